@@ -1,0 +1,30 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    GameObject* go = gameObject();
+    if (!go->m_live || !go->activeInHierarchy() || IsPendingDestroy()) return;
+    if (enabled)
+        go->EnableBehaviour(*this);
+    else
+        go->DisableBehaviour(*this);
+}
+
+std::uint64_t Behaviour::StartSequence(Sequence sequence) {
+    if (!gameObject()->activeInHierarchy() || IsPendingDestroy()) {
+        Log::Warning("StartSequence refused: ", name(), " is inactive or being destroyed");
+        return 0;
+    }
+    return Engine::Current().StartSequence(*this, std::move(sequence));
+}
+
+void Behaviour::StopSequence(std::uint64_t id) { Engine::Current().StopSequence(id); }
+void Behaviour::StopAllSequences() { Engine::Current().StopAllSequences(*this); }
+
+}  // namespace engine

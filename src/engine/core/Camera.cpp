@@ -1,0 +1,44 @@
+#include "engine/core/Camera.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    Camera* found = nullptr;
+    Engine::Current().ForEachObject(false, [&](GameObject* go) {
+        if (found || !go->CompareTag("MainCamera")) return;
+        if (auto* camera = go->GetComponent<Camera>(); camera && camera->enabled()) found = camera;
+    });
+    return found;
+}
+
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    const Vector3 centre = transform()->position();
+    const float height = 2 * m_orthographicSize;
+    const float width = height * aspect();
+    return {centre.x + (v.x - 0.5f) * width, centre.y + (v.y - 0.5f) * height, v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
+    const Vector3 centre = transform()->position();
+    const float height = 2 * m_orthographicSize;
+    const float width = height * aspect();
+    return {(w.x - centre.x) / width + 0.5f, (w.y - centre.y) / height + 0.5f, w.z - centre.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    return {s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+
+}  // namespace engine

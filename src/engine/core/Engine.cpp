@@ -1,0 +1,521 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Scene::RemoveRoot(GameObject* go) {
+    auto it = std::find(m_roots.begin(), m_roots.end(), go);
+    if (it != m_roots.end()) m_roots.erase(it);
+}
+
+Engine::Engine() {
+    assert(!s_current && "one engine at a time");
+    s_current = this;
+    Time::s_deltaTime = Time::s_unscaledDeltaTime = 0;
+    Time::s_timeScale = 1;
+    Time::s_time = Time::s_unscaledTime = 0;
+    Time::s_frameCount = 0;
+    Time::s_targetFrameRate = 60;
+    m_persistentScene.reset(new Scene("DontDestroyOnLoad"));
+    m_persistentScene->m_loaded = true;
+    m_scenes.emplace_back(new Scene("Untitled"));
+    m_scenes.back()->m_loaded = true;
+    m_activeScene = m_scenes.back().get();
+    m_pointerInput = std::make_unique<PointerInput>();
+}
+
+Engine::~Engine() {
+    m_quitting = true;
+    FlushDestroyQueue();
+    while (!m_scenes.empty()) UnloadScene(*m_scenes.front());
+    while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
+    for (auto& s : m_sequences) DestroySequence(*s);
+    m_renderer.reset();
+    s_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(s_current && "no engine");
+    return *s_current;
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    m_screenWidth = std::max(1, width);
+    m_screenHeight = std::max(1, height);
+}
+
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) { m_renderer = std::move(renderer); }
+
+// ---- the frame ----
+
+void Engine::Step(float unscaledDelta) {
+    Time::s_unscaledDeltaTime = unscaledDelta;
+    Time::s_deltaTime = unscaledDelta * Time::s_timeScale;
+    ++Time::s_frameCount;
+    Time::s_time += Time::s_deltaTime;
+    Time::s_unscaledTime += unscaledDelta;
+
+    RunDueSceneOps();
+    m_pointerInput->Process();
+    RunStartHooks();
+    RunUpdates();
+    ResumeSequences();
+    RunLateUpdates();
+    if (m_renderer) m_renderer->Draw(*this);
+    FlushDestroyQueue();
+}
+
+void Engine::RunDueSceneOps() {
+    auto ops = std::move(m_pendingSceneOps);
+    m_pendingSceneOps.clear();
+    for (auto& op : ops) {
+        if (op.load) {
+            if (op.mode == LoadSceneMode::Single)
+                LoadScene(op.name, LoadSceneMode::Single);
+            else
+                BuildScene(op.name);
+        } else if (Scene* scene = GetSceneByName(op.name)) {
+            UnloadScene(*scene);
+        }
+        op.op->m_done = true;
+    }
+}
+
+void Engine::RunStartHooks() {
+    auto queue = std::move(m_startQueue);
+    m_startQueue.clear();
+    for (auto& ref : queue) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        b->m_startQueued = false;
+        if (b->m_started || !b->m_activeAndEnabled || b->IsPendingDestroy()) continue;
+        b->m_started = true;
+        b->RefreshRunnable();
+        b->Start();
+    }
+}
+
+// The walks cover the list as it was when they began: behaviours added meanwhile start next frame,
+// removed ones leave a hole that is skipped.
+void Engine::RunUpdates() {
+    const std::size_t n = m_updateList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_updateList[i];
+        if (b && b->m_runnable) b->Update();
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const std::size_t n = m_lateUpdateList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_lateUpdateList[i];
+        if (b && b->m_runnable) b->LateUpdate();
+    }
+}
+
+void Engine::FlushDestroyQueue() {
+    for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
+        Object* object = m_destroyQueue[i].get();
+        if (!object) continue;
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            DestroyObjectNow(*go);
+        else
+            DestroyComponentNow(*static_cast<Component*>(object));
+    }
+    m_destroyQueue.clear();
+    if (m_updateHoles > 0) {
+        auto compact = [](std::vector<Behaviour*>& list, std::int32_t Behaviour::*slot) {
+            std::size_t out = 0;
+            for (Behaviour* b : list)
+                if (b) {
+                    b->*slot = static_cast<std::int32_t>(out);
+                    list[out++] = b;
+                }
+            list.resize(out);
+        };
+        compact(m_updateList, &Behaviour::m_updateSlot);
+        compact(m_lateUpdateList, &Behaviour::m_lateUpdateSlot);
+        m_updateHoles = 0;
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    std::vector<Ref<Behaviour>> targets;
+    ForEachObject(false, [&](GameObject* go) {
+        for (auto* b : go->GetComponents<Behaviour>())
+            if (b->m_activeAndEnabled && !b->IsPendingDestroy()) targets.emplace_back(b);
+    });
+    for (auto& ref : targets)
+        if (Behaviour* b = ref.get()) b->OnApplicationPause(paused);
+}
+
+void Engine::Quit() {
+    if (m_quitting) return;
+    std::vector<Ref<Behaviour>> targets;
+    ForEachObject(false, [&](GameObject* go) {
+        for (auto* b : go->GetComponents<Behaviour>())
+            if (b->m_awoken) targets.emplace_back(b);
+    });
+    for (auto& ref : targets)
+        if (Behaviour* b = ref.get()) b->OnApplicationQuit();
+    m_quitting = true;
+    FlushDestroyQueue();
+    for (const auto& scene : m_scenes)
+        while (!scene->m_roots.empty()) DestroyObjectNow(*scene->m_roots.front());
+    while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
+}
+
+// ---- objects ----
+
+GameObject* Engine::CreateObject(std::string name) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->m_storeIndex = m_objects.size();
+    m_objects.push_back(std::move(owned));
+    std::unique_ptr<Transform> transform(new Transform());
+    go->m_transform = transform.get();
+    go->Attach(std::move(transform));
+    Scene* scene = m_buildScene ? m_buildScene : m_activeScene;
+    go->m_scene = scene;
+    scene->m_roots.push_back(go);
+    if (m_buildDepth > 0) {
+        go->m_live = false;
+        m_builtObjects.emplace_back(go);
+    }
+    return go;
+}
+
+void Engine::RegisterBehaviour(Behaviour& b) {
+    b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
+    m_updateList.push_back(&b);
+    b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
+    m_lateUpdateList.push_back(&b);
+}
+
+void Engine::QueueStart(Behaviour& b) {
+    if (b.m_startQueued) return;
+    b.m_startQueued = true;
+    m_startQueue.emplace_back(&b);
+}
+
+void Engine::ForgetBehaviour(Behaviour& b) {
+    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
+    if (b.m_lateUpdateSlot >= 0) m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
+    b.m_updateSlot = b.m_lateUpdateSlot = -1;
+    ++m_updateHoles;
+}
+
+void Engine::MarkPendingDestroy(GameObject& root) {
+    ForEachInSubtree(&root, true, [&](GameObject* go) {
+        go->m_pendingDestroy = true;
+        for (auto& c : go->m_components) {
+            c->m_pendingDestroy = true;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->RefreshRunnable();
+                StopAllSequences(*b);
+            }
+        }
+    });
+}
+
+void Engine::Destroy(Object* object) {
+    if (!object || object->m_pendingDestroy) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkPendingDestroy(*go);
+    } else {
+        if (dynamic_cast<Transform*>(object)) {
+            Log::Error("Destroy: a transform cannot be removed from its object; destroy the object");
+            return;
+        }
+        object->m_pendingDestroy = true;
+        if (auto* b = dynamic_cast<Behaviour*>(object)) {
+            b->RefreshRunnable();
+            StopAllSequences(*b);
+        }
+    }
+    m_destroyQueue.emplace_back(object);
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectNow(*go);
+    else if (dynamic_cast<Transform*>(object))
+        Log::Error("DestroyImmediate: a transform cannot be removed from its object; destroy the object");
+    else
+        DestroyComponentNow(*static_cast<Component*>(object));
+}
+
+void Engine::DestroyObjectNow(GameObject& root) {
+    std::vector<Ref<GameObject>> subtree;
+    ForEachInSubtree(&root, true, [&](GameObject* go) { subtree.emplace_back(go); });
+    MarkPendingDestroy(root);
+    // Disable hooks first, then destruction hooks, each over the whole subtree.
+    for (auto& ref : subtree)
+        if (GameObject* go = ref.get())
+            for (std::size_t i = 0; i < go->m_components.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get()); b && b->m_activeAndEnabled) {
+                    b->m_activeAndEnabled = false;
+                    b->OnDisable();
+                }
+    for (auto& ref : subtree)
+        if (GameObject* go = ref.get())
+            for (std::size_t i = 0; i < go->m_components.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get()); b && b->m_awoken) {
+                    b->m_awoken = false;
+                    b->OnDestroy();
+                }
+    if (GameObject* go = subtree.front().get()) {
+        go->m_transform->DetachFromParent();
+        FreeObject(*go);
+    }
+}
+
+void Engine::FreeObject(GameObject& go) {
+    while (!go.m_transform->m_children.empty()) {
+        Transform* child = go.m_transform->m_children.back();
+        go.m_transform->m_children.pop_back();
+        child->m_parent = nullptr;
+        FreeObject(*child->gameObject());
+    }
+    for (auto& c : go.m_components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            StopAllSequences(*b);
+            ForgetBehaviour(*b);
+        }
+    const std::size_t index = go.m_storeIndex;
+    std::swap(m_objects[index], m_objects.back());
+    m_objects[index]->m_storeIndex = index;
+    m_objects.pop_back();
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    GameObject* go = c.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        c.m_pendingDestroy = true;
+        b->RefreshRunnable();
+        StopAllSequences(*b);
+        if (b->m_activeAndEnabled) {
+            b->m_activeAndEnabled = false;
+            b->OnDisable();
+        }
+        if (b->m_awoken) {
+            b->m_awoken = false;
+            b->OnDestroy();
+        }
+        ForgetBehaviour(*b);
+    }
+    auto& list = go->m_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::BeginBuild(Scene* scene) {
+    if (m_buildDepth++ == 0) m_buildScene = scene;
+}
+
+void Engine::EndBuild() {
+    if (--m_buildDepth > 0) return;
+    m_buildScene = nullptr;
+    auto built = std::move(m_builtObjects);
+    m_builtObjects.clear();
+    for (auto& ref : built)
+        if (GameObject* go = ref.get()) go->m_live = true;
+    for (auto& ref : built)
+        if (GameObject* go = ref.get(); go && go->m_activeInHierarchy && !go->IsPendingDestroy()) go->RunActivation();
+}
+
+GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
+                                const std::string* exactName) {
+    BeginBuild(nullptr);
+    GameObject* root = CreateObject(objectTemplate.name());
+    objectTemplate.Build(*root);
+    root->SetName(exactName ? *exactName : root->name() + "(Clone)");
+    if (parent) root->transform()->SetParent(parent, worldPositionStays);
+    Ref<GameObject> ref(root);
+    EndBuild();
+    return ref.get();
+}
+
+GameObject* Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Vector3 eulerAngles,
+                        Transform* parent) {
+    // Placed before the hooks run, as a copy made at a position is.
+    Engine& engine = Engine::Current();
+    GameObject* root = nullptr;
+    ObjectTemplate placed(objectTemplate.name(), [&](GameObject& go) {
+        objectTemplate.Build(go);
+        root = &go;
+        if (parent) go.transform()->SetParent(parent, false);
+        go.transform()->SetEulerAngles(eulerAngles);
+        go.transform()->SetPosition(position);
+    });
+    Ref<GameObject> ref(engine.Instantiate(placed, nullptr, false));
+    return ref.get();
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    GameObject* root = go->transform()->root()->gameObject();
+    if (root->m_scene == m_persistentScene.get()) return;
+    if (root->m_scene) root->m_scene->RemoveRoot(root);
+    root->m_scene = m_persistentScene.get();
+    m_persistentScene->m_roots.push_back(root);
+}
+
+void Engine::ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const {
+    auto walkScene = [&](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
+            ForEachInSubtree(scene.m_roots[i], includeInactive, [&](GameObject* go) {
+                if (!go->IsPendingDestroy()) visit(go);
+            });
+    };
+    for (std::size_t i = 0; i < m_scenes.size(); ++i) walkScene(*m_scenes[i]);
+    walkScene(*m_persistentScene);
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& entry : m_sceneBuilders)
+        if (entry.first == name) {
+            entry.second = std::move(builder);
+            return;
+        }
+    m_sceneBuilders.emplace_back(name, std::move(builder));
+}
+
+Scene* Engine::BuildScene(const std::string& name) {
+    auto it = std::find_if(m_sceneBuilders.begin(), m_sceneBuilders.end(),
+                           [&](const auto& entry) { return entry.first == name; });
+    ENGINE_FAIL_RETURN(it == m_sceneBuilders.end(), nullptr, "no scene named '", name, "' is registered");
+    m_scenes.emplace_back(new Scene(name));
+    Scene* scene = m_scenes.back().get();
+    BeginBuild(scene);
+    it->second(*scene);
+    scene->m_loaded = true;
+    EndBuild();
+    return scene;
+}
+
+Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
+    const bool known = std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
+                                   [&](const auto& entry) { return entry.first == name; });
+    ENGINE_FAIL_RETURN(!known, nullptr, "no scene named '", name, "' is registered");
+    if (mode == LoadSceneMode::Single)
+        while (!m_scenes.empty()) UnloadScene(*m_scenes.front());
+    Scene* scene = BuildScene(name);
+    if (mode == LoadSceneMode::Single) m_activeScene = scene;
+    return scene;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    m_pendingSceneOps.push_back({name, true, mode, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name) {
+    ENGINE_FAIL_RETURN(!GetSceneByName(name), nullptr, "scene '", name, "' is not loaded");
+    auto op = std::make_shared<AsyncOperation>();
+    m_pendingSceneOps.push_back({name, false, LoadSceneMode::Single, op});
+    return op;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
+    scene.m_loaded = false;
+    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
+    const bool wasActive = m_activeScene == &scene;
+    m_scenes.erase(it);
+    if (!wasActive) return;
+    if (m_scenes.empty() && !m_quitting) {
+        m_scenes.emplace_back(new Scene("Untitled"));
+        m_scenes.back()->m_loaded = true;
+    }
+    m_activeScene = m_scenes.empty() ? nullptr : m_scenes.front().get();
+}
+
+bool Engine::SetActiveScene(Scene* scene) {
+    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded(), false, "only a loaded scene can be made active");
+    m_activeScene = scene;
+    return true;
+}
+
+Scene* Engine::GetSceneByName(const std::string& name) const {
+    for (const auto& scene : m_scenes)
+        if (scene->name() == name) return scene.get();
+    return nullptr;
+}
+
+// ---- step sequences ----
+
+std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.Release();
+    if (!h) return 0;
+    h.promise().root = h;
+    h.promise().current = h;
+    m_sequences.push_back(std::make_unique<RunningSequence>(RunningSequence{m_nextSequenceId++, &owner, &owner, h}));
+    RunningSequence& entry = *m_sequences.back();
+    const std::uint64_t id = entry.id;
+    entry.resuming = true;
+    h.resume();
+    entry.resuming = false;
+    if (h.done() || entry.stopped) {
+        DestroySequence(entry);
+        return 0;
+    }
+    return id;
+}
+
+void Engine::DestroySequence(RunningSequence& s) {
+    s.stopped = true;
+    if (s.resuming || !s.handle) return;
+    s.handle.destroy();
+    s.handle = {};
+}
+
+void Engine::StopSequence(std::uint64_t id) {
+    for (auto& s : m_sequences)
+        if (s->id == id) DestroySequence(*s);
+}
+
+void Engine::StopAllSequences(const Behaviour& owner) {
+    for (auto& s : m_sequences)
+        if (s->ownerKey == &owner && s->handle) DestroySequence(*s);
+}
+
+std::size_t Engine::runningSequenceCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_sequences.begin(), m_sequences.end(), [](const auto& s) { return s->handle && !s->stopped; }));
+}
+
+void Engine::ResumeOne(RunningSequence& s) {
+    if (s.stopped || !s.handle) return;
+    Behaviour* owner = s.owner.get();
+    if (!owner || owner->IsPendingDestroy() || !owner->gameObject()->activeInHierarchy()) {
+        DestroySequence(s);
+        return;
+    }
+    Sequence::Handle current = s.handle.promise().current;
+    if (!Sequence::WaitIsOver(current.promise())) return;
+    current.promise().waitKind = Sequence::WaitKind::None;
+    s.resuming = true;
+    current.resume();
+    s.resuming = false;
+    if (s.stopped || s.handle.done()) DestroySequence(s);
+}
+
+void Engine::ResumeSequences() {
+    const std::size_t n = m_sequences.size();
+    for (std::size_t i = 0; i < n; ++i) ResumeOne(*m_sequences[i]);
+    std::erase_if(m_sequences, [](const auto& s) { return !s->handle; });
+}
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#pragma once
+// The platform's world: object store, scenes, per-frame lists, step sequences and the frame loop.
+// One engine exists at a time (tests make a fresh one per case); the free functions below and the
+// static accessors of Time, SceneManager and Camera act on it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class PointerInput;
+class Renderer;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Progress of an asynchronous scene load or unload, polled by its caller.
+class AsyncOperation {
+public:
+    bool isDone() const { return m_done; }
+    float progress() const { return m_done ? 1.0f : 0.0f; }
+
+private:
+    friend class Engine;
+    bool m_done = false;
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene& scene)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent() { return s_current != nullptr; }
+
+    // One frame, in this order: scene loads due, pointer and key input, start hooks of new
+    // behaviours, per-frame steps, step sequences, after-frame steps, draw, end-of-frame
+    // destruction. `unscaledDelta` is the frame's unscaled seconds.
+    void Step(float unscaledDelta);
+    void SetApplicationPaused(bool paused);
+    // Application quit: the quit hooks, then every object is destroyed with its hooks.
+    void Quit();
+
+    // Screen size in pixels (the reference portrait screen until a window says otherwise).
+    int screenWidth() const { return m_screenWidth; }
+    int screenHeight() const { return m_screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    PointerInput& pointerInput() { return *m_pointerInput; }
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* renderer() const { return m_renderer.get(); }
+
+    // Objects.
+    GameObject* CreateObject(std::string name);
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    // `exactName`, when given, names the copy before its hooks run (in place of "<template>(Clone)").
+    GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
+                            const std::string* exactName = nullptr);
+    void DontDestroyOnLoad(GameObject* go);
+    // Visits every object of the loaded scenes (load order, then the persistent scene), top-level
+    // objects in order, each subtree depth first; inactive ones only when includeInactive.
+    void ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const;
+    std::size_t objectCount() const { return m_objects.size(); }
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    Scene* LoadScene(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    Scene* activeScene() const { return m_activeScene; }
+    bool SetActiveScene(Scene* scene);
+    Scene* GetSceneByName(const std::string& name) const;
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_scenes; }
+    Scene* persistentScene() const { return m_persistentScene.get(); }
+
+    // Step sequences (Behaviour::StartSequence and friends).
+    std::uint64_t StartSequence(Behaviour& owner, Sequence sequence);
+    void StopSequence(std::uint64_t id);
+    void StopAllSequences(const Behaviour& owner);
+    std::size_t runningSequenceCount() const;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+
+    struct RunningSequence {
+        std::uint64_t id;
+        Ref<Behaviour> owner;
+        const Behaviour* ownerKey;
+        Sequence::Handle handle;
+        bool stopped = false;
+        bool resuming = false;
+    };
+    struct PendingSceneOp {
+        std::string name;
+        bool load;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> op;
+    };
+
+    // Frame phases.
+    void RunDueSceneOps();
+    void RunStartHooks();
+    void RunUpdates();
+    void ResumeSequences();
+    void RunLateUpdates();
+    void FlushDestroyQueue();
+
+    // Object life.
+    void RegisterBehaviour(Behaviour& b);
+    void QueueStart(Behaviour& b);
+    void MarkPendingDestroy(GameObject& go);
+    void DestroyObjectNow(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void ForgetBehaviour(Behaviour& b);
+    void FreeObject(GameObject& go);
+    void BeginBuild(Scene* scene);
+    void EndBuild();
+    Scene* BuildScene(const std::string& name);
+    void UnloadScene(Scene& scene);
+    void ResumeOne(RunningSequence& s);
+    void DestroySequence(RunningSequence& s);
+
+    static inline Engine* s_current = nullptr;
+
+    int m_screenWidth = 750;
+    int m_screenHeight = 1334;
+    std::unique_ptr<PointerInput> m_pointerInput;
+    std::unique_ptr<Renderer> m_renderer;
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Behaviour*> m_updateList;
+    std::vector<Behaviour*> m_lateUpdateList;
+    std::size_t m_updateHoles = 0;
+    std::vector<Ref<Behaviour>> m_startQueue;
+    std::vector<Ref<Object>> m_destroyQueue;
+
+    int m_buildDepth = 0;
+    Scene* m_buildScene = nullptr;
+    std::vector<Ref<GameObject>> m_builtObjects;
+
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::unique_ptr<Scene> m_persistentScene;
+    Scene* m_activeScene = nullptr;
+    std::vector<std::pair<std::string, SceneBuilder>> m_sceneBuilders;
+    std::vector<PendingSceneOp> m_pendingSceneOps;
+
+    std::vector<std::unique_ptr<RunningSequence>> m_sequences;
+    std::uint64_t m_nextSequenceId = 1;
+    bool m_quitting = false;
+};
+
+// Object operations on the current engine.
+inline void Destroy(Object* object) { Engine::Current().Destroy(object); }
+inline void DestroyImmediate(Object* object) { Engine::Current().DestroyImmediate(object); }
+inline void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
+// A copy of the template named "<template>(Clone)" under `parent`, keeping its local placement
+// (or, with worldPositionStays, its world placement).
+inline GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr,
+                               bool worldPositionStays = false) {
+    return Engine::Current().Instantiate(objectTemplate, parent, worldPositionStays);
+}
+GameObject* Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Vector3 eulerAngles,
+                        Transform* parent = nullptr);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    Engine::Current().ForEachObject(includeInactive, [&](GameObject* go) {
+        if (!found) found = go->GetComponent<T>();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    Engine::Current().ForEachObject(includeInactive, [&](GameObject* go) {
+        for (T* t : go->GetComponents<T>()) found.push_back(t);
+    });
+    return found;
+}
+
+// Scene operations on the current engine.
+class SceneManager {
+public:
+    static void RegisterScene(const std::string& name, Engine::SceneBuilder builder) {
+        Engine::Current().RegisterScene(name, std::move(builder));
+    }
+    static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single) {
+        return Engine::Current().LoadScene(name, mode);
+    }
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single) {
+        return Engine::Current().LoadSceneAsync(name, mode);
+    }
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name) {
+        return Engine::Current().UnloadSceneAsync(name);
+    }
+    static Scene* GetActiveScene() { return Engine::Current().activeScene(); }
+    static bool SetActiveScene(Scene* scene) { return Engine::Current().SetActiveScene(scene); }
+    static Scene* GetSceneByName(const std::string& name) { return Engine::Current().GetSceneByName(name); }
+};
+
+// The screen in pixels, origin at the lower left.
+class Screen {
+public:
+    static int width() { return Engine::Current().screenWidth(); }
+    static int height() { return Engine::Current().screenHeight(); }
+};
+
+}  // namespace engine

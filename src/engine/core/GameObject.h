@@ -1,0 +1,142 @@
+#pragma once
+// A scene object: name, tag, layer, its own active flag, a transform and components. Owned by the
+// engine; everything else holds Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // A new active object at the top of the active scene (or of the scene or template being built).
+    static GameObject* Create(std::string name = "GameObject");
+    // The first active object with this name in the loaded scenes, or none.
+    static GameObject* Find(const std::string& name);
+
+    const std::string& name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return m_tag == tag; }
+    int layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+    // Change-only: setting the flag it already has raises nothing.
+    void SetActive(bool active);
+
+    Transform* transform() { return m_transform; }
+    const Transform* transform() const { return m_transform; }
+    Scene* scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    // The first component of type T (base classes and interfaces match), or none. Components
+    // pending destruction still count until they are gone, as in every lookup of the engine.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        return found;
+    }
+    // Depth first, self first, children in order; inactive objects only when includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Behaviour;
+    explicit GameObject(std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    // Recomputes active-in-hierarchy below this object and runs the enable or disable hooks of
+    // every object whose state changed.
+    void PropagateActive(bool parentActive);
+    void RunActivation();
+    void RunDeactivation();
+    void EnableBehaviour(Behaviour& b);
+    void DisableBehaviour(Behaviour& b);
+
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    // False while the object is being built by a template or scene builder: its hooks wait.
+    bool m_live = true;
+    Transform* m_transform = nullptr;
+    Scene* m_scene = nullptr;  // for top-level objects; children use their root's
+    std::size_t m_storeIndex = 0;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+// Subtree walk used by every search: the object first, then its children in order, depth first.
+template <class F>
+void ForEachInSubtree(GameObject* root, bool includeInactive, F&& visit) {
+    if (!includeInactive && !root->activeInHierarchy()) return;
+    visit(root);
+    for (std::size_t i = 0; i < root->transform()->children().size(); ++i)
+        ForEachInSubtree(root->transform()->children()[i]->gameObject(), includeInactive, visit);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachInSubtree(const_cast<GameObject*>(this), includeInactive, [&](GameObject* go) {
+        if (!found) found = go->GetComponent<T>();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachInSubtree(const_cast<GameObject*>(this), includeInactive, [&](GameObject* go) {
+        for (T* t : go->GetComponents<T>()) found.push_back(t);
+    });
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = m_transform; t; t = t->parent())
+        if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_gameObject->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/core/PointerInput.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PointerHitArea.h"
+
+namespace engine {
+namespace {
+
+// The world's hit areas, behind every UI raycaster.
+class WorldHitAreaRaycaster final : public PointerRaycaster {
+public:
+    int priority() const override { return -1000; }
+    void Raycast(Vector2 screen, std::vector<GameObject*>& hits) override {
+        Camera* camera = Camera::main();
+        if (!camera) return;
+        const Vector2 world = camera->ScreenToWorldPoint(Vector3(screen)).xy();
+        std::vector<PointerHitArea*> found;
+        Engine::Current().ForEachObject(false, [&](GameObject* go) {
+            if (auto* area = go->GetComponent<PointerHitArea>(); area && area->ContainsWorldPoint(world))
+                found.push_back(area);
+        });
+        std::stable_sort(found.begin(), found.end(), [](const PointerHitArea* a, const PointerHitArea* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
+            return a->transform()->position().z < b->transform()->position().z;
+        });
+        for (auto* area : found) hits.push_back(area->gameObject());
+    }
+};
+
+// The nearest object, from `go` up through its parents, with an active handler of kind I.
+template <class I>
+GameObject* HandlerOf(GameObject* go) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject()->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (dynamic_cast<I*>(c.get()) && (!b || b->isActiveAndEnabled())) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// Runs `call` on every active handler of kind I on the object itself.
+template <class I, class F>
+void Execute(GameObject* go, F&& call) {
+    if (!go) return;
+    Ref<GameObject> alive(go);
+    for (std::size_t i = 0; alive && i < go->components().size(); ++i) {
+        Component* c = go->components()[i].get();
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (auto* handler = dynamic_cast<I*>(c); handler && (!b || b->isActiveAndEnabled())) call(*handler);
+    }
+}
+
+}  // namespace
+
+bool PointerHitArea::ContainsWorldPoint(Vector2 world) const {
+    const Vector3 centre = transform()->position();
+    const Vector3 scale = transform()->lossyScale();
+    const float halfW = std::abs(size.x * scale.x) / 2, halfH = std::abs(size.y * scale.y) / 2;
+    return world.x >= centre.x - halfW && world.x <= centre.x + halfW && world.y >= centre.y - halfH &&
+           world.y <= centre.y + halfH;
+}
+
+PointerInput::PointerInput() : m_worldRaycaster(std::make_unique<WorldHitAreaRaycaster>()) {
+    AddRaycaster(m_worldRaycaster.get());
+}
+PointerInput::~PointerInput() = default;
+
+void PointerInput::PointerDown(Vector2 screen) { m_queue.push_back({Kind::Down, screen, KeyCode::Escape}); }
+void PointerInput::PointerMove(Vector2 screen) { m_queue.push_back({Kind::Move, screen, KeyCode::Escape}); }
+void PointerInput::PointerUp(Vector2 screen) { m_queue.push_back({Kind::Up, screen, KeyCode::Escape}); }
+void PointerInput::KeyDown(KeyCode key) { m_queue.push_back({Kind::Key, {}, key}); }
+void PointerInput::Tap(Vector2 screen) {
+    PointerDown(screen);
+    PointerUp(screen);
+}
+
+bool PointerInput::GetKeyDown(KeyCode key) const {
+    return std::find(m_keysDown.begin(), m_keysDown.end(), key) != m_keysDown.end();
+}
+
+bool Input::GetKeyDown(KeyCode key) { return Engine::Current().pointerInput().GetKeyDown(key); }
+
+void PointerInput::AddRaycaster(PointerRaycaster* raycaster) {
+    m_raycasters.push_back(raycaster);
+    std::stable_sort(m_raycasters.begin(), m_raycasters.end(),
+                     [](const PointerRaycaster* a, const PointerRaycaster* b) { return a->priority() > b->priority(); });
+}
+
+void PointerInput::RemoveRaycaster(PointerRaycaster* raycaster) { std::erase(m_raycasters, raycaster); }
+
+GameObject* PointerInput::RaycastFront(Vector2 screen) {
+    std::vector<GameObject*> hits;
+    for (auto* raycaster : m_raycasters) {
+        raycaster->Raycast(screen, hits);
+        if (!hits.empty()) return hits.front();
+    }
+    return nullptr;
+}
+
+void PointerInput::Process() {
+    m_keysDown.clear();
+    auto queue = std::move(m_queue);
+    m_queue.clear();
+    for (const Raw& raw : queue) {
+        switch (raw.kind) {
+            case Kind::Down: HandleDown(raw.position); break;
+            case Kind::Move: HandleMove(raw.position); break;
+            case Kind::Up: HandleUp(raw.position); break;
+            case Kind::Key: m_keysDown.push_back(raw.key); break;
+        }
+    }
+}
+
+void PointerInput::UpdateHover(GameObject* hit) {
+    GameObject* previous = m_data.pointerEnter.get();
+    if (previous == hit) return;
+    m_data.pointerEnter = hit;
+    Execute<IPointerExitHandler>(HandlerOf<IPointerExitHandler>(previous),
+                                 [&](IPointerExitHandler& h) { h.OnPointerExit(m_data); });
+    Execute<IPointerEnterHandler>(HandlerOf<IPointerEnterHandler>(hit),
+                                  [&](IPointerEnterHandler& h) { h.OnPointerEnter(m_data); });
+}
+
+void PointerInput::HandleDown(Vector2 p) {
+    if (m_pressed) HandleUp(m_data.position);
+    m_data.delta = p - m_data.position;
+    m_data.position = m_data.pressPosition = p;
+    m_data.used = false;
+    m_data.dragging = false;
+    GameObject* hit = RaycastFront(p);
+    UpdateHover(hit);
+    m_pressed = true;
+    m_data.rawPointerPress = hit;
+    GameObject* downHandler = HandlerOf<IPointerDownHandler>(hit);
+    Execute<IPointerDownHandler>(downHandler, [&](IPointerDownHandler& h) { h.OnPointerDown(m_data); });
+    m_data.pointerPress = downHandler ? downHandler : HandlerOf<IPointerClickHandler>(hit);
+    m_data.pointerDrag = HandlerOf<IDragHandler>(hit);
+}
+
+void PointerInput::HandleMove(Vector2 p) {
+    m_data.delta = p - m_data.position;
+    m_data.position = p;
+    UpdateHover(RaycastFront(p));
+    if (!m_pressed || !m_data.pointerDrag) return;
+    if (!m_data.dragging && (p - m_data.pressPosition).Magnitude() >= kDragThreshold) {
+        m_data.dragging = true;
+        Execute<IBeginDragHandler>(m_data.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(m_data); });
+    }
+    if (m_data.dragging) Execute<IDragHandler>(m_data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(m_data); });
+}
+
+void PointerInput::HandleUp(Vector2 p) {
+    if (!m_pressed) return;
+    if (p != m_data.position) HandleMove(p);
+    m_pressed = false;
+    GameObject* hit = RaycastFront(p);
+    GameObject* pressed = m_data.pointerPress.get();
+    Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(m_data); });
+    if (pressed && HandlerOf<IPointerClickHandler>(hit) == pressed && !m_data.dragging)
+        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(m_data); });
+    if (m_data.dragging) {
+        Execute<IDropHandler>(HandlerOf<IDropHandler>(hit), [&](IDropHandler& h) { h.OnDrop(m_data); });
+        Execute<IEndDragHandler>(m_data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(m_data); });
+    }
+    m_data.dragging = false;
+    m_data.pointerPress = nullptr;
+    m_data.rawPointerPress = nullptr;
+    m_data.pointerDrag = nullptr;
+}
+
+}  // namespace engine

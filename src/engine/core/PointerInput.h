@@ -1,0 +1,76 @@
+#pragma once
+// Turns raw pointer input into pointer events: enter/exit, down, up (to the pressed object),
+// click (when released over the pressed object), drag begin/drag/drag end (to the nearest drag
+// handler) and drop. Raycasters are asked front to back: UI raycasters before the world's hit
+// areas, so UI in front blocks the world behind it.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/PointerEvents.h"
+
+namespace engine {
+
+enum class KeyCode { Escape };
+
+class PointerRaycaster {
+public:
+    virtual ~PointerRaycaster() = default;
+    // Higher priorities are asked first.
+    virtual int priority() const = 0;
+    // Appends the objects under the screen point, front-most first.
+    virtual void Raycast(Vector2 screen, std::vector<GameObject*>& hits) = 0;
+};
+
+class PointerInput {
+public:
+    PointerInput();
+    ~PointerInput();
+
+    // Raw input, queued and handled in the input phase of the next frame.
+    void PointerDown(Vector2 screen);
+    void PointerMove(Vector2 screen);
+    void PointerUp(Vector2 screen);
+    void KeyDown(KeyCode key);
+    // A tap: down and up at the same point within one frame.
+    void Tap(Vector2 screen);
+
+    // True during the frame whose input phase handled the key.
+    bool GetKeyDown(KeyCode key) const;
+
+    void AddRaycaster(PointerRaycaster* raycaster);
+    void RemoveRaycaster(PointerRaycaster* raycaster);
+    // The front-most object under the screen point, or none.
+    GameObject* RaycastFront(Vector2 screen);
+
+    void Process();
+
+    // Movement in pixels before a press becomes a drag.
+    static constexpr float kDragThreshold = 10.0f;
+
+private:
+    enum class Kind { Down, Move, Up, Key };
+    struct Raw {
+        Kind kind;
+        Vector2 position;
+        KeyCode key;
+    };
+    void HandleDown(Vector2 p);
+    void HandleMove(Vector2 p);
+    void HandleUp(Vector2 p);
+    void UpdateHover(GameObject* hit);
+
+    std::vector<Raw> m_queue;
+    std::vector<PointerRaycaster*> m_raycasters;
+    std::vector<KeyCode> m_keysDown;
+    PointerEventData m_data;
+    bool m_pressed = false;
+    std::unique_ptr<PointerRaycaster> m_worldRaycaster;
+};
+
+// Keys of the current frame.
+class Input {
+public:
+    static bool GetKeyDown(KeyCode key);
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/Sequence.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+// Floating sums of frame deltas land a hair below exact multiples; a wait of 0.5 s at 0.1 s
+// steps must end on the fifth frame.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+void Sequence::promise_type::Suspend(WaitKind kind) {
+    waitKind = kind;
+    waitFrame = Time::frameCount();
+    Handle self = Handle::from_promise(*this);
+    if (root) root.promise().current = self;
+}
+
+void Sequence::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("step sequence failed: ", e.what());
+    } catch (...) {
+        Log::Error("step sequence failed with an unknown error");
+    }
+    std::abort();
+}
+
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+    promise_type& p = h.promise();
+    if (p.parent) {
+        if (p.root) p.root.promise().current = p.parent;
+        p.parent.promise().waitKind = WaitKind::None;
+        return p.parent;
+    }
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    promise_type& pp = parent.promise();
+    pp.waitKind = WaitKind::Child;
+    promise_type& cp = child.promise();
+    cp.parent = parent;
+    cp.root = pp.root ? pp.root : parent;
+    cp.root.promise().current = child;
+    return child;
+}
+
+void WaitForSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    h.promise().waitUntil = Time::time() + seconds;
+    h.promise().Suspend(Sequence::WaitKind::Scaled);
+}
+
+void WaitForSecondsRealtime::await_suspend(Sequence::Handle h) const noexcept {
+    h.promise().waitUntil = Time::unscaledTime() + seconds;
+    h.promise().Suspend(Sequence::WaitKind::Unscaled);
+}
+
+bool Sequence::WaitIsOver(const promise_type& p) {
+    if (p.waitKind == WaitKind::None) return true;
+    if (Time::frameCount() <= p.waitFrame) return false;
+    switch (p.waitKind) {
+        case WaitKind::None:
+        case WaitKind::Frame: return true;
+        case WaitKind::Scaled: return Time::time() + kTimeTolerance >= p.waitUntil;
+        case WaitKind::Unscaled: return Time::unscaledTime() + kTimeTolerance >= p.waitUntil;
+        case WaitKind::Condition: return p.condition && p.condition();
+        case WaitKind::Child: return false;
+    }
+    return false;
+}
+
+}  // namespace engine

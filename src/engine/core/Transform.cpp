@@ -1,0 +1,144 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+Vector3 RotateZ(Vector3 v, float degrees) {
+    const float r = degrees * math::kDeg2Rad;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+Vector3 Divide(Vector3 a, Vector3 b) {
+    auto div = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
+    return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+}
+}  // namespace
+
+void Transform::DetachFromParent() {
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        m_parent = nullptr;
+    } else if (Scene* scene = gameObject()->m_scene) {
+        scene->RemoveRoot(gameObject());
+        gameObject()->m_scene = nullptr;
+    }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent || parent == this || (parent && parent->IsChildOf(this))) return;
+    const Vector3 worldPos = position();
+    const Vector3 worldEuler = eulerAngles();
+    const Vector3 worldScale = lossyScale();
+    Scene* scene = gameObject()->scene();
+
+    DetachFromParent();
+    m_parent = parent;
+    if (parent) {
+        parent->m_children.push_back(this);
+    } else {
+        gameObject()->m_scene = scene;
+        if (scene) scene->m_roots.push_back(gameObject());
+    }
+    if (worldPositionStays) {
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+        m_localScale = Divide(worldScale, parentScale);
+        SetEulerAngles(worldEuler);
+        SetPosition(worldPos);
+    }
+    const bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
+    gameObject()->PropagateActive(parentActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (m_parent) {
+        const auto& siblings = m_parent->m_children;
+        return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    }
+    const Scene* scene = gameObject()->scene();
+    if (!scene) return 0;
+    const auto& roots = scene->rootObjects();
+    return static_cast<int>(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& siblings = m_parent->m_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->m_parent) t = t->m_parent;
+    return t;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* current = this;
+    std::size_t start = 0;
+    while (current && start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* child : current->m_children)
+            if (child->gameObject()->name() == part) {
+                next = child;
+                break;
+            }
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+
+void Transform::SetPosition(Vector3 world) {
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::eulerAngles() const {
+    Vector3 e = m_localEuler;
+    if (m_parent) e.z += m_parent->eulerAngles().z;
+    return e;
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+    m_localEuler = world;
+    if (m_parent) m_localEuler.z -= m_parent->eulerAngles().z;
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + RotateZ(Vector3::Scale(local, lossyScale()), eulerAngles().z);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Divide(RotateZ(world - position(), -eulerAngles().z), lossyScale());
+}
+
+void Transform::WriteJson(nlohmann::ordered_json& out) const {
+    Component::WriteJson(out);
+    out["localPosition"] = {m_localPosition.x, m_localPosition.y, m_localPosition.z};
+    out["localEulerAngles"] = {m_localEuler.x, m_localEuler.y, m_localEuler.z};
+    out["localScale"] = {m_localScale.x, m_localScale.y, m_localScale.z};
+}
+
+}  // namespace engine

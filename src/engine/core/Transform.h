@@ -1,0 +1,63 @@
+#pragma once
+// The node of a scene object in the hierarchy: parent, ordered children and placement. The game is
+// 2D: world placement composes position, scale and the z rotation; x and y Euler angles are kept
+// as set but do not turn children.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Transform* parent() const { return m_parent; }
+    // Makes `parent` (or none) the parent. worldPositionStays keeps the world placement, otherwise
+    // the local one. The child is appended after the parent's existing children.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const { return m_children.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& children() const { return m_children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    Transform* root();
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    Vector3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    Vector3 localEulerAngles() const { return m_localEuler; }
+    void SetLocalEulerAngles(Vector3 e) { m_localEuler = e; }
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 s) { m_localScale = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    void WriteJson(nlohmann::ordered_json& out) const override;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    Transform() = default;
+    void DetachFromParent();
+
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition;
+    Vector3 m_localEuler;
+    Vector3 m_localScale = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "framework/zuEvent.h"
+
+#include <algorithm>
+
+namespace zuSystem {
+
+std::vector<zuEventBase*>& zuEventBase::events() {
+    static std::vector<zuEventBase*> list;
+    return list;
+}
+
+zuEventBase::zuEventBase() { events().push_back(this); }
+
+zuEventBase::~zuEventBase() {
+    auto& list = events();
+    list.erase(std::find(list.begin(), list.end(), this));
+}
+
+void zuEventBase::InvokePendingPostFrameUpdateEvents() {
+    auto& list = events();
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->DoPendingPostFrameUpdateEvents();
+}
+
+}  // namespace zuSystem

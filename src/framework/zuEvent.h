@@ -1,0 +1,178 @@
+#pragma once
+// Typed in-process events with zero to four values. A listener hears an event either at once,
+// inside Invoke, or in the after-frame flush, which delivers every value set queued since the last
+// flush. Listeners are (target, member function) pairs compared by value, so the same pair removes
+// what it added.
+//
+//   zuEvent<int> changed;
+//   changed.AddListener(zuEvent<int>::Callback::Of<&Panel::OnChanged>(this), EventTime::Immediate);
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+namespace zuSystem {
+
+enum class EventTime : std::int32_t { Immediate = 0, PostFrameUpdate = 1 };
+
+// A callable bound to a target object (or to none, for a free function).
+template <class... Ts>
+struct zuEventCallback {
+    using Thunk = void (*)(void* target, Ts... values);
+    void* target = nullptr;
+    Thunk thunk = nullptr;
+
+    template <auto Method, class C>
+    static zuEventCallback Of(C* object) {
+        return {object, [](void* t, Ts... values) { (static_cast<C*>(t)->*Method)(values...); }};
+    }
+    template <auto Function>
+    static zuEventCallback Of() {
+        return {nullptr, [](void*, Ts... values) { Function(values...); }};
+    }
+    void operator()(Ts... values) const { thunk(target, values...); }
+    bool operator==(const zuEventCallback&) const = default;
+};
+
+// Listeners in the order added, walked by position with the length re-read at every step. A
+// listener removed at or before the walk's position shifts the walk back with it, so the walk goes
+// on with the next listener instead of skipping it; one added during the walk is reached by it.
+template <class Callback>
+class zuListenerList {
+public:
+    void Add(const Callback& callback) { m_items.push_back(callback); }
+    void Remove(const Callback& callback) {
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (!(m_items[i] == callback)) continue;
+            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+            for (Walk* w = m_walks; w; w = w->outer)
+                if (static_cast<std::ptrdiff_t>(i) <= w->index) --w->index;
+            return;
+        }
+    }
+    template <class F>
+    void ForEach(F&& call) {
+        Walk walk{0, m_walks};
+        m_walks = &walk;
+        struct Pop {
+            zuListenerList& list;
+            Walk& walk;
+            ~Pop() { list.m_walks = walk.outer; }
+        } pop{*this, walk};
+        for (; walk.index < static_cast<std::ptrdiff_t>(m_items.size()); ++walk.index) {
+            const Callback callback = m_items[static_cast<std::size_t>(walk.index)];
+            call(callback);
+        }
+    }
+    std::size_t size() const { return m_items.size(); }
+
+private:
+    struct Walk {
+        std::ptrdiff_t index;
+        Walk* outer;
+    };
+    std::vector<Callback> m_items;
+    Walk* m_walks = nullptr;
+};
+
+class zuEventBase {
+public:
+    zuEventBase();
+    virtual ~zuEventBase();
+    zuEventBase(const zuEventBase&) = delete;
+    zuEventBase& operator=(const zuEventBase&) = delete;
+
+    virtual void DoPendingPostFrameUpdateEvents() { invokeCount = 0; }
+    // The flush of every event, in construction order; run once a frame by zuEventManager.
+    static void InvokePendingPostFrameUpdateEvents();
+
+protected:
+    std::int32_t invokeCount = 0;
+
+private:
+    static std::vector<zuEventBase*>& events();
+};
+
+template <class... Ts>
+class zuEvent : public zuEventBase {
+    static_assert(sizeof...(Ts) <= 4, "events carry at most four values");
+
+public:
+    using Callback = zuEventCallback<Ts...>;
+    struct EventData {
+        std::tuple<Ts...> values;
+    };
+
+    void AddListener(const Callback& callback, EventTime callbackTime) {
+        if (auto* list = ListFor(callbackTime)) list->Add(callback);
+    }
+    void RemoveListener(const Callback& callback, EventTime callbackTime) {
+        if (auto* list = ListFor(callbackTime)) list->Remove(callback);
+    }
+
+    void Invoke(Ts... values) {
+        eventData.push_back({std::tuple<Ts...>(values...)});
+        immediateList.ForEach([&](const Callback& callback) { callback(values...); });
+    }
+
+    // Listener-major: each flush listener receives every queued set in call order. Sets queued
+    // while the flush runs (a flush listener raising this event) wait for the next flush.
+    void DoPendingPostFrameUpdateEvents() override {
+        std::vector<EventData> pending;
+        pending.swap(eventData);
+        postList.ForEach([&](const Callback& callback) {
+            for (const EventData& data : pending) std::apply(callback, data.values);
+        });
+    }
+
+    std::size_t pendingCount() const { return eventData.size(); }
+
+private:
+    zuListenerList<Callback>* ListFor(EventTime t) {
+        switch (t) {
+            case EventTime::Immediate: return &immediateList;
+            case EventTime::PostFrameUpdate: return &postList;
+        }
+        return nullptr;
+    }
+
+    zuListenerList<Callback> immediateList;
+    zuListenerList<Callback> postList;
+    std::vector<EventData> eventData;
+};
+
+// The value-less event: its flush listeners hear it once per frame in which it was raised.
+template <>
+class zuEvent<> : public zuEventBase {
+public:
+    using Callback = zuEventCallback<>;
+
+    void AddListener(const Callback& callback, EventTime callbackTime) {
+        if (auto* list = ListFor(callbackTime)) list->Add(callback);
+    }
+    void RemoveListener(const Callback& callback, EventTime callbackTime) {
+        if (auto* list = ListFor(callbackTime)) list->Remove(callback);
+    }
+    void Invoke() {
+        ++invokeCount;
+        immediateList.ForEach([](const Callback& callback) { callback(); });
+    }
+    void DoPendingPostFrameUpdateEvents() override {
+        if (invokeCount > 0) postList.ForEach([](const Callback& callback) { callback(); });
+        invokeCount = 0;
+    }
+
+private:
+    zuListenerList<Callback>* ListFor(EventTime t) {
+        switch (t) {
+            case EventTime::Immediate: return &immediateList;
+            case EventTime::PostFrameUpdate: return &postList;
+        }
+        return nullptr;
+    }
+
+    zuListenerList<Callback> immediateList;
+    zuListenerList<Callback> postList;
+};
+
+}  // namespace zuSystem

@@ -1,0 +1,14 @@
+#include "game/GlobalReferences.h"
+
+#include "engine/core/Resources.h"
+#include "framework/zuEventManager.h"
+
+namespace zuGame {
+
+void RegisterGlobalReferencesTemplate() {
+    engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
+        root.AddComponent<zuSystem::zuEventManager>();
+    });
+}
+
+}  // namespace zuGame

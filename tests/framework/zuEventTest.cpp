@@ -1,0 +1,185 @@
+#include "framework/zuEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+using zuSystem::EventTime;
+using zuSystem::zuEvent;
+using zuSystem::zuEventBase;
+
+struct Recorder {
+    std::string name;
+    std::vector<std::string>* log;
+    void OnPlain() { log->push_back(name); }
+    void OnValue(int v) { log->push_back(name + std::to_string(v)); }
+};
+
+TEST(zuEvent, ValuelessEventCallsImmediateEachTimeAndFlushListenersOncePerFrame) {
+    std::vector<std::string> log;
+    Recorder a{"a", &log}, p{"p", &log};
+    zuEvent<> event;
+    event.AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(&a), EventTime::Immediate);
+    event.AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(&p), EventTime::PostFrameUpdate);
+    event.Invoke();
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "a"}));
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log.back(), "p");
+    EXPECT_EQ(log.size(), 4u);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();  // a frame without a raise
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST(zuEvent, FlushIsListenerMajorAndEmptiesTheQueue) {
+    std::vector<std::string> log;
+    Recorder a{"A", &log}, b{"B", &log};
+    zuEvent<int> event;
+    event.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&a), EventTime::PostFrameUpdate);
+    event.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&b), EventTime::PostFrameUpdate);
+    event.Invoke(1);
+    event.Invoke(2);
+    event.Invoke(3);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "A3", "B1", "B2", "B3"}));
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log.size(), 6u);
+}
+
+TEST(zuEvent, UnknownEventTimeRegistersAndRemovesNothing) {
+    std::vector<std::string> log;
+    Recorder a{"a", &log};
+    zuEvent<int> event;
+    const auto cb = zuEvent<int>::Callback::Of<&Recorder::OnValue>(&a);
+    event.AddListener(cb, static_cast<EventTime>(2));
+    event.Invoke(1);
+    EXPECT_TRUE(log.empty());
+    event.AddListener(cb, EventTime::Immediate);
+    event.RemoveListener(cb, static_cast<EventTime>(7));
+    event.Invoke(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a2"}));
+}
+
+TEST(zuEvent, DuplicateCallbackIsCalledTwiceAndOneRemoveTakesOne) {
+    std::vector<std::string> log;
+    Recorder a{"a", &log};
+    zuEvent<> event;
+    const auto cb = zuEvent<>::Callback::Of<&Recorder::OnPlain>(&a);
+    event.AddListener(cb, EventTime::Immediate);
+    event.AddListener(cb, EventTime::Immediate);
+    event.Invoke();
+    EXPECT_EQ(log.size(), 2u);
+    event.RemoveListener(cb, EventTime::Immediate);
+    event.Invoke();
+    EXPECT_EQ(log.size(), 3u);
+}
+
+// Removing oneself during delivery must not skip the next listener.
+struct SelfRemover {
+    zuEvent<>* event;
+    std::vector<std::string>* log;
+    void OnFire() {
+        log->push_back("self");
+        event->RemoveListener(zuEvent<>::Callback::Of<&SelfRemover::OnFire>(this), EventTime::Immediate);
+    }
+};
+
+TEST(zuEvent, ListenerRemovingItselfDoesNotSkipTheNext) {
+    std::vector<std::string> log;
+    zuEvent<> event;
+    SelfRemover self{&event, &log};
+    Recorder next{"next", &log};
+    event.AddListener(zuEvent<>::Callback::Of<&SelfRemover::OnFire>(&self), EventTime::Immediate);
+    event.AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(&next), EventTime::Immediate);
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"self", "next"}));
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"self", "next", "next"}));
+}
+
+// Adds a listener during delivery (which the same walk reaches) and removes a later one.
+struct Mutator {
+    zuEvent<>* event;
+    Recorder* later;
+    Recorder* added;
+    void OnFire() {
+        event->RemoveListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(later), EventTime::Immediate);
+        event->AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(added), EventTime::Immediate);
+        // Many additions force the list to move in memory while it is being walked.
+        for (int i = 0; i < 64; ++i) event->AddListener(zuEvent<>::Callback::Of<&Mutator::Nop>(this), EventTime::Immediate);
+    }
+    void Nop() {}
+};
+
+TEST(zuEvent, ChangesDuringDeliveryAddedIsCalledRemovedIsNot) {
+    std::vector<std::string> log;
+    zuEvent<> event;
+    Recorder later{"later", &log}, added{"added", &log};
+    Mutator m{&event, &later, &added};
+    event.AddListener(zuEvent<>::Callback::Of<&Mutator::OnFire>(&m), EventTime::Immediate);
+    event.AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(&later), EventTime::Immediate);
+    event.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"added"}));
+}
+
+struct Chain {
+    zuEvent<int>* target;
+    int value;
+    void Raise(int) { target->Invoke(value); }
+};
+
+TEST(zuEvent, FlushReachesLaterEventsNowAndEarlierEventsNextFrame) {
+    std::vector<std::string> log;
+    zuEvent<int> first;
+    zuEvent<int> second;
+    Recorder r1{"first", &log}, r2{"second", &log};
+    first.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&r1), EventTime::PostFrameUpdate);
+    second.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&r2), EventTime::PostFrameUpdate);
+    Chain toSecond{&second, 2}, toFirst{&first, 9};
+    first.AddListener(zuEvent<int>::Callback::Of<&Chain::Raise>(&toSecond), EventTime::PostFrameUpdate);
+    second.AddListener(zuEvent<int>::Callback::Of<&Chain::Raise>(&toFirst), EventTime::PostFrameUpdate);
+
+    first.Invoke(1);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"first1", "second2"}));
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"first1", "second2", "first9", "second2"}));
+}
+
+struct SelfRaiser {
+    zuEvent<int>* event;
+    std::vector<int>* seen;
+    void On(int v) {
+        seen->push_back(v);
+        if (v < 3) event->Invoke(v + 1);
+    }
+};
+
+TEST(zuEvent, FlushListenerRaisingItsOwnEventQueuesForTheNextFlush) {
+    zuEvent<int> event;
+    std::vector<int> seen;
+    SelfRaiser raiser{&event, &seen};
+    event.AddListener(zuEvent<int>::Callback::Of<&SelfRaiser::On>(&raiser), EventTime::PostFrameUpdate);
+    event.Invoke(1);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_EQ(event.pendingCount(), 1u);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+TEST(zuEvent, FourValuesArriveInOrder) {
+    zuEvent<int, double, bool, std::string> event;
+    struct Sink {
+        std::string got;
+        void On(int a, double b, bool c, std::string d) { got = std::to_string(a) + "/" + std::to_string(b) + (c ? "/t/" : "/f/") + d; }
+    } sink;
+    event.AddListener(decltype(event)::Callback::Of<&Sink::On>(&sink), EventTime::Immediate);
+    event.Invoke(1, 2.5, true, "x");
+    EXPECT_EQ(sink.got, "1/2.500000/t/x");
+}
+
+}  // namespace
