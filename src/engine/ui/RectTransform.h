@@ -1,0 +1,40 @@
+#pragma once
+// UI layout rectangle of an object on a canvas: anchors and pivot as fractions of the parent's
+// rectangle, anchored position and size delta in pixels of the reference screen.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform final : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    // The rectangle inside a parent rectangle (both in the same pixel space).
+    Rect RectIn(Rect parent) const {
+        const float x0 = parent.x + parent.width * anchorMin.x;
+        const float y0 = parent.y + parent.height * anchorMin.y;
+        const float x1 = parent.x + parent.width * anchorMax.x;
+        const float y1 = parent.y + parent.height * anchorMax.y;
+        const float w = (x1 - x0) + sizeDelta.x;
+        const float h = (y1 - y0) + sizeDelta.y;
+        const float px = x0 + (x1 - x0) * pivot.x + anchoredPosition.x;
+        const float py = y0 + (y1 - y0) * pivot.y + anchoredPosition.y;
+        return {px - w * pivot.x, py - h * pivot.y, w, h};
+    }
+
+    void WriteJson(nlohmann::ordered_json& out) const override {
+        Component::WriteJson(out);
+        out["anchorMin"] = {anchorMin.x, anchorMin.y};
+        out["anchorMax"] = {anchorMax.x, anchorMax.y};
+        out["pivot"] = {pivot.x, pivot.y};
+        out["anchoredPosition"] = {anchoredPosition.x, anchoredPosition.y};
+        out["sizeDelta"] = {sizeDelta.x, sizeDelta.y};
+    }
+};
+
+}  // namespace engine
