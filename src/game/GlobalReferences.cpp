@@ -2,12 +2,14 @@
 
 #include "engine/core/Resources.h"
 #include "framework/zuEventManager.h"
+#include "framework/zuPrefabFactory.h"
 
 namespace zuGame {
 
 void RegisterGlobalReferencesTemplate() {
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         root.AddComponent<zuSystem::zuEventManager>();
+        root.AddComponent<zuSystem::zuPrefabFactory>();
     });
 }
 

@@ -34,7 +34,7 @@ Engine::Engine() {
 Engine::~Engine() {
     m_quitting = true;
     FlushDestroyQueue();
-    while (!m_scenes.empty()) UnloadScene(*m_scenes.front());
+    while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
     while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
     for (auto& s : m_sequences) DestroySequence(*s);
     m_renderer.reset();
@@ -408,8 +408,10 @@ Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
     const bool known = std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
                                    [&](const auto& entry) { return entry.first == name; });
     ENGINE_FAIL_RETURN(!known, nullptr, "no scene named '", name, "' is registered");
-    if (mode == LoadSceneMode::Single)
-        while (!m_scenes.empty()) UnloadScene(*m_scenes.front());
+    if (mode == LoadSceneMode::Single) {
+        while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
+        m_activeScene = nullptr;
+    }
     Scene* scene = BuildScene(name);
     if (mode == LoadSceneMode::Single) m_activeScene = scene;
     return scene;
@@ -428,14 +430,14 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name
     return op;
 }
 
-void Engine::UnloadScene(Scene& scene) {
+void Engine::UnloadScene(Scene& scene, bool keepAScene) {
     while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
     scene.m_loaded = false;
     auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
     const bool wasActive = m_activeScene == &scene;
     m_scenes.erase(it);
     if (!wasActive) return;
-    if (m_scenes.empty() && !m_quitting) {
+    if (m_scenes.empty() && keepAScene) {
         m_scenes.emplace_back(new Scene("Untitled"));
         m_scenes.back()->m_loaded = true;
     }

@@ -131,7 +131,8 @@ private:
     void BeginBuild(Scene* scene);
     void EndBuild();
     Scene* BuildScene(const std::string& name);
-    void UnloadScene(Scene& scene);
+    // Without keepAScene the last scene may go (a single load replaces it, shutdown needs none).
+    void UnloadScene(Scene& scene, bool keepAScene = true);
     void ResumeOne(RunningSequence& s);
     void DestroySequence(RunningSequence& s);
 

@@ -27,6 +27,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // Set once, but the object has since been destroyed.
+    bool expired() const { return m_serial != 0 && get() == nullptr; }
 
     // Identity of the referenced object; two handles to a destroyed object still compare equal.
     bool operator==(const Ref& other) const { return m_serial == other.m_serial; }

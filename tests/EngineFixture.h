@@ -1,0 +1,28 @@
+#pragma once
+// A fresh engine per test, with every static state and resource back at its start.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResetStaticState();
+        engine::Resources::Clear();
+        engine = std::make_unique<engine::Engine>();
+    }
+    void TearDown() override {
+        engine.reset();
+        engine::Resources::Clear();
+        engine::ResetStaticState();
+    }
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames; ++i) engine->Step(dt);
+    }
+
+    std::unique_ptr<engine::Engine> engine;
+};

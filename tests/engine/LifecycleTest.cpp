@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace {
+using engine::GameObject;
+
+std::vector<std::string> g_log;
+
+class Probe : public engine::Behaviour {
+public:
+    std::string id = "p";
+    void Awake() override { g_log.push_back(id + ".Awake"); }
+    void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+    void Start() override { g_log.push_back(id + ".Start"); }
+    void Update() override { g_log.push_back(id + ".Update"); }
+    void LateUpdate() override { g_log.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_log.clear();
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    g_log.clear();
+    engine::Destroy(go);
+    EXPECT_TRUE(g_log.empty()) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}))
+        << "an object pending destruction gets no further per-frame steps";
+}
+
+TEST_F(LifecycleTest, ActivationRaisesHooksOnlyOnRealChanges) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Probe>()->id = "c";
+    g_log.clear();
+
+    child->SetActive(true);  // already active: nothing
+    EXPECT_TRUE(g_log.empty());
+    parent->SetActive(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable"}));
+    child->SetActive(false);  // inactive through its parent already
+    EXPECT_EQ(g_log.size(), 1u);
+    parent->SetActive(true);  // child's own flag is off
+    EXPECT_EQ(g_log.size(), 1u);
+    child->SetActive(true);
+    EXPECT_EQ(g_log.back(), "c.OnEnable");
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
+    GameObject* go = GameObject::Create("sleeper");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    Step();
+    EXPECT_TRUE(g_log.empty());
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
+    GameObject* go = GameObject::Create("a");
+    Probe* p = go->AddComponent<Probe>();
+    p->SetEnabled(false);
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable"}));
+    p->SetEnabled(true);
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable", "p.Start", "p.Update",
+                                               "p.LateUpdate"}));
+}
+
+class LateProbe : public Probe {
+public:
+    LateProbe() { id = "late"; }
+};
+
+class Spawner : public engine::Behaviour {
+public:
+    void Update() override {
+        if (!spawned) {
+            spawned = true;
+            GameObject::Create("late")->AddComponent<LateProbe>();
+        }
+    }
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStepsFromTheNextFrame) {
+    GameObject::Create("s")->AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    Step();
+    EXPECT_EQ(g_log.back(), "late.LateUpdate");
+}
+
+TEST_F(LifecycleTest, HandlesReadNoneAfterDestroyAndNeverAliasANewObject) {
+    GameObject* go = GameObject::Create("a");
+    Probe* p = go->AddComponent<Probe>();
+    engine::Ref<GameObject> goRef(go);
+    engine::Ref<Probe> probeRef(p);
+    engine::Ref<engine::Behaviour> baseRef = probeRef;
+    engine::Destroy(go);
+    EXPECT_TRUE(goRef) << "still there until the end of the frame";
+    EXPECT_TRUE(goRef->IsPendingDestroy());
+    Step();
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_FALSE(baseRef);
+    EXPECT_TRUE(goRef.expired());
+    EXPECT_FALSE(engine::Ref<GameObject>().expired());
+    // Slots are reused, but a stale handle must not resolve to the newcomer.
+    for (int i = 0; i < 8; ++i) GameObject::Create("new");
+    EXPECT_FALSE(goRef);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsSubtreeAndComponentDestroyIsDeferred) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Probe>()->id = "c";
+    Probe* own = parent->AddComponent<Probe>();
+    engine::Ref<GameObject> childRef(child);
+    engine::Destroy(own);
+    EXPECT_TRUE(parent->GetComponent<Probe>());
+    Step();
+    EXPECT_FALSE(parent->GetComponent<Probe>());
+    engine::DestroyImmediate(parent);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(g_log.back(), "c.OnDestroy");
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldOrLocalPlacementOnReparent) {
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 1});
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetPosition({12, 4, 0});
+    b->transform()->SetParent(a->transform(), true);
+    EXPECT_EQ(b->transform()->position(), (engine::Vector3{12, 4, 0}));
+    EXPECT_EQ(b->transform()->localPosition(), (engine::Vector3{1, 2, 0}));
+    GameObject* c = GameObject::Create("c");
+    c->transform()->SetLocalPosition({1, 1, 0});
+    c->transform()->SetParent(a->transform(), false);
+    EXPECT_EQ(c->transform()->position(), (engine::Vector3{12, 2, 0}));
+    EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(a->transform()->Find("c"), c->transform());
+}
+
+TEST_F(LifecycleTest, ComponentsAreFoundByBaseTypeAndInterface) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Probe>();
+    EXPECT_NE(go->GetComponent<engine::Behaviour>(), nullptr);
+    EXPECT_NE(go->GetComponent<engine::Component>(), nullptr) << "the transform is a component too";
+    EXPECT_EQ(engine::FindObjectOfType<Probe>(), go->GetComponent<Probe>());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/Time.h"
+
+namespace {
+using engine::GameObject;
+
+class Runner : public engine::Behaviour {
+public:
+    std::vector<std::int64_t> marks;
+    engine::Sequence Scaled(float seconds) {
+        marks.push_back(engine::Time::frameCount());
+        co_await engine::WaitForSeconds{seconds};
+        marks.push_back(engine::Time::frameCount());
+    }
+    engine::Sequence Unscaled(float seconds) {
+        co_await engine::WaitForSecondsRealtime{seconds};
+        marks.push_back(engine::Time::frameCount());
+    }
+    engine::Sequence Child() {
+        marks.push_back(100);
+        co_await engine::NextFrame{};
+        marks.push_back(101);
+    }
+    engine::Sequence Parent() {
+        co_await Child();
+        marks.push_back(102);
+        co_await engine::WaitUntil{[this] { return go; }};
+        marks.push_back(103);
+    }
+    bool go = false;
+};
+
+class SequenceTest : public EngineFixture {
+protected:
+    Runner* MakeRunner() { return GameObject::Create("runner")->AddComponent<Runner>(); }
+};
+
+TEST_F(SequenceTest, RunsAtOnceToItsFirstWaitThenResumesOnScaledTime) {
+    Runner* r = MakeRunner();
+    r->StartSequence(r->Scaled(0.5f));
+    EXPECT_EQ(r->marks, (std::vector<std::int64_t>{0}));
+    Step(4, 0.1f);
+    EXPECT_EQ(r->marks.size(), 1u);
+    Step(1, 0.1f);
+    EXPECT_EQ(r->marks, (std::vector<std::int64_t>{0, 5}));
+    EXPECT_EQ(engine->runningSequenceCount(), 0u);
+}
+
+TEST_F(SequenceTest, TimeScaleZeroFreezesScaledWaitsButNotUnscaledOnes) {
+    Runner* r = MakeRunner();
+    engine::Time::SetTimeScale(0);
+    r->StartSequence(r->Scaled(0.2f));
+    r->StartSequence(r->Unscaled(0.2f));
+    Step(10, 0.1f);
+    EXPECT_EQ(r->marks, (std::vector<std::int64_t>{0, 2}));
+    engine::Time::SetTimeScale(1);
+    Step(2, 0.1f);
+    EXPECT_EQ(r->marks, (std::vector<std::int64_t>{0, 2, 12}));
+}
+
+TEST_F(SequenceTest, NestedSequenceRunsFirstAndConditionIsPolled) {
+    Runner* r = MakeRunner();
+    r->StartSequence(r->Parent());
+    EXPECT_EQ(r->marks, (std::vector<std::int64_t>{100}));
+    Step();
+    EXPECT_EQ(r->marks, (std::vector<std::int64_t>{100, 101, 102}));
+    Step(3);
+    EXPECT_EQ(r->marks.size(), 3u);
+    r->go = true;
+    Step();
+    EXPECT_EQ(r->marks.back(), 103);
+}
+
+TEST_F(SequenceTest, DeactivatingOrDestroyingTheOwnerStopsItsSequences) {
+    Runner* r = MakeRunner();
+    r->StartSequence(r->Scaled(0.1f));
+    r->gameObject()->SetActive(false);
+    r->gameObject()->SetActive(true);
+    Step(10, 0.1f);
+    EXPECT_EQ(r->marks.size(), 1u);
+
+    r->StartSequence(r->Scaled(0.1f));
+    engine::Destroy(r->gameObject());
+    EXPECT_EQ(engine->runningSequenceCount(), 0u);
+    Step(3, 0.1f);
+}
+
+TEST_F(SequenceTest, ASequenceCannotStartOnAnInactiveObject) {
+    Runner* r = MakeRunner();
+    r->gameObject()->SetActive(false);
+    EXPECT_EQ(r->StartSequence(r->Scaled(0.1f)), 0u);
+    EXPECT_TRUE(r->marks.empty());
+}
+
+}  // namespace
