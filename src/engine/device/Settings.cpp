@@ -1,0 +1,141 @@
+#include "engine/device/Settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+
+namespace engine {
+namespace {
+// Environment texts read as the setting's type; nothing when the text is not of that type.
+template <class T>
+std::optional<T> ParseText(const std::string& text) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return text;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (text == "true" || text == "1") return true;
+        if (text == "false" || text == "0") return false;
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<T, int>) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    } else {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+        return value;
+    }
+}
+
+template <class T>
+std::optional<T> ParseJson(const nlohmann::json& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (value.is_string()) return value.get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (value.is_boolean()) return value.get<bool>();
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (value.is_number_integer()) {
+            const auto wide = value.get<std::int64_t>();
+            if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max())
+                return static_cast<int>(wide);
+        }
+    } else {
+        if (value.is_number()) return value.get<double>();
+    }
+    return std::nullopt;
+}
+
+template <class T>
+const char* TypeName() {
+    if constexpr (std::is_same_v<T, std::string>) return "a text";
+    if constexpr (std::is_same_v<T, bool>) return "true or false";
+    if constexpr (std::is_same_v<T, int>) return "a whole number";
+    return "a number";
+}
+}  // namespace
+
+const bool Settings::s_resetRegistered = RegisterStaticReset(&Settings::Reset);
+
+void Settings::Reset() {
+    s_loaded = false;
+    s_path.clear();
+    s_values = nlohmann::json::object();
+}
+
+bool Settings::Load(const std::string& directory) {
+    Reset();
+    s_loaded = true;
+    s_path = directory + "/settings.json";
+    std::ifstream in(s_path);
+    if (!in) {
+        Log::Error("settings: cannot open ", s_path);
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        Log::Error("settings: ", s_path, " is not valid JSON");
+        return false;
+    }
+    if (!parsed.is_object()) {
+        Log::Error("settings: ", s_path, " must hold one JSON object of named values");
+        return false;
+    }
+    s_values = std::move(parsed);
+    return true;
+}
+
+std::string Settings::EnvironmentName(std::string_view key) {
+    std::string name = "HALVORA_";
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(key[i]);
+        if (std::isupper(c) && i > 0 && !std::isupper(static_cast<unsigned char>(key[i - 1]))) name += '_';
+        name += static_cast<char>(std::toupper(c));
+    }
+    return name;
+}
+
+const nlohmann::json* Settings::FileValue(std::string_view key) {
+    if (!s_loaded) Load(DefaultDirectory());
+    const auto it = s_values.find(key);
+    return it == s_values.end() || it->is_null() ? nullptr : &*it;
+}
+
+template <class T>
+std::optional<T> Settings::Find(std::string_view key) {
+    const std::string variable = EnvironmentName(key);
+    if (const char* text = std::getenv(variable.c_str())) {
+        if (auto value = ParseText<T>(text)) return value;
+        Log::Error("settings: ", variable, "=\"", text, "\" is not ", TypeName<T>(), "; it is ignored");
+    }
+    const nlohmann::json* value = FileValue(key);
+    if (!value) return std::nullopt;
+    if (auto parsed = ParseJson<T>(*value)) return parsed;
+    Log::Error("settings: ", s_path, ": \"", key, "\" must be ", TypeName<T>(), "; the default is used");
+    return std::nullopt;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) {
+    return Find<std::string>(key).value_or(std::string(fallback));
+}
+int Settings::GetInt(std::string_view key, int fallback) {
+    return Find<int>(key).value_or(fallback);
+}
+double Settings::GetDouble(std::string_view key, double fallback) {
+    return Find<double>(key).value_or(fallback);
+}
+bool Settings::GetBool(std::string_view key, bool fallback) {
+    return Find<bool>(key).value_or(fallback);
+}
+std::optional<bool> Settings::FindBool(std::string_view key) {
+    return Find<bool>(key);
+}
+
+}  // namespace engine

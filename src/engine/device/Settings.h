@@ -1,0 +1,44 @@
+#pragma once
+// The game's settings: assets/settings.json, one JSON object of named values. Any value can be
+// replaced by the environment variable HALVORA_<KEY_IN_UPPER_SNAKE> (timeServerHost is read from
+// HALVORA_TIME_SERVER_HOST first). A key that is absent or null takes the caller's default.
+// Main thread only; the file is read on first use unless Load chose another folder before.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+public:
+    // The source tree's assets folder.
+    static std::string DefaultDirectory() { return HALVORA_SOURCE_DIR "/assets"; }
+    // Reads <directory>/settings.json in place of the values held. A missing or broken file is
+    // logged with its path and leaves no values (every getter gives its default); returns false.
+    static bool Load(const std::string& directory);
+
+    static std::string GetString(std::string_view key, std::string_view fallback);
+    static int GetInt(std::string_view key, int fallback);
+    static double GetDouble(std::string_view key, double fallback);
+    static bool GetBool(std::string_view key, bool fallback);
+    // The value when one is set, for settings whose absence means "ask the system".
+    static std::optional<bool> FindBool(std::string_view key);
+
+    // "timeServerHost" gives "HALVORA_TIME_SERVER_HOST".
+    static std::string EnvironmentName(std::string_view key);
+
+private:
+    template <class T>
+    static std::optional<T> Find(std::string_view key);
+    static const nlohmann::json* FileValue(std::string_view key);
+    // Back to "read the default file on first use" (every static reset does this).
+    static void Reset();
+    static const bool s_resetRegistered;
+
+    static inline bool s_loaded = false;
+    static inline std::string s_path;
+    static inline nlohmann::json s_values;
+};
+
+}  // namespace engine
