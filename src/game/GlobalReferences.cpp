@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "framework/zuEventManager.h"
+#include "framework/zuGameTime.h"
 #include "framework/zuPrefabFactory.h"
 
 namespace zuGame {
@@ -10,6 +11,7 @@ void RegisterGlobalReferencesTemplate() {
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         root.AddComponent<zuSystem::zuEventManager>();
         root.AddComponent<zuSystem::zuPrefabFactory>();
+        root.AddComponent<zuSystem::zuGameTime>();
     });
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Everything the editor made in the original, registered in code: object templates, assets and
+// scenes. Called once at start-up, before the first scene loads.
+#include <string>
+
+namespace zuGame {
+
+inline constexpr const char* kBootSceneName = "Boot";
+
+// Registers every template, asset and scene; false (with the reason logged) when an asset file is
+// broken, in which case the game must not start.
+bool RegisterGameContent(const std::string& assetsDir);
+
+}  // namespace zuGame
