@@ -50,6 +50,8 @@ private:
     bool m_startQueued = false;
     // Started, active, enabled and not pending destruction: gets per-frame steps.
     bool m_runnable = false;
+    bool m_hasUpdate = true;
+    bool m_hasLateUpdate = true;
     std::int32_t m_updateSlot = -1;
     std::int32_t m_lateUpdateSlot = -1;
 };

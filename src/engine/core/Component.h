@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlabAllocator.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // Components of one type are allocated side by side.
+    static void* operator new(std::size_t size) { return SlabAllocator::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) { SlabAllocator::Free(p, size); }
 
     // The engine's serialisation of the component's own fields; the base writes its type-free
     // basics, components with editor-set fields add theirs.

@@ -193,10 +193,14 @@ GameObject* Engine::CreateObject(std::string name) {
 }
 
 void Engine::RegisterBehaviour(Behaviour& b) {
-    b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
-    m_updateList.push_back(&b);
-    b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
-    m_lateUpdateList.push_back(&b);
+    if (b.m_hasUpdate) {
+        b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
+        m_updateList.push_back(&b);
+    }
+    if (b.m_hasLateUpdate) {
+        b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
+        m_lateUpdateList.push_back(&b);
+    }
 }
 
 void Engine::QueueStart(Behaviour& b) {

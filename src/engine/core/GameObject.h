@@ -43,6 +43,10 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            raw->m_hasUpdate = OverridesUpdate<T>();
+            raw->m_hasLateUpdate = OverridesLateUpdate<T>();
+        }
         Attach(std::move(component));
         return raw;
     }
@@ -77,6 +81,23 @@ private:
     friend class Transform;
     friend class Behaviour;
     explicit GameObject(std::string name);
+
+    // Behaviours that keep the empty per-frame steps stay off the per-frame lists. A step that T
+    // redeclares out of reach here (protected or private) is an override too.
+    template <class T>
+    static constexpr bool OverridesUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool OverridesLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        else
+            return true;
+    }
 
     void Attach(std::unique_ptr<Component> component);
     // Recomputes active-in-hierarchy below this object and runs the enable or disable hooks of
