@@ -33,7 +33,7 @@ void BM_FrameLoop(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FrameLoop)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameLoop)->Arg(0)->Arg(1000)->Arg(10000);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> objects;
