@@ -1,0 +1,147 @@
+#include "data/GDJsonRow.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "data/GDJsonReader.h"
+#include "data/gValue.h"
+
+namespace zuGame {
+
+void GDJsonRow::Fail(std::string_view key, const std::string& what) const {
+    m_file.FailRow(m_index, key, what);
+}
+
+const GDJsonRow::Json* GDJsonRow::Find(std::string_view path) const {
+    const Json* at = &m_node;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', begin);
+        const std::string step(
+            path.substr(begin, slash == std::string_view::npos ? path.npos : slash - begin));
+        if (!at->is_object()) Fail(path.substr(0, begin == 0 ? 0 : begin - 1), "expected an object");
+        const auto it = at->find(step);
+        if (it == at->end() || it->is_null()) return nullptr;
+        at = &*it;
+        if (slash == std::string_view::npos) return at;
+        begin = slash + 1;
+    }
+}
+
+const GDJsonRow::Json* GDJsonRow::FindArray(std::string_view path) const {
+    const Json* v = Find(path);
+    if (v != nullptr && !v->is_array()) Fail(path, "expected an array");
+    return v;
+}
+
+std::string GDJsonRow::ElementKey(std::string_view path, std::size_t i) {
+    return std::string(path) + "[" + std::to_string(i) + "]";
+}
+
+std::string GDJsonRow::ToText(const Json& v, std::string_view key) const {
+    if (!v.is_string()) Fail(key, "expected a string");
+    return v.get<std::string>();
+}
+
+double GDJsonRow::ToDouble(const Json& v, std::string_view key) const {
+    if (!v.is_number()) Fail(key, "expected a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) Fail(key, "outside the double range");
+    return d;
+}
+
+int GDJsonRow::ToInt(const Json& v, std::string_view key) const {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(kMax)) Fail(key, "outside the int range");
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (i < kMin || i > kMax) Fail(key, "outside the int range");
+        return static_cast<int>(i);
+    }
+    const double d = ToDouble(v, key);
+    if (d != std::floor(d)) Fail(key, "expected a whole number");
+    if (d < kMin || d > kMax) Fail(key, "outside the int range");
+    return static_cast<int>(d);
+}
+
+double GDJsonRow::ToBigAmount(const Json& v, std::string_view key) const {
+    if (!v.is_string()) Fail(key, "expected an amount in short form (a string such as \"1.5K\")");
+    const auto& text = v.get_ref<const std::string&>();
+    double out = 0;
+    if (!gValue::TryToDouble(text, out) || !std::isfinite(out))
+        Fail(key, "\"" + text + "\" is not an amount in short form");
+    return out;
+}
+
+std::string GDJsonRow::Text(std::string_view path) const {
+    const Json* v = Find(path);
+    return v == nullptr ? std::string() : ToText(*v, path);
+}
+
+int GDJsonRow::Int(std::string_view path) const {
+    const Json* v = Find(path);
+    return v == nullptr ? 0 : ToInt(*v, path);
+}
+
+float GDJsonRow::Float(std::string_view path) const {
+    const Json* v = Find(path);
+    if (v == nullptr) return 0.0f;
+    const double d = ToDouble(*v, path);
+    if (std::abs(d) > std::numeric_limits<float>::max()) Fail(path, "outside the float range");
+    return static_cast<float>(d);
+}
+
+double GDJsonRow::Double(std::string_view path) const {
+    const Json* v = Find(path);
+    return v == nullptr ? 0.0 : ToDouble(*v, path);
+}
+
+double GDJsonRow::BigAmount(std::string_view path) const {
+    const Json* v = Find(path);
+    return v == nullptr ? 0.0 : ToBigAmount(*v, path);
+}
+
+std::size_t GDJsonRow::ArraySize(std::string_view path) const {
+    const Json* a = FindArray(path);
+    return a == nullptr ? 0 : a->size();
+}
+
+std::vector<std::string> GDJsonRow::TextArray(std::string_view path) const {
+    std::vector<std::string> out;
+    if (const Json* a = FindArray(path)) {
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToText((*a)[i], ElementKey(path, i)));
+    }
+    return out;
+}
+
+std::vector<int> GDJsonRow::IntArray(std::string_view path) const {
+    std::vector<int> out;
+    if (const Json* a = FindArray(path)) {
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToInt((*a)[i], ElementKey(path, i)));
+    }
+    return out;
+}
+
+std::vector<double> GDJsonRow::DoubleArray(std::string_view path) const {
+    std::vector<double> out;
+    if (const Json* a = FindArray(path)) {
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToDouble((*a)[i], ElementKey(path, i)));
+    }
+    return out;
+}
+
+std::vector<double> GDJsonRow::BigAmountArray(std::string_view path) const {
+    std::vector<double> out;
+    if (const Json* a = FindArray(path)) {
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToBigAmount((*a)[i], ElementKey(path, i)));
+    }
+    return out;
+}
+
+}  // namespace zuGame

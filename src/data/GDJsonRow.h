@@ -1,0 +1,97 @@
+#pragma once
+// Typed reads of one row of a game-data table file. Keys of nested objects are paths with "/"
+// ("Level/Value" is the member "Value" of the member "Level"). A key that is missing (or null) reads
+// as 0, empty text or an absent (empty) array; a value of the wrong kind fails with the file, row
+// and key named.
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/EnumMembers.h"
+
+namespace zuGame {
+
+class GDJsonReader;
+
+class GDJsonRow {
+public:
+    using Json = nlohmann::ordered_json;
+
+    GDJsonRow(const GDJsonReader& file, const Json& node, std::size_t index)
+        : m_file(file), m_node(node), m_index(index) {}
+
+    std::size_t index() const { return m_index; }
+    bool Has(std::string_view path) const { return Find(path) != nullptr; }
+
+    std::string Text(std::string_view path) const;
+    // A whole number in the int range.
+    int Int(std::string_view path) const;
+    float Float(std::string_view path) const;
+    double Double(std::string_view path) const;
+    // A big amount in the short text form ("1.5aa").
+    double BigAmount(std::string_view path) const;
+    // An enumeration member by name, ignoring case. Unlike numbers, a missing name fails.
+    template <class E>
+    E Enum(std::string_view path) const;
+
+    // Arrays: a missing key gives an empty (absent) array.
+    std::size_t ArraySize(std::string_view path) const;
+    std::vector<std::string> TextArray(std::string_view path) const;
+    std::vector<int> IntArray(std::string_view path) const;
+    std::vector<double> DoubleArray(std::string_view path) const;
+    std::vector<double> BigAmountArray(std::string_view path) const;
+    template <class E>
+    std::vector<E> EnumArray(std::string_view path) const;
+
+    [[noreturn]] void Fail(std::string_view key, const std::string& what) const;
+
+private:
+    // The value at the path, or none when a step is missing or null. Fails when a step that should
+    // hold the next key is not an object.
+    const Json* Find(std::string_view path) const;
+    // The array at the path, or none when missing; fails when it is not an array.
+    const Json* FindArray(std::string_view path) const;
+    static std::string ElementKey(std::string_view path, std::size_t i);
+
+    std::string ToText(const Json& v, std::string_view key) const;
+    int ToInt(const Json& v, std::string_view key) const;
+    double ToDouble(const Json& v, std::string_view key) const;
+    double ToBigAmount(const Json& v, std::string_view key) const;
+    template <class E>
+    E ToEnum(const Json& v, std::string_view key) const;
+
+    const GDJsonReader& m_file;
+    const Json& m_node;
+    std::size_t m_index;
+};
+
+template <class E>
+E GDJsonRow::ToEnum(const Json& v, std::string_view key) const {
+    const std::string typeName(EnumMembers<E>::typeName);
+    if (!v.is_string()) Fail(key, "expected a " + typeName + " member name (a string)");
+    const auto& text = v.get_ref<const std::string&>();
+    E out{};
+    if (!TryParseEnumName(text, out)) Fail(key, "\"" + text + "\" is no member of " + typeName);
+    return out;
+}
+
+template <class E>
+E GDJsonRow::Enum(std::string_view path) const {
+    const Json* v = Find(path);
+    if (v == nullptr)
+        Fail(path, "missing; expected a " + std::string(EnumMembers<E>::typeName) + " member name");
+    return ToEnum<E>(*v, path);
+}
+
+template <class E>
+std::vector<E> GDJsonRow::EnumArray(std::string_view path) const {
+    std::vector<E> out;
+    if (const Json* a = FindArray(path)) {
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToEnum<E>((*a)[i], ElementKey(path, i)));
+    }
+    return out;
+}
+
+}  // namespace zuGame

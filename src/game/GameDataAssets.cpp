@@ -1,0 +1,69 @@
+#include "game/GameDataAssets.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "data/GamedataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace zuGame {
+namespace {
+
+// The manager's table fields with their resource names (the table class names), in field order.
+template <class Table>
+struct TableField {
+    const char* name;
+    std::shared_ptr<Table> GamedataManager::*field;
+};
+
+template <class Visit>
+void ForEachTable(Visit&& visit) {
+    using M = GamedataManager;
+    const auto fields = std::make_tuple(
+        TableField<GDCommon>{"GDCommon", &M::m_gdCommon},
+        TableField<GDCaptainCommand>{"GDCaptainCommand", &M::m_gdCaptainCommand},
+        TableField<GDCaptainGrow>{"GDCaptainGrow", &M::m_gdCaptainGrow},
+        TableField<GDCaptainModule>{"GDCaptainModule", &M::m_gdCaptainModule},
+        TableField<GDCaptainSkill>{"GDCaptainSkill", &M::m_gdCaptainSkill},
+        TableField<GDCaptainMemory>{"GDCaptainMemory", &M::m_gdCaptainMemory},
+        TableField<GDCrew>{"GDCrew", &M::m_gdCrew}, TableField<GDCrewGrow>{"GDCrewGrow", &M::m_gdCrewGrow},
+        TableField<GDCrewMemory>{"GDCrewMemory", &M::m_gdCrewMemory},
+        TableField<GDCrewJoinCost>{"GDCrewJoinCost", &M::m_gdCrewJoinCost},
+        TableField<GDCrewFriend>{"GDCrewFriend", &M::m_gdCrewFriend},
+        TableField<GDHyperCore>{"GDHyperCore", &M::m_gdHyperCore},
+        TableField<GDHyperCoreCost>{"GDHyperCoreCost", &M::m_gdHyperCoreCost},
+        TableField<GDPerk>{"GDPerk", &M::m_gdPerk}, TableField<GDShop>{"GDShop", &M::m_gdShop},
+        TableField<GDShopContainer>{"GDShopContainer", &M::m_gdShopContainer},
+        TableField<GDDailyBonus>{"GDDailyBonus", &M::m_gdDailyBonus},
+        TableField<GDAchievement>{"GDAchievement", &M::m_gdAchievement});
+    std::apply([&](const auto&... table) { (visit(table), ...); }, fields);
+}
+
+}  // namespace
+
+void RegisterGameDataAssets(const std::string& tablesDir) {
+    // Every table is imported before any is registered, so a broken file leaves no partial set.
+    std::vector<std::pair<std::string, std::shared_ptr<engine::Resource>>> loaded;
+    ForEachTable([&]<class Table>(const TableField<Table>& table) {
+        auto asset = std::make_shared<Table>();
+        asset->Load(tablesDir + "/" + table.name + ".json");
+        loaded.emplace_back(table.name, std::move(asset));
+    });
+    for (auto& [name, table] : loaded) engine::Resources::Register(name, std::move(table));
+}
+
+void AddGamedataManager(engine::GameObject& root) {
+    auto* manager = root.AddComponent<GamedataManager>();
+    ForEachTable([&]<class Table>(const TableField<Table>& table) {
+        auto& field = manager->*table.field;
+        field = engine::Resources::Load<Table>(table.name);
+        if (!field) engine::Log::Error("GamedataManager: no table resource \"", table.name, "\"");
+    });
+}
+
+}  // namespace zuGame

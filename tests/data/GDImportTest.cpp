@@ -1,0 +1,314 @@
+// The JSON import of the tables: field conventions, and broken files failing with the file, row and
+// key named while the table keeps the rows it had.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include "GDTestTables.h"
+#include "framework/zuGDBase.h"
+
+namespace {
+
+using namespace zuGame;
+using Json = nlohmann::ordered_json;
+
+class GDImportTest : public gdtest::TableFiles {
+protected:
+    // The sample table with one change, written as a scratch file.
+    std::string Changed(const std::string& table, const std::function<void(Json&)>& change) const {
+        Json json = gdtest::ReadSample(table);
+        change(json);
+        return Write(table, json);
+    }
+    template <class Table>
+    Table LoadChanged(const std::string& table, const std::function<void(Json&)>& change) const {
+        Table t;
+        t.Load(Changed(table, change));
+        return t;
+    }
+};
+
+TEST_F(GDImportTest, CommonKeysAreExactAndTextsWaitForTheSetUp) {
+    Json json = gdtest::ReadSample("GDCommon");
+    for (auto& record : json) {
+        if (record["Name"] == "BaseEnergyRecoverSecond") record["Value"] = 30;
+    }
+    // Near misses of real keys set nothing; the first record of a key counts.
+    json.insert(json.begin(), Json{{"Name", "CrewMemoryMaxLevel"}, {"Value", 1}});
+    json.insert(json.begin(), Json{{"Name", "BossBattleTimeSecond"}, {"Value", 1}});
+    json.insert(json.begin(), Json{{"Name", "captainmaxlevel"}, {"Value", 1}});
+    json.push_back(Json{{"Name", "CrewMaxMemoryLevel"}, {"Value", 1}});
+    GDCommon common;
+    common.Load(Write("GDCommon", json));
+    EXPECT_EQ(common.crewMemoryMaxLevel(), gdtest::Sample().common.crewMemoryMaxLevel());
+    EXPECT_EQ(common.bossBattleTimeSecond(), gdtest::Sample().common.bossBattleTimeSecond());
+    EXPECT_EQ(common.captainMaxLevel(), gdtest::Sample().common.captainMaxLevel());
+    EXPECT_EQ(common.baseEnergyRecoverSecond(), 30.0f);
+    EXPECT_EQ(common.strBaseEnergyRecoverSecond(), "");
+    EXPECT_EQ(common.strCanWarpStageNo(), "");
+    common.Initialize();
+    EXPECT_EQ(common.strBaseEnergyRecoverSecond(), "30");
+    EXPECT_EQ(common.strCanWarpStageNo(), std::to_string(common.canWarpStageNo()));
+}
+
+TEST_F(GDImportTest, CommonConstantWithoutRecordKeepsItsValue) {
+    Json json = Json::array();
+    for (const auto& record : gdtest::ReadSample("GDCommon")) {
+        if (record["Name"] != "CaptainModuleMaxNum") json.push_back(record);
+    }
+    GDCommon common;
+    common.Load(Write("GDCommon", json));
+    EXPECT_EQ(common.captainModuleMaxNum(), 99);
+}
+
+TEST_F(GDImportTest, FieldConventions) {
+    // Enumeration names ignore case; a missing number reads as 0.
+    const auto crew = LoadChanged<GDCrew>("GDCrew", [](Json& j) {
+        j[2]["Key"] = "CREW_003";
+        j[2]["AttackType"] = "rAnGeD";
+        j[2]["InitHighLevel"] = 2;
+        j[3]["Level"].erase("Max");
+    });
+    EXPECT_EQ(crew.GetData(2)->nameType, CrewNameDef::crew_003);
+    EXPECT_EQ(crew.GetData(2)->name, "CREW_003");
+    EXPECT_EQ(crew.GetData(2)->attackType, CrewAttackDef::Ranged);
+    EXPECT_FALSE(crew.GetData(2)->initialLevelHigh) << "only the number 1 sets the flag";
+    EXPECT_EQ(crew.GetData(3)->maxLevel, 0);
+
+    const auto join =
+        LoadChanged<GDCrewJoinCost>("GDCrewJoinCost", [](Json& j) { j[4]["Mineral"] = "2.5K"; });
+    EXPECT_EQ(join.GetData(4)->needMineral, 2500);
+    EXPECT_EQ(join.GetData(4)->strNeedMineral, "2.50K");
+
+    const auto achievement =
+        LoadChanged<GDAchievement>("GDAchievement", [](Json& j) { j[0]["Lv3"]["Value"] = "2.5M"; });
+    EXPECT_EQ(achievement.GetData(AchievementTypeDef::EnemyKill)->valueArray[2], 2.5e6);
+    EXPECT_EQ(achievement.GetData(AchievementTypeDef::EnemyKill)->strBatteryArray[2],
+              std::to_string(achievement.GetData(AchievementTypeDef::EnemyKill)->batteryArray[2]));
+
+    const auto module = gdtest::Sample().captainModule.GetData(CaptainModuleNameDef::Head_003);
+    EXPECT_EQ(module->iconLargeName, module->iconName + "_l");
+    EXPECT_EQ(module->name, "Head_003");
+}
+
+TEST_F(GDImportTest, CaptainSkillLeadsAndLevels) {
+    const auto skills = LoadChanged<GDCaptainSkill>("GDCaptainSkill", [](Json& j) {
+        j[16]["Lead"] = {{"skill1", "CS_PreciseShot"}};
+        j[17]["Level"]["Value"] = Json::array();
+        j[17]["Level"]["Cost"] = Json::array();
+    });
+    EXPECT_EQ(skills.GetData(0)->maxLeadSkillNum, 3);
+    ASSERT_EQ(skills.GetData(0)->leadSkills.size(), 3u);
+    EXPECT_EQ(skills.GetData(0)->leadSkills[1], CaptainSkillEffectDef::CS_Prediction);
+    EXPECT_EQ(skills.GetData(16)->maxLeadSkillNum, 1);
+    EXPECT_EQ(skills.GetData(17)->maxSkillLevel, 0);
+    EXPECT_TRUE(skills.GetData(17)->valueArray.empty());
+    EXPECT_TRUE(skills.GetData(17)->costArray.empty());
+    EXPECT_EQ(skills.GetData(17)->maxLeadSkillNum, 0);
+}
+
+TEST_F(GDImportTest, FriendshipsFillShortArraysAndKeepMembersWithoutFriends) {
+    const auto friends = LoadChanged<GDCrewFriend>("GDCrewFriend", [](Json& j) {
+        j[0]["Friend"]["UnlockLevel"] = Json::array({40});
+        j[0]["Friend"]["Value"] = Json::array();
+        j[5]["Friend"]["crewName"] = Json::array();
+    });
+    const auto* first = friends.GetData(CrewNameDef::crew_001);
+    ASSERT_EQ(first->count(), 2);
+    EXPECT_EQ(first->friendData[0].unlockLevel, 40);
+    EXPECT_EQ(first->friendData[1].unlockLevel, -1);
+    EXPECT_EQ(first->friendData[1].effectValue, 0);
+    EXPECT_EQ(friends.GetDataCount(), 25);
+    EXPECT_EQ(friends.GetData(CrewNameDef::crew_006)->count(), 0);
+    EXPECT_EQ(friends.GetData(CrewNameDef::crew_007)->nameType, CrewNameDef::crew_007);
+}
+
+TEST_F(GDImportTest, ShopRowsAndContainerBands) {
+    const auto shop = LoadChanged<GDShop>("GDShop", [](Json& j) {
+        j[6].erase("Type");
+        j[7]["Type"] = "";
+        j[0]["Cost"]["Battery"] = 150;
+    });
+    EXPECT_EQ(shop.GetData(6)->type, ShopItemTypeDef::Unknown);
+    EXPECT_EQ(shop.GetData(7)->type, ShopItemTypeDef::Unknown);
+    EXPECT_EQ(shop.GetData(0)->batteryCost, 150.0f);
+    EXPECT_EQ(shop.GetData(0)->strBatteryCost, "150");
+
+    const auto containers = LoadChanged<GDShopContainer>("GDShopContainer", [](Json& j) {
+        j[0]["Perk"][1] = -1;
+        j[0]["Cost"][1] = -1;
+    });
+    const auto& band = containers.GetData(ShopItemTypeDef::SI_Bronze)->containerData[1];
+    EXPECT_EQ(band.perkNum, 0);
+    EXPECT_EQ(band.strPerkNum, "0");
+    EXPECT_EQ(band.cost, -1) << "only the six counts take -1 as 0";
+    EXPECT_TRUE(containers.GetData(ShopItemTypeDef::SI_SkillPoint)->containerData.empty());
+}
+
+// A broken file names the file, the row and the key, and the table keeps the rows it had.
+struct BrokenCase {
+    const char* what;
+    const char* table;
+    std::function<void(Json&)> change;  // applied to the sample; none for a file of `text`
+    const char* text;                   // the whole file when there is no change
+    int row;                            // -1 when the fault is in the file as a whole
+    const char* key;                    // expected in the message
+};
+
+class GDBrokenFileTest : public GDImportTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+// What identifies a table's rows: their number and where the first lives (an import that replaced
+// or appended rows changes it).
+template <class Table>
+std::string Fingerprint(const Table& t) {
+    std::ostringstream out;
+    if constexpr (requires { t.growList(); }) {
+        out << t.growList().size() << ':' << t.growList().data();
+    } else if constexpr (requires { t.GetData(0); }) {
+        out << t.GetDataCount() << ':' << t.GetData(0);
+    } else if constexpr (std::is_same_v<Table, GDCaptainCommand>) {
+        out << t.GetDataCount() << ':' << t.GetData(CaptainCommandDef::CaptainCmd_MotherShipAttack);
+    } else if constexpr (std::is_same_v<Table, GDCaptainModule>) {
+        out << t.GetDataCount() << ':' << t.GetData(CaptainModuleNameDef::Blaster_000);
+    } else if constexpr (std::is_same_v<Table, GDCommon>) {
+        out << t.captainMaxLevel() << ':' << t.captainSkillResetBatteryCost() << ':'
+            << t.baseEnergyRecoverSecond();
+    } else {
+        out << t.GetDataCount() << ':' << t.GetGrowScale(1) << ':' << t.GetGrowScale(100000);
+    }
+    return out.str();
+}
+
+// Imports the broken file into a table that holds the sample rows; answers the error and whether
+// the table still holds exactly those rows.
+template <class Table>
+std::pair<std::string, bool> LoadOver(const std::string& table, const std::string& path) {
+    Table t = gdtest::LoadSample<Table>(table);
+    const std::string before = Fingerprint(t);
+    std::string error;
+    try {
+        t.Load(path);
+    } catch (const zuSystem::zuDataLoadError& e) {
+        error = e.what();
+    }
+    return {error, Fingerprint(t) == before};
+}
+
+std::pair<std::string, bool> LoadOverAny(const std::string& table, const std::string& path) {
+    if (table == "GDCommon") return LoadOver<GDCommon>(table, path);
+    if (table == "GDCrew") return LoadOver<GDCrew>(table, path);
+    if (table == "GDCaptainCommand") return LoadOver<GDCaptainCommand>(table, path);
+    if (table == "GDCaptainSkill") return LoadOver<GDCaptainSkill>(table, path);
+    if (table == "GDPerk") return LoadOver<GDPerk>(table, path);
+    if (table == "GDHyperCore") return LoadOver<GDHyperCore>(table, path);
+    if (table == "GDCrewGrow") return LoadOver<GDCrewGrow>(table, path);
+    if (table == "GDCaptainMemory") return LoadOver<GDCaptainMemory>(table, path);
+    if (table == "GDDailyBonus") return LoadOver<GDDailyBonus>(table, path);
+    if (table == "GDShopContainer") return LoadOver<GDShopContainer>(table, path);
+    if (table == "GDCrewJoinCost") return LoadOver<GDCrewJoinCost>(table, path);
+    if (table == "GDShop") return LoadOver<GDShop>(table, path);
+    if (table == "GDCrewFriend") return LoadOver<GDCrewFriend>(table, path);
+    if (table == "GDCaptainModule") return LoadOver<GDCaptainModule>(table, path);
+    if (table == "GDAchievement") return LoadOver<GDAchievement>(table, path);
+    ADD_FAILURE() << "no loader for " << table;
+    return {};
+}
+
+TEST_P(GDBrokenFileTest, FailsNamingFileRowAndKeyAndKeepsTheTable) {
+    const BrokenCase& c = GetParam();
+    std::string path;
+    if (c.change) {
+        path = Changed(c.table, c.change);
+    } else if (c.text != nullptr) {
+        path = WriteText(c.table, c.text);
+    } else {
+        path = dir() + "/missing.json";
+    }
+    const auto [error, kept] = LoadOverAny(c.table, path);
+    ASSERT_FALSE(error.empty()) << c.what << ": the import did not fail";
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    if (c.row >= 0) {
+        EXPECT_NE(error.find("row " + std::to_string(c.row)), std::string::npos) << error;
+    }
+    EXPECT_NE(error.find(c.key), std::string::npos) << error;
+    EXPECT_TRUE(kept) << c.what << ": the table lost its rows";
+}
+
+const auto swapRows = [](int a, int b) { return [a, b](Json& j) { std::swap(j[a], j[b]); }; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GDBrokenFileTest,
+    ::testing::Values(
+        BrokenCase{"bad enumeration name", "GDCrew", [](Json& j) { j[3]["AttackType"] = "Mele"; }, nullptr, 3,
+                   "\"AttackType\""},
+        BrokenCase{"bad big amount", "GDCrew", [](Json& j) { j[5]["Coin"] = "12Q"; }, nullptr, 5, "\"Coin\""},
+        BrokenCase{"bad amount in an array", "GDCaptainCommand",
+                   [](Json& j) { j[2]["Level"]["Money"][4] = "abc"; }, nullptr, 2, "Level/Money[4]"},
+        BrokenCase{"amount that is a number, not short text", "GDAchievement",
+                   [](Json& j) { j[1]["Lv2"]["Value"] = 100; }, nullptr, 1, "Lv2/Value"},
+        BrokenCase{"rows out of enumeration order", "GDPerk", swapRows(3, 4), nullptr, 3, "\"Name\""},
+        BrokenCase{"a member without its row", "GDHyperCore", [](Json& j) { j.erase(j.size() - 1); }, nullptr,
+                   -1, "19 rows, expected 20"},
+        BrokenCase{"a level array shorter than MaxLevel", "GDCaptainCommand",
+                   [](Json& j) { j[1]["Level"]["Sp"].erase(0); }, nullptr, 1, "Level/Sp"},
+        BrokenCase{"skill costs shorter than the levels", "GDCaptainSkill",
+                   [](Json& j) { j[4]["Level"]["Cost"].erase(0); }, nullptr, 4, "Level/Cost"},
+        BrokenCase{"text where a number belongs", "GDCaptainSkill",
+                   [](Json& j) { j[0]["Level"]["Cost"][0] = "one"; }, nullptr, 0, "Level/Cost[0]"},
+        BrokenCase{"a fraction where a whole number belongs", "GDHyperCore",
+                   [](Json& j) { j[0]["MaxLevel"] = 2.5; }, nullptr, 0, "\"MaxLevel\""},
+        BrokenCase{"lead entries with a gap", "GDCaptainSkill",
+                   [](Json& j) {
+                       j[0]["Lead"] = {{"skill1", "CS_InnFighter"}, {"skill3", "CS_Sniping"}};
+                   },
+                   nullptr, 0, "Lead/skill2"},
+        BrokenCase{"a lead to an earlier skill", "GDCaptainSkill",
+                   [](Json& j) {
+                       j[3]["Lead"] = {{"skill1", "CS_StarStorm"}};
+                   },
+                   nullptr, 3, "Lead/skill1"},
+        BrokenCase{"bands out of order", "GDCrewGrow", swapRows(2, 3), nullptr, 3, "\"Level\""},
+        BrokenCase{"no bands", "GDCaptainMemory", nullptr, "[]", -1, "no level bands"},
+        BrokenCase{"a first band above level 1", "GDCaptainMemory", [](Json& j) { j[0]["Level"] = 2; },
+                   nullptr, 0, "\"Level\""},
+        BrokenCase{"a divisor of 0", "GDCommon",
+                   [](Json& j) {
+                       for (auto& r : j)
+                           if (r["Name"] == "BaseEnergyRecoverSecond") r["Value"] = 0;
+                   },
+                   nullptr, 9, "BaseEnergyRecoverSecond"},
+        BrokenCase{"a constant that is no number", "GDCommon",
+                   [](Json& j) {
+                       j[0]["Value"] = 5000;  // an earlier change that must not stay behind
+                       j[3]["Value"] = "ten";
+                   },
+                   nullptr, 3, "\"Value\""},
+        BrokenCase{"a short login cycle", "GDDailyBonus", [](Json& j) { j.erase(j.size() - 1); }, nullptr, -1,
+                   "14 rows"},
+        BrokenCase{"container arrays of unequal length", "GDShopContainer",
+                   [](Json& j) { j[0]["Perk"].erase(0); }, nullptr, 0, "\"Perk\""},
+        BrokenCase{"container bands out of order", "GDShopContainer",
+                   [](Json& j) { j[1]["StageNo"][2] = 50; }, nullptr, 1, "StageNo[2]"},
+        BrokenCase{"crew skill arrays of unequal length", "GDCrew",
+                   [](Json& j) { j[0]["Skill"]["Value"].erase(0); }, nullptr, 0, "Skill/Value"},
+        BrokenCase{"a join at level 0", "GDCrewJoinCost", [](Json& j) { j[7]["Level"] = 0; }, nullptr, 7,
+                   "\"Level\""},
+        BrokenCase{"a perk without an effect kind", "GDPerk", [](Json& j) { j[2]["Type"] = "Unknown"; },
+                   nullptr, 2, "\"Type\""},
+        BrokenCase{"a shop type in the wrong row", "GDShop", swapRows(0, 1), nullptr, 0, "\"Type\""},
+        BrokenCase{"a friend who is no crew member", "GDCrewFriend",
+                   [](Json& j) { j[0]["Friend"]["crewName"][0] = "Unknown"; }, nullptr, 0,
+                   "Friend/crewName[0]"},
+        BrokenCase{"a missing enumeration name", "GDCaptainModule", [](Json& j) { j[9].erase("Rare"); },
+                   nullptr, 9, "\"Rare\""},
+        BrokenCase{"a nested key under a non-object", "GDCaptainModule",
+                   [](Json& j) { j[1]["Increment"] = 3; }, nullptr, 1, "Increment"},
+        BrokenCase{"a row that is no object", "GDShop", [](Json& j) { j[2] = 5; }, nullptr, 2, "object"},
+        BrokenCase{"malformed JSON", "GDCrew", nullptr, "[{\"Key\": \"crew_001\",", -1, "malformed JSON"},
+        BrokenCase{"a root that holds no rows", "GDPerk", nullptr, "42", -1, "root"},
+        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "cannot open"}));
+
+}  // namespace
