@@ -1,0 +1,68 @@
+#include "framework/zuTextDatabase.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
+
+namespace zuSystem {
+namespace {
+
+std::vector<std::string> SplitFonts(std::string_view fonts) {
+    while (!fonts.empty() && fonts.front() == '"') fonts.remove_prefix(1);
+    while (!fonts.empty() && fonts.back() == '"') fonts.remove_suffix(1);
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = fonts.find(',', start);
+        names.emplace_back(fonts.substr(start, comma - start));
+        if (comma == std::string_view::npos) return names;
+        start = comma + 1;
+    }
+}
+
+std::string ExpandLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void zuTextDatabase::Load(const std::string& _path) {
+    std::ifstream in(_path, std::ios::binary);
+    if (!in) throw zuDataLoadError("text table " + _path + ": cannot be opened");
+    std::vector<TextData> rows;
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        std::string_view view = line;
+        if (lineNo == 1 && view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);  // byte-order mark
+        if (view.ends_with('\r')) view.remove_suffix(1);
+        if (!engine::utf8::IsValid(view))
+            throw zuDataLoadError("text table " + _path + ": line " + std::to_string(lineNo) +
+                                  " is not UTF-8");
+        const std::size_t tab1 = view.find('\t');
+        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : view.find('\t', tab1 + 1);
+        if (tab2 == std::string_view::npos) {
+            if (view.find_first_not_of(" \t") != std::string_view::npos)
+                engine::Log::Warning("text table ", _path, ": line ", lineNo,
+                                     " skipped (a row is label TAB fonts TAB text)");
+            continue;
+        }
+        rows.push_back(TextData{std::string(view.substr(0, tab1)),
+                                SplitFonts(view.substr(tab1 + 1, tab2 - tab1 - 1)),
+                                ExpandLineFeeds(view.substr(tab2 + 1))});
+    }
+    if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
+    m_dataList = std::move(rows);
+}
+
+}  // namespace zuSystem

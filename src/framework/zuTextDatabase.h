@@ -1,0 +1,29 @@
+#pragma once
+// A language's text table: the rows of one UTF-8 file, in file order.
+// File format, one row a line: label TAB fonts TAB text.
+//   - fonts: font names joined by commas, optionally wrapped in double quotes;
+//   - text: the rest of the line (it may hold TABs); the two characters backslash and 'n' stand for
+//     a line feed.
+// A line with fewer than two TABs is not a row and is skipped (with a warning unless it is blank).
+// Rows are taken as they stand: a label repeated later is kept in the list (lookups use the first).
+#include <string>
+#include <vector>
+
+#include "framework/TextData.h"
+#include "framework/zuGDBase.h"
+
+namespace zuSystem {
+
+class zuTextDatabase : public zuGDBase {
+public:
+    const std::vector<TextData>& dataList() const { return m_dataList; }
+
+    // Replaces the rows with the file's. Throws zuDataLoadError naming the file (and the line) when
+    // it cannot be read or is not UTF-8; the rows are unchanged then.
+    void Load(const std::string& _path) override;
+
+private:
+    std::vector<TextData> m_dataList;
+};
+
+}  // namespace zuSystem

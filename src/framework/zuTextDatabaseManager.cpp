@@ -1,0 +1,75 @@
+#include "framework/zuTextDatabaseManager.h"
+
+#include "engine/core/StaticState.h"
+#include "framework/zuGlyphTextPanel.h"
+#include "framework/zuTextFormat.h"
+
+namespace zuSystem {
+
+const bool zuTextDatabaseManager::s_resetRegistered =
+    engine::RegisterStaticReset([] { initialized = false; });
+
+std::string zuTextDatabaseManager::GetText(const std::string& _label, const std::vector<std::string>& _args) {
+    const TextData* data = GetData(_label);
+    if (!data) return {};
+    if (_args.empty()) return data->text;
+    return zuTextFormat::Format(data->text, _args);
+}
+
+bool zuTextDatabaseManager::HasText(const std::string& _label) {
+    return !_label.empty() && GetData(_label) != nullptr;
+}
+
+const TextData* zuTextDatabaseManager::GetData(const std::string& _label) {
+    zuTextDatabaseManager* manager = Instance();
+    if (!manager) return nullptr;
+    const auto it = manager->m_textTable.find(_label);
+    return it == manager->m_textTable.end() ? nullptr : &it->second;
+}
+
+zuLanguageTextData* zuTextDatabaseManager::GetLanguageData() {
+    zuTextDatabaseManager* manager = Instance();
+    if (!manager) return nullptr;
+    if (!manager->m_languageTextData) manager->LoadLanguage();
+    return manager->m_languageTextData.get();
+}
+
+std::shared_ptr<engine::Font> zuTextDatabaseManager::GetGlyphFont(std::int32_t _index) {
+    zuTextDatabaseManager* manager = Instance();
+    if (!manager || !manager->m_languageTextData) return nullptr;
+    return manager->m_languageTextData->GetFont(_index);
+}
+
+void zuTextDatabaseManager::ChangeLaunguage(LanguageCode _language, bool _force) {
+    if (_language == languageCode && !_force) return;
+    languageCode = _language;
+    LoadLanguage();
+    const std::string language(LanguageCodeName(languageCode));
+    for (zuGlyphTextPanel* panel : engine::FindObjectsOfType<zuGlyphTextPanel>(true))
+        panel->OnTextChange(language);
+}
+
+void zuTextDatabaseManager::LoadLanguage() {
+    // The previous language object; it goes at the end of the frame.
+    for (engine::Transform* child : transform()->children())
+        if (child->gameObject()->activeSelf()) engine::Destroy(child->gameObject());
+    m_languageTextData = nullptr;
+    m_textTable.clear();
+
+    const Data* entry = nullptr;
+    for (const Data& candidate : m_languageTextDatas) {
+        if (candidate.code == languageCode) {
+            entry = &candidate;
+            break;
+        }
+    }
+    if (!entry || !entry->prefab) return;
+    engine::GameObject* language = engine::Instantiate(*entry->prefab, transform(), true);
+    if (!language) return;
+    zuLanguageTextData* data = language->GetComponent<zuLanguageTextData>();
+    m_languageTextData = data;
+    if (!data || !data->GetTexrDatabase()) return;
+    for (const TextData& row : data->GetTexrDatabase()->dataList()) m_textTable.try_emplace(row.label, row);
+}
+
+}  // namespace zuSystem

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/zuTextDatabase.h"
+
+namespace {
+using zuSystem::TextData;
+using zuSystem::zuDataLoadError;
+using zuSystem::zuTextDatabase;
+
+class zuTextDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+        });
+    }
+    void TearDown() override { engine::Log::SetSink({}); }
+
+    std::string Write(const std::string& name, const std::string& content) {
+        const std::string path = ::testing::TempDir() + name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    std::vector<std::string> warnings;
+};
+
+TEST_F(zuTextDatabaseTest, ImportSplitsRowsAndSkipsLinesWithoutTwoTabs) {
+    const std::string path = Write("import.tsv",
+                                   "\xEF\xBB\xBFTL_A\t\"Sans,Serif\"\tline one\\nline two\n"
+                                   "TL_ONE_TAB\tskipped\n"
+                                   "\n"
+                                   "TL_TABS\tSans\ttext\twith\ttabs\r\n"
+                                   "TL_A\t\tsecond {0}\n"
+                                   " TL_SPACE\tSans\tlabel kept as is\n");
+    zuTextDatabase db;
+    db.Load(path);
+    const std::vector<TextData> expected{
+        {"TL_A", {"Sans", "Serif"}, "line one\nline two"},
+        {"TL_TABS", {"Sans"}, "text\twith\ttabs"},
+        {"TL_A", {""}, "second {0}"},
+        {" TL_SPACE", {"Sans"}, "label kept as is"},
+    };
+    EXPECT_EQ(db.dataList(), expected);
+    ASSERT_EQ(warnings.size(), 1u) << "only the non-blank skipped line is reported";
+    EXPECT_NE(warnings[0].find("line 2"), std::string::npos) << warnings[0];
+}
+
+TEST_F(zuTextDatabaseTest, BrokenFileNamesFileAndLineAndKeepsTheRows) {
+    zuTextDatabase db;
+    db.Load(Write("good.tsv", "TL_A\tSans\tkept\n"));
+    const std::string bad = Write("bad.tsv", "TL_B\tSans\tfine\nTL_C\tSans\tbroken \xC3\x28 text\n");
+    try {
+        db.Load(bad);
+        FAIL() << "a file that is not UTF-8 must not load";
+    } catch (const zuDataLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find(bad + ": line 2"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(db.Load(::testing::TempDir() + "missing.tsv"), zuDataLoadError);
+    ASSERT_EQ(db.dataList().size(), 1u);
+    EXPECT_EQ(db.dataList()[0].text, "kept");
+}
+
+}  // namespace
