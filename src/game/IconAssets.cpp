@@ -1,0 +1,134 @@
+#include "game/IconAssets.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/CaptainModuleNameDef.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/PlaceholderSprite.h"
+#include "framework/zuIconDatabase.h"
+
+namespace zuGame {
+namespace {
+
+using Glyph = engine::PlaceholderSprite::Glyph;
+using zuSystem::zuIconDatabase;
+
+struct IconGroup {
+    zuIconDatabase::SpriteList zuIconDatabase::*list;
+    Glyph glyph;
+    int width;
+    int height;
+    std::vector<std::string> names;
+};
+
+std::string Numbered(const char* prefix, int n, const char* suffix = "") {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s%03d%s", prefix, n, suffix);
+    return buffer;
+}
+
+std::vector<std::string> Range(const char* prefix, int first, int last, const char* suffix = "") {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n) names.push_back(Numbered(prefix, n, suffix));
+    return names;
+}
+
+std::vector<std::string> ModuleNames() {
+    std::vector<std::string> names;
+    for (const auto& [member, value] : EnumMembers<CaptainModuleNameDef>::list) {
+        if (value == CaptainModuleNameDef::Unknown) continue;
+        std::string name = "img_module_";
+        for (char c : member) name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        names.push_back(name);
+        names.push_back(name + "_l");
+    }
+    return names;
+}
+
+std::vector<std::string> CrewNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 25; ++n) {
+        names.push_back(Numbered("img_crew_", n, "_a"));
+        names.push_back(Numbered("img_crew_", n, "_b"));
+        names.push_back(Numbered("img_crew_head_", n));
+    }
+    return names;
+}
+
+std::vector<std::string> ShopNames() {
+    std::vector<std::string> names = {"img_icon_battery", "img_icon_skillpoint", "img_icon_bonds",
+                                      "img_icon_bmaker",  "img_icon_skippass",   "img_icon_battery_s",
+                                      "img_icon_mcard_s"};
+    for (const char* item :
+         {"bronze", "silver", "gold", "platinum", "skillpoint", "memory", "mineral_a", "mineral_b"}) {
+        names.push_back(std::string("img_shop_") + item);
+        names.push_back(std::string("img_shop_") + item + "_l");
+    }
+    return names;
+}
+
+std::vector<IconGroup> Groups() {
+    std::vector<std::string> commands = Range("img_captain_command_", 1, 7);
+    commands.push_back("img_command_lock_l");
+    return {
+        {&zuIconDatabase::iconStageList, Glyph::Planet, 96, 96, Range("img_stage_", 1, 14)},
+        {&zuIconDatabase::iconModuleList, Glyph::Square, 64, 64, ModuleNames()},
+        {&zuIconDatabase::iconCommandList, Glyph::Triangle, 64, 64, commands},
+        {&zuIconDatabase::iconCrewList, Glyph::Person, 64, 64, CrewNames()},
+        {&zuIconDatabase::iconHyperCoreList, Glyph::Diamond, 64, 64, Range("img_hypercore_", 1, 20)},
+        {&zuIconDatabase::iconPerkList, Glyph::Plus, 64, 64, Range("img_capsule_", 1, 7)},
+        {&zuIconDatabase::iconGuideList, Glyph::Frame, 240, 160, Range("img_tutorial_", 1, 17)},
+        {&zuIconDatabase::iconDialogList,
+         Glyph::Ring,
+         64,
+         64,
+         {"img_icon_mineral_l", "img_icon_battery_l", "img_icon_bonds_l", "img_icon_skillpoint_l",
+          "img_icon_bmaker_l", "img_icon_skippass_l", "img_icon_quorvane_l", "img_icon_skillpoint_s",
+          "img_icon_bonds_s", "img_icon_mineral", "img_icon_module", "img_icon_capsule", "img_icon_memory"}},
+        {&zuIconDatabase::iconOptionList,
+         Glyph::Bars,
+         64,
+         44,
+         {"language_ja", "language_en", "language_fr", "language_it", "language_es", "language_de",
+          "language_ko", "language_zh_cn", "language_zh_tw"}},
+        {&zuIconDatabase::iconShopList, Glyph::Circle, 64, 64, ShopNames()},
+    };
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+    const std::string t(tail);
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+}  // namespace
+
+void RegisterIconAssets() {
+    // Made once per process: the pictures depend on nothing but their names, and tests register
+    // the assets again for every fresh engine.
+    static const std::vector<std::shared_ptr<engine::Sprite>> sprites = [] {
+        std::vector<std::shared_ptr<engine::Sprite>> made;
+        for (const IconGroup& group : Groups()) {
+            for (const std::string& name : group.names) {
+                // Large and small forms keep the group's proportions.
+                const float scale = EndsWith(name, "_l") ? 1.5f : EndsWith(name, "_s") ? 0.5f : 1.0f;
+                made.push_back(engine::PlaceholderSprite::Make(name, static_cast<int>(group.width * scale),
+                                                               static_cast<int>(group.height * scale),
+                                                               group.glyph));
+            }
+        }
+        return made;
+    }();
+    for (const auto& sprite : sprites) engine::Resources::Register(sprite->name(), sprite);
+}
+
+void SetIconLists(zuIconDatabase& database) {
+    for (const IconGroup& group : Groups()) {
+        zuIconDatabase::SpriteList& list = database.*group.list;
+        for (const std::string& name : group.names)
+            list.push_back(engine::Resources::Load<engine::Sprite>(name));
+    }
+}
+
+}  // namespace zuGame

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/Log.h"
+#include "framework/zuIconDatabase.h"
+#include "game/IconAssets.h"
+
+namespace {
+using zuSystem::zuIconDatabase;
+
+class IconAssetsTest : public EngineFixture {};
+
+// Every text under a key naming an icon ("Icon", "HeadIcon", "IconName", "Icon"/"1", ..).
+void CollectIconNames(const nlohmann::json& node, bool underIconKey, std::vector<std::string>& out) {
+    if (node.is_string() && underIconKey) out.push_back(node.get<std::string>());
+    if (node.is_array())
+        for (const auto& child : node) CollectIconNames(child, underIconKey, out);
+    if (node.is_object())
+        for (const auto& [key, child] : node.items())
+            CollectIconNames(child, underIconKey || key.find("Icon") != std::string::npos, out);
+}
+
+TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {
+    int errors = 0;
+    engine::Log::SetSink(
+        [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    zuGame::RegisterIconAssets();
+    engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
+        zuGame::SetIconLists(*root.AddComponent<zuIconDatabase>());
+    });
+    ASSERT_NE(zuIconDatabase::Instance(), nullptr);
+    engine::Log::SetSink({});
+    EXPECT_EQ(errors, 0) << "no duplicate or missing icon in the lists";
+
+    std::vector<std::string> named = {
+        "img_icon_mineral_l",    "img_icon_battery",      "img_icon_battery_l",  "img_icon_battery_s",
+        "img_icon_bmaker",       "img_icon_bmaker_l",     "img_icon_bonds",      "img_icon_bonds_l",
+        "img_icon_bonds_s",      "img_icon_mcard_s",      "img_icon_quorvane_l", "img_icon_skillpoint",
+        "img_icon_skillpoint_l", "img_icon_skillpoint_s", "img_icon_skippass",   "img_icon_skippass_l",
+        "img_command_lock_l",    "language_ja",           "language_zh_tw"};
+    for (int i = 1; i <= 14; ++i)
+        named.push_back((i < 10 ? "img_stage_00" : "img_stage_0") + std::to_string(i));
+    for (int i = 1; i <= 17; ++i)
+        named.push_back((i < 10 ? "img_tutorial_00" : "img_tutorial_0") + std::to_string(i));
+    for (const std::string& name : named) {
+        const auto sprite = zuIconDatabase::GetIcon(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        ASSERT_EQ(sprite->pixels().size(), static_cast<std::size_t>(sprite->width() * sprite->height() * 4))
+            << name;
+        const std::size_t centre =
+            (static_cast<std::size_t>(sprite->height() / 2) * sprite->width() + sprite->width() / 2) * 4;
+        EXPECT_EQ(sprite->pixels()[3], 0) << name << ": the rounded corner is clear";
+        EXPECT_EQ(sprite->pixels()[centre + 3], 255) << name;
+    }
+
+    // The icons the sample game-data tables name, and the large module icons made from them.
+    std::size_t tableIcons = 0;
+    for (const auto& file : std::filesystem::directory_iterator(HALVORA_SOURCE_DIR "/assets/tables")) {
+        if (file.path().extension() != ".json") continue;
+        std::vector<std::string> names;
+        CollectIconNames(nlohmann::json::parse(std::ifstream(file.path())), false, names);
+        for (const std::string& name : names) {
+            EXPECT_NE(zuIconDatabase::GetIcon(name), nullptr) << file.path().filename() << ": " << name;
+            if (file.path().filename() == "GDCaptainModule.json") {
+                EXPECT_NE(zuIconDatabase::GetIcon(name + "_l"), nullptr) << name << "_l";
+            }
+        }
+        tableIcons += names.size();
+    }
+    EXPECT_GT(tableIcons, 0u);
+}
+
+}  // namespace
