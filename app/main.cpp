@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/device/DataFolder.h"
 #include "engine/render/SdlWindow.h"
@@ -121,7 +122,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!zuGame::RegisterGameContent(options.assetsDir)) return 1;
+    if (window) engine::Audio::OpenDevice();
+    // The boot scene makes the global root; the stage scene holds the battle and its managers.
     if (!engine::SceneManager::LoadScene(zuGame::kBootSceneName)) return 1;
+    if (!engine::SceneManager::LoadScene(zuGame::kStageSceneName, engine::LoadSceneMode::Additive)) return 1;
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -2,8 +2,13 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/device/Settings.h"
+#include "framework/zuGDBase.h"
+#include "game/GameDataAssets.h"
 #include "game/GlobalReferences.h"
+#include "game/SoundAssets.h"
+#include "game/TextAssets.h"
 
 namespace zuGame {
 namespace {
@@ -21,12 +26,32 @@ void RegisterBootScene() {
     });
 }
 
+// The battle scene: it holds the scene managers (so far the sound manager) and, as edited, its own
+// copy of the global root, which stays inert beside the boot's root.
+void RegisterStageScene() {
+    engine::SceneManager::RegisterScene(kStageSceneName, [](engine::Scene&) {
+        auto root = engine::Resources::Load<engine::ObjectTemplate>("zuGlobalReferences");
+        const std::string rootName = "zuGlobalReferences";
+        engine::Engine::Current().Instantiate(*root, nullptr, false, &rootName);
+        BuildSoundManager(*engine::GameObject::Create("SoundManager"));
+    });
+}
+
 }  // namespace
 
 bool RegisterGameContent(const std::string& assetsDir) {
     if (!engine::Settings::Load(assetsDir)) return false;
+    try {
+        RegisterGameDataAssets(assetsDir + "/tables");
+        RegisterTextAssets(assetsDir + "/text");
+        RegisterSoundAssets(assetsDir + "/sounds");
+    } catch (const zuSystem::zuDataLoadError& e) {
+        engine::Log::Error("cannot start: ", e.what());
+        return false;
+    }
     RegisterGlobalReferencesTemplate();
     RegisterBootScene();
+    RegisterStageScene();
     return true;
 }
 

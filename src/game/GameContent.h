@@ -6,6 +6,7 @@
 namespace zuGame {
 
 inline constexpr const char* kBootSceneName = "Boot";
+inline constexpr const char* kStageSceneName = "Stage";
 
 // Registers every template, asset and scene; false (with the reason logged) when an asset file is
 // broken, in which case the game must not start.

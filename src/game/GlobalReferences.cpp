@@ -3,15 +3,28 @@
 #include "engine/core/Resources.h"
 #include "framework/zuEventManager.h"
 #include "framework/zuGameTime.h"
+#include "framework/zuIconDatabase.h"
 #include "framework/zuPrefabFactory.h"
+#include "framework/zuTextDatabaseManager.h"
+#include "game/GameDataAssets.h"
+#include "game/IconAssets.h"
+#include "game/TextAssets.h"
 
 namespace zuGame {
 
 void RegisterGlobalReferencesTemplate() {
+    RegisterIconAssets();
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
+        AddGamedataManager(root);
         root.AddComponent<zuSystem::zuEventManager>();
         root.AddComponent<zuSystem::zuPrefabFactory>();
         root.AddComponent<zuSystem::zuGameTime>();
+        SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
+        // Changing language replaces the objects under the text manager's own object, so it
+        // lives on a child of its own.
+        engine::GameObject* text = engine::GameObject::Create("zuTextDatabaseManager");
+        text->transform()->SetParent(root.transform(), false);
+        text->AddComponent<zuSystem::zuTextDatabaseManager>()->m_languageTextDatas = LanguageTextDatas();
     });
 }
 
