@@ -93,8 +93,33 @@ private:
     static std::vector<zuEventBase*>& events();
 };
 
+// The two listener lists every event has, chosen by EventTime; any other value selects none.
+template <class Callback>
+class zuEventListeners : public zuEventBase {
+public:
+    void AddListener(const Callback& callback, EventTime callbackTime) {
+        if (auto* list = ListFor(callbackTime)) list->Add(callback);
+    }
+    void RemoveListener(const Callback& callback, EventTime callbackTime) {
+        if (auto* list = ListFor(callbackTime)) list->Remove(callback);
+    }
+
+protected:
+    zuListenerList<Callback> immediateList;
+    zuListenerList<Callback> postList;
+
+private:
+    zuListenerList<Callback>* ListFor(EventTime t) {
+        switch (t) {
+            case EventTime::Immediate: return &immediateList;
+            case EventTime::PostFrameUpdate: return &postList;
+        }
+        return nullptr;
+    }
+};
+
 template <class... Ts>
-class zuEvent : public zuEventBase {
+class zuEvent : public zuEventListeners<zuEventCallback<Ts...>> {
     static_assert(sizeof...(Ts) <= 4, "events carry at most four values");
 
 public:
@@ -103,16 +128,9 @@ public:
         std::tuple<Ts...> values;
     };
 
-    void AddListener(const Callback& callback, EventTime callbackTime) {
-        if (auto* list = ListFor(callbackTime)) list->Add(callback);
-    }
-    void RemoveListener(const Callback& callback, EventTime callbackTime) {
-        if (auto* list = ListFor(callbackTime)) list->Remove(callback);
-    }
-
     void Invoke(Ts... values) {
         eventData.push_back({std::tuple<Ts...>(values...)});
-        immediateList.ForEach([&](const Callback& callback) { callback(values...); });
+        this->immediateList.ForEach([&](const Callback& callback) { callback(values...); });
     }
 
     // Listener-major: each flush listener receives every queued set in call order. Sets queued
@@ -120,7 +138,7 @@ public:
     void DoPendingPostFrameUpdateEvents() override {
         std::vector<EventData> pending;
         pending.swap(eventData);
-        postList.ForEach([&](const Callback& callback) {
+        this->postList.ForEach([&](const Callback& callback) {
             for (const EventData& data : pending) std::apply(callback, data.values);
         });
     }
@@ -128,31 +146,15 @@ public:
     std::size_t pendingCount() const { return eventData.size(); }
 
 private:
-    zuListenerList<Callback>* ListFor(EventTime t) {
-        switch (t) {
-            case EventTime::Immediate: return &immediateList;
-            case EventTime::PostFrameUpdate: return &postList;
-        }
-        return nullptr;
-    }
-
-    zuListenerList<Callback> immediateList;
-    zuListenerList<Callback> postList;
     std::vector<EventData> eventData;
 };
 
 // The value-less event: its flush listeners hear it once per frame in which it was raised.
 template <>
-class zuEvent<> : public zuEventBase {
+class zuEvent<> : public zuEventListeners<zuEventCallback<>> {
 public:
     using Callback = zuEventCallback<>;
 
-    void AddListener(const Callback& callback, EventTime callbackTime) {
-        if (auto* list = ListFor(callbackTime)) list->Add(callback);
-    }
-    void RemoveListener(const Callback& callback, EventTime callbackTime) {
-        if (auto* list = ListFor(callbackTime)) list->Remove(callback);
-    }
     void Invoke() {
         ++invokeCount;
         immediateList.ForEach([](const Callback& callback) { callback(); });
@@ -161,18 +163,6 @@ public:
         if (invokeCount > 0) postList.ForEach([](const Callback& callback) { callback(); });
         invokeCount = 0;
     }
-
-private:
-    zuListenerList<Callback>* ListFor(EventTime t) {
-        switch (t) {
-            case EventTime::Immediate: return &immediateList;
-            case EventTime::PostFrameUpdate: return &postList;
-        }
-        return nullptr;
-    }
-
-    zuListenerList<Callback> immediateList;
-    zuListenerList<Callback> postList;
 };
 
 }  // namespace zuSystem
