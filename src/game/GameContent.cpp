@@ -26,13 +26,9 @@ void RegisterBootScene() {
     });
 }
 
-// The battle scene: it holds the scene managers (so far the sound manager) and, as edited, its own
-// copy of the global root, which stays inert beside the boot's root.
+// The battle scene: it holds the scene managers (so far the sound manager).
 void RegisterStageScene() {
     engine::SceneManager::RegisterScene(kStageSceneName, [](engine::Scene&) {
-        auto root = engine::Resources::Load<engine::ObjectTemplate>("zuGlobalReferences");
-        const std::string rootName = "zuGlobalReferences";
-        engine::Engine::Current().Instantiate(*root, nullptr, false, &rootName);
         BuildSoundManager(*engine::GameObject::Create("SoundManager"));
     });
 }
