@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@ using zuSystem::zuLanguageTextData;
 using zuSystem::zuTextDatabase;
 
 const std::string kTextDir = HALVORA_SOURCE_DIR "/assets/text";
+const std::string kTableDir = HALVORA_SOURCE_DIR "/assets/tables";
 
 // The markers a text's valid placeholders {0} .. {2} turn into; anything else keeps a brace.
 std::string Placeholders(const std::string& text) {
@@ -68,6 +72,29 @@ TEST_F(TextAssetsTest, EveryKeyInEveryLanguageWithTheSamePlaceholders) {
           "TL_LEVEL_VALUE_002", "TL_DIALOG_UFO_REWARD_TEXT_001", "TL_DIALOG_UFO_REWARD_TEXT_003",
           "TL_DIALOG_MODULE_REWARD_TEXT_001", "TL_DIALOG_LIMIT_OVER_REWARD_TEXT_001"})
         EXPECT_TRUE(reference.contains(key)) << key;
+}
+
+// The game-data tables name their labels by key; each of those keys must have a text everywhere.
+TEST_F(TextAssetsTest, EveryKeyOfTheTablesInEveryLanguage) {
+    std::map<std::string, std::string> used;  // key -> a table that names it
+    const std::regex key("\"(TL_[^\"]*)\"");
+    for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (std::sregex_iterator it(json.begin(), json.end(), key), end; it != end; ++it)
+            used.emplace((*it)[1], entry.path().filename().string());
+    }
+    ASSERT_FALSE(used.empty());
+
+    zuGame::RegisterTextAssets(kTextDir);
+    for (const auto& [code, prefab] : zuGame::LanguageTextDatas()) {
+        const auto* language = engine::Instantiate(*prefab)->GetComponent<zuLanguageTextData>();
+        std::set<std::string> labels;
+        for (const auto& row : language->GetTexrDatabase()->dataList()) labels.insert(row.label);
+        for (const auto& [label, table] : used)
+            EXPECT_TRUE(labels.contains(label)) << LanguageCodeName(code) << ": " << label << " of " << table;
+    }
 }
 
 // Every character of a language's texts has a glyph in that language's font (no empty boxes).
