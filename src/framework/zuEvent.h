@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace zuSystem {
@@ -124,12 +125,13 @@ class zuEvent : public zuEventListeners<zuEventCallback<Ts...>> {
 
 public:
     using Callback = zuEventCallback<Ts...>;
+    // Queued values are copies: a reference argument would be gone by the flush.
     struct EventData {
-        std::tuple<Ts...> values;
+        std::tuple<std::decay_t<Ts>...> values;
     };
 
     void Invoke(Ts... values) {
-        eventData.push_back({std::tuple<Ts...>(values...)});
+        eventData.push_back({std::tuple<std::decay_t<Ts>...>(values...)});
         this->immediateList.ForEach([&](const Callback& callback) { callback(values...); });
     }
 

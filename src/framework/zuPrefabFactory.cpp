@@ -30,6 +30,7 @@ void zuPrefabFactory::Awake() {
         auto& pool = m_cacheTable[name];
         for (std::int32_t i = 0; i < data.initailCacheNum; ++i) {
             CacheData entry = _Instantiate(*data.prefab, false);
+            if (!entry.go) continue;
             zuGameObjectHelper::SetParent(entry.go.get(), gameObject(), true);
             pool.push_back(entry);
         }
@@ -44,7 +45,7 @@ const zuPrefabFactory::Data& zuPrefabFactory::SearchData(const std::string& _key
 
 zuPrefabFactory::CacheData zuPrefabFactory::_Instantiate(const engine::ObjectTemplate& _prefab, bool _alive) {
     engine::GameObject* go = engine::Engine::Current().Instantiate(_prefab, nullptr, false, &_prefab.name());
-    go->SetActive(_alive);
+    if (go) go->SetActive(_alive);
     return {go, _alive};
 }
 
@@ -57,6 +58,7 @@ engine::GameObject* zuPrefabFactory::InstantiateHere(const std::string& _key, bo
     const Data& data = SearchData(_key);
     if (!data.prefab) return nullptr;
     engine::GameObject* go = nullptr;
+    // A copy that destroys itself while waking gives none.
     if (data.isCache || _cache) {
         auto& pool = m_cacheTable[_key];
         CacheData* taken = nullptr;
@@ -76,6 +78,7 @@ engine::GameObject* zuPrefabFactory::InstantiateHere(const std::string& _key, bo
     } else {
         go = engine::Instantiate(*data.prefab);
     }
+    if (!go) return nullptr;
     zuGameObjectHelper::SafeSetActive(go, true);
     return go;
 }
@@ -89,16 +92,18 @@ void zuPrefabFactory::Destroy(engine::GameObject* _go, bool _cache) {
 
 void zuPrefabFactory::DestroyHere(engine::GameObject* _go, bool _cache) {
     if (!Usable(_go)) return;
-    auto it = m_cacheTable.find(_go->name());
+    const std::string key = _go->name();
+    auto it = m_cacheTable.find(key);
     if (it == m_cacheTable.end()) {
         engine::Destroy(_go);
         return;
     }
-    auto& pool = it->second;
-    for (CacheData& entry : pool)
-        if (entry.go.get() == _go) {
+    // By index: the disable hooks may ask for copies and grow the pool (entries are only appended).
+    std::vector<CacheData>& pool = it->second;
+    for (std::size_t i = 0; i < pool.size(); ++i)
+        if (pool[i].go.get() == _go) {
             zuGameObjectHelper::SafeSetActive(_go, false);
-            entry.alive = false;
+            pool[i].alive = false;
         }
     if (_cache) std::erase_if(pool, [&](const CacheData& entry) { return entry.go.get() == _go; });
 }

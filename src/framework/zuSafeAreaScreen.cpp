@@ -28,13 +28,14 @@ void zuSafeAreaScreen::GetSafeArea() {
 
 void zuSafeAreaScreen::Awake() {
     if (!m_instance) {
-        m_instance = this;
-        GetSafeArea();
+        // Without a camera there is no world rectangle to keep; a later instance measures instead.
         if (engine::Camera* camera = engine::Camera::main()) {
+            m_instance = this;
+            GetSafeArea();
             m_worldMin = camera->ScreenToWorldPoint(m_screeMin);
             m_worldMax = camera->ScreenToWorldPoint(m_screeMax);
         } else {
-            engine::Log::Error("zuSafeAreaScreen: no main camera; the safe area has no world rectangle");
+            engine::Log::Error("zuSafeAreaScreen: no main camera yet; the safe area is measured by a later panel");
         }
     }
     ApplySafeArea();

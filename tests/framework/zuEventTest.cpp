@@ -183,3 +183,22 @@ TEST(zuEvent, FourValuesArriveInOrder) {
 }
 
 }  // namespace
+
+namespace {
+struct TextSink {
+    std::vector<std::string> got;
+    void On(const std::string& text) { got.push_back(text); }
+};
+
+TEST(zuEvent, QueuedValuesOutliveTheCallersArguments) {
+    zuSystem::zuEvent<const std::string&> event;
+    TextSink sink;
+    event.AddListener(decltype(event)::Callback::Of<&TextSink::On>(&sink), zuSystem::EventTime::PostFrameUpdate);
+    {
+        std::string temporary(40, 'x');
+        event.Invoke(temporary);
+    }
+    zuSystem::zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(sink.got, (std::vector<std::string>{std::string(40, 'x')}));
+}
+}  // namespace

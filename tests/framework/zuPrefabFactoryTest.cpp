@@ -94,6 +94,24 @@ TEST_F(zuPrefabFactoryTest, SecondFactoryPreparesNothing) {
     EXPECT_EQ(second->transform()->childCount(), 0);
 }
 
+// Giving a copy back runs its disable hooks, which may ask the factory for more copies.
+class AsksForMore : public engine::Behaviour {
+public:
+    void OnDisable() override {
+        for (int i = 0; i < 16; ++i) zuPrefabFactory::Instance()->Instantiate("Spark");
+    }
+};
+
+TEST_F(zuPrefabFactoryTest, DisableHookThatGrowsThePoolWhileACopyIsGivenBack) {
+    GameObject* a = factory->Instantiate("Spark");
+    a->AddComponent<AsksForMore>();
+    factory->Destroy(a);
+    EXPECT_FALSE(a->activeSelf());
+    GameObject* again = nullptr;
+    for (int i = 0; i < 20 && again != a; ++i) again = factory->Instantiate("Spark");
+    EXPECT_EQ(again, a) << "the copy given back is idle in its pool";
+}
+
 TEST_F(zuPrefabFactoryTest, ObjectPendingDestructionIsRefused) {
     GameObject* a = factory->Instantiate("Bullet");
     engine::Destroy(a);

@@ -17,8 +17,8 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 std::uint64_t Behaviour::StartSequence(Sequence sequence) {
-    if (!gameObject()->activeInHierarchy() || IsPendingDestroy()) {
-        Log::Warning("StartSequence refused: ", name(), " is inactive or being destroyed");
+    if (!gameObject()->m_live || !gameObject()->activeInHierarchy() || IsPendingDestroy()) {
+        Log::Warning("StartSequence refused: ", name(), " is still being built, inactive or being destroyed");
         return 0;
     }
     return Engine::Current().StartSequence(*this, std::move(sequence));

@@ -18,7 +18,7 @@ public:
 
     // Runs the sequence at once up to its first wait, then resumes it once a frame until it ends,
     // the owner's object is deactivated or the owner is destroyed. Refused while the object is
-    // inactive (the sequence would never run). Returns an id for StopSequence; 0 when it ended at
+    // inactive (the sequence would never run) or still being built by its template. Returns an id for StopSequence; 0 when it ended at
     // once or was refused.
     std::uint64_t StartSequence(Sequence sequence);
     void StopSequence(std::uint64_t id);

@@ -80,7 +80,7 @@ void Engine::RunDueSceneOps() {
             if (op.mode == LoadSceneMode::Single)
                 LoadScene(op.name, LoadSceneMode::Single);
             else
-                BuildScene(op.name);
+                BuildScene(op.name, false);
         } else if (Scene* scene = GetSceneByName(op.name)) {
             UnloadScene(*scene);
         }
@@ -106,7 +106,8 @@ void Engine::RunStartHooks() {
 // removed ones leave a hole that is skipped.
 void Engine::RunUpdates() {
     const std::size_t n = m_updateList.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    WalkGuard walking(m_walkDepth);
+    for (std::size_t i = 0; i < n && i < m_updateList.size(); ++i) {
         Behaviour* b = m_updateList[i];
         if (b && b->m_runnable) b->Update();
     }
@@ -114,7 +115,8 @@ void Engine::RunUpdates() {
 
 void Engine::RunLateUpdates() {
     const std::size_t n = m_lateUpdateList.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    WalkGuard walking(m_walkDepth);
+    for (std::size_t i = 0; i < n && i < m_lateUpdateList.size(); ++i) {
         Behaviour* b = m_lateUpdateList[i];
         if (b && b->m_runnable) b->LateUpdate();
     }
@@ -130,7 +132,7 @@ void Engine::FlushDestroyQueue() {
             DestroyComponentNow(*static_cast<Component*>(object));
     }
     m_destroyQueue.clear();
-    if (m_updateHoles > 0) {
+    if (m_updateHoles > 0 && m_walkDepth == 0) {
         auto compact = [](std::vector<Behaviour*>& list, std::int32_t Behaviour::*slot) {
             std::size_t out = 0;
             for (Behaviour* b : list)
@@ -167,8 +169,8 @@ void Engine::Quit() {
         if (Behaviour* b = ref.get()) b->OnApplicationQuit();
     m_quitting = true;
     FlushDestroyQueue();
-    for (const auto& scene : m_scenes)
-        while (!scene->m_roots.empty()) DestroyObjectNow(*scene->m_roots.front());
+    for (std::size_t i = 0; i < m_scenes.size(); ++i)
+        while (!m_scenes[i]->m_roots.empty()) DestroyObjectNow(*m_scenes[i]->m_roots.front());
     while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
 }
 
@@ -183,6 +185,7 @@ GameObject* Engine::CreateObject(std::string name) {
     go->m_transform = transform.get();
     go->Attach(std::move(transform));
     Scene* scene = m_buildScene ? m_buildScene : m_activeScene;
+    if (!scene) scene = m_persistentScene.get();
     go->m_scene = scene;
     scene->m_roots.push_back(go);
     if (m_buildDepth > 0) {
@@ -261,30 +264,47 @@ void Engine::DestroyObjectNow(GameObject& root) {
     std::vector<Ref<GameObject>> subtree;
     ForEachInSubtree(&root, true, [&](GameObject* go) { subtree.emplace_back(go); });
     MarkPendingDestroy(root);
-    // Disable hooks first, then destruction hooks, each over the whole subtree.
-    for (auto& ref : subtree)
-        if (GameObject* go = ref.get())
-            for (std::size_t i = 0; i < go->m_components.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get()); b && b->m_activeAndEnabled) {
-                    b->m_activeAndEnabled = false;
-                    b->OnDisable();
-                }
-    for (auto& ref : subtree)
-        if (GameObject* go = ref.get())
-            for (std::size_t i = 0; i < go->m_components.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get()); b && b->m_awoken) {
-                    b->m_awoken = false;
-                    b->OnDestroy();
-                }
+    // Disable hooks first, then destruction hooks, each over the whole subtree. A hook may destroy
+    // anything at once, so every object and behaviour is looked up again before it is used.
+    auto eachBehaviour = [&](auto&& hook) {
+        for (auto& ref : subtree) {
+            GameObject* go = ref.get();
+            if (!go) continue;
+            for (auto& b : BehavioursOf(*go))
+                if (Behaviour* live = b.get()) hook(*live);
+        }
+    };
+    eachBehaviour([](Behaviour& b) {
+        if (!b.m_activeAndEnabled) return;
+        b.m_activeAndEnabled = false;
+        b.OnDisable();
+    });
+    eachBehaviour([](Behaviour& b) {
+        if (!b.m_awoken) return;
+        b.m_awoken = false;
+        b.OnDestroy();
+    });
     if (GameObject* go = subtree.front().get()) {
         go->m_transform->DetachFromParent();
         FreeObject(*go);
     }
 }
 
+std::vector<Ref<Behaviour>> Engine::BehavioursOf(const GameObject& go) {
+    std::vector<Ref<Behaviour>> found;
+    for (const auto& c : go.m_components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.emplace_back(b);
+    return found;
+}
+
 void Engine::FreeObject(GameObject& go) {
     while (!go.m_transform->m_children.empty()) {
         Transform* child = go.m_transform->m_children.back();
+        if (!child->gameObject()->IsPendingDestroy()) {
+            // Added under the dying object by one of its hooks: it gets its own hooks first.
+            DestroyObjectNow(*child->gameObject());
+            continue;
+        }
         go.m_transform->m_children.pop_back();
         child->m_parent = nullptr;
         FreeObject(*child->gameObject());
@@ -395,12 +415,14 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     m_sceneBuilders.emplace_back(name, std::move(builder));
 }
 
-Scene* Engine::BuildScene(const std::string& name) {
+Scene* Engine::BuildScene(const std::string& name, bool makeActive) {
     auto it = std::find_if(m_sceneBuilders.begin(), m_sceneBuilders.end(),
                            [&](const auto& entry) { return entry.first == name; });
     ENGINE_FAIL_RETURN(it == m_sceneBuilders.end(), nullptr, "no scene named '", name, "' is registered");
     m_scenes.emplace_back(new Scene(name));
     Scene* scene = m_scenes.back().get();
+    // Active before its hooks run, so objects they make land in it.
+    if (makeActive) m_activeScene = scene;
     BeginBuild(scene);
     it->second(*scene);
     scene->m_loaded = true;
@@ -412,13 +434,9 @@ Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
     const bool known = std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
                                    [&](const auto& entry) { return entry.first == name; });
     ENGINE_FAIL_RETURN(!known, nullptr, "no scene named '", name, "' is registered");
-    if (mode == LoadSceneMode::Single) {
+    if (mode == LoadSceneMode::Single)
         while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
-        m_activeScene = nullptr;
-    }
-    Scene* scene = BuildScene(name);
-    if (mode == LoadSceneMode::Single) m_activeScene = scene;
-    return scene;
+    return BuildScene(name, mode == LoadSceneMode::Single);
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -449,7 +467,8 @@ void Engine::UnloadScene(Scene& scene, bool keepAScene) {
 }
 
 bool Engine::SetActiveScene(Scene* scene) {
-    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded(), false, "only a loaded scene can be made active");
+    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded() || scene == m_persistentScene.get(), false,
+                       "only a loaded scene (not the persistent one) can be made active");
     m_activeScene = scene;
     return true;
 }
@@ -493,8 +512,9 @@ void Engine::StopSequence(std::uint64_t id) {
 }
 
 void Engine::StopAllSequences(const Behaviour& owner) {
-    for (auto& s : m_sequences)
-        if (s->ownerKey == &owner && s->handle) DestroySequence(*s);
+    // By index: destroying a frame runs its locals' destructors, which may start sequences.
+    for (std::size_t i = 0; i < m_sequences.size(); ++i)
+        if (m_sequences[i]->ownerKey == &owner && m_sequences[i]->handle) DestroySequence(*m_sequences[i]);
 }
 
 std::size_t Engine::runningSequenceCount() const {

@@ -130,7 +130,8 @@ private:
     void FreeObject(GameObject& go);
     void BeginBuild(Scene* scene);
     void EndBuild();
-    Scene* BuildScene(const std::string& name);
+    Scene* BuildScene(const std::string& name, bool makeActive);
+    static std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go);
     // Without keepAScene the last scene may go (a single load replaces it, shutdown needs none).
     void UnloadScene(Scene& scene, bool keepAScene = true);
     void ResumeOne(RunningSequence& s);
@@ -147,6 +148,13 @@ private:
     std::vector<Behaviour*> m_updateList;
     std::vector<Behaviour*> m_lateUpdateList;
     std::size_t m_updateHoles = 0;
+    // Per-frame walks under way; the lists are compacted only when none is.
+    int m_walkDepth = 0;
+    struct WalkGuard {
+        int& depth;
+        explicit WalkGuard(int& d) : depth(d) { ++depth; }
+        ~WalkGuard() { --depth; }
+    };
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;
 

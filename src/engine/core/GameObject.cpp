@@ -33,42 +33,54 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!behaviour) return;
     Engine::Current().RegisterBehaviour(*behaviour);
     if (!m_live || !m_activeInHierarchy || IsPendingDestroy()) return;
+    Ref<Behaviour> alive(behaviour);
     behaviour->m_awoken = true;
     behaviour->Awake();
-    if (behaviour->m_enabled && m_activeInHierarchy && !behaviour->m_activeAndEnabled) EnableBehaviour(*behaviour);
+    // Awake may have destroyed or deactivated what it woke.
+    if (alive && !behaviour->IsPendingDestroy() && behaviour->m_enabled && m_activeInHierarchy &&
+        !behaviour->m_activeAndEnabled)
+        EnableBehaviour(*behaviour);
 }
 
 void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && m_activeSelf;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    Ref<GameObject> self(this);
     if (m_live && !IsPendingDestroy()) {
         if (now)
             RunActivation();
         else
             RunDeactivation();
     }
-    // The hooks above may have changed the state again; children follow what holds now.
-    for (std::size_t i = 0; i < m_transform->children().size(); ++i)
+    // The hooks above may have changed the state again (or destroyed this object); children
+    // follow what holds now.
+    for (std::size_t i = 0; self && i < m_transform->children().size(); ++i)
         m_transform->children()[i]->gameObject()->PropagateActive(m_activeInHierarchy);
 }
 
+// The hooks may destroy or deactivate anything at once, so the walk goes over handles taken before
+// it began and stops when this object is gone or no longer in the wanted state.
 void GameObject::RunActivation() {
-    for (std::size_t i = 0; i < m_components.size() && m_activeInHierarchy; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+    Ref<GameObject> self(this);
+    for (auto& ref : Engine::BehavioursOf(*this)) {
+        Behaviour* b = ref.get();
+        if (!self || !m_activeInHierarchy || IsPendingDestroy()) return;
         if (!b || b->IsPendingDestroy()) continue;
         if (!b->m_awoken) {
             b->m_awoken = true;
             b->Awake();
-            if (!m_activeInHierarchy) return;
+            if (!ref || !self || !m_activeInHierarchy || b->IsPendingDestroy()) continue;
         }
         if (b->m_enabled && !b->m_activeAndEnabled) EnableBehaviour(*b);
     }
 }
 
 void GameObject::RunDeactivation() {
-    for (std::size_t i = 0; i < m_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+    Ref<GameObject> self(this);
+    for (auto& ref : Engine::BehavioursOf(*this)) {
+        Behaviour* b = ref.get();
+        if (!self || m_activeInHierarchy) return;
         if (!b) continue;
         Engine::Current().StopAllSequences(*b);
         if (b->m_activeAndEnabled) DisableBehaviour(*b);

@@ -31,13 +31,19 @@ public:
     }
 };
 
+// Active, enabled, and neither it nor its object being destroyed.
+bool Receives(const Component& c) {
+    if (c.IsPendingDestroy() || c.gameObject()->IsPendingDestroy()) return false;
+    auto* b = dynamic_cast<const Behaviour*>(&c);
+    return !b || b->isActiveAndEnabled();
+}
+
 // The nearest object, from `go` up through its parents, with an active handler of kind I.
 template <class I>
 GameObject* HandlerOf(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (dynamic_cast<I*>(c.get()) && (!b || b->isActiveAndEnabled())) return t->gameObject();
+            if (dynamic_cast<I*>(c.get()) && Receives(*c)) return t->gameObject();
         }
     }
     return nullptr;
@@ -50,8 +56,7 @@ void Execute(GameObject* go, F&& call) {
     Ref<GameObject> alive(go);
     for (std::size_t i = 0; alive && i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
-        auto* b = dynamic_cast<Behaviour*>(c);
-        if (auto* handler = dynamic_cast<I*>(c); handler && (!b || b->isActiveAndEnabled())) call(*handler);
+        if (auto* handler = dynamic_cast<I*>(c); handler && Receives(*c)) call(*handler);
     }
 }
 

@@ -5,29 +5,21 @@
 namespace engine {
 namespace {
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-std::uint32_t SplitMix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<std::uint32_t>(z ^ (z >> 31));
-}
 const bool kResetRegistered = RegisterStaticReset([] { Random::InitState(0); });
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) {
-    std::uint64_t x = seed;
-    for (auto& word : s_state) word = SplitMix(x);
-}
+void Random::InitState(std::uint32_t seed) { s_state = Seeded(seed); }
 
 std::uint32_t Random::NextBits() {
-    const std::uint32_t result = Rotl(s_state[1] * 5, 7) * 9;
-    const std::uint32_t t = s_state[1] << 9;
-    s_state[2] ^= s_state[0];
-    s_state[3] ^= s_state[1];
-    s_state[1] ^= s_state[2];
-    s_state[0] ^= s_state[3];
-    s_state[2] ^= t;
-    s_state[3] = Rotl(s_state[3], 11);
+    std::uint32_t* s = s_state.words;
+    const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
+    const std::uint32_t t = s[1] << 9;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 11);
     return result;
 }
 

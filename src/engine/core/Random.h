@@ -18,9 +18,24 @@ public:
     static float value();
 
 private:
+    struct State {
+        std::uint32_t words[4];
+    };
+    // The state InitState(seed) gives; the generator starts as if seeded with 0.
+    static constexpr State Seeded(std::uint32_t seed) {
+        State state{};
+        std::uint64_t x = seed;
+        for (auto& word : state.words) {
+            std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word = static_cast<std::uint32_t>(z ^ (z >> 31));
+        }
+        return state;
+    }
     static std::uint32_t NextBits();
     static std::uint32_t Below(std::uint32_t bound);
-    static inline std::uint32_t s_state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
+    static inline State s_state = Seeded(0);
 };
 
 }  // namespace engine

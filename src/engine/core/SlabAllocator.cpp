@@ -29,8 +29,15 @@ std::size_t ClassOf(std::size_t size) { return (size + SlabAllocator::kGranule -
 
 }  // namespace
 
+// Under AddressSanitizer every component comes from the general heap, so a use after free is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUseSlabs = false;
+#else
+constexpr bool kUseSlabs = true;
+#endif
+
 void* SlabAllocator::Allocate(std::size_t size) {
-    if (size == 0 || size > kLargest) return ::operator new(size);
+    if (!kUseSlabs || size == 0 || size > kLargest) return ::operator new(size);
     const std::size_t index = ClassOf(size);
     SizeClass& c = Classes()[index];
     if (!c.free) {
@@ -51,7 +58,7 @@ void* SlabAllocator::Allocate(std::size_t size) {
 
 void SlabAllocator::Free(void* p, std::size_t size) {
     if (!p) return;
-    if (size == 0 || size > kLargest) {
+    if (!kUseSlabs || size == 0 || size > kLargest) {
         ::operator delete(p);
         return;
     }

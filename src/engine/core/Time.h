@@ -1,6 +1,7 @@
 #pragma once
 // Frame time, computed once per frame by the engine: unscaled delta, and scaled delta = unscaled x
 // time scale. Every timer, wait and tween says which one it uses.
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -11,7 +12,8 @@ public:
     static float deltaTime() { return s_deltaTime; }
     static float unscaledDeltaTime() { return s_unscaledDeltaTime; }
     static float timeScale() { return s_timeScale; }
-    static void SetTimeScale(float scale) { s_timeScale = scale < 0 ? 0 : scale; }
+    // A negative or non-finite scale is taken as 0.
+    static void SetTimeScale(float scale) { s_timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
     // Scaled and unscaled seconds since the engine started, at the start of this frame.
     static double time() { return s_time; }
     static double unscaledTime() { return s_unscaledTime; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,11 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent || parent == this || (parent && parent->IsChildOf(this))) return;
+    // An object being destroyed goes with its subtree; nothing moves out of or into it.
+    if (gameObject()->IsPendingDestroy() || (parent && parent->gameObject()->IsPendingDestroy())) {
+        Log::Warning("SetParent refused: '", gameObject()->name(), "' or its new parent is being destroyed");
+        return;
+    }
     const Vector3 worldPos = position();
     const Vector3 worldEuler = eulerAngles();
     const Vector3 worldScale = lossyScale();
