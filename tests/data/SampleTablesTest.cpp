@@ -74,7 +74,11 @@ TEST(SampleTablesTest, EveryEffectAndKindMemberIsUsed) {
         const auto* row = s.crew.GetData(i);
         for (auto e : row->skillInfo.skillEffectArray) crewSkills.insert(static_cast<int>(e));
         crewAttack.insert(static_cast<int>(row->attackType));
-        costumes.insert(static_cast<int>(row->costumeType));
+        // The crew menu's colour swatches cover the first twenty members only.
+        if (i < 20)
+            costumes.insert(static_cast<int>(row->costumeType));
+        else
+            EXPECT_EQ(row->costumeType, CrewCostumeTypeDef::Unknown) << "crew " << i + 1;
     }
     for (int i = 0; i < s.hyperCore.GetDataCount(); ++i) {
         coreEffects.insert(static_cast<int>(s.hyperCore.GetData(i)->effect));
