@@ -1,6 +1,7 @@
 #include "data/GDJsonReader.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "framework/zuGDBase.h"
@@ -13,11 +14,28 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) Fail("cannot read the file");
+    // A repeated member name would silently keep only its last value: a lost row or a changed
+    // value. It is refused, naming the member.
+    std::vector<std::set<std::string>> openObjects;
+    std::string repeated;
+    auto refuseRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start: openObjects.emplace_back(); break;
+            case Json::parse_event_t::object_end: openObjects.pop_back(); break;
+            case Json::parse_event_t::key:
+                if (!openObjects.back().insert(parsed.get<std::string>()).second && repeated.empty())
+                    repeated = parsed.get<std::string>();
+                break;
+            default: break;
+        }
+        return true;
+    };
     try {
-        m_root = Json::parse(text.str());
+        m_root = Json::parse(text.str(), refuseRepeats);
     } catch (const Json::parse_error& e) {
         Fail(std::string("malformed JSON: ") + e.what());
     }
+    if (!repeated.empty()) Fail("the member \"" + repeated + "\" is given twice in one object");
     if (m_root.is_array()) {
         for (const auto& child : m_root) m_rows.push_back(&child);
     } else if (m_root.is_object()) {

@@ -21,6 +21,9 @@ public:
     // Reads and parses the file; fails on a missing or unreadable file, malformed JSON, or a root
     // that is neither an array nor an object.
     explicit GDJsonReader(std::string path);
+    // The rows point into the reader's own document.
+    GDJsonReader(const GDJsonReader&) = delete;
+    GDJsonReader& operator=(const GDJsonReader&) = delete;
 
     const std::string& path() const { return m_path; }
     std::size_t rowCount() const { return m_rows.size(); }

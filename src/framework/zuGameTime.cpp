@@ -136,9 +136,10 @@ void zuGameTime::ReadRequestSettings() {
     m_serverPort = ReadPort("timeServerPort", 123, 1);
     m_ipAny = {"0.0.0.0", ReadPort("timeLocalPort", 25000, 0)};
     m_receiveTimeout = engine::Settings::GetDouble("timeReceiveTimeout", 0.5);
-    if (!(m_receiveTimeout > 0)) {
+    // The answer must come within the boot's wait for the clock (59 frames).
+    if (!(m_receiveTimeout > 0 && m_receiveTimeout <= 0.9)) {
         engine::Log::Error("settings: timeReceiveTimeout ", m_receiveTimeout,
-                           " is not a positive number of seconds; 0.5 is used");
+                           " is not a number of seconds in (0, 0.9]; 0.5 is used");
         m_receiveTimeout = 0.5;
     }
 }

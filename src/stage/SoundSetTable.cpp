@@ -115,6 +115,12 @@ SoundSet ReadRow(const RowReader& row) {
     if (set.volume < 0 || set.volume > 1) row.Fail("volume", "must be between 0 and 1");
     set.pitchMin = row.Float("pitchMin");
     set.pitchMax = row.Float("pitchMax");
+    // A pitch near 0 would stretch a clip without end (or never let it finish).
+    constexpr float kSlowestPitch = 0.1f, kFastestPitch = 10;
+    if (!(set.pitchMin >= kSlowestPitch && set.pitchMin <= kFastestPitch))
+        row.Fail("pitchMin", "must be between 0.1 and 10");
+    if (!(set.pitchMax >= kSlowestPitch && set.pitchMax <= kFastestPitch))
+        row.Fail("pitchMax", "must be between 0.1 and 10");
     set.loop = row.Bool("loop");
     set.notOverwrite = row.Bool("notOverwrite");
     return set;

@@ -309,6 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a row that is no object", "GDShop", [](Json& j) { j[2] = 5; }, nullptr, 2, "object"},
         BrokenCase{"malformed JSON", "GDCrew", nullptr, "[{\"Key\": \"crew_001\",", -1, "malformed JSON"},
         BrokenCase{"a root that holds no rows", "GDPerk", nullptr, "42", -1, "root"},
+        BrokenCase{"a row name given twice", "GDCrewJoinCost", nullptr,
+                   R"({"r0": {"Level": 1, "NeedMineral": "100"}, "r1": {"Level": 1, "NeedMineral": "200"},
+                       "r1": {"Level": 1, "NeedMineral": "300"}})",
+                   -1, "\"r1\" is given twice"},
+        BrokenCase{"a key given twice in a row", "GDCrewJoinCost", nullptr,
+                   R"([{"Level": 1, "NeedMineral": "100", "NeedMineral": "1aa"}])", -1,
+                   "\"NeedMineral\" is given twice"},
         BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "cannot open"}));
 
 }  // namespace

@@ -29,6 +29,9 @@ TEST(RichText, TagsOfTheGameTextsSetSizeColourAndSprites) {
     EXPECT_EQ(RichText::Parse("<size=28>x</size> {0}", 36, kWhite, true),
               (TextRuns{TextRun("x", 28, kWhite), TextRun(" {0}", 36, kWhite)}));
 
+    EXPECT_EQ(RichText::Parse("<size=1e30>x", 36, kWhite, true), (TextRuns{TextRun("x", 1024, kWhite)}))
+        << "an absurd size is taken as the largest";
+
     const Color red{1, 0, 0, 0.5f * (128.0f / 255.0f)};
     EXPECT_EQ(RichText::Parse("<size=28><color=#FF000080>{0}</color></size>/{1}", 36, kHalfWhite, true),
               (TextRuns{TextRun("{0}", 28, red), TextRun("/{1}", 36, kHalfWhite)}))

@@ -8,12 +8,15 @@
 namespace engine {
 namespace {
 
+// Text larger than this is no text a screen shows; a larger tag is taken as this.
+constexpr float kLargestSize = 1024;
+
 std::optional<float> ReadSize(std::string_view value) {
     float size = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
     if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(size) || size < 0)
         return std::nullopt;
-    return size;
+    return std::min(size, kLargestSize);
 }
 
 int HexDigit(char c) {

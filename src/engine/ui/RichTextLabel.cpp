@@ -249,9 +249,12 @@ RichTextLabel::Image RichTextLabel::Render() const {
     if (!m_font || !m_font->loaded()) return image;
     Refresh();
     const Layout layout = LayOut(m_runs, m_font.get(), m_kerning, m_characterSpacing, m_fontSize);
+    // Beyond a few screens of pixels the label draws nothing rather than convert out of range.
+    constexpr float kLargestSide = 8192;
+    if (!(layout.width > 0 && layout.width <= kLargestSide && layout.height > 0 && layout.height <= kLargestSide))
+        return {};
     image.width = static_cast<int>(std::ceil(layout.width));
     image.height = static_cast<int>(std::ceil(layout.height));
-    if (image.width <= 0 || image.height <= 0) return {};
     image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
     for (const Placed& glyph : layout.glyphs) {
         if (glyph.cp == 0)
