@@ -151,7 +151,10 @@ void zuGameTime::Request() {
     if (m_sock->Open(m_ipAny)) {
         std::vector<std::uint8_t> request(kPacketSize, 0);
         request[0] = 0x0B;  // leap indicator 0, version 1, mode 3 (client)
-        const engine::UdpSocket::Endpoint server = m_sock->SendTo(m_serverHost, m_serverPort, request);
+        // The name look-up gets the same limit as the answer, so a silent name server cannot hold
+        // the sync (or the clock's shutdown) for long.
+        const engine::UdpSocket::Endpoint server =
+            m_sock->SendTo(m_serverHost, m_serverPort, request, m_receiveTimeout);
         answered = !server.address.empty() && ReceiveAnswer(server);
     }
     if (!answered) m_threadSuccess = false;

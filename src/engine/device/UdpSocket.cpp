@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +25,79 @@ UdpSocket::Endpoint ToEndpoint(const sockaddr_in& address) {
     char text[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
     return {text, ntohs(address.sin_port)};
+}
+
+// One name look-up on the resolver's own thread. The blocking look-up has no time limit, and a
+// clock shutting down must not wait for a silent name server.
+struct Lookup {
+    std::string host;
+    std::string service;
+    addrinfo hints{};
+    gaicb request{};
+};
+
+// A look-up given up while the resolver still works on it stays allocated until the process
+// ends, since the resolver may still write into it.
+void Abandon(std::unique_ptr<Lookup> lookup) {
+    static std::mutex guard;
+    static std::vector<std::unique_ptr<Lookup>> abandoned;
+    const std::lock_guard<std::mutex> lock(guard);
+    abandoned.push_back(std::move(lookup));
+}
+
+std::optional<sockaddr_in> Resolve(const std::string& host, std::uint16_t port, double seconds,
+                                   const std::atomic<bool>& cancelled) {
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    if (inet_pton(AF_INET, host.c_str(), &target.sin_addr) == 1) return target;
+
+    auto lookup = std::make_unique<Lookup>();
+    lookup->host = host;
+    lookup->service = std::to_string(port);
+    lookup->hints.ai_family = AF_INET;
+    lookup->hints.ai_socktype = SOCK_DGRAM;
+    lookup->request.ar_name = lookup->host.c_str();
+    lookup->request.ar_service = lookup->service.c_str();
+    lookup->request.ar_request = &lookup->hints;
+    gaicb* list[1] = {&lookup->request};
+    if (const int error = getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr); error != 0) {
+        Log::Debug("UdpSocket: cannot start resolving ", host, ": ", gai_strerror(error));
+        return std::nullopt;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    int status = gai_error(&lookup->request);
+    while (status == EAI_INPROGRESS) {
+        if (cancelled || Clock::now() >= deadline) {
+            gai_cancel(&lookup->request);
+            status = gai_error(&lookup->request);
+            if (status == EAI_INPROGRESS || status == EAI_CANCELED) {
+                Log::Debug("UdpSocket: resolving ", host, " took too long; given up");
+                if (status == EAI_INPROGRESS) Abandon(std::move(lookup));
+                return std::nullopt;
+            }
+            break;
+        }
+        // Short slices, so a Cancel is noticed soon.
+        const timespec slice{0, 20'000'000};
+        const gaicb* const waiting[1] = {&lookup->request};
+        gai_suspend(waiting, 1, &slice);
+        status = gai_error(&lookup->request);
+    }
+    if (status != 0) {
+        Log::Debug("UdpSocket: cannot resolve ", host, ": ", gai_strerror(status));
+        return std::nullopt;
+    }
+    addrinfo* found = lookup->request.ar_result;
+    std::optional<sockaddr_in> result;
+    if (found && found->ai_addrlen >= sizeof target) {
+        std::memcpy(&target, found->ai_addr, sizeof target);
+        result = target;
+    }
+    freeaddrinfo(found);
+    return result;
 }
 }  // namespace
 
@@ -63,20 +139,11 @@ bool UdpSocket::Open(const Endpoint& local) {
 }
 
 UdpSocket::Endpoint UdpSocket::SendTo(const std::string& host, std::uint16_t port,
-                                      const std::vector<std::uint8_t>& data) {
+                                      const std::vector<std::uint8_t>& data, double resolveSeconds) {
     if (m_fd < 0 || m_cancelled) return {};
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    if (const int error = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); error != 0) {
-        Log::Debug("UdpSocket: cannot resolve ", host, ": ", gai_strerror(error));
-        return {};
-    }
-    sockaddr_in target{};
-    std::memcpy(&target, found->ai_addr, sizeof target);
-    freeaddrinfo(found);
+    const std::optional<sockaddr_in> resolved = Resolve(host, port, resolveSeconds, m_cancelled);
+    if (!resolved) return {};
+    const sockaddr_in target = *resolved;
     const ssize_t sent =
         sendto(m_fd, data.data(), data.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
     if (sent != static_cast<ssize_t>(data.size())) {

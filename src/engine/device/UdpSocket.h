@@ -30,9 +30,11 @@ public:
     // Binds a new socket to the local endpoint (port 0: any free port). False, logged, on failure.
     bool Open(const Endpoint& local);
     bool isOpen() const { return m_fd >= 0; }
-    // Resolves host (name or numeric address) and sends one datagram there. Returns the address it
-    // went to, so answers can be told from strays; an empty address on failure.
-    Endpoint SendTo(const std::string& host, std::uint16_t port, const std::vector<std::uint8_t>& data);
+    // Resolves host (name or numeric address), giving the look-up at most resolveSeconds (a Cancel
+    // ends it too), and sends one datagram there. Returns the address it went to, so answers can be
+    // told from strays; an empty address on failure.
+    Endpoint SendTo(const std::string& host, std::uint16_t port, const std::vector<std::uint8_t>& data,
+                    double resolveSeconds = 1.0);
     // Waits at most timeoutSeconds for one datagram of up to maxSize bytes (longer ones are cut).
     Datagram Receive(std::size_t maxSize, double timeoutSeconds);
     // Thread-safe.
