@@ -74,6 +74,12 @@ TEST_F(HookSafetyTest, DestroyImmediateOfItsOwnObjectFromHooks) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(HookSafetyTest, ComponentAddedToALiveObjectThatDestroysItAtOnceWhileWaking) {
+    Hooked::onAwake = [](Hooked& h) { engine::DestroyImmediate(h.gameObject()); };
+    GameObject::Create("a")->AddComponent<Hooked>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"h.Awake", "h.OnDestroy"}));
+}
+
 TEST_F(HookSafetyTest, ObjectDestroyedWhileWakingGetsNoEnable) {
     Hooked::onAwake = [](Hooked& h) { engine::Destroy(h.gameObject()); };
     GameObject::Create("a")->AddComponent<Hooked>();

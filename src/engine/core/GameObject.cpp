@@ -33,11 +33,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!behaviour) return;
     Engine::Current().RegisterBehaviour(*behaviour);
     if (!m_live || !m_activeInHierarchy || IsPendingDestroy()) return;
+    Ref<GameObject> self(this);
     Ref<Behaviour> alive(behaviour);
     behaviour->m_awoken = true;
     behaviour->Awake();
-    // Awake may have destroyed or deactivated what it woke.
-    if (alive && !behaviour->IsPendingDestroy() && behaviour->m_enabled && m_activeInHierarchy &&
+    // Awake may have destroyed or deactivated what it woke, or its whole object.
+    if (self && alive && !behaviour->IsPendingDestroy() && behaviour->m_enabled && m_activeInHierarchy &&
         !behaviour->m_activeAndEnabled)
         EnableBehaviour(*behaviour);
 }

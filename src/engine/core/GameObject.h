@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -47,8 +48,10 @@ public:
             raw->m_hasUpdate = OverridesUpdate<T>();
             raw->m_hasLateUpdate = OverridesLateUpdate<T>();
         }
+        Ref<T> alive(raw);
         Attach(std::move(component));
-        return raw;
+        // None when the component's Awake destroyed it at once.
+        return alive.get();
     }
 
     // The first component of type T (base classes and interfaces match), or none. Components
