@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "data/gValue.h"
 #include "engine/core/Log.h"
 
@@ -106,14 +107,10 @@ TEST(gValueTest, ToDoubleReadsShortText) {
 
 class gValueLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    void TearDown() override { engine::Log::SetSink({}); }
+    void SetUp() override {}
 
-    std::vector<std::string> errors;
+    std::vector<std::string> errors() const { return log.messages(engine::LogLevel::Error); }
+    LogCapture log;
 };
 
 TEST_F(gValueLogTest, TextThatIsNoNumberIsReportedNotTakenAsAnAmount) {
@@ -123,11 +120,11 @@ TEST_F(gValueLogTest, TextThatIsNoNumberIsReportedNotTakenAsAnAmount) {
         EXPECT_FALSE(gValue::TryToDouble(text, out)) << text;
         EXPECT_EQ(out, 7) << text;
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 
     EXPECT_EQ(gValue::ToDouble("K"), 0);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("\"K\""), std::string::npos);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("\"K\""), std::string::npos);
 
     double out = 0;
     EXPECT_TRUE(gValue::TryToDouble("2aa", out));

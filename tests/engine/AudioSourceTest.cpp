@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
@@ -77,9 +78,7 @@ TEST_F(AudioSourceTest, MixerDevicePlaysConvertedClips) {
     engine::Log::SetLevel(level);
     unsetenv("SDL_AUDIODRIVER");
     if (!opened) GTEST_SKIP() << "no SDL audio driver";
-    int warnings = 0;
-    engine::Log::SetSink(
-        [&](engine::LogLevel level, std::string_view) { warnings += level >= engine::LogLevel::Warning; });
+    LogCapture log;
     source->SetClip(engine::ClipSynth::Tone("beep", engine::ClipSynth::Wave::Sine, 440, 880, 2.0f, 0.5f));
     for (float pitch : {1.0f, 1.5f, 0.5f}) {
         source->SetPitch(pitch);
@@ -93,8 +92,7 @@ TEST_F(AudioSourceTest, MixerDevicePlaysConvertedClips) {
     source->UnPause();
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
-    engine::Log::SetSink({});
-    EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Warning), 0);
     engine::Audio::UseSilentDevice();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 
@@ -99,32 +100,28 @@ TEST(NumberFormatTest, IntegerFormats) {
 
 class NumberFormatLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(message);
-        });
-    }
-    void TearDown() override { engine::Log::SetSink({}); }
+    void SetUp() override {}
 
-    std::vector<std::string> errors;
+    std::vector<std::string> errors() const { return log.messages(engine::LogLevel::Error); }
+    LogCapture log;
 };
 
 TEST_F(NumberFormatLogTest, UnknownFormatIsLoggedOnceAndFallsBackToGeneral) {
     // Formats unique to this test, so earlier reports in the same process do not hide these.
     EXPECT_EQ(FormatNumber(1.5, "X7"), "1.5");
     EXPECT_EQ(FormatNumber(1.5, "X7"), "1.5");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("X7"), std::string::npos);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("X7"), std::string::npos);
 
     EXPECT_EQ(FormatNumber(2.25, "F123"), "2.25");
     EXPECT_EQ(FormatNumber(2.25, "F2x"), "2.25");
     EXPECT_EQ(FormatNumber(2.25, "G7"), "2.25");
     EXPECT_EQ(FormatNumber(std::int64_t{12}, "Q"), "12");
-    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors().size(), 5u);
 
     EXPECT_EQ(FormatNumber(2.25, "D4"), "2.25");  // D is for integers only
     EXPECT_EQ(FormatNumber(std::int64_t{12}, "D4"), "0012");
-    EXPECT_EQ(errors.size(), 6u);
+    EXPECT_EQ(errors().size(), 6u);
 }
 
 TEST(NumberFormatTest, ParseDoubleReadsTheWholeInvariantText) {

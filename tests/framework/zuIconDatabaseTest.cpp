@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "engine/core/Log.h"
 #include "framework/zuIconDatabase.h"
 
@@ -19,16 +20,8 @@ std::shared_ptr<Sprite> Icon(const std::string& name) {
 
 class zuIconDatabaseTest : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        engine::Log::SetSink({});
-        EngineFixture::TearDown();
-    }
+    void SetUp() override { EngineFixture::SetUp(); }
+    void TearDown() override { EngineFixture::TearDown(); }
     // The root carries a database whose lists `fill` sets.
     void RegisterRoot(std::function<void(zuIconDatabase&)> fill) {
         engine::Resources::RegisterTemplate(
@@ -38,7 +31,8 @@ protected:
     std::shared_ptr<Sprite> planet = Icon("img_stage_001");
     std::shared_ptr<Sprite> mineral = Icon("img_icon_mineral_l");
     std::shared_ptr<Sprite> shopBattery = Icon("img_icon_battery");
-    std::vector<std::string> errors;
+    std::vector<std::string> errors() const { return log.messages(engine::LogLevel::Error); }
+    LogCapture log;
 };
 
 TEST_F(zuIconDatabaseTest, LookupIgnoresTheGroupingAndMatchesNamesExactly) {
@@ -54,7 +48,7 @@ TEST_F(zuIconDatabaseTest, LookupIgnoresTheGroupingAndMatchesNamesExactly) {
     EXPECT_EQ(zuIconDatabase::GetIcon("img_stage_002"), nullptr);
     EXPECT_EQ(zuIconDatabase::GetIcon(""), nullptr);
     EXPECT_TRUE(zuIconDatabase::initialized);
-    EXPECT_TRUE(errors.empty()) << "a missing name is not an error";
+    EXPECT_TRUE(errors().empty()) << "a missing name is not an error";
 }
 
 TEST_F(zuIconDatabaseTest, DuplicateAndEmptyEntriesAreSkippedAndTheRestStillEntered) {
@@ -70,9 +64,9 @@ TEST_F(zuIconDatabaseTest, DuplicateAndEmptyEntriesAreSkippedAndTheRestStillEnte
     EXPECT_EQ(zuIconDatabase::GetIcon("img_icon_mcard_s"), shopLater)
         << "icons after a duplicate are entered";
     EXPECT_TRUE(zuIconDatabase::initialized);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("iconGuideList[0]"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("iconShopList[0] \"img_stage_001\""), std::string::npos) << errors[1];
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_NE(errors()[0].find("iconGuideList[0]"), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[1].find("iconShopList[0] \"img_stage_001\""), std::string::npos) << errors()[1];
 }
 
 TEST_F(zuIconDatabaseTest, ASecondDatabaseEntersNothing) {

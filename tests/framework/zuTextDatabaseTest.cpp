@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/core/Log.h"
 #include "framework/zuTextDatabase.h"
 
@@ -14,12 +15,7 @@ using zuSystem::zuTextDatabase;
 
 class zuTextDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
-            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
-        });
-    }
-    void TearDown() override { engine::Log::SetSink({}); }
+    void SetUp() override {}
 
     std::string Write(const std::string& name, const std::string& content) {
         const std::string path = ::testing::TempDir() + name;
@@ -27,7 +23,8 @@ protected:
         return path;
     }
 
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings() const { return log.messages(engine::LogLevel::Warning); }
+    LogCapture log;
 };
 
 TEST_F(zuTextDatabaseTest, ImportSplitsRowsAndSkipsLinesWithoutTwoTabs) {
@@ -47,8 +44,8 @@ TEST_F(zuTextDatabaseTest, ImportSplitsRowsAndSkipsLinesWithoutTwoTabs) {
         {" TL_SPACE", {"Sans"}, "label kept as is"},
     };
     EXPECT_EQ(db.dataList(), expected);
-    ASSERT_EQ(warnings.size(), 1u) << "only the non-blank skipped line is reported";
-    EXPECT_NE(warnings[0].find("line 2"), std::string::npos) << warnings[0];
+    ASSERT_EQ(warnings().size(), 1u) << "only the non-blank skipped line is reported";
+    EXPECT_NE(warnings()[0].find("line 2"), std::string::npos) << warnings()[0];
 }
 
 TEST_F(zuTextDatabaseTest, BrokenFileNamesFileAndLineAndKeepsTheRows) {

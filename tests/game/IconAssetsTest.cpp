@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "engine/core/Log.h"
 #include "framework/zuIconDatabase.h"
 #include "game/IconAssets.h"
@@ -27,16 +28,13 @@ void CollectIconNames(const nlohmann::json& node, bool underIconKey, std::vector
 }
 
 TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {
-    int errors = 0;
-    engine::Log::SetSink(
-        [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    LogCapture log;
     zuGame::RegisterIconAssets();
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         zuGame::SetIconLists(*root.AddComponent<zuIconDatabase>());
     });
     ASSERT_NE(zuIconDatabase::Instance(), nullptr);
-    engine::Log::SetSink({});
-    EXPECT_EQ(errors, 0) << "no duplicate or missing icon in the lists";
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << "no duplicate or missing icon in the lists";
 
     std::vector<std::string> named = {
         "img_icon_mineral_l",    "img_icon_battery",      "img_icon_battery_l",  "img_icon_battery_s",

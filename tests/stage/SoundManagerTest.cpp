@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "engine/core/Log.h"
 #include "stage/SoundManager.h"
 
@@ -266,9 +268,7 @@ TEST_F(SoundManagerTest, VariantsArePickedFromTheClipsAndThePitchBounds) {
 }
 
 TEST_F(SoundManagerTest, IdsOutsideTheTableAreIgnored) {
-    int warnings = 0;
-    engine::Log::SetSink(
-        [&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+    std::optional<LogCapture> log(std::in_place);
     manager->m_soundSets.resize(10);  // a table too short for TapSE
     SoundManager::StartGame();
     for (int id : {-1, -7, 42, 1000, static_cast<int>(SoundDataID::TapSE)}) {
@@ -284,7 +284,8 @@ TEST_F(SoundManagerTest, IdsOutsideTheTableAreIgnored) {
     }
     SoundManager::CrossFadeVolume(SoundDataID::Invalid, SoundDataID::MAX_NUM, 1, 1, EaseType::linear);
     Step();
-    engine::Log::SetSink({});
+    const int warnings = log->count(engine::LogLevel::Warning);
+    log.reset();
     for (int c = 0; c < 30; ++c) EXPECT_FALSE(Source(static_cast<SoundChannel>(c))->isPlaying()) << c;
     EXPECT_EQ(SoundManager::GetSoundSet(SoundDataID::TapSE), nullptr);
     EXPECT_EQ(SoundManager::GetSoundSet(static_cast<SoundDataID>(42)), nullptr);
@@ -298,14 +299,13 @@ TEST_F(SoundManagerTest, IdsOutsideTheTableAreIgnored) {
 
 TEST_F(SoundManagerTest, WithoutAManagerEveryOperationIsRefusedWithAnError) {
     engine::DestroyImmediate(manager->gameObject());
-    int errors = 0;
-    engine::Log::SetSink(
-        [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    std::optional<LogCapture> log(std::in_place);
     SoundManager::Play(SoundDataID::TapSE);
     SoundManager::StartGame();
     EXPECT_EQ(SoundManager::GetMasterVolume(SoundType::SE), 0.0f);
     EXPECT_EQ(SoundManager::GetSoundSet(SoundDataID::TapSE), nullptr);
-    engine::Log::SetSink({});
+    const int errors = log->count(engine::LogLevel::Error);
+    log.reset();
     EXPECT_EQ(errors, 4);
 }
 

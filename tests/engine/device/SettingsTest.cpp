@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "engine/device/ScopedEnvironment.h"
@@ -22,12 +23,8 @@ protected:
               ("halvora-settings-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(text);
-        });
     }
     void TearDown() override {
-        engine::Log::SetSink({});
         std::filesystem::remove_all(dir);
         engine::ResetStaticState();
     }
@@ -37,7 +34,8 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors() const { return log.messages(engine::LogLevel::Error); }
+    LogCapture log;
     ScopedEnvironment env;
 };
 
@@ -50,16 +48,16 @@ TEST_F(SettingsTest, TypedValuesAndDefaults) {
     EXPECT_TRUE(Settings::GetBool("flag", false));
     EXPECT_EQ(Settings::GetString("missing", "fallback"), "fallback");
     EXPECT_EQ(Settings::FindBool("unset"), std::nullopt) << "null means not set";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(SettingsTest, WrongTypeGivesTheDefaultAndNamesFileAndKey) {
     ASSERT_TRUE(Write(R"({"port": "123", "big": 5000000000})"));
     EXPECT_EQ(Settings::GetInt("port", 7), 7);
     EXPECT_EQ(Settings::GetInt("big", 7), 7);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find((dir / "settings.json").string()), std::string::npos);
-    EXPECT_NE(errors[0].find("\"port\""), std::string::npos);
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_NE(errors()[0].find((dir / "settings.json").string()), std::string::npos);
+    EXPECT_NE(errors()[0].find("\"port\""), std::string::npos);
 }
 
 TEST_F(SettingsTest, EnvironmentOverridesTheFile) {
@@ -75,29 +73,29 @@ TEST_F(SettingsTest, EnvironmentOverridesTheFile) {
 
     env.Set("HALVORA_TIME_SERVER_PORT", "12x");
     EXPECT_EQ(Settings::GetInt("timeServerPort", 0), 123) << "a bad override is ignored";
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("HALVORA_TIME_SERVER_PORT"), std::string::npos);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("HALVORA_TIME_SERVER_PORT"), std::string::npos);
 }
 
 TEST_F(SettingsTest, BrokenOrMissingFileIsReportedAndLeavesOnlyDefaults) {
     for (const char* text : {R"({"port": 123,)", R"([1, 2])"}) {
-        errors.clear();
+        log.clear();
         EXPECT_FALSE(Write(text)) << text;
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find((dir / "settings.json").string()), std::string::npos);
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_NE(errors()[0].find((dir / "settings.json").string()), std::string::npos);
         EXPECT_EQ(Settings::GetInt("port", 5), 5);
     }
-    errors.clear();
+    log.clear();
     EXPECT_FALSE(Settings::Load((dir / "nowhere").string()));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("nowhere/settings.json"), std::string::npos);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("nowhere/settings.json"), std::string::npos);
 }
 
 TEST_F(SettingsTest, ShippedFileReadsCleanlyOnFirstUse) {
     EXPECT_FALSE(Settings::GetString("timeServerHost", "").empty());
     EXPECT_EQ(Settings::GetInt("timeServerPort", 0), 123);
     EXPECT_EQ(Settings::GetInt("timeLocalPort", 0), 25000);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace
