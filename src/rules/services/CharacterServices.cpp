@@ -1,0 +1,29 @@
+#include "rules/services/CharacterServices.h"
+
+#include "engine/core/Log.h"
+
+namespace zuGame {
+
+void CharacterServices::AllSetCharacterAttackFlag(bool _enable) {
+    engine::Log::Debug("characters not built: AllSetCharacterAttackFlag(", _enable, ") ignored");
+}
+
+engine::GameObject* CharacterServices::GetCharacterObject(int id) {
+    engine::Log::Debug("characters not built: GetCharacterObject(", id, ") answers none");
+    return nullptr;
+}
+
+bool CharacterServices::IsDragCharacter(int id) {
+    engine::Log::Debug("characters not built: IsDragCharacter(", id, ") answers false");
+    return false;
+}
+
+void CharacterServices::EnableBuff(BuffType _type, bool _effect) {
+    engine::Log::Debug("buff indicators not built: EnableBuff(", static_cast<int>(_type), ", ", _effect, ") ignored");
+}
+
+void CharacterServices::DisableBuff(BuffType _type) {
+    engine::Log::Debug("buff indicators not built: DisableBuff(", static_cast<int>(_type), ") ignored");
+}
+
+}  // namespace zuGame
