@@ -19,7 +19,8 @@ bool CharacterServices::IsDragCharacter(int id) {
 }
 
 void CharacterServices::EnableBuff(BuffType _type, bool _effect) {
-    engine::Log::Debug("buff indicators not built: EnableBuff(", static_cast<int>(_type), ", ", _effect, ") ignored");
+    engine::Log::Debug("buff indicators not built: EnableBuff(", static_cast<int>(_type), ", ", _effect,
+                       ") ignored");
 }
 
 void CharacterServices::DisableBuff(BuffType _type) {

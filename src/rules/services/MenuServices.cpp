@@ -21,7 +21,9 @@ MenuServices::DefaultData MenuServices::ShowDefaultDialog(DialogCallBack _cb, Pa
     return {};
 }
 
-bool MenuServices::IsShow() { return false; }
+bool MenuServices::IsShow() {
+    return false;
+}
 
 void MenuServices::ShowGetSkillPointDialog(DialogCallBack _cb, PasuType, const std::string&) {
     AnswerClosed("ShowGetSkillPointDialog", _cb);
@@ -35,25 +37,37 @@ void MenuServices::ShowGetModuleDialog(CaptainModuleNameDef, int, DialogCallBack
     AnswerClosed("ShowGetModuleDialog", _cb);
 }
 
-void MenuServices::ShowSystemErrorCode001(DialogCallBack _cb) { AnswerClosed("ShowSystemErrorCode001", _cb); }
+void MenuServices::ShowSystemErrorCode001(DialogCallBack _cb) {
+    AnswerClosed("ShowSystemErrorCode001", _cb);
+}
 
 void MenuServices::ShowUFOMineralBoostRewardDialog(DialogCallBack _cb, double) {
     AnswerClosed("ShowUFOMineralBoostRewardDialog", _cb);
 }
 
-void MenuServices::ShowUFOBatteryRewardDialog(DialogCallBack _cb) { AnswerClosed("ShowUFOBatteryRewardDialog", _cb); }
+void MenuServices::ShowUFOBatteryRewardDialog(DialogCallBack _cb) {
+    AnswerClosed("ShowUFOBatteryRewardDialog", _cb);
+}
 
-void MenuServices::ShowUFOEnergyRewardDialog(DialogCallBack _cb) { AnswerClosed("ShowUFOEnergyRewardDialog", _cb); }
+void MenuServices::ShowUFOEnergyRewardDialog(DialogCallBack _cb) {
+    AnswerClosed("ShowUFOEnergyRewardDialog", _cb);
+}
 
 void MenuServices::ShowModuleRewardDialog(DialogCallBack _cb, const std::string&) {
     AnswerClosed("ShowModuleRewardDialog", _cb);
 }
 
-void MenuServices::ShowEmptyVideoDialog(DialogCallBack _cb) { AnswerClosed("ShowEmptyVideoDialog", _cb); }
+void MenuServices::ShowEmptyVideoDialog(DialogCallBack _cb) {
+    AnswerClosed("ShowEmptyVideoDialog", _cb);
+}
 
-void MenuServices::ShowStageChange(int, StageChangeCallBack _cb) { RunTransition("ShowStageChange", _cb); }
+void MenuServices::ShowStageChange(int, StageChangeCallBack _cb) {
+    RunTransition("ShowStageChange", _cb);
+}
 
-void MenuServices::ShowWarp(int, StageChangeCallBack _cb) { RunTransition("ShowWarp", _cb); }
+void MenuServices::ShowWarp(int, StageChangeCallBack _cb) {
+    RunTransition("ShowWarp", _cb);
+}
 
 void MenuServices::ShowWarpMenu(WarpCallBack _cb) {
     engine::Log::Debug("menus not built: the warp confirmation answers no");

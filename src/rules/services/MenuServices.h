@@ -45,9 +45,11 @@ public:
     // `DialogMenuController`.
     virtual DefaultData ShowDefaultDialog(DialogCallBack _cb, PasuType _pauseType, bool _enableSubIcon);
     virtual bool IsShow();
-    virtual void ShowGetSkillPointDialog(DialogCallBack _cb, PasuType _pauseType, const std::string& _countText);
+    virtual void ShowGetSkillPointDialog(DialogCallBack _cb, PasuType _pauseType,
+                                         const std::string& _countText);
     virtual void ShowGetMemoryDialog(DialogCallBack _cb, PasuType _pauseType, const std::string& _countText);
-    virtual void ShowGetModuleDialog(CaptainModuleNameDef _module, int _level, DialogCallBack _cb, PasuType _pauseType);
+    virtual void ShowGetModuleDialog(CaptainModuleNameDef _module, int _level, DialogCallBack _cb,
+                                     PasuType _pauseType);
 
     // `DialogHelper`.
     virtual void ShowSystemErrorCode001(DialogCallBack _cb);
