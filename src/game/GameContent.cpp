@@ -6,6 +6,7 @@
 #include "engine/device/Settings.h"
 #include "framework/zuGDBase.h"
 #include "game/GameDataAssets.h"
+#include "game/GameServices.h"
 #include "game/GlobalReferences.h"
 #include "game/SoundAssets.h"
 #include "game/TextAssets.h"
@@ -45,6 +46,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
         engine::Log::Error("cannot start: ", e.what());
         return false;
     }
+    InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterBootScene();
     RegisterStageScene();

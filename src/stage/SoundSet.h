@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "stage/SoundChannel.h"
-#include "stage/SoundDataID.h"
+#include "data/SoundDataID.h"
 #include "stage/SoundType.h"
 
 namespace zuGame {

@@ -22,7 +22,11 @@ public:
     // The installed implementation, or the stand-in while none is installed.
     static Service& Get() { return s_installed ? *s_installed : s_standIn; }
     // Installs an implementation that outlives its use; null puts the stand-in back.
-    static void Install(Service* service) { s_installed = service; }
+    static void Install(Service* service) {
+        // Naming the flag instantiates it, which registers the reset.
+        static_cast<void>(s_resetRegistered);
+        s_installed = service;
+    }
     static bool IsInstalled() { return s_installed != nullptr; }
 
 private:
