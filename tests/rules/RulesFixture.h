@@ -110,6 +110,8 @@ public:
     void SetEnableMasterVolumeSE(bool _enable) override { log.Add("SE(" + std::to_string(_enable) + ")"); }
     void SetEnableMasterVolumeENV(bool _enable) override { log.Add("ENV(" + std::to_string(_enable) + ")"); }
     bool isStageChange() override { return stageChange; }
+    void StartGame() override { log.Add("StartGame()"); }
+    void RequestStageIntro() override { log.Add("RequestStageIntro()"); }
 };
 
 // The sample tables, imported once per process and shared by every test's table manager.

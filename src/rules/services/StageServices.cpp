@@ -24,4 +24,12 @@ bool StageServices::isStageChange() {
     return false;
 }
 
+void StageServices::StartGame() {
+    engine::Log::Debug("stage not built: sound masters not started");
+}
+
+void StageServices::RequestStageIntro() {
+    engine::Log::Debug("stage not built: intro not requested");
+}
+
 }  // namespace zuGame

@@ -22,6 +22,10 @@ public:
     virtual void SetEnableMasterVolumeENV(bool _enable);
     // `StageMain::isStageChange`: a stage change or warp transition is running.
     virtual bool isStageChange();
+    // `SoundManager::StartGame`: raises the sound master volumes at the start of play.
+    virtual void StartGame();
+    // `StageEffect::RequestStageIntro`: asks for the first-launch intro.
+    virtual void RequestStageIntro();
 };
 
 }  // namespace zuGame
