@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "rules/GROption.h"
 
 namespace zuGame {
 namespace {
@@ -43,6 +44,10 @@ void SoundManager::Awake() {
     if (!m_instance) m_instance = this;
     // Silence until play starts.
     m_masterVolumes.fill(0);
+    // The save is loaded before the stage scene exists, so the options are known here.
+    m_enableMasterVolumeBGM = GROption::enableBGM();
+    m_enableMasterVolumeENV = GROption::enableBGM();
+    m_enableMasterVolumeSE = GROption::enableSE();
 }
 
 void SoundManager::Update() {
