@@ -1,0 +1,117 @@
+#include "rules/GRCaptainSkill.h"
+
+#include <cstddef>
+
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
+#include "engine/core/StaticState.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/save/SDCaptainSkill.h"
+
+namespace zuGame {
+
+const bool GRCaptainSkill::s_resetRegistered = engine::RegisterStaticReset(&GRCaptainSkill::ResetStatics);
+
+namespace {
+
+int SlotOf(CaptainSkillEffectDef _type) {
+    return static_cast<int>(_type) - 1;
+}
+
+bool IsSkill(CaptainSkillEffectDef _type) {
+    const int slot = SlotOf(_type);
+    return slot >= 0 && slot < GRCaptainSkill::kSkillNum;
+}
+
+}  // namespace
+
+const GDCaptainSkill::Data* GRCaptainSkill::RowOf(CaptainSkillEffectDef _type) {
+    const zuGame::GDCaptainSkill* table = GamedataManager::GDCaptainSkill();
+    if (!table || !IsSkill(_type)) return nullptr;
+    return table->GetData(SlotOf(_type));
+}
+
+void GRCaptainSkill::LoadData(const SDCaptainSkill* _saveData) {
+    m_skillLevelDatas = {};
+    if (_saveData) _saveData->GetCaptainSkillData(m_skillLevelDatas);
+}
+
+CaptainSkillAccessor* GRCaptainSkill::GetSkillData(CaptainSkillEffectDef _type) {
+    if (!IsSkill(_type)) return nullptr;
+    return &m_skillLevelDatas[static_cast<std::size_t>(SlotOf(_type))];
+}
+
+int GRCaptainSkill::GetLevel(CaptainSkillEffectDef _type) {
+    const CaptainSkillAccessor* skill = GetSkillData(_type);
+    return skill ? skill->level : 0;
+}
+
+int GRCaptainSkill::GetMaxLevel(CaptainSkillEffectDef _type) {
+    const GDCaptainSkill::Data* row = RowOf(_type);
+    return row ? row->maxSkillLevel : 0;
+}
+
+int GRCaptainSkill::GetSkillPointCost(CaptainSkillEffectDef _type) {
+    return GetSkillPointCost(_type, GetLevel(_type));
+}
+
+int GRCaptainSkill::GetSkillPointCost(CaptainSkillEffectDef _type, int _level) {
+    const GDCaptainSkill::Data* row = RowOf(_type);
+    if (!row || _level < 0 || _level >= static_cast<int>(row->costArray.size())) return 0;
+    return row->costArray[static_cast<std::size_t>(_level)];
+}
+
+double GRCaptainSkill::GetSkillEffectValue(CaptainSkillEffectDef _type) {
+    return GetSkillEffectValue(_type, GetLevel(_type));
+}
+
+double GRCaptainSkill::GetSkillEffectValue(CaptainSkillEffectDef _type, int _level) {
+    const GDCaptainSkill::Data* row = RowOf(_type);
+    // The level is bounded by the price list, as the table defines the levels; the value list is
+    // checked too, so a short one reads as 0 instead of past its end.
+    if (!row || _level < 1 || _level > static_cast<int>(row->costArray.size()) ||
+        _level > static_cast<int>(row->valueArray.size()))
+        return 0;
+    return row->valueArray[static_cast<std::size_t>(_level - 1)];
+}
+
+double GRCaptainSkill::GetSkillEffectRatio(CaptainSkillEffectDef _type) {
+    return GetSkillEffectValue(_type) / 100;
+}
+
+int GRCaptainSkill::LevelUp(CaptainSkillEffectDef _type) {
+    CaptainSkillAccessor* skill = GetSkillData(_type);
+    if (!skill) return 0;
+    if (skill->level >= GetMaxLevel(_type)) return 0;
+    GRInventory::SubSkillPoint(GetSkillPointCost(_type, skill->level));
+    skill->level += 1;
+    return skill->level;
+}
+
+bool GRCaptainSkill::CanSkillReset() {
+    for (const CaptainSkillAccessor& skill : m_skillLevelDatas)
+        if (skill.level > 0) return true;
+    return false;
+}
+
+int GRCaptainSkill::SkillResetRecoverNum() {
+    int refund = 0;
+    for (int slot = 0; slot < kSkillNum; ++slot) {
+        const auto type = static_cast<CaptainSkillEffectDef>(slot + 1);
+        const int level = m_skillLevelDatas[static_cast<std::size_t>(slot)].level;
+        for (int paid = 0; paid < level; ++paid) refund += GetSkillPointCost(type, paid);
+    }
+    return refund;
+}
+
+void GRCaptainSkill::SkillReset() {
+    GRPlaylog::totalResetCaptainSkillNum(GRPlaylog::totalResetCaptainSkillNum() + 1);
+    const int refund = SkillResetRecoverNum();
+    for (CaptainSkillAccessor& skill : m_skillLevelDatas) skill.Reset();
+    GRInventory::AddSkillPoint(refund);
+    const zuGame::GDCommon* common = GamedataManager::GDCommon();
+    GRInventory::SubBattery(common ? common->captainSkillResetBatteryCost() : 0);
+}
+
+}  // namespace zuGame
