@@ -127,8 +127,9 @@ HyperCoreTypeDef GRHyperCore::BuildHyperCore() {
 }
 
 double GRHyperCore::ComputeLvelupHyperCoreCost(HyperCoreCostType _costType, int _level, int _num) {
+    const bool knownCurve = _costType >= HyperCoreCostType::TypeA && _costType <= HyperCoreCostType::TypeD;
     double sum = 0;
-    for (int i = 1; i <= _num; ++i) {
+    for (int i = 1; knownCurve && i <= _num; ++i) {
         // In double, so a level near the int maximum does not overflow.
         const double l = static_cast<double>(_level) + i;
         sum += std::max(1.0, std::floor(CurveStep(_costType, l)));
