@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/StaticState.h"
 #include "framework/zuGameTime.h"
 #include "rules/save/SDDailyBonus.h"
 
@@ -17,8 +16,6 @@ bool ValidFlagIndex(int _index, const char* _operation) {
 }
 
 }  // namespace
-
-const bool GRDailyBonus::s_resetRegistered = engine::RegisterStaticReset(&GRDailyBonus::ResetStatics);
 
 void GRDailyBonus::ResetStatics() {
     m_recieveLoginBonusTime = {};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/StaticState.h"
 
 namespace zuGame {
 
@@ -61,7 +62,8 @@ private:
     static inline engine::DateTime m_recieveBatteryBonusTime;
     static inline int m_loginBonusDay = 0;
     static inline std::array<bool, kLoginBonusDayNum> m_loginBonusGetFlags{};
-    static const bool s_resetRegistered;
+    // In the header, so every user of the class registers the reset, linked or not.
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset(&GRDailyBonus::ResetStatics);
 };
 
 }  // namespace zuGame

@@ -1,7 +1,6 @@
 #include "rules/GRExpands.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 
 namespace zuGame {
 namespace {
@@ -14,8 +13,6 @@ void CopyFrom(const std::optional<std::vector<T>>& _saved, std::array<T, N>& _sl
 }
 
 }  // namespace
-
-const bool GRExpands::s_resetRegistered = engine::RegisterStaticReset(&GRExpands::ResetStatics);
 
 void GRExpands::ResetStatics() {
     m_intExpands.fill(0);

@@ -3,6 +3,7 @@
 // at start-up and written back at every save.
 #include <array>
 
+#include "engine/core/StaticState.h"
 #include "rules/save/SDExpands.h"
 
 namespace zuGame {
@@ -29,7 +30,8 @@ private:
     static inline std::array<float, SDExpands::s_floatExpandsNum> m_floatExpands{};
     static inline std::array<double, SDExpands::s_doubleExpandsNum> m_doubleExpands{};
     static inline std::array<bool, SDExpands::s_boolExpandsNum> m_boolExpands{};
-    static const bool s_resetRegistered;
+    // In the header, so every user of the class registers the reset, linked or not.
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset(&GRExpands::ResetStatics);
 };
 
 }  // namespace zuGame

@@ -7,7 +7,6 @@
 #include "data/gValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/StaticState.h"
 #include "framework/zuGameTime.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
@@ -38,8 +37,6 @@ int SaturatingSub(int a, int b) {
 }
 
 }  // namespace
-
-const bool GRInventory::s_resetRegistered = engine::RegisterStaticReset(&GRInventory::ResetStatics);
 
 void GRInventory::ResetStatics() {
     m_battery = 0;

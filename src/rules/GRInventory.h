@@ -5,6 +5,8 @@
 // affordability before spending.
 #include <string>
 
+#include "engine/core/StaticState.h"
+
 namespace zuGame {
 
 class SDInventory;
@@ -66,7 +68,8 @@ private:
     static inline std::string m_sbCircuit;
     static inline std::string m_sbSkillPoint;
     static inline std::string m_sbMemory;
-    static const bool s_resetRegistered;
+    // In the header, so every user of the class registers the reset, linked or not.
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset(&GRInventory::ResetStatics);
 };
 
 }  // namespace zuGame

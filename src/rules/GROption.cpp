@@ -1,7 +1,6 @@
 #include "rules/GROption.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/device/SystemLanguage.h"
 #include "framework/zuTextDatabaseManager.h"
@@ -25,8 +24,6 @@ void ChangeTextLanguage(zuSystem::LanguageCode _language, bool _force) {
 }
 
 }  // namespace
-
-const bool GROption::s_resetRegistered = engine::RegisterStaticReset(&GROption::ResetStatics);
 
 void GROption::ResetStatics() {
     m_enableBGM = true;

@@ -2,6 +2,7 @@
 // The player's four options: music, sound effects, power save (30 instead of 60 frames per
 // second) and the text language. The sound manager reads the two sound switches itself when it is
 // created; the setters reach it through the stage services.
+#include "engine/core/StaticState.h"
 #include "framework/LanguageCode.h"
 
 namespace zuGame {
@@ -39,7 +40,8 @@ private:
     static inline bool m_enableSE = true;
     static inline bool m_enablePowerSave = false;
     static inline zuSystem::LanguageCode m_language = zuSystem::LanguageCode::unknown;
-    static const bool s_resetRegistered;
+    // In the header, so every user of the class registers the reset, linked or not.
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset(&GROption::ResetStatics);
 };
 
 }  // namespace zuGame

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticState.h"
 #include "framework/zuGameTime.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GameUtility.h"
@@ -34,8 +33,6 @@ void AppendTwoDigits(std::string& buffer, int value) {
 }
 
 }  // namespace
-
-const bool GRPlaylog::s_resetRegistered = engine::RegisterStaticReset(&GRPlaylog::ResetStatics);
 
 void GRPlaylog::ResetStatics() {
     m_playGameTime = engine::TimeSpan{};

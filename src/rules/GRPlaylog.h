@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/StaticState.h"
 
 namespace zuGame {
 
@@ -201,7 +202,8 @@ private:
         owned.fill(true);
         return owned;
     }();
-    static const bool s_resetRegistered;
+    // In the header, so every user of the class registers the reset, linked or not.
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset(&GRPlaylog::ResetStatics);
 };
 
 }  // namespace zuGame
