@@ -11,10 +11,14 @@
 #include "engine/core/Random.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
+#include "rules/GRPerk.h"
 #include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
 #include "rules/save/SDCaptain.h"
+#include "rules/save/SDCaptainSkill.h"
+#include "rules/save/SDPerk.h"
 
 namespace {
 
@@ -671,6 +675,130 @@ TEST_F(GRCaptainTest, NewGameRecord) {
     // Reset also hands the record to the rules.
     EXPECT_EQ(GRCaptain::captainLevel(), 1);
     EXPECT_EQ(GRCaptain::energy(), static_cast<float>(Common().baseEnergy()));
+}
+
+// ---- with captain skills and perks ----
+
+class GRCaptainBonusTest : public GRCaptainTest {
+protected:
+    // Starts the perk effect for ten minutes on the game clock, beside those already started.
+    void RunPerk(zuGame::PerkEffectNameDef name, zuGame::PerkEffectDef effect) {
+        auto& slot = (*perks.m_perkEffectDatas)[static_cast<int>(effect) - 1];
+        slot.m_endTime = CurrentTime() + engine::TimeSpan::FromMinutes(10);
+        slot.m_nameType = name;
+        slot.m_effectType = effect;
+        perks.Load();
+        perks.PostLoad();
+        ASSERT_TRUE(zuGame::GRPerk::IsUsingPerkEffectType(effect));
+    }
+    void LearnSkill(zuGame::CaptainSkillEffectDef skill, int level) {
+        (*skills.m_captainSkillDatas)[static_cast<int>(skill) - 1].m_level = level;
+        skills.Load();
+        skills.PostLoad();
+    }
+
+    zuGame::SDPerk perks;
+    zuGame::SDCaptainSkill skills;
+};
+
+TEST_F(GRCaptainBonusTest, DoubleDamagePerkDoublesOnlyTheFullAttack) {
+    record.m_captainLevel = 10;
+    Load();
+    const double base = GRCaptain::ComputeCaptainBaseAtk(10);
+    RunPerk(zuGame::PerkEffectNameDef::Perk_DoubleDamage_10, zuGame::PerkEffectDef::DoubleDamage);
+    EXPECT_EQ(GRCaptain::captainAtk(false), std::nearbyint(base + base));
+    EXPECT_EQ(GRCaptain::captainAtk(true), std::nearbyint(base));
+    EXPECT_EQ(GRCaptain::ComputeCaptainAtk(10), std::nearbyint(base));
+}
+
+TEST_F(GRCaptainBonusTest, ShotIntervalWithCoolingUpAndTheAttackSpeedPerk) {
+    Load();
+    const float base = Common().captainBaseAttackPerSecond();
+    LearnSkill(zuGame::CaptainSkillEffectDef::CS_CoolingUp, 10);
+    const float ratio = GameUtility::CaptainAtkSpeedRatio();
+    ASSERT_GT(ratio, 0);
+    const float skilled = base - base * ratio;
+    EXPECT_EQ(GRCaptain::captainAtkSpeed(), std::max(0.15f, skilled));
+    RunPerk(zuGame::PerkEffectNameDef::Perk_AttackSpeed_10, zuGame::PerkEffectDef::AttackSpeed);
+    EXPECT_EQ(GRCaptain::captainAtkSpeed(), std::max(0.15f, skilled + skilled * -0.5f));
+}
+
+TEST_F(GRCaptainBonusTest, CooldownPerkHalvesTheCooldownButNotTheEffect) {
+    const auto type = CaptainCommandDef::CaptainCmd_Inspiration;
+    SetCommand(type, 1);
+    Load();
+    RunPerk(zuGame::PerkEffectNameDef::Perk_CoolDownSpeed_10, zuGame::PerkEffectDef::CaptainCommandCoolDown);
+    const float effect = GRCaptain::CaptainCommandEffectTime(type);
+    const float coolDown = GRCaptain::CaptainCommandCoolDownTime(type);
+    const auto* data = GRCaptain::GetCaptainCommandData(type);
+
+    GRCaptain::ExecuteCaptainCommand(type);
+    GRCaptain::Update(effect / 2);
+    EXPECT_EQ(data->remainEffectTime, effect / 2);
+    GRCaptain::Update(effect / 2);
+    ASSERT_TRUE(data->executeCoolDown);
+    GRCaptain::Update(coolDown / 2 - 1);
+    EXPECT_TRUE(data->executeCoolDown);
+    GRCaptain::Update(1);
+    EXPECT_FALSE(data->executeCoolDown);
+}
+
+TEST_F(GRCaptainBonusTest, SkillsShortenCooldownsAndRaiseTheMineralDrop) {
+    SetCommand(CaptainCommandDef::CaptainCmd_MineralDrop, 1);
+    Load();
+    const auto& mothership = Row(CaptainCommandDef::CaptainCmd_MotherShipAttack);
+    LearnSkill(zuGame::CaptainSkillEffectDef::CS_GreatCommander, 10);
+    const float shorter = GameUtility::CaptainCmdCoolDownTime();
+    ASSERT_GT(shorter, 0);
+    EXPECT_EQ(GRCaptain::CaptainCommandCoolDownTime(mothership),
+              std::max(0.0f, mothership.coolDownTime - shorter));
+    // FTL has no cooldown to shorten: never below 0.
+    EXPECT_EQ(GRCaptain::CaptainCommandCoolDownTime(CaptainCommandDef::CaptainCmd_FTL), 0);
+
+    // A table value of 50 with a 20 % collect skill is 60.
+    ASSERT_EQ(Row(CaptainCommandDef::CaptainCmd_MineralDrop).valueArray[0], 50);
+    LearnSkill(zuGame::CaptainSkillEffectDef::CS_MineralCollect, 2);
+    ASSERT_EQ(GameUtility::CaptainCommandMineralDropBonusRatio(), 0.2);
+    EXPECT_EQ(GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_MineralDrop), 60);
+    EXPECT_EQ(GRCaptain::CaptainCommandEffectRatio(CaptainCommandDef::CaptainCmd_MineralDrop), 0.6);
+    // Only the mineral drop takes the bonus.
+    EXPECT_EQ(GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_Jamming, 1),
+              Row(CaptainCommandDef::CaptainCmd_Jamming).valueArray[0]);
+}
+
+TEST_F(GRCaptainBonusTest, RunningInspirationRaisesTheCriticalThreshold) {
+    SetCommand(CaptainCommandDef::CaptainCmd_Inspiration, 1);
+    Load();
+    GRCaptain::ExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_Inspiration);
+    const int threshold =
+        10 * (Common().baseCriticalChance() + Row(CaptainCommandDef::CaptainCmd_Inspiration).valueArray[0]);
+    struct Case {
+        int draw;
+        bool critical;
+    } cases[] = {{threshold - 1, true}, {threshold, false}};
+    for (const Case& c : cases) {
+        engine::Random::InitState(SeedWithFirstDraw(c.draw));
+        EXPECT_EQ(GRCaptain::CheckCritical(), c.critical) << "draw " << c.draw;
+    }
+}
+
+TEST_F(GRCaptainBonusTest, WarpRequestTakesTheStageHundredsTimesTen) {
+    SetCommand(CaptainCommandDef::CaptainCmd_FTL, 1);
+    Load();
+    menus.warpAnswer = true;
+    struct Case {
+        int stage, warpStage;
+    } cases[] = {{1234, 120}, {99, 1}, {100, 10}, {1, 1}};
+    for (const Case& c : cases) {
+        CommandEvents events;
+        zuGame::GRStage::stageNo(c.stage);
+        GRCaptain::ExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_FTL);
+        ASSERT_EQ(events.warps.size(), 1u) << "stage " << c.stage;
+        EXPECT_EQ(events.warps[0].first, c.warpStage) << "stage " << c.stage;
+        EXPECT_EQ(events.warps[0].second, zuGame::GRStage::ComputeWarpCircuitNum(c.stage))
+            << "stage " << c.stage;
+    }
+    EXPECT_EQ(GRPlaylog::useWarpNum(), 4);
 }
 
 }  // namespace
