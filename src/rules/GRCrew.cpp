@@ -32,23 +32,26 @@ CrewSkillUnlockData Awakening(int _unlockLevel, const char* _label, int _effectV
 
 }  // namespace
 
-const std::array<CrewSkillUnlockData, GRCrew::kSkillUnlockNum> GRCrew::m_skillUnlockDatas{
-    SkillStep(20, 0),
-    SkillStep(40, 1),
-    SkillStep(60, 2),
-    SkillStep(100, 3),
-    SkillStep(200, 4),
-    SkillStep(300, 5),
-    SkillStep(500, 6),
-    SkillStep(700, 7),
-    SkillStep(1000, 8),
-    SkillStep(2000, 9),
-    Awakening(3000, "TL_CREW_SKILL_AWAKENING_001", 500),
-    Awakening(4000, "TL_CREW_SKILL_AWAKENING_002", 1000),
-    Awakening(5000, "TL_CREW_SKILL_AWAKENING_003", 10000),
-    Awakening(7000, "TL_CREW_SKILL_AWAKENING_004", 50000),
-    Awakening(9000, "TL_CREW_SKILL_AWAKENING_005", 100000),
-};
+const std::array<CrewSkillUnlockData, GRCrew::kSkillUnlockNum>& GRCrew::skillUnlockDatas() {
+    static const std::array<CrewSkillUnlockData, kSkillUnlockNum> m_skillUnlockDatas{
+        SkillStep(20, 0),
+        SkillStep(40, 1),
+        SkillStep(60, 2),
+        SkillStep(100, 3),
+        SkillStep(200, 4),
+        SkillStep(300, 5),
+        SkillStep(500, 6),
+        SkillStep(700, 7),
+        SkillStep(1000, 8),
+        SkillStep(2000, 9),
+        Awakening(3000, "TL_CREW_SKILL_AWAKENING_001", 500),
+        Awakening(4000, "TL_CREW_SKILL_AWAKENING_002", 1000),
+        Awakening(5000, "TL_CREW_SKILL_AWAKENING_003", 10000),
+        Awakening(7000, "TL_CREW_SKILL_AWAKENING_004", 50000),
+        Awakening(9000, "TL_CREW_SKILL_AWAKENING_005", 100000),
+    };
+    return m_skillUnlockDatas;
+}
 
 const bool GRCrew::s_resetRegistered = engine::RegisterStaticReset(&GRCrew::ResetStatics);
 
@@ -149,7 +152,7 @@ void GRCrew::InitializeCrewSkillEffect(CrewNameDef _name) {
     if (record == nullptr || record->gdData == nullptr) return;
     record->attackType = record->gdData->attackType;
     const int last = std::min(record->unlockSkillIndex, kSkillUnlockNum - 1);
-    for (int step = 0; step <= last; ++step) ApplySkillStep(*record, m_skillUnlockDatas[step]);
+    for (int step = 0; step <= last; ++step) ApplySkillStep(*record, skillUnlockDatas()[step]);
 }
 
 void GRCrew::ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step) {

@@ -25,9 +25,8 @@ public:
     // Highest memory level first; Unknown marks an empty slot and filled slots come first.
     using CrewMemoryOrderArray = std::array<CrewNameDef, kCrewNum>;
 
-    static const std::array<CrewSkillUnlockData, kSkillUnlockNum>& skillUnlockDatas() {
-        return m_skillUnlockDatas;
-    }
+    // Built on first use: the step texts need the number formatter's own statics.
+    static const std::array<CrewSkillUnlockData, kSkillUnlockNum>& skillUnlockDatas();
     static constexpr int skillUnlockNum() { return kSkillUnlockNum; }
     static const CrewDataArray& crewDatas() { return m_crewDatas; }
     static const CrewMemoryOrderArray& crewMemoryOrders() { return m_crewMemoryOrders; }
@@ -58,7 +57,6 @@ private:
     static void ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step);
     static const bool s_resetRegistered;
 
-    static const std::array<CrewSkillUnlockData, kSkillUnlockNum> m_skillUnlockDatas;
     static inline CrewDataArray m_crewDatas;
     static inline CrewMemoryOrderArray m_crewMemoryOrders{};
     static inline std::vector<CrewNameDef> m_joinedCrewList;
