@@ -76,6 +76,8 @@ void GRPerk::ResetStatics() {
 void GRPerk::LoadData(const SDPerk* _saveData) {
     m_perkDatas = {};
     m_perkEffectDatas = {};
+    // The countdowns belong to the slots just replaced; PostLoadData rebuilds them.
+    m_perkEffectTimeDatas = {};
     if (_saveData != nullptr) {
         _saveData->GetPerkData(m_perkDatas);
         _saveData->GetPerkEffectTimeData(m_perkEffectDatas);

@@ -39,7 +39,8 @@ public:
     // or it has been destroyed.
     static void uiTabMainPerk(engine::Ref<engine::Component> _tab) { m_uiTabMainPerk = _tab; }
 
-    // Rebuilds the stock records and the effect slots from the record.
+    // Rebuilds the stock records and the effect slots from the record; every countdown is off until
+    // PostLoadData.
     static void LoadData(const SDPerk* _saveData);
     // Rebuilds the countdowns from the end times: a named slot runs for what is left of it (0 s when
     // its end has passed, so it ends on the first frame); a trial slot (no name) is off.

@@ -174,7 +174,10 @@ TEST_F(GRPerkTest, SaveThenLoadGivesTheSameStockAndSlotsEachTime) {
     SDPerk saved;
     saved.Save();
     for (int load = 0; load < 2; ++load) {
-        LoadAndPostLoad(saved);
+        saved.Load();
+        // Until the post-load step rebuilds the countdowns, nothing runs, as on the first load.
+        EXPECT_FALSE(GRPerk::IsUsingPerkEffectType(PerkEffectDef::DoubleDamage));
+        saved.PostLoad();
         EXPECT_EQ(GRPerk::GetPerkRemain(PerkEffectNameDef::Perk_DoubleDamage_30), 2);
         EXPECT_EQ(GRPerk::GetPerkRemain(PerkEffectNameDef::Perk_HalfEnemyNum_60), 3);
         EXPECT_TRUE(
