@@ -242,6 +242,10 @@ void GRHyperCore::LoadData(SDHyperCore* _data) {
     m_hyperCoreList.clear();
     m_unkownHyperCoreList.clear();
     m_totlaHyperCoreDamage = 0;
+    // Records stay the same objects (menus hold them), but no level survives from an earlier load.
+    for (auto& record : m_hyperCoreDatas) {
+        if (record) record->level = 0;
+    }
     ENGINE_FAIL_RETURN(_data == nullptr, , "no hyper-core save record");
     _data->GetHyperCoreTableData(&m_hyperCoreDatas);
     _data->GetHyperCoreOrderList(&m_hyperCoreList);

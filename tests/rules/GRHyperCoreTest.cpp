@@ -323,12 +323,16 @@ TEST_F(GRHyperCoreTest, AFileWithoutBuildOrderListsTheBuiltCoresInTypeOrder) {
 }
 
 TEST_F(GRHyperCoreTest, AFileWithoutLevelsLoadsAsNoCores) {
+    LoadCores({{4, 2}});
     SDHyperCore record;
     record.m_hyperCoreDatas.reset();
     record.m_hyperCoreList.reset();
+    // Straight from the file, and after the migration step.
+    record.Load();
+    EXPECT_EQ(GRHyperCore::GetHyperCoreNum(), 0);
+    EXPECT_EQ(GRHyperCore::GetHyperCoreLevel(HyperCoreTypeDef::HyperCore_004), 0);
     record.CheckLoadData();
     record.Load();
-
     EXPECT_EQ(GRHyperCore::GetHyperCoreNum(), 0);
     ASSERT_NE(GRHyperCore::GetHyperCoreData(HyperCoreTypeDef::HyperCore_020), nullptr);
     EXPECT_EQ(GRHyperCore::GetHyperCoreData(HyperCoreTypeDef::Unknown), nullptr);
