@@ -382,7 +382,7 @@ TEST_F(GameUtilityTest, EachSourceAddsItsShare) {
     }
 }
 
-TEST_F(GameUtilityTest, PartsAddUpToTheirStat) {
+TEST_F(GameUtilityTest, SharesAddUpToTheirStat) {
     GameUtility::AddCrewSkillEffect(CrewSkillEffectDef::TotalDamage, 7);
     GameUtility::AddCrewSkillEffect(CrewSkillEffectDef::CaptainDamage, 3);
     GameUtility::AddCrewSkillEffect(CrewSkillEffectDef::CrewRangedDamage, 9);
