@@ -27,7 +27,6 @@ public:
         m_banked += Clock::now() - m_startedAt;
         m_running = false;
     }
-    bool IsRunning() const { return m_running; }
 
     engine::TimeSpan Elapsed() const {
         Clock::duration total = m_banked;
