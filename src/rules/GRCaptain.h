@@ -60,9 +60,6 @@ public:
     static double ComputeCaptainAtk(int _level);
     static std::string GetCaptainBaseAtkString();
     static double captainAtk(bool _ignorePerkAndCmd);
-    static double crewComboMeleeAtk();
-    static double crewComboRangedAtk();
-    static double crewComboSpecialAtk();
     // Seconds between two automatic shots, never below 0.15.
     static float captainAtkSpeed();
     static bool CheckCritical();
