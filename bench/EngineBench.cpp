@@ -53,7 +53,8 @@ void BM_EventInvoke(benchmark::State& state) {
     zuSystem::zuEvent<int> event;
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     for (auto& l : listeners)
-        event.AddListener(zuSystem::zuEvent<int>::Callback::Of<&Listener::On>(&l), zuSystem::EventTime::Immediate);
+        event.AddListener(zuSystem::zuEvent<int>::Callback::Of<&Listener::On>(&l),
+                          zuSystem::EventTime::Immediate);
     for (auto _ : state) {
         event.Invoke(1);
         // The queue of sets for flush listeners is emptied once a frame in the game.
@@ -63,11 +64,37 @@ void BM_EventInvoke(benchmark::State& state) {
 }
 BENCHMARK(BM_EventInvoke)->Arg(1)->Arg(10);
 
+class ListeningBehaviour : public engine::Behaviour {
+public:
+    int count = 0;
+    void On(int v) { count += v; }
+};
+
+// Listeners that are engine objects are checked through their weak handle before each call.
+void BM_EventInvokeEngineTargets(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    zuSystem::zuEvent<int> event;
+    std::vector<ListeningBehaviour*> listeners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        listeners.push_back(engine::GameObject::Create("listener")->AddComponent<ListeningBehaviour>());
+        event.AddListener(zuSystem::zuEvent<int>::Callback::Of<&ListeningBehaviour::On>(listeners.back()),
+                          zuSystem::EventTime::Immediate);
+    }
+    for (auto _ : state) {
+        event.Invoke(1);
+        event.DoPendingPostFrameUpdateEvents();
+    }
+    benchmark::DoNotOptimize(listeners.front()->count);
+}
+BENCHMARK(BM_EventInvokeEngineTargets)->Arg(1)->Arg(10);
+
 void BM_PoolRoundTrip(benchmark::State& state) {
     engine::ResetStaticState();
     engine::Resources::Clear();
     engine::Engine world;
-    engine::Resources::RegisterTemplate("Bullet", [](engine::GameObject& root) { root.AddComponent<Idle>(); });
+    engine::Resources::RegisterTemplate("Bullet",
+                                        [](engine::GameObject& root) { root.AddComponent<Idle>(); });
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         root.AddComponent<zuSystem::zuPrefabFactory>()->prefabDataList = {
             {engine::Resources::Load<engine::ObjectTemplate>("Bullet"), true, 16}};
