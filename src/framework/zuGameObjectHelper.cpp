@@ -26,11 +26,7 @@ engine::Transform* zuGameObjectHelper::FindWithTag(GameObject* self, const std::
 }
 
 engine::GameObject* zuGameObjectHelper::FindDeep(GameObject* self, const std::string& name, bool includeInactive) {
-    GameObject* found = nullptr;
-    engine::ForEachInSubtree(self, includeInactive, [&](GameObject* go) {
-        if (!found && go->name() == name) found = go;
-    });
-    return found;
+    return engine::FindInSubtree(self, includeInactive, [&](GameObject* go) { return go->name() == name; });
 }
 
 void zuGameObjectHelper::ChangeChildsParent(GameObject* self, GameObject* parent) {

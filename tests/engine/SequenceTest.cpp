@@ -96,4 +96,43 @@ TEST_F(SequenceTest, ASequenceCannotStartOnAnInactiveObject) {
     EXPECT_TRUE(r->marks.empty());
 }
 
+// A sequence whose end (its locals' destructors running) starts another, a few times over.
+struct StartsAnotherWhenEnded {
+    engine::Behaviour* owner;
+    int left;
+    int* ended;
+    ~StartsAnotherWhenEnded();
+};
+
+engine::Sequence Chain(engine::Behaviour* owner, int left, int* ended) {
+    StartsAnotherWhenEnded local{owner, left, ended};
+    co_await engine::WaitForSeconds{1000};
+}
+
+StartsAnotherWhenEnded::~StartsAnotherWhenEnded() {
+    ++*ended;
+    if (left > 0) engine::Engine::Current().StartSequence(*owner, Chain(owner, left - 1, ended));
+}
+
+TEST_F(SequenceTest, StoppingASequenceWhoseEndStartsAnother) {
+    Runner* r = MakeRunner();
+    int ended = 0;
+    const std::uint64_t id = r->StartSequence(Chain(r, 40, &ended));
+    r->StopSequence(id);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine->runningSequenceCount(), 1u) << "the one its end started";
+    engine::DestroyImmediate(r->gameObject());
+    EXPECT_EQ(ended, 41) << "ending the owner ends the rest of the chain";
+}
+
+// Sequences outliving every object (here of a behaviour on none) end at teardown, each one.
+TEST_F(SequenceTest, TeardownEndsSequencesStartedByEndingOthers) {
+    class Loose : public engine::Behaviour {};
+    Loose owner;
+    int ended = 0;
+    engine->StartSequence(owner, Chain(&owner, 40, &ended));
+    engine.reset();
+    EXPECT_EQ(ended, 41);
+}
+
 }  // namespace
