@@ -89,4 +89,51 @@ TEST_F(SceneTest, CameraConvertsBetweenScreenAndWorld) {
     EXPECT_NEAR(back.x, 750, 1e-2);
 }
 
+GameObject* MakeCamera(const char* name, engine::Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name);
+    go->SetTag("MainCamera");
+    go->AddComponent<engine::Camera>();
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+// The first enabled camera on an active object tagged "MainCamera", in object order, after every
+// change that can make another one that.
+TEST_F(SceneTest, MainCameraFollowsEveryChangeOfTheCameras) {
+    using engine::Camera;
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* rig = GameObject::Create("rig");
+    GameObject* persistent = MakeCamera("persistent");
+    engine::DontDestroyOnLoad(persistent);
+    EXPECT_EQ(Camera::main()->gameObject(), persistent);
+    GameObject* a = MakeCamera("a", rig->transform());
+    GameObject* b = MakeCamera("b");
+    EXPECT_EQ(Camera::main()->gameObject(), a) << "scene objects before the persistent ones, in order";
+
+    a->GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(Camera::main()->gameObject(), b);
+    a->GetComponent<Camera>()->SetEnabled(true);
+    EXPECT_EQ(Camera::main()->gameObject(), a);
+
+    a->SetTag("Untagged");
+    EXPECT_EQ(Camera::main()->gameObject(), b);
+    a->SetTag("MainCamera");
+    rig->SetActive(false);
+    EXPECT_EQ(Camera::main()->gameObject(), b) << "an inactive parent hides it";
+    rig->SetActive(true);
+    EXPECT_EQ(Camera::main()->gameObject(), a);
+
+    b->transform()->SetParent(rig->transform(), false);
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Camera::main()->gameObject(), b) << "moved before a";
+
+    engine::Destroy(b->GetComponent<Camera>());
+    EXPECT_EQ(Camera::main()->gameObject(), a) << "a camera being destroyed is none at once";
+    Step();
+    engine::DestroyImmediate(a);
+    EXPECT_EQ(Camera::main()->gameObject(), persistent);
+    engine::Destroy(persistent);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 }  // namespace
