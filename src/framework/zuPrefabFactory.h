@@ -3,7 +3,7 @@
 // made often. A pooled copy is named exactly like its template; plain copies carry the engine's
 // copy name and are simply destroyed when given back. A pool keeps the indexes of its idle entries
 // in a min-heap, so a request takes the first idle entry without walking the ones in use, and the
-// factory maps each copy to its entry, so giving one back looks up no name.
+// factory maps each copy to its entry, so giving a copy back finds it without a name look-up.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -366,8 +366,8 @@ void Engine::EndBuild() {
         if (GameObject* go = ref.get(); go && go->m_activeInHierarchy && !go->IsPendingDestroy()) go->RunActivation();
 }
 
-GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent,
-                                bool worldPositionStays, const std::string* exactName) {
+GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
+                                const std::string* exactName) {
     HookScope builder(*this);
     BeginBuild(nullptr);
     GameObject* root = CreateObject(objectTemplate.name());
@@ -416,12 +416,10 @@ void Engine::ForEachObject(bool includeInactive, const std::function<void(GameOb
 }
 
 GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const {
+    auto live = [&](GameObject* go) { return !go->IsPendingDestroy() && match(go); };
     auto findInScene = [&](const Scene& scene) -> GameObject* {
         for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
-            if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, [&](GameObject* go) {
-                    return !go->IsPendingDestroy() && match(go);
-                }))
-                return found;
+            if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, live)) return found;
         return nullptr;
     };
     for (std::size_t i = 0; i < m_scenes.size(); ++i)
