@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EngineFixture.h"
 #include "engine/core/Camera.h"
 
@@ -101,39 +103,43 @@ GameObject* MakeCamera(const char* name, engine::Transform* parent = nullptr) {
 // change that can make another one that.
 TEST_F(SceneTest, MainCameraFollowsEveryChangeOfTheCameras) {
     using engine::Camera;
-    EXPECT_EQ(Camera::main(), nullptr);
+    auto mainName = [] {
+        Camera* camera = Camera::main();
+        return camera ? camera->gameObject()->name() : std::string("none");
+    };
+    EXPECT_EQ(mainName(), "none");
     GameObject* rig = GameObject::Create("rig");
     GameObject* persistent = MakeCamera("persistent");
     engine::DontDestroyOnLoad(persistent);
-    EXPECT_EQ(Camera::main()->gameObject(), persistent);
+    EXPECT_EQ(mainName(), "persistent");
     GameObject* a = MakeCamera("a", rig->transform());
     GameObject* b = MakeCamera("b");
-    EXPECT_EQ(Camera::main()->gameObject(), a) << "scene objects before the persistent ones, in order";
+    EXPECT_EQ(mainName(), "a") << "scene objects before the persistent ones, in order";
 
     a->GetComponent<Camera>()->SetEnabled(false);
-    EXPECT_EQ(Camera::main()->gameObject(), b);
+    EXPECT_EQ(mainName(), "b");
     a->GetComponent<Camera>()->SetEnabled(true);
-    EXPECT_EQ(Camera::main()->gameObject(), a);
+    EXPECT_EQ(mainName(), "a");
 
     a->SetTag("Untagged");
-    EXPECT_EQ(Camera::main()->gameObject(), b);
+    EXPECT_EQ(mainName(), "b");
     a->SetTag("MainCamera");
     rig->SetActive(false);
-    EXPECT_EQ(Camera::main()->gameObject(), b) << "an inactive parent hides it";
+    EXPECT_EQ(mainName(), "b") << "an inactive parent hides it";
     rig->SetActive(true);
-    EXPECT_EQ(Camera::main()->gameObject(), a);
+    EXPECT_EQ(mainName(), "a");
 
     b->transform()->SetParent(rig->transform(), false);
     b->transform()->SetAsFirstSibling();
-    EXPECT_EQ(Camera::main()->gameObject(), b) << "moved before a";
+    EXPECT_EQ(mainName(), "b") << "moved before a";
 
     engine::Destroy(b->GetComponent<Camera>());
-    EXPECT_EQ(Camera::main()->gameObject(), a) << "a camera being destroyed is none at once";
+    EXPECT_EQ(mainName(), "a") << "a camera being destroyed is none at once";
     Step();
     engine::DestroyImmediate(a);
-    EXPECT_EQ(Camera::main()->gameObject(), persistent);
+    EXPECT_EQ(mainName(), "persistent");
     engine::Destroy(persistent);
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(mainName(), "none");
 }
 
 }  // namespace
