@@ -1,10 +1,11 @@
 // The frame loop's cost per behaviour against the physical floor (a plain loop of virtual calls),
-// event delivery, and a pool round trip.
+// event delivery, object look-ups, and pool round trips against unpooled copies and new/delete.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticState.h"
 #include "framework/zuEvent.h"
@@ -53,7 +54,8 @@ void BM_EventInvoke(benchmark::State& state) {
     zuSystem::zuEvent<int> event;
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     for (auto& l : listeners)
-        event.AddListener(zuSystem::zuEvent<int>::Callback::Of<&Listener::On>(&l), zuSystem::EventTime::Immediate);
+        event.AddListener(zuSystem::zuEvent<int>::Callback::Of<&Listener::On>(&l),
+                          zuSystem::EventTime::Immediate);
     for (auto _ : state) {
         event.Invoke(1);
         // The queue of sets for flush listeners is emptied once a frame in the game.
@@ -63,22 +65,117 @@ void BM_EventInvoke(benchmark::State& state) {
 }
 BENCHMARK(BM_EventInvoke)->Arg(1)->Arg(10);
 
-void BM_PoolRoundTrip(benchmark::State& state) {
+class ListeningBehaviour : public engine::Behaviour {
+public:
+    int count = 0;
+    void On(int v) { count += v; }
+};
+
+// Listeners that are engine objects are checked through their weak handle before each call.
+void BM_EventInvokeEngineTargets(benchmark::State& state) {
     engine::ResetStaticState();
-    engine::Resources::Clear();
     engine::Engine world;
-    engine::Resources::RegisterTemplate("Bullet", [](engine::GameObject& root) { root.AddComponent<Idle>(); });
-    engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
-        root.AddComponent<zuSystem::zuPrefabFactory>()->prefabDataList = {
-            {engine::Resources::Load<engine::ObjectTemplate>("Bullet"), true, 16}};
-    });
-    auto* factory = zuSystem::zuPrefabFactory::Instance();
-    for (auto _ : state) {
-        engine::GameObject* go = factory->Instantiate("Bullet");
-        factory->Destroy(go);
+    zuSystem::zuEvent<int> event;
+    std::vector<ListeningBehaviour*> listeners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        listeners.push_back(engine::GameObject::Create("listener")->AddComponent<ListeningBehaviour>());
+        event.AddListener(zuSystem::zuEvent<int>::Callback::Of<&ListeningBehaviour::On>(listeners.back()),
+                          zuSystem::EventTime::Immediate);
     }
-    engine::Resources::Clear();
+    for (auto _ : state) {
+        event.Invoke(1);
+        event.DoPendingPostFrameUpdateEvents();
+    }
+    benchmark::DoNotOptimize(listeners.front()->count);
 }
-BENCHMARK(BM_PoolRoundTrip);
+BENCHMARK(BM_EventInvokeEngineTargets)->Arg(1)->Arg(10);
+
+// Looking up the main camera and the first object of a name among N others.
+void BM_CameraMain(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    for (int64_t i = 0; i < state.range(0); ++i) engine::GameObject::Create("thing");
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Camera::main());
+}
+BENCHMARK(BM_CameraMain)->Arg(100)->Arg(10000);
+
+void BM_FindFirstByName(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    engine::GameObject::Create("wanted");
+    for (int64_t i = 0; i < state.range(0); ++i) engine::GameObject::Create("thing");
+    for (auto _ : state) benchmark::DoNotOptimize(engine::GameObject::Find("wanted"));
+}
+BENCHMARK(BM_FindFirstByName)->Arg(100)->Arg(10000);
+
+// Pool round trips with 0, 100 or 1,000 copies already out, beside the same template made and
+// destroyed without a pool (the destruction lands at the end of a frame, so each round steps one;
+// BM_FrameLoop/0 is that frame's floor) and a plain new/delete of an object.
+class Shot : public engine::Behaviour {
+public:
+    void OnEnable() override { benchmark::ClobberMemory(); }
+};
+
+class PoolWorld {
+public:
+    PoolWorld() {
+        engine::ResetStaticState();
+        engine::Resources::Clear();
+        m_world = std::make_unique<engine::Engine>();
+        engine::Resources::RegisterTemplate("Bullet",
+                                            [](engine::GameObject& root) { root.AddComponent<Shot>(); });
+        engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
+            auto bullet = engine::Resources::Load<engine::ObjectTemplate>("Bullet");
+            root.AddComponent<zuSystem::zuPrefabFactory>()->prefabDataList = {{bullet, true, 16}};
+        });
+        factory = zuSystem::zuPrefabFactory::Instance();
+    }
+    ~PoolWorld() {
+        m_world.reset();
+        engine::Resources::Clear();
+    }
+    // Copies taken and kept out for the whole run.
+    void TakeOut(std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i) factory->Instantiate("Bullet");
+    }
+    engine::Engine& world() { return *m_world; }
+    zuSystem::zuPrefabFactory* factory = nullptr;
+
+private:
+    std::unique_ptr<engine::Engine> m_world;
+};
+
+void BM_PoolRoundTrip(benchmark::State& state) {
+    PoolWorld pool;
+    pool.TakeOut(state.range(0));
+    for (auto _ : state) {
+        engine::GameObject* go = pool.factory->Instantiate("Bullet");
+        pool.factory->Destroy(go);
+    }
+}
+BENCHMARK(BM_PoolRoundTrip)->Arg(0)->Arg(100)->Arg(1000);
+
+void BM_UnpooledRoundTrip(benchmark::State& state) {
+    PoolWorld pool;
+    auto bullet = engine::Resources::Load<engine::ObjectTemplate>("Bullet");
+    for (std::int64_t i = 0; i < state.range(0); ++i) engine::Instantiate(*bullet);
+    for (auto _ : state) {
+        engine::Destroy(engine::Instantiate(*bullet));
+        pool.world().Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_UnpooledRoundTrip)->Arg(0)->Arg(100)->Arg(1000);
+
+void BM_PlainNewDelete(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* object = new PlainIdle();
+        benchmark::DoNotOptimize(object);
+        delete object;
+    }
+}
+BENCHMARK(BM_PlainNewDelete);
 
 }  // namespace

@@ -18,3 +18,6 @@ HALVORA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf
     libsdl2-mixer-dev libssl-dev nlohmann-json3-dev)
 HALVORA_RUN_PACKAGES=(fonts-dejavu-core fonts-wqy-microhei)
 HALVORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+
+# What scripts/format needs.
+HALVORA_FORMAT_PACKAGES=(clang-format git)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GDCrewGrow.h"
 #include "data/GamedataManager.h"
 
 namespace zuGame {

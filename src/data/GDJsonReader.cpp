@@ -7,6 +7,78 @@
 #include "framework/zuGDBase.h"
 
 namespace zuGame {
+namespace {
+
+using Json = GDJsonReader::Json;
+
+// Follows the parser through the document, so that a failure met in the middle of the text (where
+// there is no row object yet) can still be named by row and key.
+class ParsePosition {
+public:
+    void Enter(bool object) {
+        std::size_t index = 0;
+        std::string step;
+        if (!m_open.empty()) {
+            Container& parent = m_open.back();
+            if (parent.object) {
+                index = parent.children - 1;
+                step = parent.key;
+            } else {
+                index = parent.children++;
+                step = ElementStep(index);
+            }
+        }
+        m_open.push_back({object, index, std::move(step), 0, {}, {}});
+    }
+    void Leave() { m_open.pop_back(); }
+    // False when the open object already has a member of that name.
+    bool Key(const std::string& name) {
+        Container& top = m_open.back();
+        ++top.children;
+        top.key = name;
+        return top.keys.insert(name).second;
+    }
+    void Value() {
+        if (!m_open.empty() && !m_open.back().object) ++m_open.back().children;
+    }
+
+    // The row that holds the value being read (none for the root itself), and its key within the
+    // row, written as the row readers write it ("Level/Money[4]").
+    std::optional<std::size_t> row() const {
+        if (m_open.empty()) return std::nullopt;
+        if (m_open.size() > 1) return m_open[1].index;
+        const Container& root = m_open.front();
+        return root.object ? root.children - 1 : root.children;
+    }
+    std::string key() const {
+        std::string path;
+        auto append = [&path](const std::string& step) {
+            if (!path.empty() && step.front() != '[') path += '/';
+            path += step;
+        };
+        for (std::size_t i = 2; i < m_open.size(); ++i) append(m_open[i].step);
+        if (m_open.size() > 1) {
+            const Container& top = m_open.back();
+            append(top.object ? top.key : ElementStep(top.children));
+        }
+        return path;
+    }
+
+private:
+    struct Container {
+        bool object;
+        std::size_t index;  // position in the parent
+        std::string step;   // the parent's key, or "[index]" in an array
+        std::size_t children = 0;
+        std::string key;  // of the member being read
+        std::set<std::string> keys;
+    };
+    static std::string ElementStep(std::size_t index) { return "[" + std::to_string(index) + "]"; }
+
+    std::vector<Container> m_open;
+};
+
+}  // namespace
 
 GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ifstream in(m_path, std::ios::binary);
@@ -14,28 +86,7 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) Fail("cannot read the file");
-    // A repeated member name would silently keep only its last value: a lost row or a changed
-    // value. It is refused, naming the member.
-    std::vector<std::set<std::string>> openObjects;
-    std::string repeated;
-    auto refuseRepeats = [&](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start: openObjects.emplace_back(); break;
-            case Json::parse_event_t::object_end: openObjects.pop_back(); break;
-            case Json::parse_event_t::key:
-                if (!openObjects.back().insert(parsed.get<std::string>()).second && repeated.empty())
-                    repeated = parsed.get<std::string>();
-                break;
-            default: break;
-        }
-        return true;
-    };
-    try {
-        m_root = Json::parse(text.str(), refuseRepeats);
-    } catch (const Json::parse_error& e) {
-        Fail(std::string("malformed JSON: ") + e.what());
-    }
-    if (!repeated.empty()) Fail("the member \"" + repeated + "\" is given twice in one object");
+    m_root = ParseDocument(m_path, text.str());
     if (m_root.is_array()) {
         for (const auto& child : m_root) m_rows.push_back(&child);
     } else if (m_root.is_object()) {
@@ -45,6 +96,52 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     }
 }
 
+GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const std::string& text) {
+    ParsePosition at;
+    // A repeated member name would silently keep only its last value: a lost row or a changed
+    // value. It is refused, naming the member.
+    std::string repeated;
+    std::optional<std::size_t> repeatedRow;
+    std::string repeatedKey;
+    auto follow = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+                at.Enter(true);
+                break;
+            case Json::parse_event_t::array_start:
+                at.Enter(false);
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                at.Leave();
+                break;
+            case Json::parse_event_t::key:
+                if (!at.Key(parsed.get<std::string>()) && repeated.empty()) {
+                    repeated = parsed.get<std::string>();
+                    repeatedRow = at.row();
+                    repeatedKey = at.key();
+                }
+                break;
+            case Json::parse_event_t::value:
+                at.Value();
+                break;
+        }
+        return true;
+    };
+    Json root;
+    try {
+        root = Json::parse(text, follow);
+    } catch (const Json::parse_error& e) {
+        Throw(path, std::nullopt, "", std::string("malformed JSON: ") + e.what());
+    } catch (const Json::out_of_range& e) {
+        // The only range the parser checks is that of a number (1e400).
+        Throw(path, at.row(), at.key(), std::string("a number outside the double range (") + e.what() + ")");
+    }
+    if (!repeated.empty())
+        Throw(path, repeatedRow, repeatedKey, "the member \"" + repeated + "\" is given twice in one object");
+    return root;
+}
+
 GDJsonRow GDJsonReader::Row(std::size_t index) const {
     const Json& node = *m_rows.at(index);
     if (!node.is_object()) FailRow(index, "", "a row must be a JSON object");
@@ -52,11 +149,17 @@ GDJsonRow GDJsonReader::Row(std::size_t index) const {
 }
 
 void GDJsonReader::Fail(const std::string& what) const {
-    throw zuSystem::zuDataLoadError(m_path + ": " + what);
+    Throw(m_path, std::nullopt, "", what);
 }
 
 void GDJsonReader::FailRow(std::size_t row, std::string_view key, const std::string& what) const {
-    std::string message = m_path + ": row " + std::to_string(row);
+    Throw(m_path, row, key, what);
+}
+
+void GDJsonReader::Throw(const std::string& path, std::optional<std::size_t> row, std::string_view key,
+                         const std::string& what) {
+    std::string message = path;
+    if (row) message += ": row " + std::to_string(*row);
     if (!key.empty()) message += ", key \"" + std::string(key) + "\"";
     throw zuSystem::zuDataLoadError(message + ": " + what);
 }

@@ -5,6 +5,7 @@
 // the row (0-based, the position the lookups use) and the key.
 #include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     // Reads and parses the file; fails on a missing or unreadable file, malformed JSON, or a root
     // that is neither an array nor an object.
     explicit GDJsonReader(std::string path);
+    // Parses the text of the table file at `path`. Refuses a member name given twice in one object
+    // and a number outside the double range, naming the row and key where it stands.
+    static Json ParseDocument(const std::string& path, const std::string& text);
     // The rows point into the reader's own document.
     GDJsonReader(const GDJsonReader&) = delete;
     GDJsonReader& operator=(const GDJsonReader&) = delete;
@@ -75,6 +79,10 @@ public:
     }
 
 private:
+    // "<path>: row <row>, key "<key>": <what>", leaving out the parts that are not known.
+    [[noreturn]] static void Throw(const std::string& path, std::optional<std::size_t> row,
+                                   std::string_view key, const std::string& what);
+
     std::string m_path;
     Json m_root;
     std::vector<const Json*> m_rows;

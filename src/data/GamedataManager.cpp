@@ -1,5 +1,8 @@
 #include "data/GamedataManager.h"
 
+#include "data/GDCaptainModule.h"
+#include "data/GDCommon.h"
+#include "data/GDCrewJoinCost.h"
 #include "engine/core/StaticState.h"
 
 namespace zuGame {

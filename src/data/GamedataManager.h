@@ -5,27 +5,28 @@
 // and bullet colours); later ones (the stage scene's own copy of the root) leave the tables alone.
 #include <memory>
 
-#include "data/GDAchievement.h"
-#include "data/GDCaptainCommand.h"
-#include "data/GDCaptainGrow.h"
-#include "data/GDCaptainMemory.h"
-#include "data/GDCaptainModule.h"
-#include "data/GDCaptainSkill.h"
-#include "data/GDCommon.h"
-#include "data/GDCrew.h"
-#include "data/GDCrewFriend.h"
-#include "data/GDCrewGrow.h"
-#include "data/GDCrewJoinCost.h"
-#include "data/GDCrewMemory.h"
-#include "data/GDDailyBonus.h"
-#include "data/GDHyperCore.h"
-#include "data/GDHyperCoreCost.h"
-#include "data/GDPerk.h"
-#include "data/GDShop.h"
-#include "data/GDShopContainer.h"
 #include "framework/zuGlobalBehaviour.h"
 
 namespace zuGame {
+
+class GDAchievement;
+class GDCaptainCommand;
+class GDCaptainGrow;
+class GDCaptainMemory;
+class GDCaptainModule;
+class GDCaptainSkill;
+class GDCommon;
+class GDCrew;
+class GDCrewFriend;
+class GDCrewGrow;
+class GDCrewJoinCost;
+class GDCrewMemory;
+class GDDailyBonus;
+class GDHyperCore;
+class GDHyperCoreCost;
+class GDPerk;
+class GDShop;
+class GDShopContainer;
 
 class GamedataManager : public zuSystem::zuGlobalBehaviour<GamedataManager> {
 public:

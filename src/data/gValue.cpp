@@ -1,8 +1,8 @@
 #include "data/gValue.h"
 
 #include <cmath>
+#include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 
 namespace zuGame {
@@ -87,7 +87,8 @@ std::string gValue::Parse(int value, const std::string& format) {
 
 double gValue::ToDouble(const std::string& text) {
     double value = 0;
-    ENGINE_FAIL_RETURN(!TryToDouble(text, value), 0.0, "\"", text, "\" is not a number or short-form amount");
+    if (!TryToDouble(text, value))
+        throw std::invalid_argument("\"" + text + "\" is not a number or short-form amount");
     return value;
 }
 

@@ -20,12 +20,12 @@ public:
     static std::string Parse(int value, const std::string& format);
 
     // Short text back to a number: "1.5K" is 1500, "2aa" is 2e15, "250" is 250. Text that is no number
-    // (such as "K" alone, a symbol at the start is not taken) is logged as an error and reads as 0;
-    // callers that must reject such text use TryToDouble.
+    // (such as "K" alone, a symbol at the start is not taken) throws std::invalid_argument naming the
+    // text; frame code and the import use TryToDouble.
     static double ToDouble(const std::string& text);
     // False, leaving `out` unchanged, when the text (without its symbol) is no number or a number outside the
-    // double range. Scaling by the symbol may still overflow: the short form of the largest double,
-    // "179.77dt", reads as infinity.
+    // double range. Never throws. Scaling by the symbol may still overflow: the short form of the largest
+    // double, "179.77dt", reads as infinity.
     static bool TryToDouble(const std::string& text, double& out);
 
     // The value rounded to two significant digits for reward labels: 1234 gives 1200, 987654 gives 990000.

@@ -2,15 +2,20 @@
 // Typed in-process events with zero to four values. A listener hears an event either at once,
 // inside Invoke, or in the after-frame flush, which delivers every value set queued since the last
 // flush. Listeners are (target, member function) pairs compared by value, so the same pair removes
-// what it added.
+// what it added. A listener whose target is an engine object (a component or behaviour) holds it by
+// weak handle: once the target is destroyed the listener is skipped and dropped, even if it was
+// never removed.
 //
 //   zuEvent<int> changed;
 //   changed.AddListener(zuEvent<int>::Callback::Of<&Panel::OnChanged>(this), EventTime::Immediate);
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <tuple>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace zuSystem {
 
@@ -22,33 +27,37 @@ struct zuEventCallback {
     using Thunk = void (*)(void* target, Ts... values);
     void* target = nullptr;
     Thunk thunk = nullptr;
+    // Set only for an engine-object target. It also tells apart a later object that the allocator
+    // placed at a destroyed target's address, so removing its listener never removes a stale one.
+    engine::Ref<engine::Object> handle;
 
     template <auto Method, class C>
     static zuEventCallback Of(C* object) {
-        return {object, [](void* t, Ts... values) { (static_cast<C*>(t)->*Method)(values...); }};
+        engine::Ref<engine::Object> handle;
+        if constexpr (std::is_base_of_v<engine::Object, C>) handle = object;
+        return {object, [](void* t, Ts... values) { (static_cast<C*>(t)->*Method)(values...); }, handle};
     }
     template <auto Function>
     static zuEventCallback Of() {
-        return {nullptr, [](void*, Ts... values) { Function(values...); }};
+        return {nullptr, [](void*, Ts... values) { Function(values...); }, {}};
     }
     void operator()(Ts... values) const { thunk(target, values...); }
+    // The target was an engine object and has been destroyed.
+    bool expired() const { return handle.expired(); }
     bool operator==(const zuEventCallback&) const = default;
 };
 
 // Listeners in the order added, walked by position with the length re-read at every step. A
 // listener removed at or before the walk's position shifts the walk back with it, so the walk goes
-// on with the next listener instead of skipping it; one added during the walk is reached by it.
+// on with the next listener instead of skipping it; one added during the walk is reached by it. A
+// walk drops the listeners whose target is gone instead of calling them.
 template <class Callback>
 class zuListenerList {
 public:
     void Add(const Callback& callback) { m_items.push_back(callback); }
     void Remove(const Callback& callback) {
         for (std::size_t i = 0; i < m_items.size(); ++i) {
-            if (!(m_items[i] == callback)) continue;
-            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
-            for (Walk* w = m_walks; w; w = w->outer)
-                if (static_cast<std::ptrdiff_t>(i) <= w->index) --w->index;
-            return;
+            if (m_items[i] == callback) return EraseAt(i);
         }
     }
     template <class F>
@@ -62,6 +71,10 @@ public:
         } pop{*this, walk};
         for (; walk.index < static_cast<std::ptrdiff_t>(m_items.size()); ++walk.index) {
             const Callback callback = m_items[static_cast<std::size_t>(walk.index)];
+            if (callback.expired()) {
+                EraseAt(static_cast<std::size_t>(walk.index));
+                continue;
+            }
             call(callback);
         }
     }
@@ -72,6 +85,11 @@ private:
         std::ptrdiff_t index;
         Walk* outer;
     };
+    void EraseAt(std::size_t i) {
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+        for (Walk* w = m_walks; w; w = w->outer)
+            if (static_cast<std::ptrdiff_t>(i) <= w->index) --w->index;
+    }
     std::vector<Callback> m_items;
     Walk* m_walks = nullptr;
 };
@@ -112,8 +130,10 @@ protected:
 private:
     zuListenerList<Callback>* ListFor(EventTime t) {
         switch (t) {
-            case EventTime::Immediate: return &immediateList;
-            case EventTime::PostFrameUpdate: return &postList;
+            case EventTime::Immediate:
+                return &immediateList;
+            case EventTime::PostFrameUpdate:
+                return &postList;
         }
         return nullptr;
     }
@@ -136,19 +156,34 @@ public:
     }
 
     // Listener-major: each flush listener receives every queued set in call order. Sets queued
-    // while the flush runs (a flush listener raising this event) wait for the next flush.
+    // while the flush runs (a flush listener raising this event) wait for the next flush. When a
+    // listener fails, the sets being delivered stay queued, ahead of those, and the failure goes on
+    // to the caller.
     void DoPendingPostFrameUpdateEvents() override {
-        std::vector<EventData> pending;
-        pending.swap(eventData);
-        this->postList.ForEach([&](const Callback& callback) {
-            for (const EventData& data : pending) std::apply(callback, data.values);
-        });
+        // A flush entered again from one of this event's own listeners leaves the queue alone.
+        if (eventData.empty() || !m_delivering.empty()) return;
+        // The two buffers trade places every flush and keep their capacity, so neither the flush
+        // nor the raises between flushes allocate once the queue has reached its usual size.
+        m_delivering.swap(eventData);
+        try {
+            this->postList.ForEach([&](const Callback& callback) {
+                for (const EventData& data : m_delivering) std::apply(callback, data.values);
+            });
+        } catch (...) {
+            m_delivering.insert(m_delivering.end(), std::make_move_iterator(eventData.begin()),
+                                std::make_move_iterator(eventData.end()));
+            m_delivering.swap(eventData);
+            m_delivering.clear();
+            throw;
+        }
+        m_delivering.clear();
     }
 
     std::size_t pendingCount() const { return eventData.size(); }
 
 private:
     std::vector<EventData> eventData;
+    std::vector<EventData> m_delivering;
 };
 
 // The value-less event: its flush listeners hear it once per frame in which it was raised.

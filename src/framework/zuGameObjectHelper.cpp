@@ -1,9 +1,17 @@
 #include "framework/zuGameObjectHelper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
 namespace zuSystem {
+
+std::string zuGameObjectHelper::ComponentJson(const Component& component) {
+    nlohmann::ordered_json out;
+    component.WriteJson(out);
+    return out.dump();
+}
 
 std::vector<engine::GameObject*> zuGameObjectHelper::GetChildren(GameObject* self, bool includeInactive) {
     std::vector<GameObject*> found;
@@ -25,12 +33,9 @@ engine::Transform* zuGameObjectHelper::FindWithTag(GameObject* self, const std::
     return nullptr;
 }
 
-engine::GameObject* zuGameObjectHelper::FindDeep(GameObject* self, const std::string& name, bool includeInactive) {
-    GameObject* found = nullptr;
-    engine::ForEachInSubtree(self, includeInactive, [&](GameObject* go) {
-        if (!found && go->name() == name) found = go;
-    });
-    return found;
+engine::GameObject* zuGameObjectHelper::FindDeep(GameObject* self, const std::string& name,
+                                                 bool includeInactive) {
+    return engine::FindInSubtree(self, includeInactive, [&](GameObject* go) { return go->name() == name; });
 }
 
 void zuGameObjectHelper::ChangeChildsParent(GameObject* self, GameObject* parent) {
@@ -42,7 +47,8 @@ void zuGameObjectHelper::ChangeChildsParent(GameObject* self, GameObject* parent
 }
 
 void zuGameObjectHelper::DestroyChilds(GameObject* self) {
-    while (self->transform()->childCount() > 0) engine::DestroyImmediate(self->transform()->GetChild(0)->gameObject());
+    while (self->transform()->childCount() > 0)
+        engine::DestroyImmediate(self->transform()->GetChild(0)->gameObject());
 }
 
 void zuGameObjectHelper::SetLayer(GameObject* self, const std::string& layerName) {

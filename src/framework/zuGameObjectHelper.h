@@ -32,31 +32,43 @@ public:
         return self->AddComponent<T>();
     }
     template <class T>
-    static T* SafeGetComponent(Component* self) { return SafeGetComponent<T>(self->gameObject()); }
+    static T* SafeGetComponent(Component* self) {
+        return SafeGetComponent<T>(self->gameObject());
+    }
 
     template <class T>
-    static bool HasComponent(GameObject* self) { return self->GetComponent<T>() != nullptr; }
+    static bool HasComponent(GameObject* self) {
+        return self->GetComponent<T>() != nullptr;
+    }
     template <class T>
-    static bool HasComponent(Component* self) { return HasComponent<T>(self->gameObject()); }
+    static bool HasComponent(Component* self) {
+        return HasComponent<T>(self->gameObject());
+    }
 
     template <class T>
     static void RemoveComponent(GameObject* self) {
         if (T* found = self->GetComponent<T>()) engine::Destroy(found);
     }
     template <class T>
-    static void RemoveComponent(Component* self) { RemoveComponent<T>(self->gameObject()); }
+    static void RemoveComponent(Component* self) {
+        RemoveComponent<T>(self->gameObject());
+    }
     template <class T>
     static void RemoveComponentImmediate(GameObject* self) {
         if (T* found = self->GetComponent<T>()) engine::DestroyImmediate(found);
     }
     template <class T>
-    static void RemoveComponentImmediate(Component* self) { RemoveComponentImmediate<T>(self->gameObject()); }
+    static void RemoveComponentImmediate(Component* self) {
+        RemoveComponentImmediate<T>(self->gameObject());
+    }
     template <class T>
     static void RemoveComponents(GameObject* self) {
         for (T* found : self->GetComponents<T>()) engine::Destroy(found);
     }
     template <class T>
-    static void RemoveComponents(Component* self) { RemoveComponents<T>(self->gameObject()); }
+    static void RemoveComponents(Component* self) {
+        RemoveComponents<T>(self->gameObject());
+    }
 
     template <class T>
     static std::vector<T*> GetComponentsInChildrenWithoutSelf(GameObject* self, bool includeInactive) {
@@ -84,7 +96,9 @@ public:
     static int GetChildCount(Component* self) { return GetChildCount(self->gameObject()); }
     static bool HasChild(GameObject* self) { return GetChildCount(self) > 0; }
     static bool HasChild(Component* self) { return HasChild(self->gameObject()); }
-    static GameObject* GetChild(GameObject* self, int index) { return self->transform()->GetChild(index)->gameObject(); }
+    static GameObject* GetChild(GameObject* self, int index) {
+        return self->transform()->GetChild(index)->gameObject();
+    }
     static GameObject* GetChild(Component* self, int index) { return GetChild(self->gameObject(), index); }
     static GameObject* GetParent(GameObject* self) {
         Transform* parent = self->transform()->parent();
@@ -96,11 +110,17 @@ public:
     static GameObject* GetRoot(GameObject* self) { return self->transform()->root()->gameObject(); }
     static GameObject* GetRoot(Component* self) { return GetRoot(self->gameObject()); }
 
-    static Transform* Find(GameObject* self, const std::string& name) { return self->transform()->Find(name); }
-    static Transform* Find(Component* self, const std::string& name) { return Find(self->gameObject(), name); }
+    static Transform* Find(GameObject* self, const std::string& name) {
+        return self->transform()->Find(name);
+    }
+    static Transform* Find(Component* self, const std::string& name) {
+        return Find(self->gameObject(), name);
+    }
     // The first direct child with the tag; grandchildren are not searched.
     static Transform* FindWithTag(GameObject* self, const std::string& tag);
-    static Transform* FindWithTag(Component* self, const std::string& tag) { return FindWithTag(self->gameObject(), tag); }
+    static Transform* FindWithTag(Component* self, const std::string& tag) {
+        return FindWithTag(self->gameObject(), tag);
+    }
     static GameObject* FindGameObjectWithTag(GameObject* self, const std::string& tag) {
         Transform* found = FindWithTag(self, tag);
         return found ? found->gameObject() : nullptr;
@@ -143,8 +163,12 @@ public:
     }
     // Moves every direct child under `parent`, in order, keeping world placement.
     static void ChangeChildsParent(GameObject* self, GameObject* parent);
-    static void ChangeChildsParent(GameObject* self, Component* parent) { ChangeChildsParent(self, parent->gameObject()); }
-    static void ChangeChildsParent(Component* self, GameObject* parent) { ChangeChildsParent(self->gameObject(), parent); }
+    static void ChangeChildsParent(GameObject* self, Component* parent) {
+        ChangeChildsParent(self, parent->gameObject());
+    }
+    static void ChangeChildsParent(Component* self, GameObject* parent) {
+        ChangeChildsParent(self->gameObject(), parent);
+    }
     static void ChangeChildsParent(Component* self, Component* parent) {
         ChangeChildsParent(self->gameObject(), parent->gameObject());
     }
@@ -153,9 +177,13 @@ public:
     static void DestroyImmediateChilds(GameObject* self) { DestroyChilds(self); }
 
     static void SetLayer(GameObject* self, const std::string& layerName);
-    static void SetLayer(Component* self, const std::string& layerName) { SetLayer(self->gameObject(), layerName); }
+    static void SetLayer(Component* self, const std::string& layerName) {
+        SetLayer(self->gameObject(), layerName);
+    }
     static void SetLayerRecursively(GameObject* self, int layer);
-    static void SetLayerRecursively(Component* self, int layer) { SetLayerRecursively(self->gameObject(), layer); }
+    static void SetLayerRecursively(Component* self, int layer) {
+        SetLayerRecursively(self->gameObject(), layer);
+    }
     static void SetLayerRecursively(GameObject* self, const std::string& layerName);
     static void SetLayerRecursively(Component* self, const std::string& layerName) {
         SetLayerRecursively(self->gameObject(), layerName);
@@ -166,12 +194,16 @@ public:
     static std::optional<std::string> ToJson(GameObject* self) {
         T* found = self->GetComponent<T>();
         if (!found) return std::nullopt;
-        nlohmann::ordered_json out;
-        found->WriteJson(out);
-        return out.dump();
+        return ComponentJson(*found);
     }
     template <class T>
-    static std::optional<std::string> ToJson(Component* self) { return ToJson<T>(self->gameObject()); }
+    static std::optional<std::string> ToJson(Component* self) {
+        return ToJson<T>(self->gameObject());
+    }
+
+private:
+    // Out of line, so that users of the helper need only the JSON declarations.
+    static std::string ComponentJson(const Component& component);
 };
 
 }  // namespace zuSystem

@@ -1,5 +1,8 @@
 #include "framework/zuPrefabFactory.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "framework/zuGameObjectHelper.h"
@@ -9,6 +12,18 @@ namespace {
 const bool kResetRegistered = engine::RegisterStaticReset([] { zuPrefabFactory::initialized = false; });
 
 bool Usable(engine::GameObject* go) { return go && !go->IsPendingDestroy(); }
+
+void PushIdle(std::vector<std::uint32_t>& heap, std::uint32_t index) {
+    heap.push_back(index);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+}
+
+std::uint32_t PopIdle(std::vector<std::uint32_t>& heap) {
+    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+    const std::uint32_t index = heap.back();
+    heap.pop_back();
+    return index;
+}
 }  // namespace
 
 const zuPrefabFactory::Data zuPrefabFactory::s_errorData{};
@@ -27,12 +42,12 @@ void zuPrefabFactory::Awake() {
             continue;
         }
         if (!data.isCache) continue;
-        auto& pool = m_cacheTable[name];
+        Pool& pool = PoolOf(name);
         for (std::int32_t i = 0; i < data.initailCacheNum; ++i) {
             CacheData entry = _Instantiate(*data.prefab, false);
             if (!entry.go) continue;
             zuGameObjectHelper::SetParent(entry.go.get(), gameObject(), true);
-            pool.push_back(entry);
+            Append(pool, entry);
         }
     }
     initialized = true;
@@ -60,20 +75,18 @@ engine::GameObject* zuPrefabFactory::InstantiateHere(const std::string& _key, bo
     engine::GameObject* go = nullptr;
     // A copy that destroys itself while waking gives none.
     if (data.isCache || _cache) {
-        auto& pool = m_cacheTable[_key];
-        CacheData* taken = nullptr;
-        for (CacheData& entry : pool)
-            if (!entry.alive) {
-                entry.alive = true;
-                taken = &entry;
-                break;
-            }
-        // A dead entry stays marked in use and is never handed out again.
-        if (taken && Usable(taken->go.get())) {
-            go = taken->go.get();
-        } else {
-            pool.push_back(_Instantiate(*data.prefab, true));
-            go = pool.back().go.get();
+        Pool& pool = PoolOf(_key);
+        if (!pool.idle.empty()) {
+            CacheData& taken = pool.entries[PopIdle(pool.idle)];
+            taken.alive = true;
+            // A dead entry stays marked in use and is never handed out again.
+            if (Usable(taken.go.get())) go = taken.go.get();
+        }
+        if (!go) {
+            // Its hooks may already use the pool, so the entry is appended once it is made.
+            const CacheData made = _Instantiate(*data.prefab, true);
+            Append(pool, made);
+            go = made.go.get();
         }
     } else {
         go = engine::Instantiate(*data.prefab);
@@ -92,20 +105,57 @@ void zuPrefabFactory::Destroy(engine::GameObject* _go, bool _cache) {
 
 void zuPrefabFactory::DestroyHere(engine::GameObject* _go, bool _cache) {
     if (!Usable(_go)) return;
-    const std::string key = _go->name();
-    auto it = m_cacheTable.find(key);
-    if (it == m_cacheTable.end()) {
-        engine::Destroy(_go);
+    // A copy its user renamed no longer matches its pool and counts as an object of its new name.
+    const Place* place = Locate(_go);
+    if (!place || _go->name() != place->pool->key) {
+        // An object named like a pool but not in it is left alone; anything else is destroyed.
+        if (!m_cacheTable.contains(_go->name())) engine::Destroy(_go);
         return;
     }
-    // By index: the disable hooks may ask for copies and grow the pool (entries are only appended).
-    std::vector<CacheData>& pool = it->second;
-    for (std::size_t i = 0; i < pool.size(); ++i)
-        if (pool[i].go.get() == _go) {
-            zuGameObjectHelper::SafeSetActive(_go, false);
-            pool[i].alive = false;
-        }
-    if (_cache) std::erase_if(pool, [&](const CacheData& entry) { return entry.go.get() == _go; });
+    zuGameObjectHelper::SafeSetActive(_go, false);
+    // The disable hooks may have grown the pool, given this copy back or destroyed it meanwhile.
+    Place* now = Locate(_go);
+    if (!now) return;
+    Pool& pool = *now->pool;
+    const std::uint32_t index = now->index;
+    if (pool.entries[index].alive) {
+        pool.entries[index].alive = false;
+        PushIdle(pool.idle, index);
+    }
+    if (_cache) RemoveEntry(pool, index);
+}
+
+zuPrefabFactory::Pool& zuPrefabFactory::PoolOf(const std::string& key) {
+    auto [it, made] = m_cacheTable.try_emplace(key);
+    if (made) it->second.key = key;
+    return it->second;
+}
+
+void zuPrefabFactory::Append(Pool& pool, const CacheData& entry) {
+    const auto index = static_cast<std::uint32_t>(pool.entries.size());
+    pool.entries.push_back(entry);
+    if (engine::GameObject* go = entry.go.get()) m_entryOf[go] = {&pool, index};
+    if (!entry.alive) PushIdle(pool.idle, index);
+}
+
+zuPrefabFactory::Place* zuPrefabFactory::Locate(const engine::GameObject* go) {
+    auto it = m_entryOf.find(go);
+    if (it == m_entryOf.end()) return nullptr;
+    const Place& place = it->second;
+    const bool holds =
+        place.index < place.pool->entries.size() && place.pool->entries[place.index].go.get() == go;
+    return holds ? &it->second : nullptr;
+}
+
+void zuPrefabFactory::RemoveEntry(Pool& pool, std::uint32_t index) {
+    if (engine::GameObject* go = pool.entries[index].go.get()) m_entryOf.erase(go);
+    pool.entries.erase(pool.entries.begin() + index);
+    for (auto i = index; i < pool.entries.size(); ++i)
+        if (engine::GameObject* go = pool.entries[i].go.get()) m_entryOf[go].index = i;
+    std::erase(pool.idle, index);
+    for (std::uint32_t& idle : pool.idle)
+        if (idle > index) --idle;
+    std::make_heap(pool.idle.begin(), pool.idle.end(), std::greater<>());
 }
 
 }  // namespace zuSystem

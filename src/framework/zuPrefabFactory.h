@@ -1,10 +1,14 @@
 #pragma once
 // Makes scene objects from named templates and keeps pools of reusable copies for the templates
-// made often. A pooled copy is named exactly like its template, which is how it finds its pool
-// again; plain copies carry the engine's copy name and are simply destroyed when given back.
+// made often. A pooled copy is named exactly like its template; plain copies carry the engine's
+// copy name and are simply destroyed when given back. A pool keeps the indexes of its idle entries
+// in a min-heap, so a request takes the first idle entry without walking the ones in use, and the
+// factory maps each copy to its entry, so giving a copy back finds it without a name look-up.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -43,12 +47,30 @@ public:
     static inline bool initialized = false;
 
 private:
+    // One pool per pooled template name, its entries in creation order.
+    struct Pool {
+        std::string key;
+        std::vector<CacheData> entries;
+        std::vector<std::uint32_t> idle;  // min-heap of the idle entries' indexes
+    };
+    struct Place {
+        Pool* pool;
+        std::uint32_t index;
+    };
+
     CacheData _Instantiate(const engine::ObjectTemplate& _prefab, bool _alive);
     engine::GameObject* InstantiateHere(const std::string& _key, bool _cache);
     void DestroyHere(engine::GameObject* _go, bool _cache);
+    Pool& PoolOf(const std::string& key);
+    void Append(Pool& pool, const CacheData& entry);
+    // The entry holding this live copy, or none.
+    Place* Locate(const engine::GameObject* go);
+    void RemoveEntry(Pool& pool, std::uint32_t index);
 
     std::map<std::string, Data> m_prefabTable;
-    std::map<std::string, std::vector<CacheData>> m_cacheTable;
+    std::map<std::string, Pool> m_cacheTable;
+    // Keyed by address and checked against the entry's handle, so a stale key never matches.
+    std::unordered_map<const engine::GameObject*, Place> m_entryOf;
 };
 
 }  // namespace zuSystem

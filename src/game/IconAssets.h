@@ -1,6 +1,7 @@
 #pragma once
-// The game's icons: placeholder sprites made at start (there is no art yet) and the ten editor
-// lists of the icon database. The names, as the game-data tables' icon fields and the code use them:
+// The game's icons: placeholder sprites (there is no art yet), each painted on the first read of its
+// pixels, and the ten editor lists of the icon database. The names, as the game-data tables' icon fields and
+// the code use them:
 //   stages       img_stage_001 .. img_stage_014
 //   modules      img_module_<name in lower case> and its large form img_module_<name>_l
 //   commands     img_captain_command_001 .. _007 (by CaptainCommandDef value), img_command_lock_l
@@ -20,7 +21,7 @@ class zuIconDatabase;
 
 namespace zuGame {
 
-// Makes every icon sprite and registers it as a named resource.
+// Makes every icon sprite (unpainted) and registers it as a named resource.
 void RegisterIconAssets();
 // Fills the database's ten lists with the registered icons (an unregistered one leaves an empty
 // element, which the database reports).

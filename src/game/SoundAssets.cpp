@@ -81,7 +81,8 @@ std::vector<std::shared_ptr<engine::AudioClip>> MakeClips() {
 }  // namespace
 
 void RegisterSoundAssets(const std::string& soundDir) {
-    // Synthesised once per process; tests register the assets again for every fresh engine.
+    // Made once per process (each clip synthesises its samples at its first play); tests register the assets
+    // again for every fresh engine.
     static const auto clips = MakeClips();
     for (const auto& clip : clips) engine::Resources::Register(clip->name(), clip);
     auto table = std::make_shared<SoundSetTable>();

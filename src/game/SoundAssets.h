@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds: placeholder clips synthesised at start (there are no recordings yet), the
-// sound table, and the stage scene's sound manager built from them.
+// The game's sounds: placeholder clips (there are no recordings yet), each synthesised when it is
+// first played, the sound table, and the stage scene's sound manager built from them.
 #include <string>
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace zuGame {
 
 class SoundManager;
 
-// Synthesises the clips and registers each as a clip resource, then imports <soundDir>/SoundSet.json
+// Registers every clip as a clip resource, then imports <soundDir>/SoundSet.json
 // as the table resource "SoundSet". Throws zuSystem::zuDataLoadError naming the file, row and key
 // of a broken table; nothing stays registered then.
 void RegisterSoundAssets(const std::string& soundDir);

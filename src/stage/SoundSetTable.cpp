@@ -8,12 +8,13 @@
 #include <sstream>
 #include <string_view>
 
+#include "data/GDJsonReader.h"
 #include "engine/core/Resources.h"
 
 namespace zuGame {
 namespace {
 
-using Json = nlohmann::json;
+using Json = GDJsonReader::Json;
 
 constexpr std::array<std::string_view, 12> kKeys = {"id",       "type",     "channel",  "channelSub",
                                                     "clip",     "clips",    "priority", "volume",
@@ -133,12 +134,7 @@ void SoundSetTable::Load(const std::string& _path) {
     if (!in) throw zuSystem::zuDataLoadError(_path + ": cannot open the file");
     std::ostringstream text;
     text << in.rdbuf();
-    Json root;
-    try {
-        root = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw zuSystem::zuDataLoadError(_path + ": malformed JSON: " + e.what());
-    }
+    const Json root = GDJsonReader::ParseDocument(_path, text.str());
     if (!root.is_array()) throw zuSystem::zuDataLoadError(_path + ": the root must be an array of rows");
 
     std::vector<SoundSet> rows;

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "CaseName.h"
 #include "GDTestTables.h"
 #include "framework/zuGDBase.h"
 
@@ -312,10 +313,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a row name given twice", "GDCrewJoinCost", nullptr,
                    R"({"r0": {"Level": 1, "NeedMineral": "100"}, "r1": {"Level": 1, "NeedMineral": "200"},
                        "r1": {"Level": 1, "NeedMineral": "300"}})",
-                   -1, "\"r1\" is given twice"},
+                   2, "\"r1\" is given twice"},
         BrokenCase{"a key given twice in a row", "GDCrewJoinCost", nullptr,
-                   R"([{"Level": 1, "NeedMineral": "100", "NeedMineral": "1aa"}])", -1,
+                   R"([{"Level": 1, "NeedMineral": "100", "NeedMineral": "1aa"}])", 0,
                    "\"NeedMineral\" is given twice"},
-        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "cannot open"}));
+        // The parser itself refuses these, before any row is read.
+        BrokenCase{
+            "a constant beyond the double range", "GDCommon", nullptr,
+            R"([{"Name": "CaptainMaxLevel", "Value": 100}, {"Name": "BaseEnergyRecoverSecond", "Value": 1e400}])",
+            1, "key \"Value\": a number outside the double range"},
+        BrokenCase{"an array element beyond the double range", "GDCaptainCommand", nullptr,
+                   R"([{"Key": "a"}, {"Key": "b", "Level": {"Sp": [1, 2], "Money": ["1", -1e999]}}])", 1,
+                   "key \"Level/Money[1]\""},
+        BrokenCase{"a named row beyond the double range", "GDCrewJoinCost", nullptr,
+                   R"({"r0": {"Level": 1}, "r1": {"Level": 2, "Cost": {"Steps": [[0, 1e400]]}}})", 1,
+                   "key \"Cost/Steps[0][1]\""},
+        BrokenCase{"a document that is one number beyond the double range", "GDPerk", nullptr, "1e400", -1,
+                   "outside the double range"},
+        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "cannot open"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ScratchDir.h"
 #include "data/GDAchievement.h"
 #include "data/GDCaptainCommand.h"
 #include "data/GDCaptainGrow.h"
@@ -81,28 +82,18 @@ inline const SampleTables& Sample() {
 // A scratch folder for table files, removed with the fixture.
 class TableFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "halvora-gd-" + std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name) c = c == '/' ? '_' : c;
-        m_dir = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     std::string WriteText(const std::string& name, const std::string& text) const {
-        const std::string path = (m_dir / (name + ".json")).string();
+        const std::string path = m_scratch.File(name + ".json");
         std::ofstream(path) << text;
         return path;
     }
     std::string Write(const std::string& name, const nlohmann::ordered_json& json) const {
         return WriteText(name, json.dump(2));
     }
-    std::string dir() const { return m_dir.string(); }
+    std::string dir() const { return m_scratch.path().string(); }
 
 private:
-    std::filesystem::path m_dir;
+    ScratchDir m_scratch;
 };
 
 }  // namespace gdtest

@@ -96,15 +96,22 @@ TEST_F(GamedataManagerTest, ASecondManagerDoesNotRunTheSetUpAgain) {
     EXPECT_TRUE(freshTables.SetUpRan());
 }
 
+// Worked by hand from the sample rows: crew_004 has Dps "1" and Scale "2.6"; the crew growth bands
+// starting at levels 1, 50 and 300 have the totals 1, 1.84 and 651000.
 TEST_F(GamedataManagerTest, CrewBaseAttackAtALevelUsesTheCrewGrowth) {
     CrewDataAccessor crew;
     crew.gdData = rootTables.crew->GetData(CrewNameDef::crew_004);
-    const auto* grow = rootTables.crewGrow.get();
-    for (int level : {1, 2, 60, 300}) {
-        const double expected = std::nearbyint(
-            (crew.gdData->baseDps + grow->GetGrowScale(level) * (level - 1)) * crew.gdData->baseScale);
-        EXPECT_EQ(crew.ComputeBaseAtk(level), expected) << level;
-    }
+    struct Case {
+        int level;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, 3},            // 1 x 2.6 = 2.6
+        {2, 5},            // (1 + 1 x 1) x 2.6 = 5.2
+        {60, 285},         // (1 + 1.84 x 59) x 2.6 = 284.856
+        {300, 506087403},  // (1 + 651000 x 299) x 2.6 = 506087402.6
+    };
+    for (const Case& c : cases) EXPECT_EQ(crew.ComputeBaseAtk(c.level), c.expected) << c.level;
 }
 
 }  // namespace

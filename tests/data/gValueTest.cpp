@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,18 +114,20 @@ protected:
     LogCapture log;
 };
 
-TEST_F(gValueLogTest, TextThatIsNoNumberIsReportedNotTakenAsAnAmount) {
+TEST_F(gValueLogTest, TextThatIsNoNumberFailsToTheCallerInsteadOfReadingAsAnAmount) {
     // A symbol at the very start is not taken, so "K" alone leaves no number.
     for (const char* text : {"K", "", "abc", "1.5X", "K1", "1e400", "1e400K"}) {
         double out = 7;
         EXPECT_FALSE(gValue::TryToDouble(text, out)) << text;
         EXPECT_EQ(out, 7) << text;
+        EXPECT_THROW(gValue::ToDouble(text), std::invalid_argument) << text;
     }
-    EXPECT_TRUE(errors().empty());
-
-    EXPECT_EQ(gValue::ToDouble("K"), 0);
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_NE(errors()[0].find("\"K\""), std::string::npos);
+    EXPECT_TRUE(errors().empty()) << "the caller decides how to report it";
+    try {
+        gValue::ToDouble("K");
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("\"K\""), std::string::npos) << e.what();
+    }
 
     double out = 0;
     EXPECT_TRUE(gValue::TryToDouble("2aa", out));

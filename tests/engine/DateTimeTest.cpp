@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/StaticState.h"
@@ -32,6 +34,25 @@ TEST(DateTime, CalendarPartsRoundTripThroughTicks) {
     EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
     EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999).AddTicks(9'999), DateTime::MaxValue());
+}
+
+// Refused in every build, not only where assertions are on: saves carry dates.
+TEST(DateTime, PartsThatNameNoRealDateTimeAreRefused) {
+    struct Case {
+        int y, mo, d, h, mi, s, ms;
+    };
+    for (const Case c :
+         {Case{0, 1, 1, 0, 0, 0, 0}, Case{10000, 1, 1, 0, 0, 0, 0}, Case{2024, 0, 1, 0, 0, 0, 0},
+          Case{2024, 13, 1, 0, 0, 0, 0}, Case{2024, 1, 0, 0, 0, 0, 0}, Case{2024, 4, 31, 0, 0, 0, 0},
+          Case{2023, 2, 29, 0, 0, 0, 0}, Case{1900, 2, 29, 0, 0, 0, 0}, Case{2024, 1, 1, 24, 0, 0, 0},
+          Case{2024, 1, 1, -1, 0, 0, 0}, Case{2024, 1, 1, 0, 60, 0, 0}, Case{2024, 1, 1, 0, 0, 60, 0},
+          Case{2024, 1, 1, 0, 0, 0, 1000}, Case{2024, 1, 1, 0, 0, 0, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.mo << "-" << c.d << " " << c.h << ":" << c.mi
+                                        << ":" << c.s << "." << c.ms);
+        EXPECT_EQ(DateTime::TryMake(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms), std::nullopt);
+        EXPECT_THROW(DateTime(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms), std::invalid_argument);
+    }
+    EXPECT_EQ(DateTime::TryMake(2024, 2, 29, 23, 59, 59, 999), DateTime(2024, 2, 29, 23, 59, 59, 999));
 }
 
 TEST(DateTime, LeapDaysFollowTheGregorianRules) {

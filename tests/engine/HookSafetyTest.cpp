@@ -1,7 +1,9 @@
 // Hooks may destroy, deactivate or create anything at once; the engine must stay sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,6 @@
 #include "engine/core/PointerHitArea.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Time.h"
-
-#include <limits>
 
 namespace {
 using engine::GameObject;
@@ -112,6 +112,45 @@ TEST_F(HookSafetyTest, SingleLoadMakesTheNewSceneActiveBeforeItsHooks) {
     ASSERT_NE(maker, nullptr);
     ASSERT_NE(maker->made, nullptr);
     EXPECT_EQ(maker->made->scene()->name(), "Boot");
+}
+
+// A single load frees every scene object, the caller's too; from a hook it waits for the next
+// frame's scene step, so the hook can go on using its own behaviour.
+TEST_F(HookSafetyTest, SingleLoadFromAHookWaitsForTheNextFrame) {
+    static int loads;
+    loads = 0;
+    engine::SceneManager::RegisterScene("Next", [](engine::Scene&) { ++loads; });
+    struct Case {
+        const char* name;
+        std::function<void(Hooked&)>* hook;
+        std::function<void(GameObject*)> trigger;
+    };
+    const Case cases[] = {
+        {"Update", &Hooked::onUpdate, [this](GameObject*) { Step(); }},
+        {"OnEnable", &Hooked::onEnable, [](GameObject* go) { go->SetActive(true); }},
+        {"OnDestroy", &Hooked::onDestroy, [](GameObject* go) { engine::DestroyImmediate(go); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = loads;
+        GameObject* go = GameObject::Create("caller");
+        go->AddComponent<Hooked>();
+        if (c.hook == &Hooked::onEnable) go->SetActive(false);
+        *c.hook = [](Hooked& h) {
+            EXPECT_EQ(engine::SceneManager::LoadScene("Next"), nullptr) << "not loaded yet";
+            h.id = "after";  // the caller is still there
+            g_log.push_back(engine::Ref<Hooked>(&h) ? "alive" : "freed");
+        };
+        g_log.clear();
+        c.trigger(go);
+        *c.hook = nullptr;
+        EXPECT_NE(std::find(g_log.begin(), g_log.end(), "alive"), g_log.end());
+        EXPECT_EQ(loads, before);
+        Step();
+        EXPECT_EQ(loads, before + 1) << "loaded at the next frame's scene step";
+        EXPECT_EQ(GameObject::Find("caller"), nullptr);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Next");
+    }
 }
 
 TEST_F(HookSafetyTest, QuitFromAnUpdateAfterAnImmediateDestroy) {

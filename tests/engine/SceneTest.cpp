@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EngineFixture.h"
 #include "engine/core/Camera.h"
 
@@ -87,6 +89,57 @@ TEST_F(SceneTest, CameraConvertsBetweenScreenAndWorld) {
     EXPECT_NEAR(top.x, 3.75f, 1e-3);
     const engine::Vector3 back = main->WorldToScreenPoint(top);
     EXPECT_NEAR(back.x, 750, 1e-2);
+}
+
+GameObject* MakeCamera(const char* name, engine::Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name);
+    go->SetTag("MainCamera");
+    go->AddComponent<engine::Camera>();
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+// The first enabled camera on an active object tagged "MainCamera", in object order, after every
+// change that can make another one that.
+TEST_F(SceneTest, MainCameraFollowsEveryChangeOfTheCameras) {
+    using engine::Camera;
+    auto mainName = [] {
+        Camera* camera = Camera::main();
+        return camera ? camera->gameObject()->name() : std::string("none");
+    };
+    EXPECT_EQ(mainName(), "none");
+    GameObject* rig = GameObject::Create("rig");
+    GameObject* persistent = MakeCamera("persistent");
+    engine::DontDestroyOnLoad(persistent);
+    EXPECT_EQ(mainName(), "persistent");
+    GameObject* a = MakeCamera("a", rig->transform());
+    GameObject* b = MakeCamera("b");
+    EXPECT_EQ(mainName(), "a") << "scene objects before the persistent ones, in order";
+
+    a->GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(mainName(), "b");
+    a->GetComponent<Camera>()->SetEnabled(true);
+    EXPECT_EQ(mainName(), "a");
+
+    a->SetTag("Untagged");
+    EXPECT_EQ(mainName(), "b");
+    a->SetTag("MainCamera");
+    rig->SetActive(false);
+    EXPECT_EQ(mainName(), "b") << "an inactive parent hides it";
+    rig->SetActive(true);
+    EXPECT_EQ(mainName(), "a");
+
+    b->transform()->SetParent(rig->transform(), false);
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(mainName(), "b") << "moved before a";
+
+    engine::Destroy(b->GetComponent<Camera>());
+    EXPECT_EQ(mainName(), "a") << "a camera being destroyed is none at once";
+    Step();
+    engine::DestroyImmediate(a);
+    EXPECT_EQ(mainName(), "persistent");
+    engine::Destroy(persistent);
+    EXPECT_EQ(mainName(), "none");
 }
 
 }  // namespace

@@ -96,4 +96,72 @@ TEST_F(SequenceTest, ASequenceCannotStartOnAnInactiveObject) {
     EXPECT_TRUE(r->marks.empty());
 }
 
+// A sequence whose end (its locals' destructors running) starts another, a few times over.
+struct StartsAnotherWhenEnded {
+    engine::Behaviour* owner;
+    int left;
+    int* ended;
+    ~StartsAnotherWhenEnded();
+};
+
+engine::Sequence Chain(engine::Behaviour* owner, int left, int* ended) {
+    StartsAnotherWhenEnded local{owner, left, ended};
+    co_await engine::WaitForSeconds{1000};
+}
+
+StartsAnotherWhenEnded::~StartsAnotherWhenEnded() {
+    ++*ended;
+    if (left > 0) engine::Engine::Current().StartSequence(*owner, Chain(owner, left - 1, ended));
+}
+
+TEST_F(SequenceTest, StoppingASequenceWhoseEndStartsAnother) {
+    Runner* r = MakeRunner();
+    int ended = 0;
+    const std::uint64_t id = r->StartSequence(Chain(r, 40, &ended));
+    r->StartSequence(r->Scaled(1000));
+    r->StopSequence(id);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine->runningSequenceCount(), 2u) << "the other and the one its end started";
+    engine::DestroyImmediate(r->gameObject());
+    EXPECT_EQ(ended, 41) << "ending the owner ends the rest of the chain";
+}
+
+// A sequence started as its owner is destroyed ends as the object is freed; its end may add
+// behaviours to the dying object, which must leave the frame's lists with it.
+struct AddsBehavioursWhenEnded {
+    GameObject* go;
+    ~AddsBehavioursWhenEnded() {
+        for (int i = 0; i < 8; ++i) go->AddComponent<Runner>();
+    }
+};
+
+engine::Sequence AddOnEnd(GameObject* go) {
+    AddsBehavioursWhenEnded local{go};
+    co_await engine::WaitForSeconds{1000};
+}
+
+class StartsOnDestroy : public engine::Behaviour {
+public:
+    void OnDestroy() override { engine::Engine::Current().StartSequence(*this, AddOnEnd(gameObject())); }
+};
+
+TEST_F(SequenceTest, BehavioursAddedByASequenceEndingAsItsObjectIsFreedLeaveWithIt) {
+    GameObject* go = GameObject::Create("dying");
+    go->AddComponent<StartsOnDestroy>();
+    go->AddComponent<Runner>();
+    engine::DestroyImmediate(go);
+    Step(2);
+    EXPECT_EQ(engine->objectCount(), 0u);
+}
+
+// Sequences outliving every object (here of a behaviour on none) end at teardown, each one.
+TEST_F(SequenceTest, TeardownEndsSequencesStartedByEndingOthers) {
+    class Loose : public engine::Behaviour {};
+    Loose owner;
+    int ended = 0;
+    engine->StartSequence(owner, Chain(&owner, 40, &ended));
+    engine.reset();
+    EXPECT_EQ(ended, 41);
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
-#include "framework/zuEvent.h"
-
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "AllocationCount.h"
+#include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
+#include "framework/zuEvent.h"
 
 namespace {
 using zuSystem::EventTime;
@@ -109,7 +113,8 @@ struct Mutator {
         event->RemoveListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(later), EventTime::Immediate);
         event->AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(added), EventTime::Immediate);
         // Many additions force the list to move in memory while it is being walked.
-        for (int i = 0; i < 64; ++i) event->AddListener(zuEvent<>::Callback::Of<&Mutator::Nop>(this), EventTime::Immediate);
+        for (int i = 0; i < 64; ++i)
+            event->AddListener(zuEvent<>::Callback::Of<&Mutator::Nop>(this), EventTime::Immediate);
     }
     void Nop() {}
 };
@@ -175,7 +180,9 @@ TEST(zuEvent, FourValuesArriveInOrder) {
     zuEvent<int, double, bool, std::string> event;
     struct Sink {
         std::string got;
-        void On(int a, double b, bool c, std::string d) { got = std::to_string(a) + "/" + std::to_string(b) + (c ? "/t/" : "/f/") + d; }
+        void On(int a, double b, bool c, std::string d) {
+            got = std::to_string(a) + "/" + std::to_string(b) + (c ? "/t/" : "/f/") + d;
+        }
     } sink;
     event.AddListener(decltype(event)::Callback::Of<&Sink::On>(&sink), EventTime::Immediate);
     event.Invoke(1, 2.5, true, "x");
@@ -193,7 +200,8 @@ struct TextSink {
 TEST(zuEvent, QueuedValuesOutliveTheCallersArguments) {
     zuSystem::zuEvent<const std::string&> event;
     TextSink sink;
-    event.AddListener(decltype(event)::Callback::Of<&TextSink::On>(&sink), zuSystem::EventTime::PostFrameUpdate);
+    event.AddListener(decltype(event)::Callback::Of<&TextSink::On>(&sink),
+                      zuSystem::EventTime::PostFrameUpdate);
     {
         std::string temporary(40, 'x');
         event.Invoke(temporary);
@@ -201,4 +209,167 @@ TEST(zuEvent, QueuedValuesOutliveTheCallersArguments) {
     zuSystem::zuEventBase::InvokePendingPostFrameUpdateEvents();
     EXPECT_EQ(sink.got, (std::vector<std::string>{std::string(40, 'x')}));
 }
+}  // namespace
+
+namespace {
+using zuSystem::EventTime;
+using zuSystem::zuEvent;
+using zuSystem::zuEventBase;
+
+// Fails once, after raising its own event, the first time it hears it.
+struct FailingOnce {
+    zuEvent<int>* event;
+    std::vector<std::string>* log;
+    bool failed = false;
+    void On(int v) {
+        log->push_back("F" + std::to_string(v));
+        if (failed) return;
+        failed = true;
+        event->Invoke(9);
+        throw std::runtime_error("listener failed");
+    }
+};
+
+TEST(zuEvent, FailingFlushListenerLeavesEveryPendingSetForTheNextFlush) {
+    std::vector<std::string> log;
+    zuEvent<int> event;
+    zuEvent<int> later;
+    Recorder a{"A", &log}, l{"L", &log};
+    FailingOnce f{&event, &log};
+    event.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&a), EventTime::PostFrameUpdate);
+    event.AddListener(zuEvent<int>::Callback::Of<&FailingOnce::On>(&f), EventTime::PostFrameUpdate);
+    later.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&l), EventTime::PostFrameUpdate);
+    event.Invoke(1);
+    event.Invoke(2);
+    later.Invoke(7);
+
+    EXPECT_THROW(zuEventBase::InvokePendingPostFrameUpdateEvents(), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "F1"}));
+    EXPECT_EQ(event.pendingCount(), 3u) << "the two sets in delivery, then the one raised during it";
+    EXPECT_EQ(later.pendingCount(), 1u);
+
+    log.clear();
+    event.Invoke(3);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "A9", "A3", "F1", "F2", "F9", "F3", "L7"}));
+    EXPECT_EQ(event.pendingCount(), 0u);
+}
+
+// Raises its own event, then runs the whole flush again from inside it.
+struct Reflusher {
+    zuEvent<int>* event;
+    std::vector<std::string>* log;
+    void On(int v) {
+        log->push_back("R" + std::to_string(v));
+        if (v != 1) return;
+        event->Invoke(5);
+        zuEventBase::InvokePendingPostFrameUpdateEvents();
+    }
+};
+
+TEST(zuEvent, FlushEnteredFromItsOwnListenerLeavesTheQueueForTheNextFlush) {
+    std::vector<std::string> log;
+    zuEvent<int> event;
+    Reflusher r{&event, &log};
+    Recorder b{"B", &log};
+    event.AddListener(zuEvent<int>::Callback::Of<&Reflusher::On>(&r), EventTime::PostFrameUpdate);
+    event.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&b), EventTime::PostFrameUpdate);
+    event.Invoke(1);
+    event.Invoke(2);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"R1", "R2", "B1", "B2"}));
+    log.clear();
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"R5", "B5"}));
+}
+
+struct Sum {
+    int total = 0;
+    void On(int v) { total += v; }
+};
+
+TEST(zuEvent, RaisesAndFlushesOfAUsualFrameAllocateNothing) {
+    zuEvent<int> event;
+    Sum now, post;
+    event.AddListener(zuEvent<int>::Callback::Of<&Sum::On>(&now), EventTime::Immediate);
+    event.AddListener(zuEvent<int>::Callback::Of<&Sum::On>(&post), EventTime::PostFrameUpdate);
+    const auto frame = [&] {
+        for (int v = 1; v <= 3; ++v) event.Invoke(v);
+        event.DoPendingPostFrameUpdateEvents();
+    };
+    frame();
+    frame();
+    EXPECT_EQ(AllocationsDuring(frame), 0u);
+    EXPECT_EQ(post.total, 18);
+}
+
+// Records into shared state, so that a call through a destroyed target would still be seen.
+class ListeningBehaviour : public engine::Behaviour {
+public:
+    static inline std::vector<std::string> heard;
+    void OnPlain() { heard.push_back("plain"); }
+    void OnValue(int v) { heard.push_back("value" + std::to_string(v)); }
+};
+
+std::vector<std::string> g_freeHeard;
+void FreeListener() {
+    g_freeHeard.push_back("free");
+}
+
+class zuEventEngineTargetTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ListeningBehaviour::heard.clear();
+        g_freeHeard.clear();
+    }
+    static ListeningBehaviour* MakeListener() {
+        return engine::GameObject::Create("listener")->AddComponent<ListeningBehaviour>();
+    }
+    void DestroyNow(engine::Behaviour* b) {
+        engine::Destroy(b->gameObject());
+        Step();
+    }
+};
+
+TEST_F(zuEventEngineTargetTest, ListenersOfADestroyedBehaviourAreSkippedAndOthersStillHear) {
+    zuEvent<> plain;
+    zuEvent<int> valued;
+    ListeningBehaviour* gone = MakeListener();
+    for (EventTime time : {EventTime::Immediate, EventTime::PostFrameUpdate}) {
+        plain.AddListener(zuEvent<>::Callback::Of<&ListeningBehaviour::OnPlain>(gone), time);
+        valued.AddListener(zuEvent<int>::Callback::Of<&ListeningBehaviour::OnValue>(gone), time);
+    }
+    std::vector<std::string> log;
+    Recorder object{"object", &log};
+    plain.AddListener(zuEvent<>::Callback::Of<&Recorder::OnPlain>(&object), EventTime::Immediate);
+    plain.AddListener(zuEvent<>::Callback::Of<&FreeListener>(), EventTime::PostFrameUpdate);
+    DestroyNow(gone);
+
+    for (int i = 0; i < 2; ++i) {
+        plain.Invoke();
+        valued.Invoke(1);
+        zuEventBase::InvokePendingPostFrameUpdateEvents();
+    }
+    EXPECT_TRUE(ListeningBehaviour::heard.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"object", "object"}));
+    EXPECT_EQ(g_freeHeard, (std::vector<std::string>{"free", "free"}));
+}
+
+// The component allocator hands a freed slot to the next component of the same size.
+TEST_F(zuEventEngineTargetTest, ALaterBehaviourInAFreedSlotIsNotTakenForTheDestroyedOne) {
+    zuEvent<int> event;
+    ListeningBehaviour* first = MakeListener();
+    event.AddListener(zuEvent<int>::Callback::Of<&ListeningBehaviour::OnValue>(first), EventTime::Immediate);
+    DestroyNow(first);
+    ListeningBehaviour* second = MakeListener();
+    const auto callback = zuEvent<int>::Callback::Of<&ListeningBehaviour::OnValue>(second);
+    event.AddListener(callback, EventTime::Immediate);
+    event.Invoke(1);
+    EXPECT_EQ(ListeningBehaviour::heard, (std::vector<std::string>{"value1"}));
+    event.RemoveListener(callback, EventTime::Immediate);
+    event.Invoke(2);
+    EXPECT_EQ(ListeningBehaviour::heard, (std::vector<std::string>{"value1"}));
+}
+
 }  // namespace

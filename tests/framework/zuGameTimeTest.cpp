@@ -182,6 +182,7 @@ TEST_F(zuGameTimeTest, LongerAnswerWithExtensionsIsRead) {
 }
 
 struct EraCase {
+    const char* name;
     std::uint32_t seconds;
     std::uint32_t fraction;
     DateTime expected;
@@ -200,12 +201,14 @@ TEST_P(zuGameTimeEraTest, TransmitTimeReadsInItsEra) {
     EXPECT_EQ(zuGameTime::GameBootTime(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, zuGameTimeEraTest,
-                         ::testing::Values(EraCase{kServerSeconds, kHalfSecond, kServerTime},
-                                           EraCase{0xFFFFFFFFu, 0, DateTime(2036, 2, 7, 6, 28, 15)},
-                                           // Seconds below 2^31 are after the 2036 wrap, not in 1900-1968.
-                                           EraCase{16, 0, DateTime(2036, 2, 7, 6, 28, 32)},
-                                           EraCase{0x80000000u, 0, DateTime(1968, 1, 20, 3, 14, 8)}));
+INSTANTIATE_TEST_SUITE_P(
+    Eras, zuGameTimeEraTest,
+    ::testing::Values(EraCase{"Today", kServerSeconds, kHalfSecond, kServerTime},
+                      EraCase{"LastSecondBeforeTheWrap", 0xFFFFFFFFu, 0, DateTime(2036, 2, 7, 6, 28, 15)},
+                      // Seconds below 2^31 are after the 2036 wrap, not in 1900-1968.
+                      EraCase{"AfterTheWrap", 16, 0, DateTime(2036, 2, 7, 6, 28, 32)},
+                      EraCase{"FirstSecondOfTheUpperHalf", 0x80000000u, 0, DateTime(1968, 1, 20, 3, 14, 8)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(zuGameTimeTest, OtherSystemLanguageTakesDeviceTimeAsNetworkTimeWithoutARequest) {
     env.Set("HALVORA_SYSTEM_LANGUAGE", "en_US.UTF-8");
@@ -247,7 +250,8 @@ TEST_P(zuGameTimeOfflineTest, OfflineStartEndsAtOnceAndRetriesOnceOnline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, zuGameTimeOfflineTest, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, zuGameTimeOfflineTest, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(zuGameTimeTest, SecondCopiesOfTheRootStayInert) {
     server.SetReply([](int) { return GoodAnswer(); });
@@ -306,7 +310,7 @@ TEST_P(zuGameTimeShutdownTest, RequestInFlightIsStoppedAndLeavesNoThread) {
     EXPECT_TRUE(WaitFor([&] { return ThreadCount() == threads; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, zuGameTimeShutdownTest,
-                         ::testing::Values("Quit", "DestroyRoot", "EngineGone"));
+INSTANTIATE_TEST_SUITE_P(Ways, zuGameTimeShutdownTest, ::testing::Values("Quit", "DestroyRoot", "EngineGone"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

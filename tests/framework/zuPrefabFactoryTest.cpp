@@ -112,6 +112,52 @@ TEST_F(zuPrefabFactoryTest, DisableHookThatGrowsThePoolWhileACopyIsGivenBack) {
     EXPECT_EQ(again, a) << "the copy given back is idle in its pool";
 }
 
+TEST_F(zuPrefabFactoryTest, TheFirstIdleEntryWinsAfterACopyLeavesThePool) {
+    GameObject* c[3];
+    for (auto& copy : c) copy = factory->Instantiate("Bullet");
+    factory->Destroy(c[1], true);
+    factory->Destroy(c[2]);
+    factory->Destroy(c[0]);
+    EXPECT_EQ(factory->Instantiate("Bullet"), c[0]);
+    EXPECT_EQ(factory->Instantiate("Bullet"), c[2]);
+    GameObject* fresh = factory->Instantiate("Bullet");
+    EXPECT_NE(fresh, c[1]);
+    factory->Destroy(c[2]);
+    EXPECT_EQ(factory->Instantiate("Bullet"), c[2]) << "entries after the removed one are still found";
+    EXPECT_FALSE(c[1]->activeSelf()) << "left in the scene, inactive";
+}
+
+// Giving back a copy from its own disable hook must not make it idle twice (handed out twice).
+class GivesItselfBack : public engine::Behaviour {
+public:
+    void OnDisable() override { zuPrefabFactory::Instance()->Destroy(gameObject()); }
+};
+
+TEST_F(zuPrefabFactoryTest, ACopyGivenBackAgainByItsOwnHookIsIdleOnce) {
+    GameObject* a = factory->Instantiate("Spark");
+    a->AddComponent<GivesItselfBack>();
+    factory->Destroy(a);
+    GameObject* first = factory->Instantiate("Spark");
+    GameObject* second = factory->Instantiate("Spark");
+    EXPECT_EQ(first, a);
+    EXPECT_NE(second, a);
+}
+
+// Pools go by the copy's name: a renamed copy is an object of its new name, and an object named
+// like a pool that the pool does not hold is left alone.
+TEST_F(zuPrefabFactoryTest, NamesDecideWhatAGivenBackObjectIs) {
+    GameObject* renamed = factory->Instantiate("Spark");
+    renamed->SetName("Spark renamed");
+    engine::Ref<GameObject> renamedRef(renamed);
+    factory->Destroy(renamed);
+    GameObject* stranger = GameObject::Create("Spark");
+    factory->Destroy(stranger);
+    Step();
+    EXPECT_FALSE(renamedRef) << "destroyed like any object no pool knows";
+    EXPECT_TRUE(stranger->activeSelf()) << "untouched";
+    EXPECT_NE(factory->Instantiate("Spark"), stranger);
+}
+
 TEST_F(zuPrefabFactoryTest, ObjectPendingDestructionIsRefused) {
     GameObject* a = factory->Instantiate("Bullet");
     engine::Destroy(a);

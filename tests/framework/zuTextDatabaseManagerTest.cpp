@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "ScratchDir.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuGlyphText.h"
@@ -52,10 +53,7 @@ protected:
 
     std::shared_ptr<engine::ObjectTemplate> Language(LanguageCode code, std::shared_ptr<engine::Font> font,
                                                      const std::string& rows) {
-        // Named per test: the tests run in parallel processes.
-        const std::string path = ::testing::TempDir() + "manager_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                                 std::string(LanguageCodeName(code)) + ".tsv";
+        const std::string path = scratch.File(std::string(LanguageCodeName(code)) + ".tsv");
         std::ofstream(path, std::ios::binary) << rows;
         auto db = std::make_shared<zuTextDatabase>();
         db->Load(path);
@@ -81,6 +79,7 @@ protected:
 
     std::shared_ptr<engine::Font> jaFont, enFont;
     zuTextDatabaseManager* manager = nullptr;
+    ScratchDir scratch;
 };
 
 TEST_F(TextManagerTest, LookupsUseTheFirstRowAndFormatOnlyWithValues) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "ScratchDir.h"
 #include "engine/core/Log.h"
 #include "framework/zuTextDatabase.h"
 
@@ -18,13 +19,14 @@ protected:
     void SetUp() override {}
 
     std::string Write(const std::string& name, const std::string& content) {
-        const std::string path = ::testing::TempDir() + name;
+        const std::string path = scratch.File(name);
         std::ofstream(path, std::ios::binary) << content;
         return path;
     }
 
     std::vector<std::string> warnings() const { return log.messages(engine::LogLevel::Warning); }
     LogCapture log;
+    ScratchDir scratch;
 };
 
 TEST_F(zuTextDatabaseTest, ImportSplitsRowsAndSkipsLinesWithoutTwoTabs) {
@@ -58,7 +60,7 @@ TEST_F(zuTextDatabaseTest, BrokenFileNamesFileAndLineAndKeepsTheRows) {
     } catch (const zuDataLoadError& e) {
         EXPECT_NE(std::string(e.what()).find(bad + ": line 2"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(db.Load(::testing::TempDir() + "missing.tsv"), zuDataLoadError);
+    EXPECT_THROW(db.Load(scratch.File("missing.tsv")), zuDataLoadError);
     ASSERT_EQ(db.dataList().size(), 1u);
     EXPECT_EQ(db.dataList()[0].text, "kept");
 }

@@ -6,6 +6,25 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "ScratchDir.h"
+#include "data/GDAchievement.h"
+#include "data/GDCaptainCommand.h"
+#include "data/GDCaptainGrow.h"
+#include "data/GDCaptainMemory.h"
+#include "data/GDCaptainModule.h"
+#include "data/GDCaptainSkill.h"
+#include "data/GDCommon.h"
+#include "data/GDCrew.h"
+#include "data/GDCrewFriend.h"
+#include "data/GDCrewGrow.h"
+#include "data/GDCrewJoinCost.h"
+#include "data/GDCrewMemory.h"
+#include "data/GDDailyBonus.h"
+#include "data/GDHyperCore.h"
+#include "data/GDHyperCoreCost.h"
+#include "data/GDPerk.h"
+#include "data/GDShop.h"
+#include "data/GDShopContainer.h"
 #include "data/GamedataManager.h"
 #include "framework/zuGDBase.h"
 #include "game/GameDataAssets.h"
@@ -19,20 +38,13 @@ const std::string kTables = std::string(HALVORA_SOURCE_DIR) + "/assets/tables";
 
 class GameDataAssetsTest : public EngineFixture {
 protected:
-    void TearDown() override {
-        if (!m_copy.empty()) fs::remove_all(m_copy);
-        EngineFixture::TearDown();
-    }
     // A copy of the sample folder in which one file holds `text` (or is gone when text is empty).
     std::string CopyWith(const std::string& file, const std::string& text) {
-        m_copy = fs::temp_directory_path() /
-                 ("halvora-tables-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_copy);
-        fs::copy(kTables, m_copy);
-        fs::remove(m_copy / file);
-        if (!text.empty()) std::ofstream(m_copy / file) << text;
-        return m_copy.string();
+        const fs::path copy = m_scratch.path() / "tables";
+        fs::copy(kTables, copy);
+        fs::remove(copy / file);
+        if (!text.empty()) std::ofstream(copy / file) << text;
+        return copy.string();
     }
     static bool AnyTableRegistered() {
         return engine::Resources::Load<GDCommon>("GDCommon") || engine::Resources::Load<GDCrew>("GDCrew") ||
@@ -40,7 +52,7 @@ protected:
     }
 
 private:
-    fs::path m_copy;
+    ScratchDir m_scratch;
 };
 
 TEST_F(GameDataAssetsTest, TheRootsManagerHoldsEveryRegisteredTable) {

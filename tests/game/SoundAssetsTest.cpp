@@ -3,6 +3,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "ScratchDir.h"
 #include "engine/audio/AudioSource.h"
 #include "game/SoundAssets.h"
 #include "stage/SoundManager.h"
@@ -39,8 +40,8 @@ TEST_F(SoundAssetsTest, TheSampleTablePlaysEverySoundWithTheTypeItsPlayerIsMadeW
 }
 
 TEST_F(SoundAssetsTest, ABrokenTableRegistersNothing) {
-    EXPECT_THROW(zuGame::RegisterSoundAssets(::testing::TempDir() + "no_sounds_here"),
-                 zuSystem::zuDataLoadError);
+    const ScratchDir scratch;
+    EXPECT_THROW(zuGame::RegisterSoundAssets(scratch.File("no_sounds_here")), zuSystem::zuDataLoadError);
     EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("bgm_main"), nullptr);
     EXPECT_EQ(engine::Resources::Load<zuGame::SoundSetTable>("SoundSet"), nullptr);
 }

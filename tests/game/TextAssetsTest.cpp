@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "ScratchDir.h"
 #include "engine/ui/Utf8.h"
 #include "framework/zuTextFormat.h"
 #include "game/TextAssets.h"
@@ -118,7 +119,8 @@ TEST_F(TextAssetsTest, FontsCoverTheirLanguagesTexts) {
 }
 
 TEST_F(TextAssetsTest, MissingTableStopsWithItsNameAndRegistersNothing) {
-    const std::string dir = ::testing::TempDir() + "text_assets_partial";
+    const ScratchDir scratch;
+    const std::string dir = scratch.File("text");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(kTextDir + "/ja.tsv", dir + "/ja.tsv",
                                std::filesystem::copy_options::overwrite_existing);

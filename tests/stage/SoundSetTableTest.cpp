@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "ScratchDir.h"
 #include "stage/SoundSetTable.h"
 
 namespace {
@@ -38,12 +39,12 @@ protected:
         }
     }
     std::string Write(const std::string& text) {
-        const std::string path = ::testing::TempDir() + "SoundSet_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+        const std::string path = scratch.File("SoundSet.json");
         std::ofstream(path) << text;
         return path;
     }
     json rows = json::array();
+    ScratchDir scratch;
 };
 
 TEST_F(SoundSetTableTest, ReadsEveryFieldByNameInAnyCase) {
@@ -114,8 +115,18 @@ TEST_F(SoundSetTableTest, ABrokenFileNamesFileRowAndKeyAndKeepsTheRowsLoaded) {
         }
         EXPECT_EQ(table.soundSets().size(), 42u) << c.what;
     }
+    // A number the parser cannot hold: no row object exists yet, the place is still named.
+    std::string beyond = rows.dump();
+    beyond.replace(beyond.find("\"volume\":1"), 10, "\"volume\":1e400");
+    try {
+        table.Load(Write(beyond));
+        ADD_FAILURE() << "a volume beyond the double range loaded";
+    } catch (const zuSystem::zuDataLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("row 0, key \"volume\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(table.soundSets().size(), 42u);
     EXPECT_THROW(table.Load(Write("[{")), zuSystem::zuDataLoadError);
-    EXPECT_THROW(table.Load(::testing::TempDir() + "no_such_sound_table.json"), zuSystem::zuDataLoadError);
+    EXPECT_THROW(table.Load(scratch.File("no_such_sound_table.json")), zuSystem::zuDataLoadError);
 }
 
 }  // namespace

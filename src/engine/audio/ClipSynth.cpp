@@ -71,9 +71,13 @@ std::int16_t ToSample(float v) {
     return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
 }
 
+int SampleCount(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds * ClipSynth::kFrequency)));
+}
+
 void AppendTone(std::vector<std::int16_t>& out, Oscillator& osc, float startHz, float endHz, float seconds,
                 float gain, ClipSynth::Envelope envelope) {
-    const int count = std::max(1, static_cast<int>(std::lround(seconds * ClipSynth::kFrequency)));
+    const int count = SampleCount(seconds);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / ClipSynth::kFrequency;
         const float k = static_cast<float>(i) / static_cast<float>(count);
@@ -87,19 +91,30 @@ void AppendTone(std::vector<std::int16_t>& out, Oscillator& osc, float startHz, 
 
 std::shared_ptr<AudioClip> ClipSynth::Tone(std::string name, Wave wave, float startHz, float endHz,
                                            float seconds, float gain, Envelope envelope) {
-    std::vector<std::int16_t> samples;
-    Oscillator osc(wave, HashName(name));
-    AppendTone(samples, osc, startHz, endHz, seconds, gain, envelope);
-    return std::make_shared<AudioClip>(std::move(name), kFrequency, std::move(samples));
+    const std::size_t count = static_cast<std::size_t>(SampleCount(seconds));
+    const std::uint32_t seed = HashName(name);
+    return std::make_shared<AudioClip>(std::move(name), kFrequency, count, [=] {
+        std::vector<std::int16_t> samples;
+        samples.reserve(count);
+        Oscillator osc(wave, seed);
+        AppendTone(samples, osc, startHz, endHz, seconds, gain, envelope);
+        return samples;
+    });
 }
 
 std::shared_ptr<AudioClip> ClipSynth::Melody(std::string name, Wave wave, const std::vector<Note>& notes,
                                              float gain) {
-    std::vector<std::int16_t> samples;
-    Oscillator osc(wave, HashName(name));
-    for (const Note& note : notes)
-        AppendTone(samples, osc, note.hz, note.hz, note.seconds, gain, Envelope::Decay);
-    return std::make_shared<AudioClip>(std::move(name), kFrequency, std::move(samples));
+    std::size_t count = 0;
+    for (const Note& note : notes) count += static_cast<std::size_t>(SampleCount(note.seconds));
+    const std::uint32_t seed = HashName(name);
+    return std::make_shared<AudioClip>(std::move(name), kFrequency, count, [=] {
+        std::vector<std::int16_t> samples;
+        samples.reserve(count);
+        Oscillator osc(wave, seed);
+        for (const Note& note : notes)
+            AppendTone(samples, osc, note.hz, note.hz, note.seconds, gain, Envelope::Decay);
+        return samples;
+    });
 }
 
 }  // namespace engine

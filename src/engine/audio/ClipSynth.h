@@ -22,6 +22,7 @@ public:
 
     static constexpr int kFrequency = 22050;
 
+    // The clips know their length at once; their samples are made on the first read.
     // One tone gliding from startHz to endHz. For Noise, the pitch is the rate the noise changes at.
     static std::shared_ptr<AudioClip> Tone(std::string name, Wave wave, float startHz, float endHz,
                                            float seconds, float gain, Envelope envelope = Envelope::Decay);

@@ -1,17 +1,20 @@
 #include "engine/core/Camera.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
 
-Camera* Camera::main() {
-    Camera* found = nullptr;
-    Engine::Current().ForEachObject(false, [&](GameObject* go) {
-        if (found || !go->CompareTag("MainCamera")) return;
-        if (auto* camera = go->GetComponent<Camera>(); camera && camera->enabled()) found = camera;
-    });
-    return found;
+Camera::Camera() {
+    if (Engine::HasCurrent()) Engine::Current().m_cameras.push_back(this);
 }
+
+Camera::~Camera() {
+    if (Engine::HasCurrent()) std::erase(Engine::Current().m_cameras, this);
+}
+
+Camera* Camera::main() { return Engine::Current().MainCamera(); }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 

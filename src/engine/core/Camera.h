@@ -8,6 +8,8 @@ namespace engine {
 
 class Camera final : public Component {
 public:
+    Camera();
+    ~Camera() override;
     static Camera* main();
 
     // Half of the view's height in world units: 6.67 shows the 1334-pixel reference height at

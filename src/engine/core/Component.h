@@ -1,9 +1,8 @@
 #pragma once
 // A component belongs to exactly one scene object. Plain components hold data (transform, camera,
 // layout); behaviours (Behaviour.h) also receive the lifecycle hooks.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/SlabAllocator.h"

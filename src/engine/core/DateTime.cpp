@@ -1,9 +1,9 @@
 #include "engine/core/DateTime.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/device/WallClock.h"
 
@@ -50,11 +50,26 @@ TimeSpan TimeSpan::operator-() const {
     return TimeSpan(m_ticks == kInt64Min ? kInt64Max : -m_ticks);
 }
 
+bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+           second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
+}
+
+std::optional<DateTime> DateTime::TryMake(int year, int month, int day, int hour, int minute, int second,
+                                          int millisecond) {
+    if (!IsValid(year, month, day, hour, minute, second, millisecond)) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second, millisecond);
+}
+
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
-    assert(year >= 1 && year <= 9999 && month >= 1 && month <= 12);
-    assert(day >= 1 && day <= DaysInMonth(year, month));
-    assert(hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60);
-    assert(millisecond >= 0 && millisecond < 1000);
+    if (!IsValid(year, month, day, hour, minute, second, millisecond)) {
+        using std::to_string;
+        throw std::invalid_argument("DateTime: " + to_string(year) + "-" + to_string(month) + "-" +
+                                    to_string(day) + " " + to_string(hour) + ":" + to_string(minute) + ":" +
+                                    to_string(second) + "." + to_string(millisecond) +
+                                    " names no real date-time");
+    }
     m_ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
               minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
               millisecond * TimeSpan::TicksPerMillisecond;

@@ -5,6 +5,7 @@
 // amount counts as the largest span of its sign and NaN as none.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -55,9 +56,13 @@ public:
 
     // The zero date.
     constexpr DateTime() = default;
-    // A calendar date-time; the parts must name a real one (month 1-12, day within the month,
-    // hour 0-23, minute and second 0-59, millisecond 0-999).
+    // A calendar date-time; the parts must name a real one (year 1-9999, month 1-12, day within
+    // the month, hour 0-23, minute and second 0-59, millisecond 0-999), else std::invalid_argument.
+    // Parts read from a save or the network go through TryMake instead.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
+    // The date-time the parts name, or none when they name no real one.
+    static std::optional<DateTime> TryMake(int year, int month, int day, int hour = 0, int minute = 0,
+                                           int second = 0, int millisecond = 0);
     static DateTime FromTicks(std::int64_t ticks);
     static constexpr DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return FromTicks(MaxTicks); }
@@ -92,6 +97,7 @@ public:
     std::string ToString() const;
 
 private:
+    static bool IsValid(int year, int month, int day, int hour, int minute, int second, int millisecond);
     // Days since 0001-01-01 and back; proleptic Gregorian calendar.
     static std::int64_t DaysFromCivil(int year, int month, int day);
     void ToCivil(int& year, int& month, int& day) const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Renderer.h"
@@ -36,7 +38,8 @@ Engine::~Engine() {
     FlushDestroyQueue();
     while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
     while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
-    for (auto& s : m_sequences) DestroySequence(*s);
+    // By index: ending a sequence runs its locals' destructors, which may start another.
+    for (std::size_t i = 0; i < m_sequences.size(); ++i) DestroySequence(*m_sequences[i]);
     m_renderer.reset();
     s_current = nullptr;
 }
@@ -62,6 +65,7 @@ void Engine::Step(float unscaledDelta) {
     Time::s_time += Time::s_deltaTime;
     Time::s_unscaledTime += unscaledDelta;
 
+    HookScope inFrame(*this);
     RunDueSceneOps();
     m_pointerInput->Process();
     RunStartHooks();
@@ -78,7 +82,7 @@ void Engine::RunDueSceneOps() {
     for (auto& op : ops) {
         if (op.load) {
             if (op.mode == LoadSceneMode::Single)
-                LoadScene(op.name, LoadSceneMode::Single);
+                LoadSceneNow(op.name, LoadSceneMode::Single);
             else
                 BuildScene(op.name, false);
         } else if (Scene* scene = GetSceneByName(op.name)) {
@@ -149,6 +153,7 @@ void Engine::FlushDestroyQueue() {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    HookScope hooks(*this);
     std::vector<Ref<Behaviour>> targets;
     ForEachObject(false, [&](GameObject* go) {
         for (auto* b : go->GetComponents<Behaviour>())
@@ -160,6 +165,7 @@ void Engine::SetApplicationPaused(bool paused) {
 
 void Engine::Quit() {
     if (m_quitting) return;
+    HookScope hooks(*this);
     std::vector<Ref<Behaviour>> targets;
     ForEachObject(false, [&](GameObject* go) {
         for (auto* b : go->GetComponents<Behaviour>())
@@ -261,6 +267,7 @@ void Engine::DestroyImmediate(Object* object) {
 }
 
 void Engine::DestroyObjectNow(GameObject& root) {
+    HookScope hooks(*this);
     std::vector<Ref<GameObject>> subtree;
     ForEachInSubtree(&root, true, [&](GameObject* go) { subtree.emplace_back(go); });
     MarkPendingDestroy(root);
@@ -309,8 +316,9 @@ void Engine::FreeObject(GameObject& go) {
         child->m_parent = nullptr;
         FreeObject(*child->gameObject());
     }
-    for (auto& c : go.m_components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    // By index: ending a sequence runs its locals' destructors, which may add components.
+    for (std::size_t i = 0; i < go.m_components.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(go.m_components[i].get())) {
             StopAllSequences(*b);
             ForgetBehaviour(*b);
         }
@@ -321,6 +329,7 @@ void Engine::FreeObject(GameObject& go) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
+    HookScope hooks(*this);
     GameObject* go = c.gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         c.m_pendingDestroy = true;
@@ -347,6 +356,7 @@ void Engine::BeginBuild(Scene* scene) {
 
 void Engine::EndBuild() {
     if (--m_buildDepth > 0) return;
+    HookScope hooks(*this);
     m_buildScene = nullptr;
     auto built = std::move(m_builtObjects);
     m_builtObjects.clear();
@@ -358,6 +368,7 @@ void Engine::EndBuild() {
 
 GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
                                 const std::string* exactName) {
+    HookScope builder(*this);
     BeginBuild(nullptr);
     GameObject* root = CreateObject(objectTemplate.name());
     objectTemplate.Build(*root);
@@ -404,6 +415,51 @@ void Engine::ForEachObject(bool includeInactive, const std::function<void(GameOb
     walkScene(*m_persistentScene);
 }
 
+GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const {
+    auto live = [&](GameObject* go) { return !go->IsPendingDestroy() && match(go); };
+    auto findInScene = [&](const Scene& scene) -> GameObject* {
+        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
+            if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, live)) return found;
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < m_scenes.size(); ++i)
+        if (GameObject* found = findInScene(*m_scenes[i])) return found;
+    return findInScene(*m_persistentScene);
+}
+
+// The cameras' own state is read on every call, so enabling, disabling, tagging, activating an
+// ancestor or destroying needs no invalidation; the object walk's order decides only between two
+// cameras that both qualify.
+Camera* Engine::MainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* camera : m_cameras) {
+        const GameObject* go = camera->gameObject();
+        if (!go || !camera->enabled() || camera->IsPendingDestroy() || go->IsPendingDestroy() ||
+            !go->activeInHierarchy() || !go->CompareTag("MainCamera"))
+            continue;
+        if (!first || ComesBefore(*go, *first->gameObject())) first = camera;
+    }
+    return first;
+}
+
+bool Engine::ComesBefore(const GameObject& a, const GameObject& b) const {
+    // Each object's place as (scene, top-level index, child index, ...); a parent precedes its subtree.
+    auto place = [this](const GameObject& go) {
+        std::vector<std::size_t> path;
+        const Transform* t = go.transform();
+        for (; t->parent(); t = t->parent()) path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
+        const GameObject* root = t->gameObject();
+        path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
+        std::size_t sceneIndex = m_scenes.size();
+        for (std::size_t i = 0; i < m_scenes.size(); ++i)
+            if (root->m_scene == m_scenes[i].get()) sceneIndex = i;
+        path.push_back(sceneIndex);
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    return place(a) < place(b);
+}
+
 // ---- scenes ----
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -423,6 +479,7 @@ Scene* Engine::BuildScene(const std::string& name, bool makeActive) {
     Scene* scene = m_scenes.back().get();
     // Active before its hooks run, so objects they make land in it.
     if (makeActive) m_activeScene = scene;
+    HookScope builder(*this);
     BeginBuild(scene);
     it->second(*scene);
     scene->m_loaded = true;
@@ -430,10 +487,23 @@ Scene* Engine::BuildScene(const std::string& name, bool makeActive) {
     return scene;
 }
 
+bool Engine::IsSceneRegistered(const std::string& name) const {
+    return std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
+                       [&](const auto& entry) { return entry.first == name; });
+}
+
 Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
-    const bool known = std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
-                                   [&](const auto& entry) { return entry.first == name; });
-    ENGINE_FAIL_RETURN(!known, nullptr, "no scene named '", name, "' is registered");
+    ENGINE_FAIL_RETURN(!IsSceneRegistered(name), nullptr, "no scene named '", name, "' is registered");
+    if (mode == LoadSceneMode::Single && m_hookDepth > 0) {
+        Log::Debug("LoadScene: '", name, "' is loaded at the next frame's scene step");
+        m_pendingSceneOps.push_back({name, true, mode, std::make_shared<AsyncOperation>()});
+        return nullptr;
+    }
+    return LoadSceneNow(name, mode);
+}
+
+Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    ENGINE_FAIL_RETURN(!IsSceneRegistered(name), nullptr, "no scene named '", name, "' is registered");
     if (mode == LoadSceneMode::Single)
         while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
     return BuildScene(name, mode == LoadSceneMode::Single);
@@ -490,7 +560,10 @@ std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
     RunningSequence& entry = *m_sequences.back();
     const std::uint64_t id = entry.id;
     entry.resuming = true;
-    h.resume();
+    {
+        HookScope body(*this);
+        h.resume();
+    }
     entry.resuming = false;
     if (h.done() || entry.stopped) {
         DestroySequence(entry);
@@ -502,13 +575,17 @@ std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
 void Engine::DestroySequence(RunningSequence& s) {
     s.stopped = true;
     if (s.resuming || !s.handle) return;
-    s.handle.destroy();
-    s.handle = {};
+    HookScope locals(*this);
+    std::exchange(s.handle, {}).destroy();
 }
 
 void Engine::StopSequence(std::uint64_t id) {
-    for (auto& s : m_sequences)
-        if (s->id == id) DestroySequence(*s);
+    // Found by index and left at once: ending it may start another, which moves the list.
+    for (std::size_t i = 0; i < m_sequences.size(); ++i)
+        if (m_sequences[i]->id == id) {
+            DestroySequence(*m_sequences[i]);
+            return;
+        }
 }
 
 void Engine::StopAllSequences(const Behaviour& owner) {

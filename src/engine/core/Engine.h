@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Camera;
 class PointerInput;
 class Renderer;
 
@@ -73,10 +74,18 @@ public:
     // Visits every object of the loaded scenes (load order, then the persistent scene), top-level
     // objects in order, each subtree depth first; inactive ones only when includeInactive.
     void ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const;
+    // The first object, in the order of ForEachObject, for which `match` holds; the walk stops there.
+    GameObject* FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const;
+    // Camera::main: the first enabled camera on an active object tagged "MainCamera".
+    Camera* MainCamera() const;
     std::size_t objectCount() const { return m_objects.size(); }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
+    // A single load unloads every scene, so from inside a hook, a frame step, a sequence or a
+    // builder it would free its caller: there it waits for the next frame's scene step and none
+    // is returned (LoadSceneAsync gives a handle to poll). Elsewhere, and for additive loads, the
+    // scene is built at once.
     Scene* LoadScene(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
@@ -96,6 +105,7 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class Transform;
+    friend class Camera;
 
     struct RunningSequence {
         std::uint64_t id;
@@ -134,6 +144,10 @@ private:
     static std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go);
     // Without keepAScene the last scene may go (a single load replaces it, shutdown needs none).
     void UnloadScene(Scene& scene, bool keepAScene = true);
+    Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode);
+    bool IsSceneRegistered(const std::string& name) const;
+    // Whether a comes before b in the order of ForEachObject.
+    bool ComesBefore(const GameObject& a, const GameObject& b) const;
     void ResumeOne(RunningSequence& s);
     void DestroySequence(RunningSequence& s);
 
@@ -155,6 +169,15 @@ private:
         explicit WalkGuard(int& d) : depth(d) { ++depth; }
         ~WalkGuard() { --depth; }
     };
+    // User code called by the engine is running (hooks, steps, sequences, builders).
+    int m_hookDepth = 0;
+    struct HookScope {
+        int& depth;
+        explicit HookScope(Engine& engine) : depth(engine.m_hookDepth) { ++depth; }
+        ~HookScope() { --depth; }
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+    };
     std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;
 
@@ -167,6 +190,9 @@ private:
     Scene* m_activeScene = nullptr;
     std::vector<std::pair<std::string, SceneBuilder>> m_sceneBuilders;
     std::vector<PendingSceneOp> m_pendingSceneOps;
+
+    // Every camera component, so the main camera is found without walking the objects.
+    std::vector<Camera*> m_cameras;
 
     std::vector<std::unique_ptr<RunningSequence>> m_sequences;
     std::uint64_t m_nextSequenceId = 1;
@@ -188,11 +214,9 @@ GameObject* Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, 
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    T* found = nullptr;
-    Engine::Current().ForEachObject(includeInactive, [&](GameObject* go) {
-        if (!found) found = go->GetComponent<T>();
-    });
-    return found;
+    GameObject* go = Engine::Current().FindObject(
+        includeInactive, [](GameObject* o) { return o->GetComponent<T>() != nullptr; });
+    return go ? go->GetComponent<T>() : nullptr;
 }
 
 template <class T>

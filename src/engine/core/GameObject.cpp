@@ -9,11 +9,7 @@ GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 GameObject* GameObject::Create(std::string name) { return Engine::Current().CreateObject(std::move(name)); }
 
 GameObject* GameObject::Find(const std::string& name) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject(false, [&](GameObject* go) {
-        if (!found && !go->IsPendingDestroy() && go->name() == name) found = go;
-    });
-    return found;
+    return Engine::Current().FindObject(false, [&](GameObject* go) { return go->name() == name; });
 }
 
 Scene* GameObject::scene() const { return m_transform->root()->gameObject()->m_scene; }
@@ -33,6 +29,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!behaviour) return;
     Engine::Current().RegisterBehaviour(*behaviour);
     if (!m_live || !m_activeInHierarchy || IsPendingDestroy()) return;
+    Engine::HookScope hooks(Engine::Current());
     Ref<GameObject> self(this);
     Ref<Behaviour> alive(behaviour);
     behaviour->m_awoken = true;
@@ -63,6 +60,7 @@ void GameObject::PropagateActive(bool parentActive) {
 // The hooks may destroy or deactivate anything at once, so the walk goes over handles taken before
 // it began and stops when this object is gone or no longer in the wanted state.
 void GameObject::RunActivation() {
+    Engine::HookScope hooks(Engine::Current());
     Ref<GameObject> self(this);
     for (auto& ref : Engine::BehavioursOf(*this)) {
         Behaviour* b = ref.get();
@@ -78,6 +76,7 @@ void GameObject::RunActivation() {
 }
 
 void GameObject::RunDeactivation() {
+    Engine::HookScope hooks(Engine::Current());
     Ref<GameObject> self(this);
     for (auto& ref : Engine::BehavioursOf(*this)) {
         Behaviour* b = ref.get();
@@ -89,6 +88,7 @@ void GameObject::RunDeactivation() {
 }
 
 void GameObject::EnableBehaviour(Behaviour& b) {
+    Engine::HookScope hooks(Engine::Current());
     b.m_activeAndEnabled = true;
     b.RefreshRunnable();
     if (!b.m_started) Engine::Current().QueueStart(b);
@@ -96,6 +96,7 @@ void GameObject::EnableBehaviour(Behaviour& b) {
 }
 
 void GameObject::DisableBehaviour(Behaviour& b) {
+    Engine::HookScope hooks(Engine::Current());
     b.m_activeAndEnabled = false;
     b.RefreshRunnable();
     b.OnDisable();

@@ -19,7 +19,7 @@ class GameObject final : public Object {
 public:
     // A new active object at the top of the active scene (or of the scene or template being built).
     static GameObject* Create(std::string name = "GameObject");
-    // The first active object with this name in the loaded scenes, or none.
+    // The first active object with this name in the loaded scenes, or none. The walk stops there.
     static GameObject* Find(const std::string& name);
 
     const std::string& name() const { return m_name; }
@@ -133,12 +133,24 @@ void ForEachInSubtree(GameObject* root, bool includeInactive, F&& visit) {
         ForEachInSubtree(root->transform()->children()[i]->gameObject(), includeInactive, visit);
 }
 
+// The first object of the subtree, in the order of ForEachInSubtree, for which `match` holds; the
+// walk stops there.
+template <class F>
+GameObject* FindInSubtree(GameObject* root, bool includeInactive, F&& match) {
+    if (!includeInactive && !root->activeInHierarchy()) return nullptr;
+    if (match(root)) return root;
+    for (std::size_t i = 0; i < root->transform()->children().size(); ++i)
+        if (GameObject* found =
+                FindInSubtree(root->transform()->children()[i]->gameObject(), includeInactive, match))
+            return found;
+    return nullptr;
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    ForEachInSubtree(const_cast<GameObject*>(this), includeInactive, [&](GameObject* go) {
-        if (!found) found = go->GetComponent<T>();
-    });
+    FindInSubtree(const_cast<GameObject*>(this), includeInactive,
+                  [&](GameObject* go) { return (found = go->GetComponent<T>()) != nullptr; });
     return found;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // One diagnostic log (stderr by default) with levels. Messages are built from any streamable parts:
 //   engine::Log::Error("table ", file, ": row ", row, " has no key ", key);
+// Safe from any thread: the sink is called for one message at a time, so it needs no lock of its
+// own against other writers (but must not wait on a thread that is logging).
 #include <functional>
 #include <sstream>
 #include <string>
@@ -17,6 +19,7 @@ public:
     static void SetLevel(LogLevel level);
     static LogLevel GetLevel();
     // Replaces the stderr sink (tests capture messages this way); an empty sink restores stderr.
+    // Returns once no message is being written to the old sink.
     static void SetSink(Sink sink);
     static void Write(LogLevel level, std::string_view message);
 

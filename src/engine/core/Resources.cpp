@@ -1,5 +1,7 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 std::map<std::string, std::shared_ptr<Resource>>& Resources::Table() {
@@ -8,7 +10,12 @@ std::map<std::string, std::shared_ptr<Resource>>& Resources::Table() {
 }
 
 void Resources::Register(const std::string& name, std::shared_ptr<Resource> resource) {
-    Table()[name] = std::move(resource);
+    ENGINE_FAIL_RETURN(!resource, , "resource '", name, "' is registered without a resource; ignored");
+    auto [it, added] = Table().try_emplace(name, resource);
+    if (added || it->second == resource) return;
+    // Two set-ups claiming one name is a mistake; the later one still wins, as a re-registration would.
+    Log::Warning("Resources: '", name, "' is registered twice; the later resource replaces the first");
+    it->second = std::move(resource);
 }
 
 void Resources::RegisterTemplate(const std::string& name, ObjectTemplate::Builder builder) {

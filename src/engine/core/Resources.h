@@ -28,6 +28,7 @@ private:
 
 class Resources {
 public:
+    // A name registered again is replaced, with a warning; registering none is refused.
     static void Register(const std::string& name, std::shared_ptr<Resource> resource);
     static void RegisterTemplate(const std::string& name, ObjectTemplate::Builder builder);
     // The resource of that name when it is a T, else none.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,9 @@
 
 namespace engine {
 namespace {
+// The file's values (kept out of the header so that it needs no more than the JSON declarations).
+nlohmann::json s_values;
+
 // Environment texts read as the setting's type; nothing when the text is not of that type.
 template <class T>
 std::optional<T> ParseText(const std::string& text) {

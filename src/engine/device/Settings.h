@@ -3,7 +3,7 @@
 // replaced by the environment variable HALVORA_<KEY_IN_UPPER_SNAKE> (timeServerHost is read from
 // HALVORA_TIME_SERVER_HOST first). A key that is absent or null takes the caller's default.
 // Main thread only; the file is read on first use unless Load chose another folder before.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +38,6 @@ private:
 
     static inline bool s_loaded = false;
     static inline std::string s_path;
-    static inline nlohmann::json s_values;
 };
 
 }  // namespace engine

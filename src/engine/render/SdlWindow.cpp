@@ -11,21 +11,44 @@
 
 namespace engine {
 
+namespace {
+
+bool IsSet(const char* value) {
+    return value && *value;
+}
+
+// What the user set and found nothing behind, e.g. "no X server answers at DISPLAY ':99'".
+std::string NoServerAt(const char* display, const char* wayland) {
+    std::string where;
+    if (IsSet(display)) where = std::string("no X server answers at DISPLAY '") + display + "'";
+    if (IsSet(wayland))
+        where += (where.empty() ? "no Wayland compositor answers at WAYLAND_DISPLAY '"
+                                : " and no Wayland compositor at WAYLAND_DISPLAY '") +
+                 std::string(wayland) + "'";
+    return where;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const std::string& title, std::string& error) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(display && *display) && !(wayland && *wayland) && !std::getenv("SDL_VIDEODRIVER")) {
+    const bool driverChosen = IsSet(std::getenv("SDL_VIDEODRIVER"));
+    if (!IsSet(display) && !IsSet(wayland) && !driverChosen) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    // With only DISPLAY set, X11 is the one driver that can serve it; left to choose, SDL probes
+    // Wayland and falls back to its off-screen driver when no X server answers.
+    if (!driverChosen && !IsSet(wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = driverChosen ? std::string(SDL_GetError()) : NoServerAt(display, wayland);
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "the only video driver is '" + driver + "'";
+        error = driverChosen ? "the only video driver is '" + driver + "'" : NoServerAt(display, wayland);
         return nullptr;
     }
     // Portrait: the reference screen at the largest whole-pixel fit of 85% of the display height.
@@ -33,8 +56,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const std::string& ti
     int height = 667;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = mode.h * 85 / 100;
     const int width = height * engine.screenWidth() / engine.screenHeight();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,14 +92,16 @@ bool SdlWindow::PumpEvents() {
     SDL_GetWindowSize(window, &w, &h);
     // Window pixels (origin upper left) to engine screen pixels (origin lower left).
     auto toScreen = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) * static_cast<float>(m_engine.screenWidth()) / static_cast<float>(w),
-                       static_cast<float>(h - y) * static_cast<float>(m_engine.screenHeight()) / static_cast<float>(h)};
+        return Vector2{
+            static_cast<float>(x) * static_cast<float>(m_engine.screenWidth()) / static_cast<float>(w),
+            static_cast<float>(h - y) * static_cast<float>(m_engine.screenHeight()) / static_cast<float>(h)};
     };
     PointerInput& input = m_engine.pointerInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     m_pointerDown = true;
@@ -89,7 +114,9 @@ bool SdlWindow::PumpEvents() {
                     input.PointerUp(toScreen(e.button.x, e.button.y));
                 }
                 break;
-            case SDL_MOUSEMOTION: input.PointerMove(toScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(toScreen(e.motion.x, e.motion.y));
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.KeyDown(KeyCode::Escape);
                 break;
@@ -97,7 +124,8 @@ bool SdlWindow::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine.SetApplicationPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine.SetApplicationPaused(false);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;

@@ -56,6 +56,33 @@ std::uint8_t Byte(float c) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
+// The rounded square with its glyph, as RGBA rows; corners outside the square stay clear.
+std::vector<std::uint8_t> Paint(int width, int height, Glyph glyph, Color fill) {
+    const float light = 0.75f;
+    const Color ink{fill.r + (1 - fill.r) * light, fill.g + (1 - fill.g) * light,
+                    fill.b + (1 - fill.b) * light, 1};
+    const float halfW = width / 2.0f, halfH = height / 2.0f;
+    const float radius = 0.25f * std::min(width, height);
+    const float glyphHalf = 0.35f * std::min(width, height);
+
+    const std::uint8_t fillBytes[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), 255};
+    const std::uint8_t inkBytes[4] = {Byte(ink.r), Byte(ink.g), Byte(ink.b), 255};
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = 0; y < height; ++y) {
+        const float py = halfH - (y + 0.5f);
+        const float dy = std::max(std::fabs(py) - (halfH - radius), 0.0f);
+        for (int x = 0; x < width; ++x, out += 4) {
+            const float px = x + 0.5f - halfW;
+            const float dx = std::max(std::fabs(px) - (halfW - radius), 0.0f);
+            if (dx * dx + dy * dy > radius * radius) continue;  // outside the rounded square: clear
+            const std::uint8_t* c = InGlyph(glyph, px / glyphHalf, py / glyphHalf) ? inkBytes : fillBytes;
+            std::copy(c, c + 4, out);
+        }
+    }
+    return rgba;
+}
+
 }  // namespace
 
 Color PlaceholderSprite::ColorOf(const std::string& name) {
@@ -92,33 +119,9 @@ Color PlaceholderSprite::ColorOf(const std::string& name) {
 
 std::shared_ptr<Sprite> PlaceholderSprite::Make(const std::string& name, int width, int height, Glyph glyph) {
     const Color fill = ColorOf(name);
-    auto sprite = std::make_shared<Sprite>(name, width, height, fill);
-    if (width <= 0 || height <= 0) return sprite;
-
-    const float light = 0.75f;
-    const Color ink{fill.r + (1 - fill.r) * light, fill.g + (1 - fill.g) * light,
-                    fill.b + (1 - fill.b) * light, 1};
-    const float halfW = width / 2.0f, halfH = height / 2.0f;
-    const float radius = 0.25f * std::min(width, height);
-    const float glyphHalf = 0.35f * std::min(width, height);
-
-    const std::uint8_t fillBytes[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), 255};
-    const std::uint8_t inkBytes[4] = {Byte(ink.r), Byte(ink.g), Byte(ink.b), 255};
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    std::uint8_t* out = rgba.data();
-    for (int y = 0; y < height; ++y) {
-        const float py = halfH - (y + 0.5f);
-        const float dy = std::max(std::fabs(py) - (halfH - radius), 0.0f);
-        for (int x = 0; x < width; ++x, out += 4) {
-            const float px = x + 0.5f - halfW;
-            const float dx = std::max(std::fabs(px) - (halfW - radius), 0.0f);
-            if (dx * dx + dy * dy > radius * radius) continue;  // outside the rounded square: clear
-            const std::uint8_t* c = InGlyph(glyph, px / glyphHalf, py / glyphHalf) ? inkBytes : fillBytes;
-            std::copy(c, c + 4, out);
-        }
-    }
-    sprite->SetPixels(std::move(rgba));
-    return sprite;
+    if (width <= 0 || height <= 0) return std::make_shared<Sprite>(name, width, height, fill);
+    return std::make_shared<Sprite>(name, width, height, fill,
+                                    [=] { return Paint(width, height, glyph, fill); });
 }
 
 }  // namespace engine

@@ -27,14 +27,7 @@ public:
         return {px - w * pivot.x, py - h * pivot.y, w, h};
     }
 
-    void WriteJson(nlohmann::ordered_json& out) const override {
-        Component::WriteJson(out);
-        out["anchorMin"] = {anchorMin.x, anchorMin.y};
-        out["anchorMax"] = {anchorMax.x, anchorMax.y};
-        out["pivot"] = {pivot.x, pivot.y};
-        out["anchoredPosition"] = {anchoredPosition.x, anchoredPosition.y};
-        out["sizeDelta"] = {sizeDelta.x, sizeDelta.y};
-    }
+    void WriteJson(nlohmann::ordered_json& out) const override;
 };
 
 }  // namespace engine

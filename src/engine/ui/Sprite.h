@@ -1,7 +1,10 @@
 #pragma once
 // A named image with its native size in pixels. Without art, sprites are drawn as placeholder
-// shapes in their colour; `pixels` holds RGBA rows when an image exists.
+// shapes in their colour; `pixels` holds RGBA rows when an image exists. A sprite may be given a
+// painter instead of pixels: it runs on the first read of the pixels, so that pictures nobody looks
+// at cost nothing at start. Main thread only, as the rest of the scene.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,22 +16,39 @@ namespace engine {
 
 class Sprite final : public Resource {
 public:
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+
     Sprite(std::string name, int width, int height, Color placeholderColor = Color::white())
         : m_name(std::move(name)), m_width(width), m_height(height), m_placeholderColor(placeholderColor) {}
+    Sprite(std::string name, int width, int height, Color placeholderColor, Painter painter)
+        : Sprite(std::move(name), width, height, placeholderColor) {
+        m_painter = std::move(painter);
+    }
 
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     Color placeholderColor() const { return m_placeholderColor; }
-    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
-    void SetPixels(std::vector<std::uint8_t> rgba) { m_pixels = std::move(rgba); }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (m_painter) {
+            m_pixels = m_painter();
+            m_painter = nullptr;
+        }
+        return m_pixels;
+    }
+    // Pixels set here replace the painter's, painted or not.
+    void SetPixels(std::vector<std::uint8_t> rgba) {
+        m_painter = nullptr;
+        m_pixels = std::move(rgba);
+    }
 
 private:
     std::string m_name;
     int m_width;
     int m_height;
     Color m_placeholderColor;
-    std::vector<std::uint8_t> m_pixels;
+    mutable Painter m_painter;
+    mutable std::vector<std::uint8_t> m_pixels;
 };
 
 }  // namespace engine

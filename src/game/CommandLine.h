@@ -1,0 +1,36 @@
+#pragma once
+// The `halvora` program's options. Every value is checked in full: counts are whole numbers, each
+// option has a range, and anything else is refused with a message instead of being cut to fit.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zuGame {
+
+class CommandLine {
+public:
+    // Ranges of the values; seconds and steps are bounded so that a bounded run always ends.
+    static constexpr std::int64_t kMaxFrames = INT64_MAX;
+    static constexpr double kMaxSeconds = 1e9;
+    static constexpr double kMinDt = 0.0001;
+    static constexpr double kMaxDt = 1.0;
+    static constexpr std::uint32_t kMaxSeed = UINT32_MAX;
+
+    bool help = false;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    float dt = 1.0f / 60.0f;
+    bool fixedDt = false;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string assetsDir = HALVORA_SOURCE_DIR "/assets";
+
+    // Reads the arguments after the program name. None, with `error` saying which argument is wrong
+    // and why, when one is not understood. `--help` stops the reading: what follows it is ignored.
+    static std::optional<CommandLine> Parse(std::span<const char* const> args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace zuGame
