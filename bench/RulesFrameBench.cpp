@@ -5,6 +5,12 @@
 #include <memory>
 
 #include "data/CaptainCommandDef.h"
+#include "data/GDCaptainCommand.h"
+#include "data/GDCaptainGrow.h"
+#include "data/GDCaptainSkill.h"
+#include "data/GDCommon.h"
+#include "data/GDHyperCore.h"
+#include "data/GDPerk.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

@@ -6,6 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "data/GDCaptainCommand.h"
+#include "data/GDCaptainMemory.h"
+#include "data/GDCaptainModule.h"
+#include "data/GDCaptainSkill.h"
+#include "data/GDCommon.h"
+#include "data/GDHyperCore.h"
+#include "data/GDPerk.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

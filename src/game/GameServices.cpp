@@ -13,6 +13,7 @@ public:
     void SetEnableMasterVolumeBGM(bool _enable) override { SoundManager::SetEnableMasterVolumeBGM(_enable); }
     void SetEnableMasterVolumeSE(bool _enable) override { SoundManager::SetEnableMasterVolumeSE(_enable); }
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
+    void StartGame() override { SoundManager::StartGame(); }
 };
 
 }  // namespace

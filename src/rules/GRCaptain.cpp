@@ -5,6 +5,9 @@
 #include <limits>
 #include <optional>
 
+#include "data/GDCaptainCommand.h"
+#include "data/GDCaptainGrow.h"
+#include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "data/PerkEffectDef.h"
 #include "data/SoundDataID.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "data/GDCaptainModule.h"
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Random.h"

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "data/GDCaptainSkill.h"
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "engine/core/StaticState.h"

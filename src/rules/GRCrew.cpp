@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/GDCrew.h"
+#include "data/GDCrewGrow.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"

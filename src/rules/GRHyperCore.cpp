@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "data/GDCommon.h"
+#include "data/GDHyperCore.h"
+#include "data/GDHyperCoreCost.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

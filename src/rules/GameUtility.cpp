@@ -8,6 +8,8 @@
 
 #include "data/CaptainModuleEffectDef.h"
 #include "data/CaptainSkillEffectDef.h"
+#include "data/GDCaptainMemory.h"
+#include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "data/HyperCoreTypeDef.h"
 #include "data/PerkEffectDef.h"

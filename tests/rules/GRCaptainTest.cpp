@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "RulesFixture.h"
+#include "data/GDCaptainCommand.h"
+#include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Random.h"
 #include "rules/GRCaptain.h"

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "RulesFixture.h"
+#include "data/GDCrew.h"
+#include "data/GDCrewGrow.h"
 #include "data/GamedataManager.h"
 #include "rules/GRCrew.h"
 #include "rules/GameUtility.h"

@@ -1,5 +1,6 @@
 #include "rules/save/SDCaptain.h"
 
+#include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "rules/GRCaptain.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/GDCrew.h"
 #include "data/GamedataManager.h"
 
 namespace zuGame {
