@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
 #include "framework/zuGameTime.h"
+#include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPerk.h"
 #include "rules/GRPlaylog.h"
@@ -267,6 +268,28 @@ double GRCaptain::captainAtk(bool _ignorePerkAndCmd) {
         if (GRPerk::IsUsingPerkEffectType(PerkEffectDef::DoubleDamage)) atk = atk + atk;
     }
     return std::nearbyint(atk);
+}
+
+namespace {
+
+double ComboAtk(double _crewAverage, double _comboRatio) {
+    double atk = (GRCaptain::captainAtk(false) * 0.5 + _crewAverage * 0.5) * 1.2;
+    atk = atk + atk * _comboRatio;
+    return std::nearbyint(atk);
+}
+
+}  // namespace
+
+double GRCaptain::crewComboMeleeAtk() {
+    return ComboAtk(GRCrew::crewComboMeleeAtk(), GameUtility::CrewComboMeleeAtkRatio());
+}
+
+double GRCaptain::crewComboRangedAtk() {
+    return ComboAtk(GRCrew::crewComboRangedAtk(), GameUtility::CrewComboRangedAtkRatio());
+}
+
+double GRCaptain::crewComboSpecialAtk() {
+    return ComboAtk(GRCrew::crewComboSpecialAtk(), GameUtility::CrewComboSpeciaAtkRatio());
 }
 
 float GRCaptain::captainAtkSpeed() {

@@ -60,6 +60,11 @@ public:
     static double ComputeCaptainAtk(int _level);
     static std::string GetCaptainBaseAtkString();
     static double captainAtk(bool _ignorePerkAndCmd);
+    // One crew combo shot of each attack type: half the captain's attack and half the type's average
+    // crew attack, with the type's combo bonus.
+    static double crewComboMeleeAtk();
+    static double crewComboRangedAtk();
+    static double crewComboSpecialAtk();
     // Seconds between two automatic shots, never below 0.15.
     static float captainAtkSpeed();
     static bool CheckCritical();

@@ -1,14 +1,29 @@
 #include "rules/GRCrew.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
+#include "data/CaptainCommandDef.h"
+#include "data/GDCommon.h"
 #include "data/GDCrew.h"
 #include "data/GDCrewGrow.h"
+#include "data/GDCrewJoinCost.h"
+#include "data/GDCrewMemory.h"
 #include "data/GamedataManager.h"
+#include "data/SoundDataID.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
+#include "framework/zuIconDatabase.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
 #include "rules/save/SDCrew.h"
+#include "rules/services/StageServices.h"
 
 namespace zuGame {
 namespace {
@@ -21,6 +36,26 @@ int SlotOf(CrewNameDef _name) {
 double GrowScaleOf(int _level) {
     const zuGame::GDCrewGrow* grow = GamedataManager::GDCrewGrow();
     return grow != nullptr ? grow->GetGrowScale(_level) : 0.0;
+}
+
+const GDCrew::Data* RowOf(CrewNameDef _name) {
+    const zuGame::GDCrew* table = GamedataManager::GDCrew();
+    return table != nullptr ? table->GetData(_name) : nullptr;
+}
+
+int CrewMaxLevel() {
+    const zuGame::GDCommon* common = GamedataManager::GDCommon();
+    return common != nullptr ? common->crewMaxLevel() : 0;
+}
+
+const GDCrewJoinCost::Data* JoinCostRow() {
+    const zuGame::GDCrewJoinCost* table = GamedataManager::GDCrewJoinCost();
+    return table != nullptr ? table->GetData(GRCrew::joinedCrewNum()) : nullptr;
+}
+
+int ClampToInt(std::int64_t _value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(_value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 CrewSkillUnlockData SkillStep(int _unlockLevel, int _skillDataIndex) {
@@ -64,9 +99,24 @@ void GRCrew::ResetStatics() {
     m_unkownCrewList.clear();
     m_maxLevelCrewName = CrewNameDef::Unknown;
     m_maxMemoryCrewName = CrewNameDef::Unknown;
+    m_crewMeleeDps = 0;
+    m_crewRangedDps = 0;
+    m_crewSpecialDps = 0;
+    m_crewMeleeNum = 0;
+    m_crewRangedNum = 0;
+    m_crewSpecialNum = 0;
     m_totalMemoryLevel = 0;
+    m_doneLateUpdate = false;
     m_inCrewMemoryOrders = {};
 }
+
+void GRCrew::EnsureRecords() {
+    for (auto& record : m_crewDatas) {
+        if (!record) record = std::make_shared<CrewDataAccessor>();
+    }
+}
+
+// ---- records ----
 
 CrewDataAccessor* GRCrew::GetCrewData(CrewNameDef _name) {
     const int slot = SlotOf(_name);
@@ -83,6 +133,391 @@ int GRCrew::GetCrewMemoryLevel(CrewNameDef _name) {
     return record != nullptr ? record->memory : 0;
 }
 
+double GRCrew::CrewAtk(CrewNameDef _name) {
+    const CrewDataAccessor* record = GetCrewData(_name);
+    return record != nullptr ? record->atk : 0.0;
+}
+
+double GRCrew::CrewBaseAtk(CrewNameDef _name) {
+    const CrewDataAccessor* record = GetCrewData(_name);
+    // The base attack reads the member's row, which only a joined member has.
+    return record != nullptr && record->gdData != nullptr ? record->baseAtk() : 0.0;
+}
+
+double GRCrew::CrewStatusAtk(CrewNameDef _name) {
+    const CrewDataAccessor* record = GetCrewData(_name);
+    return record != nullptr ? record->statusAtk : 0.0;
+}
+
+// ---- joining ----
+
+double GRCrew::GetBuildCrewMineral() {
+    const GDCrewJoinCost::Data* cost = JoinCostRow();
+    return cost != nullptr ? cost->needMineral : -1.0;
+}
+
+std::string GRCrew::GetStringBuildCrewMineral() {
+    const GDCrewJoinCost::Data* cost = JoinCostRow();
+    return cost != nullptr ? cost->strNeedMineral : std::string();
+}
+
+bool GRCrew::CanBuildCrewMineral() {
+    // Without a price row the join has no price to pay, and cannot be made.
+    return JoinCostRow() != nullptr && GRInventory::mineral() >= GetBuildCrewMineral();
+}
+
+CrewNameDef GRCrew::ChooseJoiningCrew() {
+    const int joined = joinedCrewNum();
+    if (GRPlaylog::useWarpNum() <= 0 && joined < kCrewNameOrderNum) {
+        const CrewNameDef next = m_crewNameOrder[joined];
+        if (std::find(m_unkownCrewList.begin(), m_unkownCrewList.end(), next) != m_unkownCrewList.end())
+            return next;
+    }
+    // Beyond the fixed order (or when its entry has already joined) the choice is as after a warp.
+    const int pick = engine::Random::RangeInclusive(0, static_cast<int>(m_unkownCrewList.size()) - 1);
+    return m_unkownCrewList[pick];
+}
+
+CrewNameDef GRCrew::BuildCrew() {
+    if (m_unkownCrewList.empty()) return CrewNameDef::Unknown;
+    const GDCrewJoinCost::Data* cost = JoinCostRow();
+    if (cost == nullptr) {
+        engine::Log::Warning("GRCrew::BuildCrew: no join price for ", joinedCrewNum(),
+                             " joined members; nobody joins");
+        return CrewNameDef::Unknown;
+    }
+    const CrewNameDef name = ChooseJoiningCrew();
+    CrewDataAccessor* record = GetCrewData(name);
+    const GDCrew::Data* row = RowOf(name);
+    if (record == nullptr || row == nullptr) {
+        engine::Log::Error("GRCrew::BuildCrew: member ", static_cast<int>(name), " has no record or row");
+        return CrewNameDef::Unknown;
+    }
+    StageServices::Get().Play(SoundDataID::BuildCrewSE);
+    const double price = cost->needMineral;
+
+    record->level = row->initialLevelHigh ? cost->initialLevel_H : cost->initialLevel;
+    record->gdData = row;
+    record->growScale = GrowScaleOf(record->level);
+    record->unlockSkillIndex = -1;
+    record->awakingValue = 0;
+    record->memory = std::max(1, record->memory);
+    record->attackType = row->attackType;
+
+    UpdateMaxCrewLevel(name, *record);
+    m_joinedCrewList.push_back(name);
+    std::erase(m_unkownCrewList, name);
+    UpdateCrewSkillEffect(name);
+    PlaceInMemoryOrders(name);
+    m_maxMemoryCrewName = m_crewMemoryOrders[0];
+    GRPlaylog::maxCrewUnlockNum(std::max(GRPlaylog::maxCrewUnlockNum(), joinedCrewNum()));
+
+    ForceLateUpdate();
+    GameEvents::crewJoinedEvent.Invoke(name, false);
+    GRInventory::SubMineral(price);
+    return name;
+}
+
+void GRCrew::PlaceInMemoryOrders(CrewNameDef _name) {
+    const int slot = SlotOf(_name);
+    if (slot < 0 || m_inCrewMemoryOrders[slot]) return;
+    const auto empty = std::find(m_crewMemoryOrders.begin(), m_crewMemoryOrders.end(), CrewNameDef::Unknown);
+    if (empty == m_crewMemoryOrders.end()) {
+        engine::Log::Error("GRCrew: the bond ranking has no free place for member ", static_cast<int>(_name));
+        return;
+    }
+    *empty = _name;
+    UpdatMemoryOrders(static_cast<int>(empty - m_crewMemoryOrders.begin()));
+    m_inCrewMemoryOrders[slot] = true;
+}
+
+// ---- levelling ----
+
+int GRCrew::LevelupNumFloor(CrewNameDef _name, int _num) {
+    return LevelupNumFloor(GetCrewLevel(_name), _num);
+}
+
+int GRCrew::LevelupNumFloor(int _level, int _num) {
+    // Never negative: a level-up never takes levels away.
+    const std::int64_t left = static_cast<std::int64_t>(CrewMaxLevel()) - _level;
+    return ClampToInt(std::clamp<std::int64_t>(_num, 0, std::max<std::int64_t>(0, left)));
+}
+
+double GRCrew::ComputeCrewLevelupMineralCost(CrewNameDef _name, int _num, bool _needFloor) {
+    return ComputeCrewLevelupMineralCost(_name, GetCrewLevel(_name), _num, _needFloor);
+}
+
+double GRCrew::ComputeCrewLevelupMineralCost(CrewNameDef _name, int _level, int _num, bool _needFloor) {
+    const GDCrew::Data* row = RowOf(_name);
+    if (row == nullptr) return 0;
+    const int n = _needFloor ? LevelupNumFloor(_level, _num) : _num;
+    // The sum of B x 1.062^k for k = L .. L+n-1.
+    const double base = std::trunc(row->baseMoney);
+    const double from = std::pow(1.062, _level);
+    const double to = std::pow(1.062, static_cast<double>(_level) + n);
+    return std::nearbyint(base * (to - from) / 0.062);
+}
+
+void GRCrew::CrewLevelUp(CrewNameDef _name, int _num) {
+    CrewDataAccessor* record = GetCrewData(_name);
+    if (record == nullptr || record->gdData == nullptr) {
+        engine::Log::Error("GRCrew::CrewLevelUp: member ", static_cast<int>(_name), " has not joined");
+        return;
+    }
+    const int n = LevelupNumFloor(record->level, _num);
+    const double price = ComputeCrewLevelupMineralCost(_name, record->level, n, false);
+    record->level += n;
+    record->growScale = GrowScaleOf(record->level);
+    UpdateCrewSkillEffect(_name);
+    UpdateMaxCrewLevel(_name, *record);
+    ForceLateUpdate();
+    GRInventory::SubMineral(price);
+}
+
+// ---- skill steps ----
+
+const CrewSkillUnlockData* GRCrew::GetCanCrewSkillUnlockData(CrewNameDef _name) {
+    const CrewDataAccessor* record = GetCrewData(_name);
+    if (record == nullptr) return nullptr;
+    const int next = std::max(-1, record->unlockSkillIndex) + 1;
+    if (next >= kSkillUnlockNum) return nullptr;
+    const CrewSkillUnlockData& step = skillUnlockDatas()[next];
+    return step.unlockLevel == record->level ? &step : nullptr;
+}
+
+bool GRCrew::CanCrewSkillUnlockIndexAndSet(CrewNameDef _name) {
+    const CrewSkillUnlockData* step = GetCanCrewSkillUnlockData(_name);
+    CrewDataAccessor* record = GetCrewData(_name);
+    if (step == nullptr || record == nullptr || record->gdData == nullptr) return false;
+    ApplySkillStep(*record, *step);
+    ForceLateUpdate();
+    record->unlockSkillIndex = std::max(-1, record->unlockSkillIndex) + 1;
+    return true;
+}
+
+void GRCrew::UpdateCrewSkillEffect(CrewNameDef _name) {
+    CrewDataAccessor* record = GetCrewData(_name);
+    if (record == nullptr || record->gdData == nullptr) return;
+    // A step whose level equals the member's waits for the player.
+    for (int step = std::max(-1, record->unlockSkillIndex) + 1; step < kSkillUnlockNum; ++step) {
+        const CrewSkillUnlockData& data = skillUnlockDatas()[step];
+        if (data.unlockLevel >= record->level) break;
+        ApplySkillStep(*record, data);
+        record->unlockSkillIndex = step;
+    }
+}
+
+void GRCrew::ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step) {
+    if (_step.awaking) {
+        _record.awakingValue += _step.effectValue;
+        return;
+    }
+    const GDCrew::Skill& skills = _record.gdData->skillInfo;
+    const auto index = static_cast<std::size_t>(_step.skillDataIndex);
+    if (_step.skillDataIndex < 0 || index >= skills.skillEffectArray.size() ||
+        index >= skills.valueArray.size())
+        return;
+    GameUtility::AddCrewSkillEffect(skills.skillEffectArray[index], skills.valueArray[index]);
+}
+
+// ---- attack ----
+
+double GRCrew::ComputeCrewBaseAtk(const GDCrew::Data* _data, int _level) {
+    if (_data == nullptr) return 0;
+    return std::nearbyint(_data->baseScale *
+                          (_data->baseDps + GrowScaleOf(_level) * std::max(0, _level - 1)));
+}
+
+int GRCrew::GetCrewDPSMemoryBonus(CrewNameDef _name) {
+    return GetCrewDPSMemoryBonus(GetCrewData(_name));
+}
+
+int GRCrew::GetCrewDPSMemoryBonus(const CrewDataAccessor* _data) {
+    if (_data == nullptr || _data->memory <= 0) return 0;
+    const zuGame::GDCrewMemory* table = GamedataManager::GDCrewMemory();
+    const std::int64_t scale = table != nullptr ? table->GetGrowScale(_data->memory) : 1;
+    return ClampToInt(scale * _data->memory * 100);
+}
+
+namespace {
+
+double TypeBonus(CrewAttackDef _type, double _melee, double _ranged, double _special) {
+    switch (_type) {
+        case CrewAttackDef::Special:
+            return _special;
+        case CrewAttackDef::Ranged:
+            return _ranged;
+        case CrewAttackDef::Melee:
+            return _melee;
+        default:
+            return 0;
+    }
+}
+
+double WithBonuses(double _base, double _typeBonus, const CrewDataAccessor& _data) {
+    const double percent = _typeBonus + GRCrew::GetCrewDPSMemoryBonus(&_data) + _data.awakingValue;
+    return std::nearbyint(_base + _base * (percent / 100));
+}
+
+}  // namespace
+
+double GRCrew::ComputeCrewAtk(CrewDataAccessor* _data, int _level) {
+    if (_data == nullptr || _data->gdData == nullptr) return 0;
+    const double base = _level == -1 ? _data->baseAtk() : _data->ComputeBaseAtk(_level);
+    const double bonus = TypeBonus(_data->attackType, GameUtility::CrewMeleeAtk(),
+                                   GameUtility::CrewRangedAtk(), GameUtility::CrewSpecialAtk());
+    _data->statusAtk = WithBonuses(base, bonus, *_data);
+    return _data->statusAtk;
+}
+
+double GRCrew::ComputeCrewAtkFast(CrewNameDef _name, double _meleeBonus, double _rangedBonus,
+                                  double _specialBonus) {
+    CrewDataAccessor* record = GetCrewData(_name);
+    if (record == nullptr || record->gdData == nullptr) return 0;
+    const double bonus = TypeBonus(record->attackType, _meleeBonus, _rangedBonus, _specialBonus);
+    record->statusAtk = WithBonuses(record->baseAtk(), bonus, *record);
+    return record->statusAtk;
+}
+
+// ---- bonds and highest members ----
+
+int GRCrew::CrewMemoryLevelUp(CrewNameDef _name) {
+    CrewDataAccessor* record = GetCrewData(_name);
+    if (record == nullptr) return 0;
+    const zuGame::GDCommon* common = GamedataManager::GDCommon();
+    if (common == nullptr || record->memory >= common->crewMemoryMaxLevel()) return record->memory;
+    record->memory += 1;
+    GRInventory::SubMemory(1);
+    GRPlaylog::totalMemoryLevelupNum(GRPlaylog::totalMemoryLevelupNum() + 1);
+    // Ties go to the newer.
+    if (m_maxMemoryCrewName == CrewNameDef::Unknown ||
+        record->memory >= GetCrewMemoryLevel(m_maxMemoryCrewName))
+        m_maxMemoryCrewName = _name;
+    LateUpdate();
+    return record->memory;
+}
+
+bool GRCrew::UpdatMemoryOrders(int _slot) {
+    if (_slot < 1 || _slot >= kCrewNum || m_crewMemoryOrders[_slot] == CrewNameDef::Unknown) return false;
+    bool moved = false;
+    // Equal levels move up, so the newest of a tie ranks first.
+    for (int slot = _slot; slot > 0; --slot) {
+        if (GetCrewMemoryLevel(m_crewMemoryOrders[slot]) < GetCrewMemoryLevel(m_crewMemoryOrders[slot - 1]))
+            break;
+        std::swap(m_crewMemoryOrders[slot], m_crewMemoryOrders[slot - 1]);
+        moved = true;
+    }
+    return moved;
+}
+
+void GRCrew::UpdateMaxCrewLevel(CrewNameDef _name, const CrewDataAccessor& _data) {
+    GRPlaylog::maxCrewLevel(std::max(GRPlaylog::maxCrewLevel(), _data.level));
+    // Ties go to the newer.
+    if (m_maxLevelCrewName == CrewNameDef::Unknown || _data.level >= GetCrewLevel(m_maxLevelCrewName))
+        m_maxLevelCrewName = _name;
+}
+
+std::shared_ptr<engine::Sprite> GRCrew::HeadIconOf(CrewNameDef _name) {
+    const GDCrew::Data* row = _name != CrewNameDef::Unknown ? RowOf(_name) : nullptr;
+    return row != nullptr ? zuSystem::zuIconDatabase::GetIcon(row->headIcon) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> GRCrew::GetMaxCrewLevelHeadIcon() {
+    return HeadIconOf(m_maxLevelCrewName);
+}
+
+std::shared_ptr<engine::Sprite> GRCrew::GetCrewNameByMaxMemoryLevel() {
+    return HeadIconOf(m_maxMemoryCrewName);
+}
+
+void GRCrew::SetCrewFriendValue(CrewNameDef _name, int _value) {
+    CrewDataAccessor* record = GetCrewData(_name);
+    if (record != nullptr) record->friendValue = _value;
+}
+
+// ---- recompute ----
+
+void GRCrew::ForceLateUpdate() {
+    m_doneLateUpdate = false;
+    LateUpdate();
+    m_doneLateUpdate = true;
+}
+
+void GRCrew::LateUpdate() {
+    if (m_doneLateUpdate) {
+        m_doneLateUpdate = false;
+        return;
+    }
+    m_crewMeleeDps = m_crewRangedDps = m_crewSpecialDps = 0;
+    m_crewMeleeNum = m_crewRangedNum = m_crewSpecialNum = 0;
+    const double factor = GRCaptain::IsExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_BusterCall)
+                              ? GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_BusterCall)
+                              : 1.0;
+    const double melee = GameUtility::CrewMeleeAtk();
+    const double ranged = GameUtility::CrewRangedAtk();
+    const double special = GameUtility::CrewSpecialAtk();
+    m_totalMemoryLevel = 0;
+
+    for (CrewNameDef name : m_joinedCrewList) {
+        CrewDataAccessor* record = GetCrewData(name);
+        if (record == nullptr) continue;
+        double atk = ComputeCrewAtkFast(name, melee, ranged, special);
+        if (record->friendValue > 0) atk += atk * (record->friendValue / 100.0);
+        switch (record->attackType) {
+            case CrewAttackDef::Melee:
+                m_crewMeleeDps += atk;
+                ++m_crewMeleeNum;
+                break;
+            case CrewAttackDef::Ranged:
+                m_crewRangedDps += atk;
+                ++m_crewRangedNum;
+                break;
+            case CrewAttackDef::Special:
+                m_crewSpecialDps += atk;
+                ++m_crewSpecialNum;
+                break;
+            default:
+                break;
+        }
+        m_totalMemoryLevel = ClampToInt(static_cast<std::int64_t>(m_totalMemoryLevel) + record->memory);
+        record->atk = std::nearbyint(factor * atk);
+    }
+
+    // The record is of the crew's own strength, without the command's factor.
+    GRPlaylog::maxCrewAtk(
+        std::max(GRPlaylog::maxCrewAtk(), m_crewMeleeDps + m_crewRangedDps + m_crewSpecialDps));
+    m_crewMeleeDps = std::nearbyint(factor * m_crewMeleeDps);
+    m_crewRangedDps = std::nearbyint(factor * m_crewRangedDps);
+    m_crewSpecialDps = std::nearbyint(factor * m_crewSpecialDps);
+}
+
+// ---- warp ----
+
+void GRCrew::ResetCrew() {
+    EnsureRecords();
+    m_joinedCrewList.clear();
+    m_unkownCrewList.clear();
+    m_crewMeleeDps = m_crewRangedDps = m_crewSpecialDps = 0;
+    m_crewMeleeNum = m_crewRangedNum = m_crewSpecialNum = 0;
+    const zuGame::GDCrew* table = GamedataManager::GDCrew();
+    const int rowCount = table != nullptr ? table->GetDataCount() : 0;
+    for (int i = 0; i < rowCount; ++i) {
+        const GDCrew::Data* row = table->GetData(i);
+        CrewDataAccessor* record = row != nullptr ? GetCrewData(row->nameType) : nullptr;
+        if (record == nullptr) continue;
+        record->level = 0;
+        record->gdData = nullptr;
+        record->growScale = 0;
+        record->atk = 0;
+        record->unlockSkillIndex = -1;
+        record->awakingValue = 0;
+        m_unkownCrewList.push_back(row->nameType);
+    }
+    GameUtility::ResetCrewEffect();
+}
+
+// ---- load ----
+
 void GRCrew::ResetLoadedState() {
     ResetStatics();
     // The crew-skill accumulators hold only what the joined members' steps added.
@@ -97,11 +532,25 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         _saveData->GetCrewMemoryOrderList(m_crewMemoryOrders);
     }
     // A record without its crew array leaves slots empty; they start as a new game's.
-    for (auto& record : m_crewDatas) {
-        if (!record) record = std::make_shared<CrewDataAccessor>();
-    }
+    EnsureRecords();
 
     const zuGame::GDCrew* table = GamedataManager::GDCrew();
+    // A joined entry without a member, a table row or a level, or a repeated one, would be counted
+    // or joined twice: it is dropped.
+    std::array<bool, kCrewNum> seen{};
+    std::erase_if(m_joinedCrewList, [&](CrewNameDef name) {
+        const int slot = SlotOf(name);
+        const bool valid = slot >= 0 && !seen[slot] && table != nullptr && table->GetData(name) != nullptr &&
+                           m_crewDatas[slot]->level > 0;
+        if (!valid) {
+            engine::Log::Error("crew save: joined member ", static_cast<int>(name),
+                               " is unknown, repeated or at level 0; dropped");
+            return true;
+        }
+        seen[slot] = true;
+        return false;
+    });
+
     const int rowCount = table != nullptr ? table->GetDataCount() : 0;
     int maxLevel = 0;
     int maxMemory = 0;
@@ -126,25 +575,11 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         m_inCrewMemoryOrders[slot] = true;
     }
 
-    // A joined entry without a member or a table row, or a repeated one, would be counted or
-    // placed twice: it is dropped.
-    std::array<bool, kCrewNum> seen{};
-    std::erase_if(m_joinedCrewList, [&](CrewNameDef name) {
-        const int slot = SlotOf(name);
-        const bool valid = slot >= 0 && !seen[slot] && table != nullptr && table->GetData(name) != nullptr;
-        if (!valid) {
-            engine::Log::Error("crew save: joined member ", static_cast<int>(name),
-                               " is unknown or repeated; dropped");
-            return true;
-        }
-        seen[slot] = true;
-        return false;
-    });
     for (CrewNameDef name : m_joinedCrewList) {
         CrewDataAccessor& record = *GetCrewData(name);
         record.gdData = table->GetData(name);
         record.growScale = GrowScaleOf(record.level);
-        m_totalMemoryLevel += record.memory;
+        m_totalMemoryLevel = ClampToInt(static_cast<std::int64_t>(m_totalMemoryLevel) + record.memory);
         InitializeCrewSkillEffect(name);
     }
 }
@@ -155,19 +590,6 @@ void GRCrew::InitializeCrewSkillEffect(CrewNameDef _name) {
     record->attackType = record->gdData->attackType;
     const int last = std::min(record->unlockSkillIndex, kSkillUnlockNum - 1);
     for (int step = 0; step <= last; ++step) ApplySkillStep(*record, skillUnlockDatas()[step]);
-}
-
-void GRCrew::ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step) {
-    if (_step.awaking) {
-        _record.awakingValue += _step.effectValue;
-        return;
-    }
-    const GDCrew::Skill& skills = _record.gdData->skillInfo;
-    const auto index = static_cast<std::size_t>(_step.skillDataIndex);
-    if (_step.skillDataIndex < 0 || index >= skills.skillEffectArray.size() ||
-        index >= skills.valueArray.size())
-        return;
-    GameUtility::AddCrewSkillEffect(skills.skillEffectArray[index], skills.valueArray[index]);
 }
 
 }  // namespace zuGame
