@@ -9,6 +9,7 @@
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
 #include "game/TextAssets.h"
+#include "rules/save/SaveDataManager.h"
 
 namespace zuGame {
 
@@ -20,6 +21,7 @@ void RegisterGlobalReferencesTemplate() {
         root.AddComponent<zuSystem::zuPrefabFactory>();
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
+        root.AddComponent<SaveDataManager>();
         // Changing language replaces the objects under the text manager's own object, so it
         // lives on a child of its own.
         engine::GameObject* text = engine::GameObject::Create("zuTextDatabaseManager");

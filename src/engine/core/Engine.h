@@ -53,6 +53,10 @@ public:
     void SetApplicationPaused(bool paused);
     // Application quit: the quit hooks, then every object is destroyed with its hooks.
     void Quit();
+    // Asks the program's frame loop to end and quit after the current frame (safe inside hooks,
+    // where Quit itself would destroy the caller).
+    void RequestQuit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
 
     // Screen size in pixels (the reference portrait screen until a window says otherwise).
     int screenWidth() const { return m_screenWidth; }
@@ -197,6 +201,7 @@ private:
     std::vector<std::unique_ptr<RunningSequence>> m_sequences;
     std::uint64_t m_nextSequenceId = 1;
     bool m_quitting = false;
+    bool m_quitRequested = false;
 };
 
 // Object operations on the current engine.

@@ -1,0 +1,124 @@
+#include "engine/device/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::string Reason(const std::string& what, const std::string& path) {
+    return what + " '" + path + "': " + std::strerror(errno);
+}
+
+// Keeps errno of the failure that matters when closing after it.
+void CloseQuietly(int fd) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+}
+
+bool WriteAllBytes(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+bool SyncFolder(const std::string& path, std::string& error) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Reason("cannot open folder", folder);
+        return false;
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        error = Reason("cannot sync folder", folder);
+        CloseQuietly(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot create", temporary);
+        return false;
+    }
+    const auto fail = [&](const char* what) {
+        error = Reason(what, temporary);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    if (!WriteAllBytes(fd, bytes)) {
+        CloseQuietly(fd);
+        return fail("cannot write");
+    }
+    if (::fsync(fd) != 0) {
+        CloseQuietly(fd);
+        return fail("cannot sync");
+    }
+    if (::close(fd) != 0) return fail("cannot close");
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = Reason("cannot rename '" + temporary + "' over", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return SyncFolder(path, error);
+}
+
+bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                         std::string& error) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Reason("cannot open", path);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = S_ISREG(info.st_mode) ? Reason("cannot read", path) : "'" + path + "' is not a file";
+        CloseQuietly(fd);
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        error = "'" + path + "' is " + std::to_string(info.st_size) + " bytes, more than " +
+                std::to_string(maxBytes);
+        ::close(fd);
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? Reason("cannot read", path) : "'" + path + "' became shorter while it was read";
+            CloseQuietly(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out = std::move(bytes);
+    return true;
+}
+
+}  // namespace engine
