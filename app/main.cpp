@@ -16,6 +16,9 @@
 #include "engine/render/SdlWindow.h"
 #include "game/CommandLine.h"
 #include "game/GameContent.h"
+#include "rules/GRPlaylog.h"
+#include "rules/save/SaveDataJson.h"
+#include "rules/save/SaveDataManager.h"
 
 namespace {
 
@@ -56,11 +59,20 @@ int main(int argc, char** argv) {
     if (window) engine::Audio::OpenDevice();
     // The boot scene makes the global root; the stage scene holds the battle and its managers.
     if (!engine::SceneManager::LoadScene(zuGame::kBootSceneName)) return 1;
+    // Until the boot sequence exists, the save is loaded as soon as the tables and the root are.
+    zuGame::SaveDataManager* saves = zuGame::SaveDataManager::Instance();
+    if (!saves) {
+        std::fprintf(stderr, "halvora: the global root carries no save manager\n");
+        return 1;
+    }
+    saves->Load();
+    // The boot's count of starts; from the second start on, the first boot time is the saved one.
+    zuGame::GRPlaylog::bootCount(zuGame::GRPlaylog::bootCount() + 1);
     if (!engine::SceneManager::LoadScene(zuGame::kStageSceneName, engine::LoadSceneMode::Additive)) return 1;
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!RunOver(options)) {
+    while (!RunOver(options) && !engine.quitRequested()) {
         float dt = options.dt;
         if (window) {
             if (!window->PumpEvents()) break;
@@ -77,6 +89,18 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
         }
     }
+    const bool loadFailed = zuGame::SaveDataManager::loadFailed();
+    const std::string loadError = saves->lastError();
+    if (!options.dumpState.empty() && !loadFailed) {
+        saves->SaveToGraph();
+        if (!zuGame::SaveDataJson::WriteFile(saves->saveDatas(), options.dumpState, error))
+            std::fprintf(stderr, "halvora: %s\n", error.c_str());
+    }
+    // The quit hooks save the game (never after a failed load).
     engine.Quit();
+    if (loadFailed) {
+        std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
+        return 1;
+    }
     return 0;
 }

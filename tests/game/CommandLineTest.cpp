@@ -14,9 +14,10 @@ std::optional<CommandLine> Parse(const std::vector<const char*>& args, std::stri
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    const auto line = Parse({"--headless", "--frames", "9223372036854775807", "--seconds", "2.5", "--dt",
-                             "0.0001", "--seed", "4294967295", "--data-dir", "/tmp/d", "--assets", "/tmp/a"},
-                            error);
+    const auto line = Parse(
+        {"--headless", "--frames", "9223372036854775807", "--seconds", "2.5", "--dt", "0.0001", "--seed",
+         "4294967295", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--dump-state", "/tmp/s.json"},
+        error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_FALSE(line->help);
@@ -27,6 +28,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->seed, 4294967295u);
     EXPECT_EQ(line->dataDir, "/tmp/d");
     EXPECT_EQ(line->assetsDir, "/tmp/a");
+    EXPECT_EQ(line->dumpState, "/tmp/s.json");
 }
 
 TEST(CommandLineTest, NoArgumentsKeepTheDefaults) {
@@ -96,6 +98,8 @@ TEST(CommandLineTest, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--frames"}, "--frames needs a value"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--assets", ""}, "--assets needs a folder"},
+        {{"--dump-state", ""}, "--dump-state needs a file"},
+        {{"--dump-state"}, "--dump-state needs a value"},
         {{"--frame", "5"}, "unknown option '--frame'"},
         {{"600"}, "unknown option '600'"},
     };
