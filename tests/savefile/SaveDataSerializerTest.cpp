@@ -1,0 +1,211 @@
+// The plain-text layout of the save file: every field comes back bit for bit, absent arrays come
+// back absent, and the reader refuses anything that is not a whole, well-formed graph.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/save/SaveDataManager.h"
+#include "rules/save/SaveDataSerializer.h"
+
+namespace {
+using zuGame::SaveDataManager;
+using zuGame::SaveDataSerializer;
+using Graph = SaveDataManager::SaveDatas;
+using Bytes = std::vector<std::uint8_t>;
+
+// Values no default has, at the edges of their types.
+void FillEdges(Graph& g) {
+    g.sdCaptain.m_captainLevel = INT_MAX;
+    g.sdCaptain.m_captainCostumeIndex = INT_MIN;
+    g.sdCaptain.m_energy = FLT_MAX;
+    auto& command = (*g.sdCaptain.m_captainCommandDatas)[3];
+    command.m_remainCooldownTime = FLT_TRUE_MIN;
+    command.m_remainEffectTime = -0.0f;
+    command.m_executeCoolDown = true;
+    (*g.sdCaptainSkill.m_captainSkillDatas)[17].m_level = 42;
+    for (int i = 0; i < 5000; ++i) {
+        zuGame::SDCaptainModule::CaptainModuleData module(zuGame::CaptainModuleNameDef::Blaster_000,
+                                                          i % 2 == 0, false, i % 3 == 0);
+        module.m_level = i;
+        module.m_effectValue = DBL_MAX / (i + 1);
+        g.sdCaptainModule.m_moduleBlasterList->push_back(module);
+    }
+    g.sdCaptainModule.m_modulePouchList.reset();
+    (*g.sdCrew.m_crewDatas)[24].m_unlockSkillIndex = 14;
+    for (int i = 1; i <= 25; ++i) g.sdCrew.m_joinedCrewList->push_back(static_cast<zuGame::CrewNameDef>(i));
+    (*g.sdCrew.m_crewMemoryOrders)[0] = zuGame::CrewNameDef::crew_025;
+    g.sdStage.m_leavedBoss = true;
+    g.sdInventory.m_battery = DBL_MAX;
+    g.sdInventory.m_mineral = DBL_TRUE_MIN;
+    g.sdInventory.m_circuit = -1e308;
+    g.sdPlayLog.m_playGameTime = engine::TimeSpan(123'456'789'012'345);
+    // Sub-millisecond ticks, and the two ends of the calendar.
+    g.sdPlayLog.m_firstBootTime = engine::DateTime::FromTicks(639'332'090'692'544'691);
+    g.sdPlayLog.m_lastGameTime = engine::DateTime::MaxValue();
+    g.sdPlayLog.m_nextPerkRewardTime = engine::DateTime::MinValue();
+    g.sdPlayLog.m_maxCrewAtk = 1.0 / 3.0;
+    (*g.sdPlayLog.m_recieveShopGifts)[7] = true;
+    g.sdPlayLog.m_doneReview = true;
+    g.sdPlayLog.m_doneReviewCount = -7;
+    (*g.sdHyperCore.m_hyperCoreDatas)[19].m_level = 9;
+    g.sdHyperCore.m_hyperCoreList->push_back(static_cast<zuGame::HyperCoreTypeDef>(20));
+    g.sdHyperCore.m_discountHyperCore = true;
+    (*g.sdPerk.m_perkEffectDatas)[6] = {engine::DateTime::FromTicks(1), zuGame::PerkEffectNameDef::Unknown,
+                                        zuGame::PerkEffectDef::HalfEnemyNum};
+    (*g.sdDailyBonus.m_loginBonusGetFlags)[14] = true;
+    (*g.sdAchievement.m_achievements)[20] = 5;
+    g.sdOption.m_language = zuSystem::LanguageCode::zh_tw;
+    (*g.sdExpands.m_intExpands)[99] = INT_MIN;
+    (*g.sdExpands.m_floatExpands)[0] = FLT_MAX;
+    (*g.sdExpands.m_doubleExpands)[0] = DBL_MAX;
+    (*g.sdExpands.m_doubleExpands)[1] = std::nan("");
+    (*g.sdExpands.m_boolExpands)[299] = true;
+}
+
+std::unique_ptr<Graph> ReadBack(const Bytes& bytes) {
+    std::string error;
+    auto graph = SaveDataSerializer::Read(bytes, error);
+    EXPECT_TRUE(graph) << error;
+    return graph;
+}
+
+TEST(SaveDataSerializerTest, EveryFieldComesBackBitForBit) {
+    Graph graph;
+    FillEdges(graph);
+    const Bytes bytes = SaveDataSerializer::Write(graph);
+    const auto read = ReadBack(bytes);
+    ASSERT_TRUE(read);
+    // Writing the read graph gives the same bytes: every field, bits included, came back.
+    EXPECT_TRUE(SaveDataSerializer::Write(*read) == bytes);
+
+    EXPECT_EQ(read->sdCaptain.m_energy, FLT_MAX);
+    EXPECT_TRUE(std::signbit((*read->sdCaptain.m_captainCommandDatas)[3].m_remainEffectTime));
+    EXPECT_EQ(read->sdInventory.m_battery, DBL_MAX);
+    EXPECT_EQ(read->sdInventory.m_mineral, DBL_TRUE_MIN);
+    EXPECT_TRUE(std::isnan((*read->sdExpands.m_doubleExpands)[1]));
+    EXPECT_EQ(read->sdPlayLog.m_firstBootTime.Ticks(), 639'332'090'692'544'691);
+    EXPECT_EQ(read->sdPlayLog.m_lastGameTime, engine::DateTime::MaxValue());
+    EXPECT_EQ(read->sdPlayLog.m_nextPerkRewardTime.Ticks(), 0);
+    EXPECT_EQ(read->sdCaptainModule.m_moduleBlasterList->size(), 5000u);
+    EXPECT_FALSE(read->sdCaptainModule.m_modulePouchList);
+    EXPECT_EQ(read->sdCrew.m_joinedCrewList->size(), 25u);
+}
+
+TEST(SaveDataSerializerTest, ReadRebuildsTheRecordListOverItsOwnRecords) {
+    const auto read = ReadBack(SaveDataSerializer::Write(Graph()));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->saveDataList.size(), 13u);
+    EXPECT_EQ(read->saveDataList[0], &read->sdCaptain);
+    EXPECT_EQ(read->saveDataList[6], &read->sdPlayLog);
+    EXPECT_EQ(read->saveDataList[12], &read->sdExpands);
+}
+
+TEST(SaveDataSerializerTest, AbsentArraysComeBackAbsentForCheckLoadDataToCreate) {
+    Graph graph;
+    (*graph.sdHyperCore.m_hyperCoreDatas)[4].m_level = 2;
+    (*graph.sdHyperCore.m_hyperCoreDatas)[1].m_level = 1;
+    graph.sdHyperCore.m_hyperCoreList.reset();
+    graph.sdPlayLog.m_recieveShopGifts.reset();
+    graph.sdCrew.m_joinedCrewList.reset();
+    const auto read = ReadBack(SaveDataSerializer::Write(graph));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->sdHyperCore.m_hyperCoreList);
+    EXPECT_FALSE(read->sdPlayLog.m_recieveShopGifts);
+    EXPECT_FALSE(read->sdCrew.m_joinedCrewList);
+
+    read->sdHyperCore.CheckLoadData();
+    read->sdPlayLog.CheckLoadData();
+    read->sdCrew.CheckLoadData();
+    EXPECT_EQ(*read->sdHyperCore.m_hyperCoreList,
+              (std::vector{zuGame::HyperCoreTypeDef(2), zuGame::HyperCoreTypeDef(5)}));
+    EXPECT_EQ(*read->sdPlayLog.m_recieveShopGifts, std::vector<bool>(8, false));
+    EXPECT_TRUE(read->sdCrew.m_joinedCrewList->empty());
+}
+
+void PutU32(Bytes& bytes, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+// A changed body with its checksum made right again, so that the reader looks past it.
+Bytes Resealed(Bytes bytes) {
+    bytes.resize(bytes.size() - 8);
+    const std::uint64_t sum = SaveDataSerializer::Checksum(bytes);
+    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
+    return bytes;
+}
+Bytes WriteChanged(const std::function<void(Graph&)>& change) {
+    Graph graph;
+    change(graph);
+    return SaveDataSerializer::Write(graph);
+}
+
+// Byte offsets in a default graph: after the 8-byte header, the captain's four numbers, then the
+// command array's presence byte, its count, and the first command's fields.
+constexpr std::size_t kCommandCount = 8 + 16 + 1;
+constexpr std::size_t kFirstCommandType = kCommandCount + 4;
+constexpr std::size_t kFirstCommandFlag = kFirstCommandType + 16;
+
+TEST(SaveDataSerializerTest, RefusesAnythingButAWholeGraph) {
+    const Bytes valid = SaveDataSerializer::Write(Graph());
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* says;
+    };
+    const auto patched = [&](std::size_t at, std::uint32_t v) {
+        Bytes b = valid;
+        PutU32(b, at, v);
+        return b;
+    };
+    Bytes flippedSum = valid;
+    flippedSum.back() ^= 1;
+    Bytes boolTwo = valid;
+    boolTwo[kFirstCommandFlag] = 2;
+    Bytes trailing = valid;
+    trailing.insert(trailing.end() - 8, 0);
+    const std::vector<Case> cases{
+        {"empty", {}, "too short"},
+        {"garbage", Bytes(64, 0x5a), "no save data"},
+        {"wrong magic", patched(0, 0x12345678), "no save data"},
+        {"wrong version", patched(4, 2), "format version"},
+        {"wrong checksum", flippedSum, "checksum"},
+        {"truncated in an array", Resealed(Bytes(valid.begin(), valid.end() - 100)),
+         "sdExpands.m_boolExpands"},
+        {"truncated in a value", Resealed(Bytes(valid.begin(), valid.begin() + 8 + 6 + 8)), "ends early"},
+        {"trailing bytes", Resealed(trailing), "follow the last record"},
+        {"count beyond the data", Resealed(patched(kCommandCount, 0xffffffff)), "exceeds"},
+        {"fixed array too short", Resealed(patched(kCommandCount, 6)), "not 7"},
+        {"enum out of range", Resealed(patched(kFirstCommandType, 99)), "not a member"},
+        {"bool neither 0 nor 1", Resealed(boolTwo), "not a bool"},
+        {"vector of the wrong length",
+         WriteChanged([](Graph& g) { g.sdPlayLog.m_recieveShopGifts->push_back(false); }), "not 8"},
+        {"joined Unknown",
+         WriteChanged([](Graph& g) { g.sdCrew.m_joinedCrewList->push_back(zuGame::CrewNameDef::Unknown); }),
+         "out of range"},
+        {"built core past the last", WriteChanged([](Graph& g) {
+             g.sdHyperCore.m_hyperCoreList->push_back(zuGame::HyperCoreTypeDef::Max);
+         }),
+         "sdHyperCore.m_hyperCoreList"},
+        {"language past the last",
+         WriteChanged([](Graph& g) { g.sdOption.m_language = zuSystem::LanguageCode::max_num; }),
+         "not a member"},
+        {"module name not a member", WriteChanged([](Graph& g) {
+             g.sdCaptainModule.m_moduleSuitList->emplace_back(static_cast<zuGame::CaptainModuleNameDef>(-3),
+                                                              false, false, false);
+         }),
+         "sdCaptainModule"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveDataSerializer::Read(c.bytes, error)) << c.name;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << " said: " << error;
+    }
+}
+
+}  // namespace
