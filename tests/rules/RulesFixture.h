@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine per test with the sample tables on the global root's table manager, the device
 // clock at a chosen moment, the shared generator at a fixed seed, and recording doubles behind the
-// service seams of the characters, the menus and the stage.
+// service seams of the characters, the menus, the stage and the HUD.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/WallClock.h"
 #include "rules/services/CharacterServices.h"
+#include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
 
@@ -114,6 +115,30 @@ public:
     void RequestStageIntro() override { log.Add("RequestStageIntro()"); }
 };
 
+// The main tab panel answers `mainTabSelectedID` and `mainTabHide`.
+class RecordingHudServices final : public zuGame::HudServices {
+public:
+    CallLog log;
+    int mainTabSelectedID = -1;
+    bool mainTabHide = true;
+    void OnMineralAnimation() override { log.Add("OnMineralAnimation()"); }
+    void OnBatteryAnimation() override { log.Add("OnBatteryAnimation()"); }
+    void OnTapFever(float _seconds) override { log.Add("OnTapFever(" + std::to_string(_seconds) + ")"); }
+    int GetMainTabSelectedID(engine::GameObject*) override { return mainTabSelectedID; }
+    bool IsMainTabHide(engine::GameObject*) override { return mainTabHide; }
+    void OnMainTabHiding(engine::GameObject*, int _id) override {
+        log.Add("OnMainTabHiding(" + std::to_string(_id) + ")");
+    }
+    void UpdatePerkEffectTime() override { log.Add("UpdatePerkEffectTime()"); }
+    void AddDailyBonusPerk(zuGame::PerkEffectNameDef _nameType) override {
+        log.Add("AddDailyBonusPerk(" + std::to_string(static_cast<int>(_nameType)) + ")");
+    }
+    void EndPerkUse(zuGame::PerkEffectNameDef _nameType, zuGame::PerkEffectDef _effectDef) override {
+        log.Add("EndPerkUse(" + std::to_string(static_cast<int>(_nameType)) + "," +
+                std::to_string(static_cast<int>(_effectDef)) + ")");
+    }
+};
+
 // The sample tables, imported once per process and shared by every test's table manager.
 struct SharedTables {
     template <class T>
@@ -184,6 +209,7 @@ protected:
         zuGame::CharacterServices::Install(&characters);
         zuGame::MenuServices::Install(&menus);
         zuGame::StageServices::Install(&stage);
+        zuGame::HudServices::Install(&hud);
     }
 
     // The device's (and so the game clock's) current UTC time.
@@ -194,6 +220,7 @@ protected:
     RecordingCharacterServices characters;
     RecordingMenuServices menus;
     RecordingStageServices stage;
+    RecordingHudServices hud;
 
 private:
     static std::int64_t Now() {

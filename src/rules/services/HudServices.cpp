@@ -4,6 +4,32 @@
 
 namespace zuGame {
 
+void HudServices::OnMineralAnimation() {
+    engine::Log::Debug("inventory panel not built: OnMineralAnimation ignored");
+}
+
+void HudServices::OnBatteryAnimation() {
+    engine::Log::Debug("inventory panel not built: OnBatteryAnimation ignored");
+}
+
+void HudServices::OnTapFever(float _seconds) {
+    engine::Log::Debug("tap fever manager not built: OnTapFever(", _seconds, ") starts no fever");
+}
+
+int HudServices::GetMainTabSelectedID(engine::GameObject*) {
+    engine::Log::Debug("main tab panel not built: no page selected");
+    return -1;
+}
+
+bool HudServices::IsMainTabHide(engine::GameObject*) {
+    engine::Log::Debug("main tab panel not built: reads as hidden");
+    return true;
+}
+
+void HudServices::OnMainTabHiding(engine::GameObject*, int _id) {
+    engine::Log::Debug("main tab panel not built: OnHiding(", _id, ") ignored");
+}
+
 void HudServices::UpdatePerkEffectTime() {
     engine::Log::Debug("perk page not built: UpdatePerkEffectTime ignored");
 }
