@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,52 @@ public:
     bool isStageChange() override { return stageChange; }
     void StartGame() override { log.Add("StartGame()"); }
     void RequestStageIntro() override { log.Add("RequestStageIntro()"); }
+
+    // Pick-ups asked of the item manager, in order; `amount` is the minerals, batteries or points.
+    struct Drop {
+        std::string kind;
+        engine::Vector3 pos;
+        double amount = 0;
+        int mineralPerCoin = 0;
+        int count = 0;
+        bool autoCollect = false;
+    };
+    std::vector<Drop> drops;
+    int DropCount(const std::string& _kind) const {
+        int n = 0;
+        for (const Drop& d : drops) n += d.kind == _kind;
+        return n;
+    }
+    void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _perCoin, int _maxCoins,
+                            bool _auto) override {
+        drops.push_back({"mineral", _pos, _mineral, _perCoin, _maxCoins, _auto});
+    }
+    void CreateEnemyBattery(const engine::Vector3& _pos, int _battery, int _objectNum) override {
+        drops.push_back({"battery", _pos, double(_battery), 0, _objectNum, false});
+    }
+    void CreateEnemySkillPoint(const engine::Vector3& _pos, int _skillPoint) override {
+        drops.push_back({"skillPoint", _pos, double(_skillPoint), 0, 0, false});
+    }
+    void CreateEnemyModule(const engine::Vector3& _pos) override {
+        drops.push_back({"module", _pos, 1, 0, 0, false});
+    }
+    void CreateEnemyMemory(const engine::Vector3& _pos) override {
+        drops.push_back({"memory", _pos, 1, 0, 0, false});
+    }
+
+    // The enemy on stage, whichever enemy is asked about.
+    bool enemyActive = false;
+    bool enemyMineorite = false;
+    bool IsActive(const engine::Ref<zuGame::Enemy>&) override { return enemyActive; }
+    bool mineorite(const engine::Ref<zuGame::Enemy>&) override { return enemyMineorite; }
+
+    // Hit boxes by component; others have no bounds.
+    std::map<const engine::Component*, Bounds> boxBounds;
+    std::optional<Bounds> bounds(const engine::Component& _box) override {
+        const auto it = boxBounds.find(&_box);
+        if (it == boxBounds.end()) return std::nullopt;
+        return it->second;
+    }
 };
 
 // The main tab panel answers `mainTabSelectedID` and `mainTabHide`.

@@ -8,7 +8,7 @@ class SDStage : public ISaveData {
 public:
     // Written to the file in this order.
     int m_stageNo = 1;
-    int m_enemyNo = 0;
+    int m_enemyNo = 1;
     bool m_leavedBoss = false;
 
     int stageNo() const { return m_stageNo; }

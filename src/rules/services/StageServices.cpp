@@ -32,4 +32,36 @@ void StageServices::RequestStageIntro() {
     engine::Log::Debug("stage not built: intro not requested");
 }
 
+void StageServices::CreateEnemyMineral(const engine::Vector3&, double _mineral, int, int, bool) {
+    engine::Log::Debug("stage not built: ", _mineral, " minerals not dropped");
+}
+
+void StageServices::CreateEnemyBattery(const engine::Vector3&, int _battery, int) {
+    engine::Log::Debug("stage not built: ", _battery, " batteries not dropped");
+}
+
+void StageServices::CreateEnemySkillPoint(const engine::Vector3&, int _skillPoint) {
+    engine::Log::Debug("stage not built: ", _skillPoint, " skill points not dropped");
+}
+
+void StageServices::CreateEnemyModule(const engine::Vector3&) {
+    engine::Log::Debug("stage not built: module not dropped");
+}
+
+void StageServices::CreateEnemyMemory(const engine::Vector3&) {
+    engine::Log::Debug("stage not built: memory not dropped");
+}
+
+bool StageServices::IsActive(const engine::Ref<Enemy>&) {
+    return false;
+}
+
+bool StageServices::mineorite(const engine::Ref<Enemy>&) {
+    return false;
+}
+
+std::optional<StageServices::Bounds> StageServices::bounds(const engine::Component&) {
+    return std::nullopt;
+}
+
 }  // namespace zuGame

@@ -1,11 +1,23 @@
 #pragma once
-// What the rules ask of the stage subsystem: sounds, the option switches of the sound masters and
-// whether a stage change is running. Reached through `StageServices::Get()` (see ServiceSlot.h); the
-// bodies here are the stand-in form: silent, and no stage change runs.
+// What the rules ask of the stage subsystem: sounds, the option switches of the sound masters,
+// whether a stage change is running, the pick-ups of the item manager and the facts of the enemy on
+// stage and its hit boxes. Reached through `StageServices::Get()` (see ServiceSlot.h); the bodies
+// here are the stand-in form: silent, no stage change runs, no pick-up is made, no enemy is active
+// and no hit box has bounds.
+#include <optional>
+
 #include "data/SoundDataID.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "rules/services/ServiceSlot.h"
 
+namespace engine {
+class Component;
+}
+
 namespace zuGame {
+
+class Enemy;
 
 class StageServices {
 public:
@@ -26,6 +38,32 @@ public:
     virtual void StartGame();
     // `StageEffect::RequestStageIntro`: asks for the first-launch intro.
     virtual void RequestStageIntro();
+
+    // `ItemManager::CreateEnemyMineral`: coins scattered around an enemy.
+    virtual void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _mineralPerCoin,
+                                    int _maxCoinNum, bool _auto);
+    // `ItemManager::CreateEnemyBattery`: an object count of 0 or less makes one object per battery.
+    virtual void CreateEnemyBattery(const engine::Vector3& _pos, int _battery, int _objectNum);
+    // `ItemManager::CreateEnemySkillPoint`, `CreateEnemyModule`, `CreateEnemyMemory`.
+    virtual void CreateEnemySkillPoint(const engine::Vector3& _pos, int _skillPoint);
+    virtual void CreateEnemyModule(const engine::Vector3& _pos);
+    virtual void CreateEnemyMemory(const engine::Vector3& _pos);
+
+    // The enemy exists and its object is active; false for none.
+    virtual bool IsActive(const engine::Ref<Enemy>& _enemy);
+    // `Enemy::mineorite`: the enemy is the mineral rock; false for none.
+    virtual bool mineorite(const engine::Ref<Enemy>& _enemy);
+
+    // World-space bounds of a 2D box collider.
+    struct Bounds {
+        engine::Vector3 min;
+        engine::Vector3 max;
+        engine::Vector3 center() const {
+            return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f, (min.z + max.z) * 0.5f};
+        }
+    };
+    // The bounds of a hit box (a 2D box collider of the stage); none when it is no box collider.
+    virtual std::optional<Bounds> bounds(const engine::Component& _box);
 };
 
 }  // namespace zuGame
