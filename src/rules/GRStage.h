@@ -10,6 +10,7 @@
 // them (is the enemy active, is it the mineral rock, where are the box bounds) is asked of the
 // stage seam.
 #include <array>
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -123,6 +124,13 @@ public:
     // Minerals of a boss of that life; the boss of stage 7 pays 120 before the first warp.
     static double ComputeBossMineral(double _life, MineralBonus _bonus);
     static double ComputeBossMineral(MineralBonus _bonus);
+    // A bool is no life: these forms would otherwise take it as a life of 1.
+    template <class T>
+    requires std::same_as<T, bool>
+    static double ComputeEnemyMineral(T, MineralBonus) = delete;
+    template <class T>
+    requires std::same_as<T, bool>
+    static double ComputeBossMineral(T, MineralBonus) = delete;
     // Minerals of a mineral rock of that life.
     static double ComputeMineoriteMineral(double _life);
 

@@ -34,6 +34,22 @@ using zuGame::SDStage;
 using Bonus = GRStage::MineralBonus;
 using Roll = GRStage::LifeRoll;
 
+// Each mineral form takes only its own argument types: no bool or number picks another form.
+template <class A, class B>
+concept EnemyMineralTakes = requires(A a, B b) {
+    GRStage::ComputeEnemyMineral(a, b);
+};
+template <class... A>
+concept BossMineralTakes = requires(A... a) {
+    GRStage::ComputeBossMineral(a...);
+};
+static_assert(EnemyMineralTakes<double, Bonus> && EnemyMineralTakes<int, Bonus>);
+static_assert(EnemyMineralTakes<Bonus, Roll>);
+static_assert(!EnemyMineralTakes<bool, Bonus> && !EnemyMineralTakes<bool, bool>);
+static_assert(!EnemyMineralTakes<double, bool> && !EnemyMineralTakes<Bonus, bool>);
+static_assert(BossMineralTakes<double, Bonus> && BossMineralTakes<Bonus>);
+static_assert(!BossMineralTakes<bool, Bonus> && !BossMineralTakes<bool> && !BossMineralTakes<double>);
+
 class HitBox : public engine::Behaviour {};
 
 class GRStageTest : public rulestest::RulesFixture {
@@ -500,6 +516,21 @@ TEST_F(GRStageTest, SpawnedEnemyBoxesGiveCornersAndTheDropPoint) {
     // A destroyed box counts as none.
     engine::DestroyImmediate(captainBox.get()->gameObject());
     EXPECT_EQ(GRStage::spawnEnemyPos(), (Vector3{0, 2.175f, 90}));
+}
+
+TEST_F(GRStageTest, WithoutTheStageTheBoxesHaveNoBoundsAndNothingDrops) {
+    zuGame::StageServices::Install(nullptr);
+    HitBox* box = engine::GameObject::Create("hitBox")->AddComponent<HitBox>();
+    GRStage::SetSpawnEnemy(nullptr, engine::Ref<engine::Component>(box), engine::Ref<engine::Component>(box));
+    for (const Vector3& p : GRStage::enemyColToCaptainPoints()) EXPECT_EQ(p, Vector3{});
+    EXPECT_EQ(GRStage::spawnEnemyPos(), (Vector3{0, 2.175f, 90}));
+    Vector3 pos;
+    EXPECT_FALSE(GRStage::GetHitEffectPos(pos));
+    GRStage::stageNo(13);
+    GRStage::DropItemByEnemy(false, false);
+    GRStage::DropMineralByEnemy(10, 6);
+    EXPECT_GE(GRStage::remainEnemyDropItemTouhCount(), 6);
+    EXPECT_TRUE(stage.drops.empty());
 }
 
 TEST_F(GRStageTest, HitEffectsLandInsideTheCaptainSideBox) {
