@@ -21,3 +21,6 @@ HALVORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 
 # What scripts/format needs.
 HALVORA_FORMAT_PACKAGES=(clang-format git)
+
+# What scripts/fuzz needs: clang with libFuzzer and its sanitizer runtimes.
+HALVORA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -1,0 +1,111 @@
+#include "SaveReaderInputs.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/device/SaveCipher.h"
+#include "engine/device/Settings.h"
+#include "rules/save/SaveDataManager.h"
+#include "rules/save/SaveDataSerializer.h"
+
+namespace savetest {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using zuGame::SaveDataSerializer;
+
+const engine::SaveCipher& Cipher() {
+    static const engine::SaveCipher cipher = [] {
+        std::string error;
+        auto made = engine::SaveCipher::Make(engine::Settings::GetString("saveKey", ""),
+                                             engine::Settings::GetString("saveIv", ""), error);
+        if (!made) throw std::runtime_error("the save cipher settings: " + error);
+        return *made;
+    }();
+    return cipher;
+}
+
+Bytes WithChecksum(std::span<const std::uint8_t> body) {
+    Bytes plain(body.begin(), body.end());
+    std::uint64_t sum = SaveDataSerializer::Checksum(body);
+    for (int i = 0; i < 8; ++i, sum >>= 8) plain.push_back(static_cast<std::uint8_t>(sum));
+    return plain;
+}
+
+// The checks on a graph the reader accepted; the first broken one, or empty.
+std::string CheckAccepted(const zuGame::SaveDataManager::SaveDatas& graph) {
+    std::string error;
+    const Bytes written = SaveDataSerializer::Write(graph);
+    const auto reread = SaveDataSerializer::Read(written, error);
+    if (!reread) return "the writer's bytes of an accepted graph are refused: " + error;
+    if (SaveDataSerializer::Write(*reread) != written) return "write, read, write changes the bytes";
+
+    // The rules take the graph as a load would; their state saved again must be readable.
+    reread->Load();
+    reread->PostLoad();
+    zuGame::SaveDataManager::SaveDatas saved;
+    saved.Save();
+    if (!SaveDataSerializer::Read(SaveDataSerializer::Write(saved), error))
+        return "the rules' save after loading an accepted graph is refused: " + error;
+    return {};
+}
+
+}  // namespace
+
+Bytes PrepareInput(InputMode mode, std::span<const std::uint8_t> payload) {
+    switch (mode) {
+        case InputMode::PlainNeedingChecksum:
+        case InputMode::PlainToEncrypt:
+            return WithChecksum(payload);
+        case InputMode::Plain:
+        case InputMode::CipherFile:
+            break;
+    }
+    return Bytes(payload.begin(), payload.end());
+}
+
+Bytes SaveFileFor(InputMode mode, std::span<const std::uint8_t> payload) {
+    Bytes plain = PrepareInput(mode, payload);
+    if (mode == InputMode::CipherFile) return plain;
+    Bytes file;
+    std::string error;
+    if (!Cipher().Encrypt(plain, file, error)) throw std::runtime_error("encrypting failed: " + error);
+    return file;
+}
+
+InputOutcome ExerciseReaders(InputMode mode, std::span<const std::uint8_t> payload) {
+    InputOutcome outcome;
+    Bytes plain = PrepareInput(mode, payload);
+    if (mode == InputMode::CipherFile || mode == InputMode::PlainToEncrypt) {
+        Bytes file;
+        if (mode == InputMode::CipherFile) {
+            file = std::move(plain);
+        } else if (!Cipher().Encrypt(plain, file, outcome.fault)) {
+            outcome.fault = "encrypting failed: " + outcome.fault;
+            return outcome;
+        }
+        Bytes decrypted;
+        if (!Cipher().Decrypt(file, decrypted, outcome.refusal)) return outcome;
+        if (mode == InputMode::PlainToEncrypt && decrypted != plain) {
+            outcome.fault = "decrypting the encrypted text does not give it back";
+            return outcome;
+        }
+        plain = std::move(decrypted);
+    }
+    const auto graph = SaveDataSerializer::Read(plain, outcome.refusal);
+    if (!graph) {
+        if (outcome.refusal.empty()) outcome.fault = "refused without a reason";
+        return outcome;
+    }
+    outcome.accepted = true;
+    outcome.refusal.clear();
+    outcome.fault = CheckAccepted(*graph);
+    return outcome;
+}
+
+InputOutcome ExerciseInput(std::span<const std::uint8_t> input) {
+    if (input.empty()) return {false, "empty input", {}};
+    return ExerciseReaders(static_cast<InputMode>(input[0] % kInputModes), input.subspan(1));
+}
+
+}  // namespace savetest

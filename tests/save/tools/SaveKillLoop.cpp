@@ -1,0 +1,82 @@
+// The saver of the kill test. Sets up once (engine and tables), then for every "g" on its standard
+// input forks a saver and prints "started <pid>"; when that saver has ended it prints
+// "ended <pid> <exit code or -signal>". Forking from the set-up state keeps each start to the load
+// itself, so many kills fit in a short test.
+//
+// A saver loads (or starts) the save of the folder, prints "loaded N" where N is the mineral amount
+// found, then for each round N+1, N+2, ... sets the mineral amount to the round number, saves and
+// prints "saved <round>" once Save has returned. It exits with 3 when the save cannot be loaded and
+// 4 when a save fails.
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "SaveRig.h"
+#include "rules/GRInventory.h"
+
+namespace {
+
+[[noreturn]] void RunSaver(zuGame::SaveDataManager& manager) {
+    manager.Load();
+    if (zuGame::SaveDataManager::loadFailed()) {
+        std::fprintf(stderr, "load failed: %s\n", manager.lastError().c_str());
+        _exit(3);
+    }
+    auto round = static_cast<long long>(zuGame::GRInventory::mineral());
+    std::printf("loaded %lld\n", round);
+    std::fflush(stdout);
+    for (;;) {
+        ++round;
+        zuGame::GRInventory::SetMineral(static_cast<double>(round));
+        if (!manager.Save()) {
+            std::fprintf(stderr, "save %lld failed: %s\n", round, manager.lastError().c_str());
+            _exit(4);
+        }
+        std::printf("saved %lld\n", round);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+        return 2;
+    }
+    // Never outlive the test that started us.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+        SaveRig rig(argv[1]);
+        for (int command; (command = std::getchar()) != EOF;) {
+            if (command != 'g') continue;
+            std::fflush(stdout);
+            const pid_t saver = fork();
+            if (saver < 0) {
+                std::perror("fork");
+                return 1;
+            }
+            if (saver == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                RunSaver(rig.manager());
+            }
+            std::printf("started %d\n", static_cast<int>(saver));
+            std::fflush(stdout);
+            int status = 0;
+            while (waitpid(saver, &status, 0) < 0 && errno == EINTR) {
+            }
+            std::printf("ended %d %d\n", static_cast<int>(saver),
+                        WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    return 0;
+}
