@@ -1,0 +1,212 @@
+// Saving and loading a late-game state (every crew member joined, every module owned several
+// times, every core built): the in-memory work (rules to records, layout, cipher, and back into
+// the rules) and the whole file path with its fsyncs, beside the floor of the same bytes copied and
+// written atomically.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GDAchievement.h"
+#include "data/GDCaptainCommand.h"
+#include "data/GDCaptainGrow.h"
+#include "data/GDCaptainMemory.h"
+#include "data/GDCaptainModule.h"
+#include "data/GDCaptainSkill.h"
+#include "data/GDCommon.h"
+#include "data/GDCrew.h"
+#include "data/GDCrewFriend.h"
+#include "data/GDCrewGrow.h"
+#include "data/GDCrewJoinCost.h"
+#include "data/GDCrewMemory.h"
+#include "data/GDDailyBonus.h"
+#include "data/GDHyperCore.h"
+#include "data/GDHyperCoreCost.h"
+#include "data/GDPerk.h"
+#include "data/GDShop.h"
+#include "data/GDShopContainer.h"
+#include "data/GamedataManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/SaveCipher.h"
+#include "engine/device/Settings.h"
+#include "rules/save/SaveDataManager.h"
+#include "rules/save/SaveDataSerializer.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Table(const char* name) {
+    auto table = std::make_shared<T>();
+    table->Load(std::string(HALVORA_SOURCE_DIR) + "/assets/tables/" + name + ".json");
+    return table;
+}
+
+void AddTables(engine::GameObject& root) {
+    auto* m = root.AddComponent<zuGame::GamedataManager>();
+    m->m_gdCommon = Table<zuGame::GDCommon>("GDCommon");
+    m->m_gdCaptainCommand = Table<zuGame::GDCaptainCommand>("GDCaptainCommand");
+    m->m_gdCaptainGrow = Table<zuGame::GDCaptainGrow>("GDCaptainGrow");
+    m->m_gdCaptainModule = Table<zuGame::GDCaptainModule>("GDCaptainModule");
+    m->m_gdCaptainSkill = Table<zuGame::GDCaptainSkill>("GDCaptainSkill");
+    m->m_gdCaptainMemory = Table<zuGame::GDCaptainMemory>("GDCaptainMemory");
+    m->m_gdCrew = Table<zuGame::GDCrew>("GDCrew");
+    m->m_gdCrewGrow = Table<zuGame::GDCrewGrow>("GDCrewGrow");
+    m->m_gdCrewMemory = Table<zuGame::GDCrewMemory>("GDCrewMemory");
+    m->m_gdCrewJoinCost = Table<zuGame::GDCrewJoinCost>("GDCrewJoinCost");
+    m->m_gdCrewFriend = Table<zuGame::GDCrewFriend>("GDCrewFriend");
+    m->m_gdHyperCore = Table<zuGame::GDHyperCore>("GDHyperCore");
+    m->m_gdHyperCoreCost = Table<zuGame::GDHyperCoreCost>("GDHyperCoreCost");
+    m->m_gdPerk = Table<zuGame::GDPerk>("GDPerk");
+    m->m_gdShop = Table<zuGame::GDShop>("GDShop");
+    m->m_gdShopContainer = Table<zuGame::GDShopContainer>("GDShopContainer");
+    m->m_gdDailyBonus = Table<zuGame::GDDailyBonus>("GDDailyBonus");
+    m->m_gdAchievement = Table<zuGame::GDAchievement>("GDAchievement");
+}
+
+// Four copies of every module, all 25 members joined, every core built, every perk stocked.
+void MakeLateGame(zuGame::SaveDataManager::SaveDatas& g) {
+    using zuGame::CaptainModuleCategoryDef;
+    auto& m = g.sdCaptainModule;
+    for (auto* list : {&m.m_moduleBlasterList, &m.m_moduleBulletList, &m.m_moduleHelmetList,
+                       &m.m_moduleSuitList, &m.m_modulePouchList})
+        list->emplace();
+    const auto* modules = zuGame::GamedataManager::GDCaptainModule();
+    for (int copy = 0; copy < 4; ++copy) {
+        for (const auto& [name, type] : zuGame::EnumMembers<zuGame::CaptainModuleNameDef>::list) {
+            const auto* row = modules->GetData(type);
+            if (!row) continue;
+            auto* list = row->category == CaptainModuleCategoryDef::Blaster  ? &m.m_moduleBlasterList
+                         : row->category == CaptainModuleCategoryDef::Bullet ? &m.m_moduleBulletList
+                         : row->category == CaptainModuleCategoryDef::Head   ? &m.m_moduleHelmetList
+                         : row->category == CaptainModuleCategoryDef::Body   ? &m.m_moduleSuitList
+                                                                             : &m.m_modulePouchList;
+            zuGame::SDCaptainModule::CaptainModuleData data(type, copy == 0 && (*list)->empty(), false,
+                                                            false);
+            data.m_level = 10 + copy;
+            (*list)->push_back(data);
+        }
+    }
+    for (int i = 0; i < zuGame::GRCrew::kCrewNum; ++i) {
+        (*g.sdCrew.m_crewDatas)[i] = {200, 10, 1, 14};
+        g.sdCrew.m_joinedCrewList->push_back(static_cast<zuGame::CrewNameDef>(i + 1));
+        (*g.sdCrew.m_crewMemoryOrders)[i] = static_cast<zuGame::CrewNameDef>(zuGame::GRCrew::kCrewNum - i);
+    }
+    for (int i = 0; i < zuGame::GRHyperCore::kHyperCoreNum; ++i) {
+        (*g.sdHyperCore.m_hyperCoreDatas)[i].m_level = 5;
+        g.sdHyperCore.m_hyperCoreList->push_back(static_cast<zuGame::HyperCoreTypeDef>(i + 1));
+    }
+    for (auto& perk : *g.sdPerk.m_perkDatas) perk.m_remain = 9;
+    for (auto& skill : *g.sdCaptainSkill.m_captainSkillDatas) skill.m_level = 5;
+    g.sdCaptain.m_captainLevel = 900;
+    g.sdStage.m_stageNo = 1800;
+    g.sdInventory.m_mineral = 1e200;
+    g.sdPlayLog.m_bootCount = 300;
+}
+
+class SaveWorld {
+public:
+    SaveWorld() {
+        engine::ResetStaticState();
+        engine::Resources::Clear();
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        m_engine = std::make_unique<engine::Engine>();
+        engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
+            AddTables(root);
+            root.AddComponent<zuGame::SaveDataManager>();
+        });
+        manager = zuGame::SaveDataManager::Instance();
+        manager->SetDataFolder(m_dir.string());
+        std::filesystem::create_directories(m_dir);
+        manager->Load();
+        MakeLateGame(manager->saveDatas());
+        manager->saveDatas().Load();
+        manager->saveDatas().PostLoad();
+        manager->Save();
+    }
+    ~SaveWorld() {
+        m_engine.reset();
+        std::filesystem::remove_all(m_dir);
+        engine::Log::SetSink({});
+        engine::Resources::Clear();
+        engine::ResetStaticState();
+    }
+    std::string path() const { return (m_dir / "data.sav").string(); }
+
+    zuGame::SaveDataManager* manager = nullptr;
+
+private:
+    std::filesystem::path m_dir = std::filesystem::temp_directory_path() / "halvora-save-bench";
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+engine::SaveCipher Cipher() {
+    std::string error;
+    return *engine::SaveCipher::Make(engine::Settings::GetString("saveKey", ""),
+                                     engine::Settings::GetString("saveIv", ""), error);
+}
+
+// Rules to records, layout, encryption; then decryption, reading and records to the rules.
+void BM_SaveLoadLateGameInMemory(benchmark::State& state) {
+    SaveWorld world;
+    const auto cipher = Cipher();
+    std::vector<std::uint8_t> sealed;
+    std::vector<std::uint8_t> opened;
+    std::string error;
+    for (auto _ : state) {
+        auto& graph = world.manager->saveDatas();
+        graph.Save();
+        cipher.Encrypt(zuGame::SaveDataSerializer::Write(graph), sealed, error);
+        cipher.Decrypt(sealed, opened, error);
+        auto read = zuGame::SaveDataSerializer::Read(opened, error);
+        read->Load();
+        read->PostLoad();
+        benchmark::DoNotOptimize(read.get());
+    }
+    state.counters["file_bytes"] = static_cast<double>(sealed.size());
+}
+BENCHMARK(BM_SaveLoadLateGameInMemory)->Unit(benchmark::kMicrosecond);
+
+// The manager's own Save and Load: the above plus the atomic file write (two fsyncs) and the read.
+void BM_SaveLoadLateGameFile(benchmark::State& state) {
+    SaveWorld world;
+    for (auto _ : state) {
+        world.manager->Save();
+        world.manager->Load();
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(world.path()));
+}
+BENCHMARK(BM_SaveLoadLateGameFile)->Unit(benchmark::kMicrosecond);
+
+// Floors: copying the file's bytes, and writing them atomically and reading them back.
+void BM_CopyFileBytes(benchmark::State& state) {
+    SaveWorld world;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, bytes, error);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> copy = bytes;
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(BM_CopyFileBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_AtomicWriteAndReadFileBytes(benchmark::State& state) {
+    SaveWorld world;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> back;
+    std::string error;
+    engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, bytes, error);
+    for (auto _ : state) {
+        engine::AtomicFile::Write(world.path(), bytes, error);
+        engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, back, error);
+    }
+}
+BENCHMARK(BM_AtomicWriteAndReadFileBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
