@@ -13,6 +13,7 @@
 #include "ScratchDir.h"
 #include "data/GDCommon.h"
 #include "engine/device/SaveCipher.h"
+#include "engine/device/ScopedEnvironment.h"
 #include "engine/device/Settings.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/RulesFixture.h"
@@ -287,6 +288,27 @@ TEST_F(SaveDataManagerTest, GoingToTheBackgroundSavesEachTimeAndComingBackDoesNo
     EXPECT_FALSE(fs::exists(Path()));
     engine->Quit();
     EXPECT_TRUE(fs::exists(Path()));
+}
+
+TEST_F(SaveDataManagerTest, TheCipherTextsAreSettingsTheEnvironmentCanReplace) {
+    ScopedEnvironment environment;
+    environment.Set("HALVORA_SAVE_KEY", "a-16-char-secret");
+    manager->Load();
+    std::string error;
+    const auto cipher =
+        engine::SaveCipher::Make("a-16-char-secret", engine::Settings::GetString("saveIv", ""), error);
+    Bytes plain;
+    ASSERT_TRUE(cipher->Decrypt(FileBytes(), plain, error)) << error;
+    EXPECT_TRUE(SaveDataSerializer::Read(plain, error)) << error;
+
+    // A text of the wrong length writes nothing and says which setting is wrong, not its value.
+    environment.Set("HALVORA_SAVE_KEY", "not-sixteen");
+    const Bytes before = FileBytes();
+    LogCapture log;
+    EXPECT_FALSE(manager->Save());
+    EXPECT_NE(manager->lastError().find("saveKey"), std::string::npos) << manager->lastError();
+    EXPECT_EQ(manager->lastError().find("not-sixteen"), std::string::npos);
+    EXPECT_TRUE(FileBytes() == before);
 }
 
 }  // namespace
