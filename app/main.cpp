@@ -91,10 +91,11 @@ int main(int argc, char** argv) {
     }
     const bool loadFailed = zuGame::SaveDataManager::loadFailed();
     const std::string loadError = saves->lastError();
+    bool dumped = true;
     if (!options.dumpState.empty() && !loadFailed) {
         saves->SaveToGraph();
-        if (!zuGame::SaveDataJson::WriteFile(saves->saveDatas(), options.dumpState, error))
-            std::fprintf(stderr, "halvora: %s\n", error.c_str());
+        dumped = zuGame::SaveDataJson::WriteFile(saves->saveDatas(), options.dumpState, error);
+        if (!dumped) std::fprintf(stderr, "halvora: %s\n", error.c_str());
     }
     // The quit hooks save the game (never after a failed load).
     engine.Quit();
@@ -102,5 +103,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
         return 1;
     }
-    return 0;
+    return dumped ? 0 : 1;
 }
