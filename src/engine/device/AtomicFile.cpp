@@ -93,9 +93,14 @@ bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vec
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISREG(info.st_mode) ? Reason("cannot read", path) : "'" + path + "' is not a file";
+    if (::fstat(fd, &info) != 0) {
+        error = Reason("cannot read", path);
         CloseQuietly(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "'" + path + "' is not a file";
+        ::close(fd);
         return false;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {

@@ -1,6 +1,6 @@
 #include "rules/save/SaveDataManager.h"
 
-#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
