@@ -1,6 +1,6 @@
-// Every kept input of the save reader's fuzzing (its corpus and any crash it found) goes through
-// each reader path and, as the save file it stands for, through the game's own load: each is
-// refused cleanly or loads, and the load never changes the file.
+// Every kept input of the save reader's fuzzing (its seeds, its corpus and any crash it found) goes
+// through each reader path and, as the save file it stands for, through the game's own load: each
+// is refused cleanly or loads, and the load never changes the file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ void WriteBytes(const std::string& path, const Bytes& bytes) {
 
 std::vector<std::filesystem::path> KeptInputs() {
     std::vector<std::filesystem::path> files;
-    for (const char* folder : {"corpus", "crashes"}) {
+    for (const char* folder : {"seeds", "corpus", "crashes"}) {
         const auto dir = std::filesystem::path(HALVORA_SAVE_TEST_DIR) / folder;
         if (!std::filesystem::exists(dir)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(dir))

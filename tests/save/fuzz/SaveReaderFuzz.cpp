@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <span>
 
 #include "SaveReaderInputs.h"
@@ -13,7 +12,8 @@
 
 namespace {
 
-std::unique_ptr<SaveRig> g_rig;
+// Never destroyed: at exit the engine's own statics may already be gone.
+SaveRig* g_rig = nullptr;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     // Nothing is written there: the fuzzed graphs never reach the manager's Save.
     const auto folder = std::filesystem::temp_directory_path() / "halvora-save-fuzz";
-    g_rig = std::make_unique<SaveRig>(folder.string());
+    g_rig = new SaveRig(folder.string());
     return 0;
 }
 
