@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/save/SaveDataSerializer.h"
 
@@ -206,6 +207,25 @@ TEST(SaveDataSerializerTest, RefusesAnythingButAWholeGraph) {
         EXPECT_FALSE(SaveDataSerializer::Read(c.bytes, error)) << c.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << " said: " << error;
     }
+}
+
+// The state dump names every record and field, gives members by name, ticks exactly and absence as
+// null.
+TEST(SaveDataJsonTest, ShowsEveryRecordReadably) {
+    Graph graph;
+    graph.sdHyperCore.m_hyperCoreList.reset();
+    graph.sdPlayLog.m_firstBootTime = engine::DateTime::FromTicks(639'332'090'692'544'691);
+    graph.sdOption.m_language = zuSystem::LanguageCode::zh_cn;
+    const auto json = zuGame::SaveDataJson::ToJson(graph);
+
+    ASSERT_EQ(json.size(), 13u);
+    EXPECT_EQ(json.begin().key(), "sdCaptain");
+    EXPECT_EQ(json["sdPlayLog"].size(), 54u);
+    EXPECT_TRUE(json["sdHyperCore"]["m_hyperCoreList"].is_null());
+    EXPECT_EQ(json["sdPlayLog"]["m_firstBootTime"], 639'332'090'692'544'691);
+    EXPECT_EQ(json["sdOption"]["m_language"], "zh_cn");
+    EXPECT_EQ(json["sdCaptain"]["m_captainCommandDatas"][6]["m_commandType"], "CaptainCmd_FTL");
+    EXPECT_EQ(json["sdExpands"]["m_boolExpands"].size(), 300u);
 }
 
 }  // namespace
