@@ -32,13 +32,14 @@ Bytes WithChecksum(std::span<const std::uint8_t> body) {
     return plain;
 }
 
-// The checks on a graph the reader accepted; the first broken one, or empty.
-std::string CheckAccepted(const zuGame::SaveDataManager::SaveDatas& graph) {
+// The checks on a graph the reader accepted from `plain`; the first broken one, or empty.
+std::string CheckAccepted(const Bytes& plain, const zuGame::SaveDataManager::SaveDatas& graph) {
     std::string error;
+    // The layout has one spelling per graph, so what the reader takes, the writer gives back.
     const Bytes written = SaveDataSerializer::Write(graph);
+    if (written != plain) return "writing an accepted graph does not give back its bytes";
     const auto reread = SaveDataSerializer::Read(written, error);
     if (!reread) return "the writer's bytes of an accepted graph are refused: " + error;
-    if (SaveDataSerializer::Write(*reread) != written) return "write, read, write changes the bytes";
 
     // The rules take the graph as a load would; their state saved again must be readable.
     reread->Load();
@@ -99,7 +100,7 @@ InputOutcome ExerciseReaders(InputMode mode, std::span<const std::uint8_t> paylo
     }
     outcome.accepted = true;
     outcome.refusal.clear();
-    outcome.fault = CheckAccepted(*graph);
+    outcome.fault = CheckAccepted(plain, *graph);
     return outcome;
 }
 
