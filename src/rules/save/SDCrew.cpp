@@ -57,7 +57,7 @@ void SDCrew::Save() {
 }
 
 void SDCrew::CheckLoadData() {
-    if (!m_crewDatas) m_crewDatas.emplace();
+    if (!m_crewDatas) m_crewDatas.emplace(CrewDataArray{});
     if (!m_joinedCrewList) m_joinedCrewList.emplace();
     if (!m_crewMemoryOrders) m_crewMemoryOrders.emplace();
 }

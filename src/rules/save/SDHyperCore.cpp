@@ -27,7 +27,7 @@ void SDHyperCore::Reset() {
 }
 
 void SDHyperCore::Save() {
-    if (!m_hyperCoreDatas) m_hyperCoreDatas.emplace();
+    if (!m_hyperCoreDatas) m_hyperCoreDatas.emplace(HyperCoreDataArray{});
     const GRHyperCore::HyperCoreDataArray& live = GRHyperCore::hyperCoreDatas();
     for (std::size_t i = 0; i < live.size(); ++i)
         (*m_hyperCoreDatas)[i].m_level = live[i] ? live[i]->level : 0;
@@ -36,7 +36,7 @@ void SDHyperCore::Save() {
 }
 
 void SDHyperCore::CheckLoadData() {
-    if (!m_hyperCoreDatas) m_hyperCoreDatas.emplace();
+    if (!m_hyperCoreDatas) m_hyperCoreDatas.emplace(HyperCoreDataArray{});
     if (!m_hyperCoreList) {
         // Files from before the build order was kept: the built cores in type order.
         m_hyperCoreList.emplace();

@@ -38,8 +38,8 @@ void SDPerk::Reset() {
 }
 
 void SDPerk::Save() {
-    if (!m_perkDatas) m_perkDatas.emplace();
-    if (!m_perkEffectDatas) m_perkEffectDatas.emplace();
+    if (!m_perkDatas) m_perkDatas.emplace(PerkDataArray{});
+    if (!m_perkEffectDatas) m_perkEffectDatas.emplace(PerkEffectArray{});
     const GRPerk::PerkDataArray& stocks = GRPerk::perkDatas();
     for (std::size_t i = 0; i < stocks.size(); ++i)
         (*m_perkDatas)[i].m_remain = stocks[i] ? stocks[i]->remain : 0;
@@ -57,8 +57,8 @@ void SDPerk::Save() {
 }
 
 void SDPerk::CheckLoadData() {
-    if (!m_perkDatas) m_perkDatas.emplace();
-    if (!m_perkEffectDatas) m_perkEffectDatas.emplace();
+    if (!m_perkDatas) m_perkDatas.emplace(PerkDataArray{});
+    if (!m_perkEffectDatas) m_perkEffectDatas.emplace(PerkEffectArray{});
 }
 
 void SDPerk::Load() {

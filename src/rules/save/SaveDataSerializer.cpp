@@ -139,7 +139,7 @@ public:
         std::uint32_t count = 0;
         if (!Present(name, v, count)) return;
         if (count != N) return Fail("holds " + std::to_string(count) + " elements, not " + std::to_string(N));
-        auto& elements = v.emplace();
+        auto& elements = v.emplace(std::array<T, N>());
         for (auto& element : elements) Element(name, element, check);
     }
     template <class T, class Check>
