@@ -9,6 +9,9 @@
 #include "engine/core/PointerInput.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/PlaceholderPass.h"
 
 namespace engine {
 
@@ -31,6 +34,9 @@ Engine::Engine() {
     m_scenes.back()->m_loaded = true;
     m_activeScene = m_scenes.back().get();
     m_pointerInput = std::make_unique<PointerInput>();
+    m_drawList = std::make_unique<DrawList>();
+    m_phases.Add(FrameSlot::Draw, std::string(PlaceholderPass::kPhaseName),
+                 [this] { PlaceholderPass::Submit(*this, *m_drawList); });
 }
 
 Engine::~Engine() {
@@ -54,7 +60,9 @@ void Engine::SetScreenSize(int width, int height) {
     m_screenHeight = std::max(1, height);
 }
 
-void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) { m_renderer = std::move(renderer); }
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    m_renderer = std::move(renderer);
+}
 
 // ---- the frame ----
 
@@ -71,9 +79,38 @@ void Engine::Step(float unscaledDelta) {
     RunStartHooks();
     RunUpdates();
     ResumeSequences();
+    m_phases.Run(FrameSlot::Animation);
+    m_phases.Run(FrameSlot::TriggerContacts);
     RunLateUpdates();
-    if (m_renderer) m_renderer->Draw(*this);
+    m_phases.Run(FrameSlot::Layout);
+    DrawFrame();
+    m_phases.Run(FrameSlot::EndOfFrame);
     FlushDestroyQueue();
+}
+
+void Engine::DrawFrame() {
+    m_drawList->Clear();
+    // By index: a source may make another (it is asked from the next frame).
+    const std::size_t n = m_drawSources.size();
+    for (std::size_t i = 0; i < n && i < m_drawSources.size(); ++i)
+        if (DrawSource* source = m_drawSources[i]) source->SubmitDraw(*m_drawList);
+    m_phases.Run(FrameSlot::Draw);
+    m_drawList->Sort();
+    if (!m_renderer) return;
+    RenderView view;
+    view.camera = MainCamera();
+    view.screenWidth = m_screenWidth;
+    view.screenHeight = m_screenHeight;
+    if (view.camera) view.background = view.camera->backgroundColor();
+    m_renderer->Render(*m_drawList, view);
+}
+
+void Engine::AddDrawSource(DrawSource* source) {
+    m_drawSources.push_back(source);
+}
+
+void Engine::RemoveDrawSource(DrawSource* source) {
+    std::erase(m_drawSources, source);
 }
 
 void Engine::RunDueSceneOps() {
@@ -363,11 +400,12 @@ void Engine::EndBuild() {
     for (auto& ref : built)
         if (GameObject* go = ref.get()) go->m_live = true;
     for (auto& ref : built)
-        if (GameObject* go = ref.get(); go && go->m_activeInHierarchy && !go->IsPendingDestroy()) go->RunActivation();
+        if (GameObject* go = ref.get(); go && go->m_activeInHierarchy && !go->IsPendingDestroy())
+            go->RunActivation();
 }
 
-GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
-                                const std::string* exactName) {
+GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent,
+                                bool worldPositionStays, const std::string* exactName) {
     HookScope builder(*this);
     BeginBuild(nullptr);
     GameObject* root = CreateObject(objectTemplate.name());
@@ -525,7 +563,8 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name
 void Engine::UnloadScene(Scene& scene, bool keepAScene) {
     while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
     scene.m_loaded = false;
-    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
+    auto it = std::find_if(m_scenes.begin(), m_scenes.end(),
+                           [&](const auto& owned) { return owned.get() == &scene; });
     const bool wasActive = m_activeScene == &scene;
     m_scenes.erase(it);
     if (!wasActive) return;
@@ -556,7 +595,8 @@ std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
     if (!h) return 0;
     h.promise().root = h;
     h.promise().current = h;
-    m_sequences.push_back(std::make_unique<RunningSequence>(RunningSequence{m_nextSequenceId++, &owner, &owner, h}));
+    m_sequences.push_back(
+        std::make_unique<RunningSequence>(RunningSequence{m_nextSequenceId++, &owner, &owner, h}));
     RunningSequence& entry = *m_sequences.back();
     const std::uint64_t id = entry.id;
     entry.resuming = true;
@@ -595,8 +635,8 @@ void Engine::StopAllSequences(const Behaviour& owner) {
 }
 
 std::size_t Engine::runningSequenceCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_sequences.begin(), m_sequences.end(), [](const auto& s) { return s->handle && !s->stopped; }));
+    return static_cast<std::size_t>(std::count_if(m_sequences.begin(), m_sequences.end(),
+                                                  [](const auto& s) { return s->handle && !s->stopped; }));
 }
 
 void Engine::ResumeOne(RunningSequence& s) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,8 @@
 namespace engine {
 
 class Camera;
+class DrawList;
+class DrawSource;
 class PointerInput;
 class Renderer;
 
@@ -47,8 +50,10 @@ public:
     static bool HasCurrent() { return s_current != nullptr; }
 
     // One frame, in this order: scene loads due, pointer and key input, start hooks of new
-    // behaviours, per-frame steps, step sequences, after-frame steps, draw, end-of-frame
-    // destruction. `unscaledDelta` is the frame's unscaled seconds.
+    // behaviours, per-frame steps, step sequences, [Animation], [TriggerContacts], after-frame
+    // steps, [Layout], draw (draw sources, then [Draw], then the sorted list is rendered),
+    // [EndOfFrame], end-of-frame destruction. Bracketed slots run the named phases registered in
+    // phases(). `unscaledDelta` is the frame's unscaled seconds.
     void Step(float unscaledDelta);
     void SetApplicationPaused(bool paused);
     // Application quit: the quit hooks, then every object is destroyed with its hooks.
@@ -62,6 +67,11 @@ public:
     PointerInput& pointerInput() { return *m_pointerInput; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
     Renderer* renderer() const { return m_renderer.get(); }
+    FramePhases& phases() { return m_phases; }
+    // The draw list of the current frame (complete once the Draw slot has run).
+    DrawList& drawList() { return *m_drawList; }
+    void AddDrawSource(DrawSource* source);
+    void RemoveDrawSource(DrawSource* source);
 
     // Objects.
     GameObject* CreateObject(std::string name);
@@ -128,6 +138,7 @@ private:
     void RunUpdates();
     void ResumeSequences();
     void RunLateUpdates();
+    void DrawFrame();
     void FlushDestroyQueue();
 
     // Object life.
@@ -157,6 +168,9 @@ private:
     int m_screenHeight = 1334;
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
+    FramePhases m_phases;
+    std::unique_ptr<DrawList> m_drawList;
+    std::vector<DrawSource*> m_drawSources;
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Behaviour*> m_updateList;
@@ -200,9 +214,15 @@ private:
 };
 
 // Object operations on the current engine.
-inline void Destroy(Object* object) { Engine::Current().Destroy(object); }
-inline void DestroyImmediate(Object* object) { Engine::Current().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
+inline void Destroy(Object* object) {
+    Engine::Current().Destroy(object);
+}
+inline void DestroyImmediate(Object* object) {
+    Engine::Current().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject* go) {
+    Engine::Current().DontDestroyOnLoad(go);
+}
 // A copy of the template named "<template>(Clone)" under `parent`, keeping its local placement
 // (or, with worldPositionStays, its world placement).
 inline GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr,
