@@ -25,6 +25,8 @@ public:
     bool fixedDt = false;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
+    // Where the last frame is written as PNG at exit; empty for none.
+    std::string screenshot;
     std::string assetsDir = HALVORA_SOURCE_DIR "/assets";
 
     // Reads the arguments after the program name. None, with `error` saying which argument is wrong
