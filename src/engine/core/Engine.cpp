@@ -28,11 +28,6 @@ Engine::Engine() {
     Time::s_time = Time::s_unscaledTime = 0;
     Time::s_frameCount = 0;
     Time::s_targetFrameRate = 60;
-    m_persistentScene.reset(new Scene("DontDestroyOnLoad"));
-    m_persistentScene->m_loaded = true;
-    m_scenes.emplace_back(new Scene("Untitled"));
-    m_scenes.back()->m_loaded = true;
-    m_activeScene = m_scenes.back().get();
     m_pointerInput = std::make_unique<PointerInput>();
     m_drawList = std::make_unique<DrawList>();
     m_phases.Add(FrameSlot::Draw, std::string(PlaceholderPass::kPhaseName),
@@ -42,10 +37,9 @@ Engine::Engine() {
 Engine::~Engine() {
     m_quitting = true;
     FlushDestroyQueue();
-    while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
-    while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
-    // By index: ending a sequence runs its locals' destructors, which may start another.
-    for (std::size_t i = 0; i < m_sequences.size(); ++i) DestroySequence(*m_sequences[i]);
+    while (!m_sceneSet.loaded().empty()) UnloadScene(*m_sceneSet.loaded().front(), false);
+    DestroyRoots(m_sceneSet.persistent());
+    m_sequences.DestroyAll();
     m_renderer.reset();
     s_current = nullptr;
 }
@@ -78,7 +72,7 @@ void Engine::Step(float unscaledDelta) {
     m_pointerInput->Process();
     RunStartHooks();
     RunUpdates();
-    ResumeSequences();
+    m_sequences.ResumeAll();
     m_phases.Run(FrameSlot::Animation);
     m_phases.Run(FrameSlot::TriggerContacts);
     RunLateUpdates();
@@ -212,9 +206,7 @@ void Engine::Quit() {
         if (Behaviour* b = ref.get()) b->OnApplicationQuit();
     m_quitting = true;
     FlushDestroyQueue();
-    for (std::size_t i = 0; i < m_scenes.size(); ++i)
-        while (!m_scenes[i]->m_roots.empty()) DestroyObjectNow(*m_scenes[i]->m_roots.front());
-    while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
+    m_sceneSet.ForEach([this](Scene& scene) { DestroyRoots(scene); });
 }
 
 // ---- objects ----
@@ -227,8 +219,8 @@ GameObject* Engine::CreateObject(std::string name) {
     std::unique_ptr<Transform> transform(new Transform());
     go->m_transform = transform.get();
     go->Attach(std::move(transform));
-    Scene* scene = m_buildScene ? m_buildScene : m_activeScene;
-    if (!scene) scene = m_persistentScene.get();
+    Scene* scene = m_buildScene ? m_buildScene : m_sceneSet.active();
+    if (!scene) scene = &m_sceneSet.persistent();
     go->m_scene = scene;
     scene->m_roots.push_back(go);
     if (m_buildDepth > 0) {
@@ -436,10 +428,11 @@ GameObject* Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, 
 void Engine::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     GameObject* root = go->transform()->root()->gameObject();
-    if (root->m_scene == m_persistentScene.get()) return;
+    Scene& persistent = m_sceneSet.persistent();
+    if (root->m_scene == &persistent) return;
     if (root->m_scene) root->m_scene->RemoveRoot(root);
-    root->m_scene = m_persistentScene.get();
-    m_persistentScene->m_roots.push_back(root);
+    root->m_scene = &persistent;
+    persistent.m_roots.push_back(root);
 }
 
 void Engine::ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const {
@@ -449,8 +442,7 @@ void Engine::ForEachObject(bool includeInactive, const std::function<void(GameOb
                 if (!go->IsPendingDestroy()) visit(go);
             });
     };
-    for (std::size_t i = 0; i < m_scenes.size(); ++i) walkScene(*m_scenes[i]);
-    walkScene(*m_persistentScene);
+    m_sceneSet.ForEach(walkScene);
 }
 
 GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const {
@@ -460,9 +452,9 @@ GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(Ga
             if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, live)) return found;
         return nullptr;
     };
-    for (std::size_t i = 0; i < m_scenes.size(); ++i)
-        if (GameObject* found = findInScene(*m_scenes[i])) return found;
-    return findInScene(*m_persistentScene);
+    for (std::size_t i = 0; i < m_sceneSet.loaded().size(); ++i)
+        if (GameObject* found = findInScene(*m_sceneSet.loaded()[i])) return found;
+    return findInScene(m_sceneSet.persistent());
 }
 
 // The cameras' own state is read on every call, so enabling, disabling, tagging, activating an
@@ -488,10 +480,7 @@ bool Engine::ComesBefore(const GameObject& a, const GameObject& b) const {
         for (; t->parent(); t = t->parent()) path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
         const GameObject* root = t->gameObject();
         path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
-        std::size_t sceneIndex = m_scenes.size();
-        for (std::size_t i = 0; i < m_scenes.size(); ++i)
-            if (root->m_scene == m_scenes[i].get()) sceneIndex = i;
-        path.push_back(sceneIndex);
+        path.push_back(m_sceneSet.OrderOf(root->m_scene));
         std::reverse(path.begin(), path.end());
         return path;
     };
@@ -501,37 +490,25 @@ bool Engine::ComesBefore(const GameObject& a, const GameObject& b) const {
 // ---- scenes ----
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
-    for (auto& entry : m_sceneBuilders)
-        if (entry.first == name) {
-            entry.second = std::move(builder);
-            return;
-        }
-    m_sceneBuilders.emplace_back(name, std::move(builder));
+    m_sceneSet.Register(name, std::move(builder));
 }
 
 Scene* Engine::BuildScene(const std::string& name, bool makeActive) {
-    auto it = std::find_if(m_sceneBuilders.begin(), m_sceneBuilders.end(),
-                           [&](const auto& entry) { return entry.first == name; });
-    ENGINE_FAIL_RETURN(it == m_sceneBuilders.end(), nullptr, "no scene named '", name, "' is registered");
-    m_scenes.emplace_back(new Scene(name));
-    Scene* scene = m_scenes.back().get();
+    const SceneBuilder* build = m_sceneSet.BuilderOf(name);
+    ENGINE_FAIL_RETURN(!build, nullptr, "no scene named '", name, "' is registered");
+    Scene* scene = &m_sceneSet.Add(name);
     // Active before its hooks run, so objects they make land in it.
-    if (makeActive) m_activeScene = scene;
+    if (makeActive) m_sceneSet.SetActive(scene);
     HookScope builder(*this);
     BeginBuild(scene);
-    it->second(*scene);
+    (*build)(*scene);
     scene->m_loaded = true;
     EndBuild();
     return scene;
 }
 
-bool Engine::IsSceneRegistered(const std::string& name) const {
-    return std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
-                       [&](const auto& entry) { return entry.first == name; });
-}
-
 Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
-    ENGINE_FAIL_RETURN(!IsSceneRegistered(name), nullptr, "no scene named '", name, "' is registered");
+    ENGINE_FAIL_RETURN(!m_sceneSet.BuilderOf(name), nullptr, "no scene named '", name, "' is registered");
     if (mode == LoadSceneMode::Single && m_hookDepth > 0) {
         Log::Debug("LoadScene: '", name, "' is loaded at the next frame's scene step");
         m_pendingSceneOps.push_back({name, true, mode, std::make_shared<AsyncOperation>()});
@@ -541,9 +518,9 @@ Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    ENGINE_FAIL_RETURN(!IsSceneRegistered(name), nullptr, "no scene named '", name, "' is registered");
+    ENGINE_FAIL_RETURN(!m_sceneSet.BuilderOf(name), nullptr, "no scene named '", name, "' is registered");
     if (mode == LoadSceneMode::Single)
-        while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
+        while (!m_sceneSet.loaded().empty()) UnloadScene(*m_sceneSet.loaded().front(), false);
     return BuildScene(name, mode == LoadSceneMode::Single);
 }
 
@@ -561,104 +538,38 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name
 }
 
 void Engine::UnloadScene(Scene& scene, bool keepAScene) {
+    DestroyRoots(scene);
+    m_sceneSet.Remove(scene, keepAScene);
+}
+
+void Engine::DestroyRoots(Scene& scene) {
     while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
-    scene.m_loaded = false;
-    auto it = std::find_if(m_scenes.begin(), m_scenes.end(),
-                           [&](const auto& owned) { return owned.get() == &scene; });
-    const bool wasActive = m_activeScene == &scene;
-    m_scenes.erase(it);
-    if (!wasActive) return;
-    if (m_scenes.empty() && keepAScene) {
-        m_scenes.emplace_back(new Scene("Untitled"));
-        m_scenes.back()->m_loaded = true;
-    }
-    m_activeScene = m_scenes.empty() ? nullptr : m_scenes.front().get();
 }
 
 bool Engine::SetActiveScene(Scene* scene) {
-    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded() || scene == m_persistentScene.get(), false,
+    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded() || scene == &m_sceneSet.persistent(), false,
                        "only a loaded scene (not the persistent one) can be made active");
-    m_activeScene = scene;
+    m_sceneSet.SetActive(scene);
     return true;
 }
 
 Scene* Engine::GetSceneByName(const std::string& name) const {
-    for (const auto& scene : m_scenes)
-        if (scene->name() == name) return scene.get();
-    return nullptr;
+    return m_sceneSet.Find(name);
 }
 
 // ---- step sequences ----
 
 std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
-    Sequence::Handle h = sequence.Release();
-    if (!h) return 0;
-    h.promise().root = h;
-    h.promise().current = h;
-    m_sequences.push_back(
-        std::make_unique<RunningSequence>(RunningSequence{m_nextSequenceId++, &owner, &owner, h}));
-    RunningSequence& entry = *m_sequences.back();
-    const std::uint64_t id = entry.id;
-    entry.resuming = true;
-    {
-        HookScope body(*this);
-        h.resume();
-    }
-    entry.resuming = false;
-    if (h.done() || entry.stopped) {
-        DestroySequence(entry);
-        return 0;
-    }
-    return id;
+    return m_sequences.Start(owner, std::move(sequence));
 }
-
-void Engine::DestroySequence(RunningSequence& s) {
-    s.stopped = true;
-    if (s.resuming || !s.handle) return;
-    HookScope locals(*this);
-    std::exchange(s.handle, {}).destroy();
-}
-
 void Engine::StopSequence(std::uint64_t id) {
-    // Found by index and left at once: ending it may start another, which moves the list.
-    for (std::size_t i = 0; i < m_sequences.size(); ++i)
-        if (m_sequences[i]->id == id) {
-            DestroySequence(*m_sequences[i]);
-            return;
-        }
+    m_sequences.Stop(id);
 }
-
 void Engine::StopAllSequences(const Behaviour& owner) {
-    // By index: destroying a frame runs its locals' destructors, which may start sequences.
-    for (std::size_t i = 0; i < m_sequences.size(); ++i)
-        if (m_sequences[i]->ownerKey == &owner && m_sequences[i]->handle) DestroySequence(*m_sequences[i]);
+    m_sequences.StopAll(owner);
 }
-
 std::size_t Engine::runningSequenceCount() const {
-    return static_cast<std::size_t>(std::count_if(m_sequences.begin(), m_sequences.end(),
-                                                  [](const auto& s) { return s->handle && !s->stopped; }));
-}
-
-void Engine::ResumeOne(RunningSequence& s) {
-    if (s.stopped || !s.handle) return;
-    Behaviour* owner = s.owner.get();
-    if (!owner || owner->IsPendingDestroy() || !owner->gameObject()->activeInHierarchy()) {
-        DestroySequence(s);
-        return;
-    }
-    Sequence::Handle current = s.handle.promise().current;
-    if (!Sequence::WaitIsOver(current.promise())) return;
-    current.promise().waitKind = Sequence::WaitKind::None;
-    s.resuming = true;
-    current.resume();
-    s.resuming = false;
-    if (s.stopped || s.handle.done()) DestroySequence(s);
-}
-
-void Engine::ResumeSequences() {
-    const std::size_t n = m_sequences.size();
-    for (std::size_t i = 0; i < n; ++i) ResumeOne(*m_sequences[i]);
-    std::erase_if(m_sequences, [](const auto& s) { return !s->handle; });
+    return m_sequences.runningCount();
 }
 
 }  // namespace engine

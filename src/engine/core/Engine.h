@@ -14,7 +14,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSet.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SequenceRunner.h"
 
 namespace engine {
 
@@ -39,7 +41,7 @@ private:
 
 class Engine {
 public:
-    using SceneBuilder = std::function<void(Scene& scene)>;
+    using SceneBuilder = SceneSet::Builder;
 
     Engine();
     ~Engine();
@@ -99,11 +101,11 @@ public:
     Scene* LoadScene(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
-    Scene* activeScene() const { return m_activeScene; }
+    Scene* activeScene() const { return m_sceneSet.active(); }
     bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
-    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_scenes; }
-    Scene* persistentScene() const { return m_persistentScene.get(); }
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_sceneSet.loaded(); }
+    Scene* persistentScene() const { return &m_sceneSet.persistent(); }
 
     // Step sequences (Behaviour::StartSequence and friends).
     std::uint64_t StartSequence(Behaviour& owner, Sequence sequence);
@@ -117,14 +119,6 @@ private:
     friend class Transform;
     friend class Camera;
 
-    struct RunningSequence {
-        std::uint64_t id;
-        Ref<Behaviour> owner;
-        const Behaviour* ownerKey;
-        Sequence::Handle handle;
-        bool stopped = false;
-        bool resuming = false;
-    };
     struct PendingSceneOp {
         std::string name;
         bool load;
@@ -136,7 +130,6 @@ private:
     void RunDueSceneOps();
     void RunStartHooks();
     void RunUpdates();
-    void ResumeSequences();
     void RunLateUpdates();
     void DrawFrame();
     void FlushDestroyQueue();
@@ -155,12 +148,10 @@ private:
     static std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go);
     // Without keepAScene the last scene may go (a single load replaces it, shutdown needs none).
     void UnloadScene(Scene& scene, bool keepAScene = true);
+    void DestroyRoots(Scene& scene);
     Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode);
-    bool IsSceneRegistered(const std::string& name) const;
     // Whether a comes before b in the order of ForEachObject.
     bool ComesBefore(const GameObject& a, const GameObject& b) const;
-    void ResumeOne(RunningSequence& s);
-    void DestroySequence(RunningSequence& s);
 
     static inline Engine* s_current = nullptr;
 
@@ -199,17 +190,13 @@ private:
     Scene* m_buildScene = nullptr;
     std::vector<Ref<GameObject>> m_builtObjects;
 
-    std::vector<std::unique_ptr<Scene>> m_scenes;
-    std::unique_ptr<Scene> m_persistentScene;
-    Scene* m_activeScene = nullptr;
-    std::vector<std::pair<std::string, SceneBuilder>> m_sceneBuilders;
+    SceneSet m_sceneSet;
     std::vector<PendingSceneOp> m_pendingSceneOps;
 
     // Every camera component, so the main camera is found without walking the objects.
     std::vector<Camera*> m_cameras;
 
-    std::vector<std::unique_ptr<RunningSequence>> m_sequences;
-    std::uint64_t m_nextSequenceId = 1;
+    SequenceRunner m_sequences{m_hookDepth};
     bool m_quitting = false;
 };
 
