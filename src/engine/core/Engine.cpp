@@ -70,12 +70,12 @@ void Engine::Step(float unscaledDelta) {
     HookScope inFrame(*this);
     RunDueSceneOps();
     m_pointerInput->Process();
-    RunStartHooks();
-    RunUpdates();
+    m_store.RunStartHooks();
+    m_store.RunUpdates();
     m_sequences.ResumeAll();
     m_phases.Run(FrameSlot::Animation);
     m_phases.Run(FrameSlot::TriggerContacts);
-    RunLateUpdates();
+    m_store.RunLateUpdates();
     m_phases.Run(FrameSlot::Layout);
     DrawFrame();
     m_phases.Run(FrameSlot::EndOfFrame);
@@ -123,40 +123,6 @@ void Engine::RunDueSceneOps() {
     }
 }
 
-void Engine::RunStartHooks() {
-    auto queue = std::move(m_startQueue);
-    m_startQueue.clear();
-    for (auto& ref : queue) {
-        Behaviour* b = ref.get();
-        if (!b) continue;
-        b->m_startQueued = false;
-        if (b->m_started || !b->m_activeAndEnabled || b->IsPendingDestroy()) continue;
-        b->m_started = true;
-        b->RefreshRunnable();
-        b->Start();
-    }
-}
-
-// The walks cover the list as it was when they began: behaviours added meanwhile start next frame,
-// removed ones leave a hole that is skipped.
-void Engine::RunUpdates() {
-    const std::size_t n = m_updateList.size();
-    WalkGuard walking(m_walkDepth);
-    for (std::size_t i = 0; i < n && i < m_updateList.size(); ++i) {
-        Behaviour* b = m_updateList[i];
-        if (b && b->m_runnable) b->Update();
-    }
-}
-
-void Engine::RunLateUpdates() {
-    const std::size_t n = m_lateUpdateList.size();
-    WalkGuard walking(m_walkDepth);
-    for (std::size_t i = 0; i < n && i < m_lateUpdateList.size(); ++i) {
-        Behaviour* b = m_lateUpdateList[i];
-        if (b && b->m_runnable) b->LateUpdate();
-    }
-}
-
 void Engine::FlushDestroyQueue() {
     for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
         Object* object = m_destroyQueue[i].get();
@@ -167,20 +133,7 @@ void Engine::FlushDestroyQueue() {
             DestroyComponentNow(*static_cast<Component*>(object));
     }
     m_destroyQueue.clear();
-    if (m_updateHoles > 0 && m_walkDepth == 0) {
-        auto compact = [](std::vector<Behaviour*>& list, std::int32_t Behaviour::*slot) {
-            std::size_t out = 0;
-            for (Behaviour* b : list)
-                if (b) {
-                    b->*slot = static_cast<std::int32_t>(out);
-                    list[out++] = b;
-                }
-            list.resize(out);
-        };
-        compact(m_updateList, &Behaviour::m_updateSlot);
-        compact(m_lateUpdateList, &Behaviour::m_lateUpdateSlot);
-        m_updateHoles = 0;
-    }
+    m_store.Compact();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -214,8 +167,7 @@ void Engine::Quit() {
 GameObject* Engine::CreateObject(std::string name) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
-    go->m_storeIndex = m_objects.size();
-    m_objects.push_back(std::move(owned));
+    m_store.Adopt(std::move(owned));
     std::unique_ptr<Transform> transform(new Transform());
     go->m_transform = transform.get();
     go->Attach(std::move(transform));
@@ -231,27 +183,13 @@ GameObject* Engine::CreateObject(std::string name) {
 }
 
 void Engine::RegisterBehaviour(Behaviour& b) {
-    if (b.m_hasUpdate) {
-        b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
-        m_updateList.push_back(&b);
-    }
-    if (b.m_hasLateUpdate) {
-        b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
-        m_lateUpdateList.push_back(&b);
-    }
+    m_store.Register(b);
 }
-
 void Engine::QueueStart(Behaviour& b) {
-    if (b.m_startQueued) return;
-    b.m_startQueued = true;
-    m_startQueue.emplace_back(&b);
+    m_store.QueueStart(b);
 }
-
 void Engine::ForgetBehaviour(Behaviour& b) {
-    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
-    if (b.m_lateUpdateSlot >= 0) m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
-    b.m_updateSlot = b.m_lateUpdateSlot = -1;
-    ++m_updateHoles;
+    m_store.Forget(b);
 }
 
 void Engine::MarkPendingDestroy(GameObject& root) {
@@ -351,10 +289,7 @@ void Engine::FreeObject(GameObject& go) {
             StopAllSequences(*b);
             ForgetBehaviour(*b);
         }
-    const std::size_t index = go.m_storeIndex;
-    std::swap(m_objects[index], m_objects.back());
-    m_objects[index]->m_storeIndex = index;
-    m_objects.pop_back();
+    m_store.Free(go);
 }
 
 void Engine::DestroyComponentNow(Component& c) {

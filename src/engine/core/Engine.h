@@ -11,6 +11,7 @@
 #include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -90,7 +91,7 @@ public:
     GameObject* FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const;
     // Camera::main: the first enabled camera on an active object tagged "MainCamera".
     Camera* MainCamera() const;
-    std::size_t objectCount() const { return m_objects.size(); }
+    std::size_t objectCount() const { return m_store.size(); }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -128,9 +129,6 @@ private:
 
     // Frame phases.
     void RunDueSceneOps();
-    void RunStartHooks();
-    void RunUpdates();
-    void RunLateUpdates();
     void DrawFrame();
     void FlushDestroyQueue();
 
@@ -163,17 +161,7 @@ private:
     std::unique_ptr<DrawList> m_drawList;
     std::vector<DrawSource*> m_drawSources;
 
-    std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Behaviour*> m_updateList;
-    std::vector<Behaviour*> m_lateUpdateList;
-    std::size_t m_updateHoles = 0;
-    // Per-frame walks under way; the lists are compacted only when none is.
-    int m_walkDepth = 0;
-    struct WalkGuard {
-        int& depth;
-        explicit WalkGuard(int& d) : depth(d) { ++depth; }
-        ~WalkGuard() { --depth; }
-    };
+    ObjectStore m_store;
     // User code called by the engine is running (hooks, steps, sequences, builders).
     int m_hookDepth = 0;
     struct HookScope {
@@ -183,7 +171,6 @@ private:
         HookScope(const HookScope&) = delete;
         HookScope& operator=(const HookScope&) = delete;
     };
-    std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;
 
     int m_buildDepth = 0;
