@@ -1,0 +1,54 @@
+#pragma once
+// A canvas: the root of a UI tree laid out on the 750 x 1334 reference screen, scaled to the engine
+// screen's height. Guarantees:
+// - Drawn only while shown (active in the hierarchy and enabled): disabling the canvas switches
+//   its drawing and its raycasting off without deactivating anything under it.
+// - Its items sort by (sortingOrder, sortingLayer), in front of every world item; within a
+//   canvas, objects draw in hierarchy order (later siblings in front). A canvas under another
+//   canvas draws its own subtree with its own order.
+// - The layout phase (kLayoutPhase, FrameSlot::Layout) sets every rect transform's rect() from
+//   its anchors, pivot, anchored position, size delta and local scale (about the pivot); the
+//   renderer and the canvas raycasters read that. Raycasts lay the tree out again first, so a
+//   tap sees what the code above it set this frame.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawSource.h"
+
+namespace engine {
+
+class GameObject;
+
+class Canvas final : public Behaviour, public DrawSource {
+public:
+    static constexpr Vector2 kReferenceSize{750, 1334};
+    static constexpr std::string_view kLayoutPhase = "ui.layout";
+
+    Canvas();
+    ~Canvas() override;
+
+    int sortingOrder = 0;
+    int sortingLayer = 0;
+
+    bool IsShown() const;
+    // Engine screen pixels per canvas pixel.
+    static float scaleFactor();
+    // The top-most canvas above (or this one).
+    Canvas* rootCanvas();
+
+    // Lays out the whole tree of this canvas's root canvas.
+    void Layout();
+    static void LayoutAll();
+
+    void SubmitDraw(DrawList& list) override;
+    // Appends the objects with a hit target under the screen point, front-most first; nested
+    // canvases are left to their own raycasters.
+    void Raycast(Vector2 screen, std::vector<GameObject*>& hits);
+
+private:
+    static std::vector<Canvas*>& All();
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+#include "ScratchDir.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace {
+using engine::Color;
+
+// Two overlapping squares: a red world square, and a green screen square in its upper half.
+class Squares final : public engine::DrawSource {
+public:
+    void SubmitDraw(engine::DrawList& list) override {
+        engine::DrawItem green;
+        green.space = engine::DrawSpace::Screen;
+        green.canvasOrder = 0;
+        green.rect = {325, 667, 100, 100};
+        green.color = {0, 1, 0, 1};
+        list.Add(green);  // submitted first, drawn last: canvases are in front of the world
+        engine::DrawItem red;
+        red.rect = {-1, -1, 2, 2};
+        red.color = {1, 0, 0, 1};
+        list.Add(red);
+    }
+};
+
+class SdlRendererTest : public EngineFixture {
+protected:
+    // The RGBA of an engine screen pixel (origin lower left) of the last frame.
+    static std::vector<int> Pixel(const std::vector<std::uint8_t>& rgba, int width, int height, int x,
+                                  int y) {
+        const std::size_t at = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)) *
+                               4;
+        return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+    }
+};
+
+TEST_F(SdlRendererTest, OffscreenDrawsTheSortedListThroughTheCameraAndSavesItAsPng) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>()->SetBackgroundColor(Color::black());
+    Squares squares;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine::SdlRenderer* renderer = offscreen.get();
+    engine->SetRenderer(std::move(offscreen));
+    Step();
+
+    int w = 0, h = 0;
+    const auto rgba = renderer->ReadPixels(w, h);
+    ASSERT_EQ(w, 750);
+    ASSERT_EQ(h, 1334);
+    EXPECT_EQ(Pixel(rgba, w, h, 375, 700), (std::vector<int>{0, 255, 0, 255}));  // both: the screen item
+    EXPECT_EQ(Pixel(rgba, w, h, 375, 600), (std::vector<int>{255, 0, 0, 255}));  // the world square only
+    EXPECT_EQ(Pixel(rgba, w, h, 10, 10), (std::vector<int>{0, 0, 0, 255}));
+
+    ScratchDir dir;
+    ASSERT_TRUE(renderer->SavePng(dir.File("shot.png")));
+    SDL_Surface* saved = IMG_Load(dir.File("shot.png").c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 750);
+    EXPECT_EQ(saved->h, 1334);
+    SDL_FreeSurface(saved);
+}
+
+TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(10, 10);
+    ASSERT_TRUE(offscreen);
+    ScratchDir dir;
+    EXPECT_FALSE(offscreen->SavePng(dir.File("missing/folder/shot.png")));
+}
+
+}  // namespace
