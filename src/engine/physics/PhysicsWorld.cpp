@@ -65,14 +65,15 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
     if (!self) return;
     GameObject* go = self->gameObject();
     Ref<GameObject> alive(go);
-    for (std::size_t i = 0; i < go->components().size(); ++i) {
+    for (std::size_t i = 0;; ++i) {
         Collider2D* other = otherRef.get();
         if (!alive || !other || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
+        if (i >= go->components().size()) return;
         Component* c = go->components()[i].get();
         auto* handler = dynamic_cast<ITriggerHandler*>(c);
+        if (!handler) continue;
         auto* behaviour = dynamic_cast<Behaviour*>(c);
-        if (!handler || !behaviour || !behaviour->isActiveAndEnabled() || behaviour->IsPendingDestroy())
-            continue;
+        if (!behaviour || !behaviour->isActiveAndEnabled() || behaviour->IsPendingDestroy()) continue;
         switch (kind) {
             case ContactKind::Enter:
                 handler->OnTriggerEnter(*other);
