@@ -68,9 +68,9 @@ TEST_F(SkeletonAnimationTest, DestroyedListenerIsNeverCalledFromTheFrame) {
     auto* recorder = GameObject::Create("listener")->AddComponent<animtest::Recorder>();
     recorder->Listen(anim->state());
     anim->state().SetAnimation(0, "spin", true);
+    Ref<animtest::Recorder> gone(recorder);
     Destroy(recorder->gameObject());
     Step(120, 0.1f);
-    Ref<animtest::Recorder> gone(recorder);
     EXPECT_FALSE(gone);
     EXPECT_TRUE(anim->state().events().empty());
 }
