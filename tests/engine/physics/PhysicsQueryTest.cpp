@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/PointerInput.h"
+#include "engine/core/StaticState.h"
 #include "engine/physics/Physics2D.h"
 
 namespace {
@@ -110,6 +112,21 @@ TEST_F(PhysicsQueryTest, LayerMasksFilterEveryQuery) {
     EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, 0}, {0, 0}, 1, 6144)), (Names{"crew", "captain"}));
     EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, -5}, {0, 1}, 10, 4096)), Names{"crew"});
     EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0}, 1)), Names{"enemy"});
+}
+
+TEST_F(PhysicsQueryTest, TheLayerMatrixRefusesLayersOutOfRangeAndReturnsToItsStart) {
+    LogCapture capture;
+    Physics2D::IgnoreLayerCollision(32, 0);
+    EXPECT_EQ(capture.count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(0), -1);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(-1, 0));
+
+    Physics2D::IgnoreLayerCollision(3, 4);
+    Physics2D::IgnoreLayerCollision(3, 5);
+    Physics2D::IgnoreLayerCollision(3, 5, false);
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(3), ~(1 << 4));
+    engine::ResetStaticState();
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(4, 3));
 }
 
 class Tappable final : public engine::Behaviour, public engine::IPointerClickHandler {

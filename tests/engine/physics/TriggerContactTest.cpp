@@ -184,7 +184,8 @@ TEST_P(LeaveDuringContactTest, TheOtherSideHearsTheExitAtOnce) {
     const Log expected = c.leaverHears ? Log{"spot exit crew", "crew exit spot"} : Log{"spot exit crew"};
     EXPECT_EQ(Take(), expected);
     EXPECT_EQ(engine::PhysicsWorld::Find()->contactCount(), 0u);
-    EXPECT_TRUE(engine::Physics2D::OverlapPointAll({0.3f, 0}).size() == 1);
+    EXPECT_EQ(engine::PhysicsWorld::Find()->colliderCount(), 1u);
+    EXPECT_EQ(engine::Physics2D::OverlapPointAll({0.3f, 0}).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,6 +214,7 @@ TEST_F(TriggerContactTest, DisablingRaisesTheExitBeforeTheCallReturns) {
     Take();
     crew->SetActive(false);
     EXPECT_EQ(Take(), (Log{"spot exit crew"}));
+    EXPECT_FALSE(crew->GetComponent<engine::Collider2D>()->isInWorld());
     crew->SetActive(true);
     Step();
     EXPECT_EQ(Take(), (Log{"spot enter crew"}));
