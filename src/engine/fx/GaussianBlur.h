@@ -2,7 +2,8 @@
 // The full-screen blur as an image operation: the picture is reduced by `resolution` (each reduced
 // pixel the mean of its block), blurred horizontally, then vertically with a Gaussian kernel, and
 // scaled back to full size bilinearly. A larger resolution gives a stronger, cheaper blur; 0 (or
-// less) leaves the picture as it is.
+// less) leaves the picture as it is. A renderer that can scale a texture with linear filtering
+// takes the reduced picture (Reduced) and lets the scaling do the last step.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
 
     // Blurs RGBA rows (width x height x 4 bytes) in place.
     static void Apply(std::vector<std::uint8_t>& rgba, int width, int height, int resolution);
+    // The blurred picture at the reduced size (width / resolution x height / resolution, at least
+    // 1 x 1), as RGBA rows; empty for a resolution of 0 or less or a picture of the wrong size.
+    static std::vector<std::uint8_t> Reduced(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                             int resolution, int& reducedWidth, int& reducedHeight);
 };
 
 }  // namespace engine

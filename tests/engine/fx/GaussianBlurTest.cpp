@@ -53,8 +53,16 @@ TEST(GaussianBlurTest, ResolutionZeroLeavesThePicture) {
 
 TEST(GaussianBlurTest, UniformPictureStaysUniform) {
     Pixels p(20 * 12 * 4, 90);
+    int w = 0, h = 0;
+    const Pixels reduced = GaussianBlur::Reduced(p, 20, 12, 4, w, h);
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(h, 3);
+    ASSERT_EQ(reduced.size(), 5u * 3u * 4u);
+    for (std::uint8_t v : reduced) ASSERT_EQ(v, 90);
     GaussianBlur::Apply(p, 20, 12, 4);
     for (std::uint8_t v : p) ASSERT_EQ(v, 90);
+    EXPECT_TRUE(GaussianBlur::Reduced(p, 20, 12, 0, w, h).empty());
+    EXPECT_TRUE(GaussianBlur::Reduced(p, 21, 12, 4, w, h).empty());  // not that picture's size
 }
 
 // A bright dot spreads symmetrically into its neighbours, keeps roughly its light, and a larger
