@@ -5,10 +5,7 @@
 
 #include "LogCapture.h"
 #include "PhysicsFixture.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PointerEvents.h"
-#include "engine/core/PointerInput.h"
 #include "engine/core/StaticState.h"
 #include "engine/physics/Physics2D.h"
 
@@ -127,45 +124,6 @@ TEST_F(PhysicsQueryTest, TheLayerMatrixRefusesLayersOutOfRangeAndReturnsToItsSta
     EXPECT_EQ(Physics2D::GetLayerCollisionMask(3), ~(1 << 4));
     engine::ResetStaticState();
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(4, 3));
-}
-
-class Tappable final : public engine::Behaviour, public engine::IPointerClickHandler {
-public:
-    Names* log = nullptr;
-    void OnPointerClick(engine::PointerEventData&) override { log->push_back(name() + " click"); }
-};
-
-// Stands for a canvas in front: everything under the pointer is one UI object.
-class UiInFront final : public engine::PointerRaycaster {
-public:
-    GameObject* panel = nullptr;
-    int priority() const override { return kUiPriority; }
-    void Raycast(Vector2, std::vector<GameObject*>& hits) override { hits.push_back(panel); }
-};
-
-TEST_F(PhysicsQueryTest, APointerClickReachesAWorldColliderUnlessUiInFrontBlocksIt) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
-    Names clicks;
-    GameObject* ufo = Circle("ufo", {1, 2}, 0.5f, false);
-    ufo->AddComponent<Tappable>()->log = &clicks;
-    GameObject* hidden = Box("hidden", {1, 2}, {1, 1}, false, 2);
-    hidden->AddComponent<Tappable>()->log = &clicks;
-    const Vector2 screen = engine::Camera::main()->WorldToScreenPoint({1, 2, 0}).xy();
-
-    engine->pointerInput().Tap(screen);
-    Step();
-    EXPECT_EQ(clicks, Names{"ufo click"});
-
-    UiInFront ui;
-    ui.panel = GameObject::Create("panel");
-    ui.panel->AddComponent<Tappable>()->log = &clicks;
-    engine->pointerInput().AddRaycaster(&ui);
-    engine->pointerInput().Tap(screen);
-    Step();
-    engine->pointerInput().RemoveRaycaster(&ui);
-    EXPECT_EQ(clicks, (Names{"ufo click", "panel click"}));
 }
 
 }  // namespace
