@@ -1,7 +1,10 @@
 #pragma once
-// The platform's world: object store, scenes, per-frame lists, step sequences and the frame loop.
-// One engine exists at a time (tests make a fresh one per case); the free functions below and the
-// static accessors of Time, SceneManager and Camera act on it.
+// The platform's world and its frame loop. It holds the object store (ObjectStore: objects and the
+// per-frame behaviour lists), the scene set (SceneSet), the sequence runner (SequenceRunner), the
+// named frame phases (FramePhases) and the draw list, and carries out what spans them: object
+// life and destruction, scene loads, and Step, which states the frame. One engine exists at a time (tests
+// make a fresh one per case); the free functions below and the static accessors of Time, SceneManager and
+// Camera act on it.
 #include <cstdint>
 #include <functional>
 #include <memory>
