@@ -103,9 +103,14 @@ bool ParticleSystem::isEmitting() const {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (isEmitting() || !m_particles.empty()) return true;
     if (!withChildren) return false;
-    for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>())
-        if (child != this && child->IsAlive(false)) return true;
-    return false;
+    // Asked every frame for every running effect, so the walk stops at the first live one.
+    return FindInSubtree(gameObject(), false, [this](GameObject* go) {
+               for (const auto& c : go->components()) {
+                   const auto* p = dynamic_cast<const ParticleSystem*>(c.get());
+                   if (p && p != this && (p->isEmitting() || p->particleCount() > 0)) return true;
+               }
+               return false;
+           }) != nullptr;
 }
 
 float ParticleSystem::NextUnit() {
