@@ -108,7 +108,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         // Where the last step left it: the start of a continuous collider's sweep.
         Vector2 sweepFrom;
         bool fresh = true;
-        int pairs = 0;
+        int pairCount = 0;
     };
     // Join serials, the smaller first.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -137,7 +137,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
     void CountPair(const Ref<Collider2D>& ref, std::uint64_t serial, int delta) {
         Collider2D* c = ref.get();
-        if (c && c->m_slot >= 0 && c->m_joinSerial == serial) EntryOf(*c).pairs += delta;
+        if (c && c->m_slot >= 0 && c->m_joinSerial == serial) EntryOf(*c).pairCount += delta;
     }
     std::map<PairKey, Pair>::iterator ErasePair(std::map<PairKey, Pair>::iterator it) {
         CountPair(it->second.a, it->first.first, -1);
@@ -151,8 +151,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             Collider2D& first = x.m_joinSerial < y.m_joinSerial ? x : y;
             it->second.a = &first;
             it->second.b = &first == &x ? &y : &x;
-            ++EntryOf(x).pairs;
-            ++EntryOf(y).pairs;
+            ++EntryOf(x).pairCount;
+            ++EntryOf(y).pairCount;
         }
         return it->second;
     }
@@ -383,7 +383,7 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
     m->entries[slot].collider->m_slot = static_cast<std::int32_t>(slot);
     m->entries.pop_back();
     c.m_slot = -1;
-    if (e.pairs == 0) return;
+    if (e.pairCount == 0) return;
     std::vector<Impl::Pair> exits;
     for (auto it = m->pairs.begin(); it != m->pairs.end();) {
         if (it->first.first != serial && it->first.second != serial) {

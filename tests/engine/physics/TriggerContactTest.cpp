@@ -220,6 +220,21 @@ TEST_F(TriggerContactTest, DisablingRaisesTheExitBeforeTheCallReturns) {
     EXPECT_EQ(Take(), (Log{"spot enter crew"}));
 }
 
+TEST_F(TriggerContactTest, ALeaverWithSeveralContactsEndsEachThatIsLeft) {
+    GameObject* hub = Box("hub", {0, 0}, {2, 2});
+    Listen(hub);
+    GameObject* first = Box("first", {0.5f, 0});
+    Box("second", {-0.5f, 0});
+    Box("third", {0, 0.5f});
+    Step();
+    Take();
+    MoveTo(first, {9, 9});
+    Step();
+    EXPECT_EQ(Take(), (Log{"hub exit first", "hub stay second", "hub stay third"}));
+    hub->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Log{"hub exit second", "hub exit third"}));
+}
+
 TEST_F(TriggerContactTest, ObjectDestroyedInItsFrameGetsNoHooksAndTheOtherHearsTheExitThatFrame) {
     Listen(Box("enemy", {0, 0}));
     GameObject* bullet = Box("bullet", {5, 0});
