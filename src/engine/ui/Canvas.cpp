@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -32,7 +34,6 @@ struct Placement {
     }
 };
 
-
 Rect Intersect(Rect a, Rect b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -43,7 +44,7 @@ bool Contains(Rect r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
-void LayOut(GameObject& go, Rect parent, const Placement& placement, float s) {
+void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen) {
     Rect own = parent;
     Placement inner = placement;
     if (auto* rt = go.GetComponent<RectTransform>()) {
@@ -51,12 +52,13 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, float s) {
         const Vector3 k = go.transform()->localScale();
         const Vector2 pivot{own.x + own.width * rt->pivot.x, own.y + own.height * rt->pivot.y};
         inner = placement.ScaledAbout(pivot, {k.x, k.y});
-        rt->SetLaidOut(inner.Apply(own), s);
+        const Rect placed = inner.Apply(own);
+        rt->SetLaidOut(placed, toScreen.Apply(placed));
     }
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         GameObject* child = children[i]->gameObject();
-        if (child->activeInHierarchy()) LayOut(*child, own, inner, s);
+        if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen);
     }
 }
 
@@ -82,12 +84,12 @@ bool Shows(const Behaviour* b) {
 }
 
 // The screen rectangle of a label's text, centred in its rect.
-Rect TextRect(const RichTextLabel& label, const RectTransform& rt, float s) {
+Rect TextRect(const RichTextLabel& label, const RectTransform& rt) {
     const Rect r = rt.screenRect();
     const Vector2 size = label.textSize();
     const Rect canvasRect = rt.rect();
     // The label's text scales with the rect's placement as its rect does.
-    const float k = canvasRect.width > 0 ? r.width / canvasRect.width : s;
+    const float k = canvasRect.width > 0 ? r.width / canvasRect.width : Canvas::scaleFactor();
     const float w = size.x * k, h = size.y * k;
     return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
 }
@@ -111,6 +113,7 @@ Canvas::~Canvas() {
 }
 
 bool Canvas::IsShown() const {
+    if (rootCanvas()->renderMode == RenderMode::WorldSpace && !Camera::main()) return false;
     return Shows(this) && !gameObject()->IsPendingDestroy();
 }
 
@@ -119,7 +122,11 @@ float Canvas::scaleFactor() {
 }
 
 Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
+    return const_cast<Canvas*>(std::as_const(*this).rootCanvas());
+}
+
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
         if (auto* above = t->gameObject()->GetComponent<Canvas>()) root = above;
     return root;
@@ -128,16 +135,36 @@ Canvas* Canvas::rootCanvas() {
 void Canvas::Layout() {
     Canvas* root = rootCanvas();
     if (root != this) return root->Layout();
-    const float s = scaleFactor();
-    const Rect screen{0, 0, static_cast<float>(Engine::Current().screenWidth()) / s, kReferenceSize.y};
     GameObject& go = *gameObject();
-    if (auto* rt = go.GetComponent<RectTransform>()) {
-        rt->SetLaidOut(screen, s);
+    auto* rt = go.GetComponent<RectTransform>();
+    Rect canvasRect;
+    Placement toScreen;
+    if (renderMode == RenderMode::WorldSpace) {
+        const Camera* camera = Camera::main();
+        if (!camera) return;
+        const Vector2 size = rt ? rt->sizeDelta : kReferenceSize;
+        const Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+        canvasRect = {0, 0, size.x, size.y};
+        // Canvas pixels to world to screen is affine for the orthographic camera: found from two points.
+        const Vector3 origin = transform()->position(), scale = transform()->lossyScale();
+        auto toWorldScreen = [&](Vector2 p) {
+            const Vector3 world{origin.x + (p.x - pivot.x * size.x) * scale.x / kPixelsPerUnit,
+                                origin.y + (p.y - pivot.y * size.y) * scale.y / kPixelsPerUnit, origin.z};
+            return camera->WorldToScreenPoint(world).xy();
+        };
+        const Vector2 far{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
+        const Vector2 a = toWorldScreen({0, 0}), b = toWorldScreen(far);
+        toScreen = {{(b.x - a.x) / far.x, (b.y - a.y) / far.y}, a};
+    } else {
+        const float s = scaleFactor();
+        canvasRect = {0, 0, static_cast<float>(Engine::Current().screenWidth()) / s, kReferenceSize.y};
+        toScreen = {{s, s}, {}};
     }
+    if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect));
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->gameObject()->activeInHierarchy())
-            LayOut(*children[i]->gameObject(), screen, Placement{}, s);
+            LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen);
 }
 
 void Canvas::LayoutAll() {
@@ -149,14 +176,15 @@ void Canvas::LayoutAll() {
 
 void Canvas::SubmitDraw(DrawList& list) {
     if (!IsShown()) return;
-    const float s = scaleFactor();
+    const bool inWorld = rootCanvas()->renderMode == RenderMode::WorldSpace;
     Walk(*gameObject(), *this, false, Rect{}, [&](GameObject& go, bool clipped, Rect clip) {
         const auto* rt = go.GetComponent<RectTransform>();
         if (!rt) return;
         DrawItem item;
         item.space = DrawSpace::Screen;
-        item.canvasOrder = sortingOrder;
+        item.canvasOrder = inWorld ? kWorldCanvasOrder : sortingOrder;
         item.sortingLayer = sortingLayer;
+        item.orderInLayer = inWorld ? sortingOrder : 0;
         item.clipped = clipped;
         item.clip = clip;
         for (const auto& c : go.components()) {
@@ -170,7 +198,7 @@ void Canvas::SubmitDraw(DrawList& list) {
                 list.Add(item);
             } else if (auto* label = dynamic_cast<const RichTextLabel*>(c.get()); label && Shows(label)) {
                 item.kind = DrawKind::Text;
-                item.rect = TextRect(*label, *rt, s);
+                item.rect = TextRect(*label, *rt);
                 item.color = label->color();
                 item.text = label;
                 item.sprite = nullptr;
@@ -185,7 +213,6 @@ void Canvas::Raycast(Vector2 screen, std::vector<GameObject*>& hits) {
     if (!IsShown()) return;
     Layout();
     std::vector<GameObject*> found;
-    const float s = scaleFactor();
     Walk(*gameObject(), *this, false, Rect{}, [&](GameObject& go, bool clipped, Rect clip) {
         const auto* rt = go.GetComponent<RectTransform>();
         if (!rt || (clipped && !Contains(clip, screen))) return;
@@ -194,7 +221,7 @@ void Canvas::Raycast(Vector2 screen, std::vector<GameObject*>& hits) {
             const auto* label = dynamic_cast<const RichTextLabel*>(c.get());
             const bool target =
                 (image && image->raycastTarget && Shows(image) && Contains(rt->screenRect(), screen)) ||
-                (label && label->raycastTarget && Shows(label) && Contains(TextRect(*label, *rt, s), screen));
+                (label && label->raycastTarget && Shows(label) && Contains(TextRect(*label, *rt), screen));
             if (target) {
                 found.push_back(&go);
                 return;

@@ -35,10 +35,9 @@ public:
     Rect screenRect() const { return m_screenRect; }
 
     // Set by the canvas layout.
-    void SetLaidOut(Rect canvasRect, float scaleFactor) {
+    void SetLaidOut(Rect canvasRect, Rect screenRect) {
         m_rect = canvasRect;
-        m_screenRect = {canvasRect.x * scaleFactor, canvasRect.y * scaleFactor,
-                        canvasRect.width * scaleFactor, canvasRect.height * scaleFactor};
+        m_screenRect = screenRect;
     }
 
     void WriteJson(nlohmann::ordered_json& out) const override;

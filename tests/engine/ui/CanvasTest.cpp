@@ -95,6 +95,14 @@ TEST_F(CanvasTest, ADisabledCanvasDrawsNothingYetItsObjectsStayActive) {
     EXPECT_EQ(ScreenItems().size(), 1u);
 }
 
+TEST_F(CanvasTest, AWorldSpaceCanvasWithoutAMainCameraIsNotDrawn) {
+    engine::Canvas* canvas = MakeCanvas("canvas");
+    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    Element("e", canvas->gameObject(), {100, 100}, {10, 10});
+    Step();
+    EXPECT_TRUE(ScreenItems().empty());
+}
+
 TEST_F(CanvasTest, ImagesCarryTheirFillAndMasksClipWhatIsUnderThem) {
     engine::Canvas* canvas = MakeCanvas("canvas");
     engine::GameObject* viewport = Element("viewport", canvas->gameObject(), {100, 100}, {50, 50});

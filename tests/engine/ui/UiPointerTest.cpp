@@ -169,3 +169,34 @@ TEST_F(UiPointerTest, ADragOverTwoCanvasesStaysWithTheHandlerItBeganOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, AWorldSpaceCanvasFollowsItsObjectThroughTheCameraAndSortsAmongTheWorld) {
+    engine::Canvas* canvas = MakeCanvas("overBone", 7);
+    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    canvas->GetComponent<engine::RectTransform>()->sizeDelta = {200, 100};
+    canvas->transform()->SetPosition({1, 2, 0});
+    GameObject* mark = Button("mark", canvas->gameObject(), {100, 50});
+    Step();
+    // 100 canvas pixels to a world unit; the camera shows 100 screen pixels a unit about (375, 667).
+    auto* rt = mark->GetComponent<engine::RectTransform>();
+    const engine::Rect r = rt->screenRect();
+    EXPECT_NEAR(r.x, 425, 1e-3f);
+    EXPECT_NEAR(r.y, 817, 1e-3f);
+    EXPECT_NEAR(r.width, 100, 1e-3f);
+    EXPECT_NEAR(r.height, 100, 1e-3f);
+    const engine::DrawItem* drawn = nullptr;
+    for (const auto& item : engine->drawList().items())
+        if (item.space == engine::DrawSpace::Screen) drawn = &item;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->canvasOrder, engine::kWorldCanvasOrder);
+    EXPECT_EQ(drawn->orderInLayer, 7);
+
+    canvas->transform()->SetPosition({-1, 0, 0});
+    input().Tap({275, 667});
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"mark:down", "mark:up", "mark:click"}));
+}
+
+}  // namespace
