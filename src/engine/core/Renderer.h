@@ -1,6 +1,9 @@
 #pragma once
 // Draws the frame's sorted draw list. SDL2 is one implementation (window or off-screen); tests run
 // with none or with a recording one.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -21,6 +24,14 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Render(const DrawList& list, const RenderView& view) = 0;
+
+    // Screen read-back (a share picture): RGBA rows from the top of the last rendered frame, or
+    // none. A renderer that shows its frames may need SetKeepLastFrame before the frame is drawn.
+    virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) const {
+        width = height = 0;
+        return {};
+    }
+    virtual void SetKeepLastFrame(bool keep) {}
 };
 
 }  // namespace engine

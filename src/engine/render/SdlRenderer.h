@@ -36,11 +36,11 @@ public:
 
     // The font placeholder names are written in; without one they are left out.
     void SetLabelFont(std::shared_ptr<Font> font) { m_labelFont = std::move(font); }
-    void SetKeepLastFrame(bool keep) { m_keepLastFrame = keep; }
+    void SetKeepLastFrame(bool keep) override { m_keepLastFrame = keep; }
     int outputWidth() const;
     int outputHeight() const;
     // RGBA rows from the top of the last rendered frame; empty when there is none to read.
-    std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height) const override;
     bool SavePng(const std::string& path) const;
 
 private:

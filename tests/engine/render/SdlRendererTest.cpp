@@ -55,7 +55,8 @@ TEST_F(SdlRendererTest, OffscreenDrawsTheSortedListThroughTheCameraAndSavesItAsP
     Step();
 
     int w = 0, h = 0;
-    const auto rgba = renderer->ReadPixels(w, h);
+    // Read back through the engine's renderer interface, as the game does.
+    const auto rgba = engine->renderer()->ReadPixels(w, h);
     ASSERT_EQ(w, 750);
     ASSERT_EQ(h, 1334);
     EXPECT_EQ(Pixel(rgba, w, h, 375, 700), (std::vector<int>{0, 255, 0, 255}));  // both: the screen item
