@@ -136,6 +136,9 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view) {
         }
         const std::vector<Vector2> shape = FillShape::Polygon(item.fill);
         if (shape.size() < 3) return;
+        // The vertices carry the tint, so the texture's own is left out.
+        if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
+        if (texture) SDL_SetTextureAlphaMod(texture, 255);
         std::vector<SDL_Vertex> vertices;
         for (Vector2 p : shape)
             vertices.push_back({{dest.x + p.x * dest.w, dest.y + (1 - p.y) * dest.h}, c, {p.x, 1 - p.y}});
@@ -182,10 +185,9 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view) {
             break;
         case DrawKind::Text: {
             int w = 0, h = 0;
-            if (SDL_Texture* texture = TextTexture(item, w, h)) {
-                SDL_SetTextureAlphaMod(texture, c.a);
+            // The label's colour, alpha included, is in its pixels already.
+            if (SDL_Texture* texture = TextTexture(item, w, h))
                 SDL_RenderCopyF(m_renderer, texture, nullptr, &dest);
-            }
             break;
         }
         case DrawKind::Marker: {

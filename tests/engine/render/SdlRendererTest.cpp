@@ -72,6 +72,48 @@ TEST_F(SdlRendererTest, OffscreenDrawsTheSortedListThroughTheCameraAndSavesItAsP
     SDL_FreeSurface(saved);
 }
 
+// A screen square cut to a fill.
+class FilledSquare final : public engine::DrawSource {
+public:
+    engine::DrawFill fill;
+    void SubmitDraw(engine::DrawList& list) override {
+        engine::DrawItem item;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 0;
+        item.rect = {100, 100, 200, 200};
+        item.color = {1, 1, 0, 1};
+        item.fill = fill;
+        list.Add(item);
+    }
+};
+
+TEST_F(SdlRendererTest, FillsCutWhatIsDrawn) {
+    FilledSquare square;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    const std::vector<int> yellow{255, 255, 0, 255}, black{0, 0, 0, 255};
+    struct Case {
+        engine::FillMethod method;
+        float amount;
+        int shownX, shownY, hiddenX, hiddenY;
+    };
+    const Case cases[] = {
+        {engine::FillMethod::Horizontal, 0.5f, 150, 200, 250, 200},
+        {engine::FillMethod::Vertical, 0.25f, 200, 120, 200, 250},
+        {engine::FillMethod::Radial360, 0.25f, 130, 130, 270, 130},
+    };
+    for (const Case& c : cases) {
+        square.fill.method = c.method;
+        square.fill.amount = c.amount;
+        Step();
+        int w = 0, h = 0;
+        const auto rgba = engine->renderer()->ReadPixels(w, h);
+        EXPECT_EQ(Pixel(rgba, w, h, c.shownX, c.shownY), yellow) << static_cast<int>(c.method);
+        EXPECT_EQ(Pixel(rgba, w, h, c.hiddenX, c.hiddenY), black) << static_cast<int>(c.method);
+    }
+}
+
 TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
     auto offscreen = engine::SdlRenderer::CreateOffscreen(10, 10);
     ASSERT_TRUE(offscreen);
