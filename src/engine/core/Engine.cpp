@@ -371,25 +371,11 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
 }
 
 void Engine::ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const {
-    auto walkScene = [&](const Scene& scene) {
-        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
-            ForEachInSubtree(scene.m_roots[i], includeInactive, [&](GameObject* go) {
-                if (!go->IsPendingDestroy()) visit(go);
-            });
-    };
-    m_sceneSet.ForEach(walkScene);
+    m_sceneSet.ForEachObject(includeInactive, visit);
 }
 
 GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const {
-    auto live = [&](GameObject* go) { return !go->IsPendingDestroy() && match(go); };
-    auto findInScene = [&](const Scene& scene) -> GameObject* {
-        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
-            if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, live)) return found;
-        return nullptr;
-    };
-    for (std::size_t i = 0; i < m_sceneSet.loaded().size(); ++i)
-        if (GameObject* found = findInScene(*m_sceneSet.loaded()[i])) return found;
-    return findInScene(m_sceneSet.persistent());
+    return m_sceneSet.FindObject(includeInactive, match);
 }
 
 // The cameras' own state is read on every call, so enabling, disabling, tagging, activating an
@@ -402,24 +388,9 @@ Camera* Engine::MainCamera() const {
         if (!go || !camera->enabled() || camera->IsPendingDestroy() || go->IsPendingDestroy() ||
             !go->activeInHierarchy() || !go->CompareTag("MainCamera"))
             continue;
-        if (!first || ComesBefore(*go, *first->gameObject())) first = camera;
+        if (!first || m_sceneSet.ComesBefore(*go, *first->gameObject())) first = camera;
     }
     return first;
-}
-
-bool Engine::ComesBefore(const GameObject& a, const GameObject& b) const {
-    // Each object's place as (scene, top-level index, child index, ...); a parent precedes its subtree.
-    auto place = [this](const GameObject& go) {
-        std::vector<std::size_t> path;
-        const Transform* t = go.transform();
-        for (; t->parent(); t = t->parent()) path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
-        const GameObject* root = t->gameObject();
-        path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
-        path.push_back(m_sceneSet.OrderOf(root->m_scene));
-        std::reverse(path.begin(), path.end());
-        return path;
-    };
-    return place(a) < place(b);
 }
 
 // ---- scenes ----

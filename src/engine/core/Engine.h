@@ -151,8 +151,6 @@ private:
     void UnloadScene(Scene& scene, bool keepAScene = true);
     void DestroyRoots(Scene& scene);
     Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode);
-    // Whether a comes before b in the order of ForEachObject.
-    bool ComesBefore(const GameObject& a, const GameObject& b) const;
 
     static inline Engine* s_current = nullptr;
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace engine {
 
 std::unique_ptr<Scene> SceneSet::MakeLoaded(const std::string& name) {
@@ -54,6 +57,41 @@ std::size_t SceneSet::OrderOf(const Scene* scene) const {
     for (std::size_t i = 0; i < m_scenes.size(); ++i)
         if (m_scenes[i].get() == scene) return i;
     return m_scenes.size();
+}
+
+void SceneSet::ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const {
+    ForEach([&](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
+            ForEachInSubtree(scene.m_roots[i], includeInactive, [&](GameObject* go) {
+                if (!go->IsPendingDestroy()) visit(go);
+            });
+    });
+}
+
+GameObject* SceneSet::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const {
+    auto live = [&](GameObject* go) { return !go->IsPendingDestroy() && match(go); };
+    auto findInScene = [&](const Scene& scene) -> GameObject* {
+        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
+            if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, live)) return found;
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < m_scenes.size(); ++i)
+        if (GameObject* found = findInScene(*m_scenes[i])) return found;
+    return findInScene(*m_persistent);
+}
+
+bool SceneSet::ComesBefore(const GameObject& a, const GameObject& b) const {
+    // Each object's place as (scene, top-level index, child index, ...); a parent precedes its subtree.
+    auto place = [this](const GameObject& go) {
+        std::vector<std::size_t> path;
+        const Transform* t = go.transform();
+        for (; t->parent(); t = t->parent()) path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
+        path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
+        path.push_back(OrderOf(t->gameObject()->scene()));
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    return place(a) < place(b);
 }
 
 }  // namespace engine

@@ -39,6 +39,14 @@ public:
     // Place in the walk order: loaded scenes by load order, the persistent scene last.
     std::size_t OrderOf(const Scene* scene) const;
 
+    // Every live object of the scenes in walk order: top-level objects in order, each subtree
+    // depth first; inactive ones only when includeInactive.
+    void ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const;
+    // The first object of that walk for which `match` holds; the walk stops there.
+    GameObject* FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const;
+    // Whether a comes before b in that walk.
+    bool ComesBefore(const GameObject& a, const GameObject& b) const;
+
     // Every scene in walk order, by index: visits may load or unload scenes.
     template <class F>
     void ForEach(F&& visit) const {
