@@ -30,8 +30,10 @@ Engine::Engine() {
     Time::s_targetFrameRate = 60;
     m_pointerInput = std::make_unique<PointerInput>();
     m_drawList = std::make_unique<DrawList>();
-    m_phases.Add(FrameSlot::Draw, std::string(PlaceholderPass::kPhaseName),
-                 [this] { PlaceholderPass::Submit(*this, *m_drawList); });
+    m_phases.Add(FrameSlot::Draw, std::string(PlaceholderPass::kPhaseName), [this] {
+        // Only drawn frames need them; headless runs would pay a walk of every object.
+        if (m_renderer) PlaceholderPass::Submit(*this, *m_drawList);
+    });
 }
 
 Engine::~Engine() {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerHitArea.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CountingRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,6 +25,9 @@ TEST_F(PlaceholderPassTest, ActiveWorldObjectsWithNothingToShowGetAPlaceholder) 
     engine::GameObject::Create("plain")->transform()->SetPosition({-3, 0, 0});
     engine::GameObject::Create("hidden")->SetActive(false);
     engine::GameObject::Create("ui")->AddComponent<engine::RectTransform>();
+    Step();
+    EXPECT_TRUE(engine->drawList().empty()) << "without a renderer nothing is drawn, so no placeholders";
+    engine->SetRenderer(std::make_unique<CountingRenderer>());
     Step();
 
     const auto& items = engine->drawList().items();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/CountingRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RichTextLabel.h"
@@ -73,6 +75,7 @@ TEST_F(CanvasTest, CanvasesDrawInSortOrderInFrontOfTheWorldAndSiblingsInHierarch
     Element("b2", back->gameObject(), {100, 100}, {10, 10});
     Element("b1child", b1, {0, 0}, {10, 10});
     engine::GameObject::Create("world object");
+    engine->SetRenderer(std::make_unique<CountingRenderer>());  // world placeholders are drawn frames only
     Step();
     std::vector<int> orders;
     for (const DrawItem& item : engine->drawList().items()) orders.push_back(item.canvasOrder);
