@@ -80,10 +80,14 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
     const SDL_Color bg = ToSdl(view.background);
     SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipped = false;
     SDL_RenderClear(m_renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
     for (const DrawItem& item : list.items())
-        if (item.space == DrawSpace::Screen || view.camera) DrawItemNow(item, view);
+        if (item.space == DrawSpace::Screen || view.camera) DrawItemNow(item, view, outW, outH);
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipped = false;
     EvictUnused();
     if (m_keepLastFrame && !m_surface) {
         int w = 0, h = 0;
@@ -100,9 +104,7 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
     SDL_RenderPresent(m_renderer);
 }
 
-void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view) {
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH) {
     const float sx = static_cast<float>(outW) / static_cast<float>(std::max(1, view.screenWidth));
     const float sy = static_cast<float>(outH) / static_cast<float>(std::max(1, view.screenHeight));
     // Engine screen pixels (origin lower left) to output pixels (origin upper left).
@@ -113,14 +115,16 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view) {
     const Rect& r = item.rect;
     const SDL_FPoint lowLeft = toOutput({r.x, r.y}), upRight = toOutput({r.x + r.width, r.y + r.height});
     const SDL_FRect dest{lowLeft.x, upRight.y, upRight.x - lowLeft.x, lowLeft.y - upRight.y};
-    if (item.clipped) {
-        const SDL_Rect clip{
-            static_cast<int>(item.clip.x * sx),
-            static_cast<int>(static_cast<float>(outH) - (item.clip.y + item.clip.height) * sy),
-            static_cast<int>(item.clip.width * sx), static_cast<int>(item.clip.height * sy)};
-        SDL_RenderSetClipRect(m_renderer, &clip);
-    } else {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
+    // The clip is set only when it changes: each change ends the renderer's batch.
+    SDL_Rect clip{};
+    if (item.clipped)
+        clip = {static_cast<int>(item.clip.x * sx),
+                static_cast<int>(static_cast<float>(outH) - (item.clip.y + item.clip.height) * sy),
+                static_cast<int>(item.clip.width * sx), static_cast<int>(item.clip.height * sy)};
+    if (item.clipped != m_clipped || (item.clipped && !SDL_RectEquals(&clip, &m_clip))) {
+        SDL_RenderSetClipRect(m_renderer, item.clipped ? &clip : nullptr);
+        m_clipped = item.clipped;
+        m_clip = clip;
     }
     const SDL_Color c = ToSdl(item.color);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);

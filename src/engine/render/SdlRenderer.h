@@ -4,6 +4,8 @@
 // output (scaled to fit), world items through the main camera. The last frame can be read back and
 // saved as PNG; off-screen that always works, in a window only with SetKeepLastFrame (reading back
 // a window after it was shown gives undefined pixels).
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +53,7 @@ private:
         std::string key;
         bool used = false;
     };
-    void DrawItemNow(const DrawItem& item, const RenderView& view);
+    void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
@@ -62,6 +64,8 @@ private:
     std::shared_ptr<Font> m_labelFont;
     bool m_keepLastFrame = false;
     SDL_Surface* m_lastFrame = nullptr;
+    bool m_clipped = false;
+    SDL_Rect m_clip{};
     std::unordered_map<const void*, CachedTexture> m_textures;
     std::unordered_map<std::string, CachedTexture> m_labels;
 };
