@@ -11,9 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/device/DataFolder.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/ui/Font.h"
 #include "game/CommandLine.h"
 #include "game/GameContent.h"
 #include "rules/GRPlaylog.h"
@@ -56,6 +59,17 @@ int main(int argc, char** argv) {
         }
     }
     if (!zuGame::RegisterGameContent(options.assetsDir)) return 1;
+    // Headless, frames are drawn only when one is to be saved: into an off-screen surface.
+    if (!window && !options.screenshot.empty()) {
+        auto offscreen = engine::SdlRenderer::CreateOffscreen(engine.screenWidth(), engine.screenHeight());
+        if (!offscreen) return 1;
+        engine.SetRenderer(std::move(offscreen));
+    }
+    if (auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer())) {
+        renderer->SetLabelFont(engine::Resources::Load<engine::Font>("DejaVuSans"));
+        // A window's frame is read back before it is shown, or it cannot be saved.
+        if (!options.screenshot.empty()) renderer->SetKeepLastFrame(true);
+    }
     if (window) engine::Audio::OpenDevice();
     // The boot scene makes the global root; the stage scene holds the battle and its managers.
     if (!engine::SceneManager::LoadScene(zuGame::kBootSceneName)) return 1;
@@ -96,6 +110,15 @@ int main(int argc, char** argv) {
         saves->SaveToGraph();
         dumped = zuGame::SaveDataJson::WriteFile(saves->saveDatas(), options.dumpState, error);
         if (!dumped) std::fprintf(stderr, "halvora: %s\n", error.c_str());
+    }
+    if (!options.screenshot.empty()) {
+        auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer());
+        if (!renderer || !renderer->SavePng(options.screenshot)) {
+            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written\n",
+                         options.screenshot.c_str());
+            engine.Quit();
+            return 1;
+        }
     }
     // The quit hooks save the game (never after a failed load).
     engine.Quit();

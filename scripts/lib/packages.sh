@@ -15,7 +15,7 @@ install_packages() {
 
 # What building the game needs, and what running it needs (fonts).
 HALVORA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-    libsdl2-mixer-dev libssl-dev nlohmann-json3-dev)
+    libsdl2-mixer-dev libssl-dev nlohmann-json3-dev libbox2d-dev)
 HALVORA_RUN_PACKAGES=(fonts-dejavu-core fonts-wqy-microhei)
 HALVORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 

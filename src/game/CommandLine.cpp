@@ -50,7 +50,8 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
             continue;
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--dt" || arg == "--seed" ||
-                           arg == "--data-dir" || arg == "--assets" || arg == "--dump-state";
+                           arg == "--data-dir" || arg == "--assets" || arg == "--dump-state" ||
+                           arg == "--screenshot";
         if (!known) {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return std::nullopt;
@@ -95,6 +96,12 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
                 return std::nullopt;
             }
             line.dumpState = value;
+        } else if (arg == "--screenshot") {
+            if (value.empty()) {
+                error = "--screenshot needs a file, not an empty text";
+                return std::nullopt;
+            }
+            line.screenshot = value;
         } else {
             if (value.empty()) {
                 error = std::string(arg) + " needs a folder, not an empty text";
@@ -108,7 +115,7 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
 
 const char* CommandLine::Usage() {
     return "usage: halvora [--headless] [--frames N] [--seconds S] [--dt SECONDS] [--seed N]\n"
-           "               [--data-dir DIR] [--assets DIR] [--dump-state FILE]\n"
+           "               [--data-dir DIR] [--assets DIR] [--dump-state FILE] [--screenshot FILE]\n"
            "  --headless    run without a window (no display or audio device needed)\n"
            "  --frames N    stop after N frames (a whole number, 0 or more)\n"
            "  --seconds S   stop after S seconds of game time (0 to 1e9)\n"
@@ -116,7 +123,8 @@ const char* CommandLine::Usage() {
            "  --seed N      seed of the shared random generator (0 to 4294967295)\n"
            "  --data-dir    the persistent data folder (save file)\n"
            "  --assets DIR  the folder of tables, texts and settings\n"
-           "  --dump-state FILE  write every save record of the rule state as JSON at exit";
+           "  --dump-state FILE  write every save record of the rule state as JSON at exit\n"
+           "  --screenshot FILE  write the last frame as PNG at exit (headless too)";
 }
 
 }  // namespace zuGame

@@ -27,6 +27,8 @@ public:
     std::string dataDir;
     // Where the rule state goes as JSON at exit; empty for none.
     std::string dumpState;
+    // Where the last frame is written as PNG at exit; empty for none.
+    std::string screenshot;
     std::string assetsDir = HALVORA_SOURCE_DIR "/assets";
 
     // Reads the arguments after the program name. None, with `error` saying which argument is wrong

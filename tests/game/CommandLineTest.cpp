@@ -14,10 +14,10 @@ std::optional<CommandLine> Parse(const std::vector<const char*>& args, std::stri
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    const auto line = Parse(
-        {"--headless", "--frames", "9223372036854775807", "--seconds", "2.5", "--dt", "0.0001", "--seed",
-         "4294967295", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--dump-state", "/tmp/s.json"},
-        error);
+    const auto line = Parse({"--headless", "--frames", "9223372036854775807", "--seconds", "2.5", "--dt",
+                             "0.0001", "--seed", "4294967295", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
+                             "--dump-state", "/tmp/s.json", "--screenshot", "/tmp/s.png"},
+                            error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_FALSE(line->help);
@@ -29,6 +29,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->dataDir, "/tmp/d");
     EXPECT_EQ(line->assetsDir, "/tmp/a");
     EXPECT_EQ(line->dumpState, "/tmp/s.json");
+    EXPECT_EQ(line->screenshot, "/tmp/s.png");
 }
 
 TEST(CommandLineTest, NoArgumentsKeepTheDefaults) {
@@ -40,6 +41,7 @@ TEST(CommandLineTest, NoArgumentsKeepTheDefaults) {
     EXPECT_FALSE(line->fixedDt);
     EXPECT_FLOAT_EQ(line->dt, 1.0f / 60.0f);
     EXPECT_TRUE(line->dataDir.empty());
+    EXPECT_TRUE(line->screenshot.empty());
     EXPECT_EQ(line->assetsDir, HALVORA_SOURCE_DIR "/assets");
 }
 
@@ -100,6 +102,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--assets", ""}, "--assets needs a folder"},
         {{"--dump-state", ""}, "--dump-state needs a file"},
         {{"--dump-state"}, "--dump-state needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--frame", "5"}, "unknown option '--frame'"},
         {{"600"}, "unknown option '600'"},
     };

@@ -41,6 +41,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ObjectStore;
     void RefreshRunnable() { m_runnable = m_started && m_activeAndEnabled && !IsPendingDestroy(); }
 
     bool m_enabled = true;

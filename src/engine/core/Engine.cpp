@@ -9,6 +9,9 @@
 #include "engine/core/PointerInput.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/PlaceholderPass.h"
 
 namespace engine {
 
@@ -25,21 +28,20 @@ Engine::Engine() {
     Time::s_time = Time::s_unscaledTime = 0;
     Time::s_frameCount = 0;
     Time::s_targetFrameRate = 60;
-    m_persistentScene.reset(new Scene("DontDestroyOnLoad"));
-    m_persistentScene->m_loaded = true;
-    m_scenes.emplace_back(new Scene("Untitled"));
-    m_scenes.back()->m_loaded = true;
-    m_activeScene = m_scenes.back().get();
     m_pointerInput = std::make_unique<PointerInput>();
+    m_drawList = std::make_unique<DrawList>();
+    m_phases.Add(FrameSlot::Draw, std::string(PlaceholderPass::kPhaseName), [this] {
+        // Only drawn frames need them; headless runs would pay a walk of every object.
+        if (m_renderer) PlaceholderPass::Submit(*this, *m_drawList);
+    });
 }
 
 Engine::~Engine() {
     m_quitting = true;
     FlushDestroyQueue();
-    while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
-    while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
-    // By index: ending a sequence runs its locals' destructors, which may start another.
-    for (std::size_t i = 0; i < m_sequences.size(); ++i) DestroySequence(*m_sequences[i]);
+    while (!m_sceneSet.loaded().empty()) UnloadScene(*m_sceneSet.loaded().front(), false);
+    DestroyRoots(m_sceneSet.persistent());
+    m_sequences.DestroyAll();
     m_renderer.reset();
     s_current = nullptr;
 }
@@ -54,7 +56,9 @@ void Engine::SetScreenSize(int width, int height) {
     m_screenHeight = std::max(1, height);
 }
 
-void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) { m_renderer = std::move(renderer); }
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    m_renderer = std::move(renderer);
+}
 
 // ---- the frame ----
 
@@ -68,12 +72,41 @@ void Engine::Step(float unscaledDelta) {
     HookScope inFrame(*this);
     RunDueSceneOps();
     m_pointerInput->Process();
-    RunStartHooks();
-    RunUpdates();
-    ResumeSequences();
-    RunLateUpdates();
-    if (m_renderer) m_renderer->Draw(*this);
+    m_store.RunStartHooks();
+    m_store.RunUpdates();
+    m_sequences.ResumeAll();
+    m_phases.Run(FrameSlot::Animation);
+    m_phases.Run(FrameSlot::TriggerContacts);
+    m_store.RunLateUpdates();
+    m_phases.Run(FrameSlot::Layout);
+    DrawFrame();
+    m_phases.Run(FrameSlot::EndOfFrame);
     FlushDestroyQueue();
+}
+
+void Engine::DrawFrame() {
+    m_drawList->Clear();
+    // By index: a source may make another (it is asked from the next frame).
+    const std::size_t n = m_drawSources.size();
+    for (std::size_t i = 0; i < n && i < m_drawSources.size(); ++i)
+        if (DrawSource* source = m_drawSources[i]) source->SubmitDraw(*m_drawList);
+    m_phases.Run(FrameSlot::Draw);
+    m_drawList->Sort();
+    if (!m_renderer) return;
+    RenderView view;
+    view.camera = MainCamera();
+    view.screenWidth = m_screenWidth;
+    view.screenHeight = m_screenHeight;
+    if (view.camera) view.background = view.camera->backgroundColor();
+    m_renderer->Render(*m_drawList, view);
+}
+
+void Engine::AddDrawSource(DrawSource* source) {
+    m_drawSources.push_back(source);
+}
+
+void Engine::RemoveDrawSource(DrawSource* source) {
+    std::erase(m_drawSources, source);
 }
 
 void Engine::RunDueSceneOps() {
@@ -92,40 +125,6 @@ void Engine::RunDueSceneOps() {
     }
 }
 
-void Engine::RunStartHooks() {
-    auto queue = std::move(m_startQueue);
-    m_startQueue.clear();
-    for (auto& ref : queue) {
-        Behaviour* b = ref.get();
-        if (!b) continue;
-        b->m_startQueued = false;
-        if (b->m_started || !b->m_activeAndEnabled || b->IsPendingDestroy()) continue;
-        b->m_started = true;
-        b->RefreshRunnable();
-        b->Start();
-    }
-}
-
-// The walks cover the list as it was when they began: behaviours added meanwhile start next frame,
-// removed ones leave a hole that is skipped.
-void Engine::RunUpdates() {
-    const std::size_t n = m_updateList.size();
-    WalkGuard walking(m_walkDepth);
-    for (std::size_t i = 0; i < n && i < m_updateList.size(); ++i) {
-        Behaviour* b = m_updateList[i];
-        if (b && b->m_runnable) b->Update();
-    }
-}
-
-void Engine::RunLateUpdates() {
-    const std::size_t n = m_lateUpdateList.size();
-    WalkGuard walking(m_walkDepth);
-    for (std::size_t i = 0; i < n && i < m_lateUpdateList.size(); ++i) {
-        Behaviour* b = m_lateUpdateList[i];
-        if (b && b->m_runnable) b->LateUpdate();
-    }
-}
-
 void Engine::FlushDestroyQueue() {
     for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
         Object* object = m_destroyQueue[i].get();
@@ -136,20 +135,7 @@ void Engine::FlushDestroyQueue() {
             DestroyComponentNow(*static_cast<Component*>(object));
     }
     m_destroyQueue.clear();
-    if (m_updateHoles > 0 && m_walkDepth == 0) {
-        auto compact = [](std::vector<Behaviour*>& list, std::int32_t Behaviour::*slot) {
-            std::size_t out = 0;
-            for (Behaviour* b : list)
-                if (b) {
-                    b->*slot = static_cast<std::int32_t>(out);
-                    list[out++] = b;
-                }
-            list.resize(out);
-        };
-        compact(m_updateList, &Behaviour::m_updateSlot);
-        compact(m_lateUpdateList, &Behaviour::m_lateUpdateSlot);
-        m_updateHoles = 0;
-    }
+    m_store.Compact();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -175,9 +161,7 @@ void Engine::Quit() {
         if (Behaviour* b = ref.get()) b->OnApplicationQuit();
     m_quitting = true;
     FlushDestroyQueue();
-    for (std::size_t i = 0; i < m_scenes.size(); ++i)
-        while (!m_scenes[i]->m_roots.empty()) DestroyObjectNow(*m_scenes[i]->m_roots.front());
-    while (!m_persistentScene->m_roots.empty()) DestroyObjectNow(*m_persistentScene->m_roots.front());
+    m_sceneSet.ForEach([this](Scene& scene) { DestroyRoots(scene); });
 }
 
 // ---- objects ----
@@ -185,13 +169,12 @@ void Engine::Quit() {
 GameObject* Engine::CreateObject(std::string name) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* go = owned.get();
-    go->m_storeIndex = m_objects.size();
-    m_objects.push_back(std::move(owned));
+    m_store.Adopt(std::move(owned));
     std::unique_ptr<Transform> transform(new Transform());
     go->m_transform = transform.get();
     go->Attach(std::move(transform));
-    Scene* scene = m_buildScene ? m_buildScene : m_activeScene;
-    if (!scene) scene = m_persistentScene.get();
+    Scene* scene = m_buildScene ? m_buildScene : m_sceneSet.active();
+    if (!scene) scene = &m_sceneSet.persistent();
     go->m_scene = scene;
     scene->m_roots.push_back(go);
     if (m_buildDepth > 0) {
@@ -202,27 +185,13 @@ GameObject* Engine::CreateObject(std::string name) {
 }
 
 void Engine::RegisterBehaviour(Behaviour& b) {
-    if (b.m_hasUpdate) {
-        b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
-        m_updateList.push_back(&b);
-    }
-    if (b.m_hasLateUpdate) {
-        b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
-        m_lateUpdateList.push_back(&b);
-    }
+    m_store.Register(b);
 }
-
 void Engine::QueueStart(Behaviour& b) {
-    if (b.m_startQueued) return;
-    b.m_startQueued = true;
-    m_startQueue.emplace_back(&b);
+    m_store.QueueStart(b);
 }
-
 void Engine::ForgetBehaviour(Behaviour& b) {
-    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
-    if (b.m_lateUpdateSlot >= 0) m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
-    b.m_updateSlot = b.m_lateUpdateSlot = -1;
-    ++m_updateHoles;
+    m_store.Forget(b);
 }
 
 void Engine::MarkPendingDestroy(GameObject& root) {
@@ -322,10 +291,7 @@ void Engine::FreeObject(GameObject& go) {
             StopAllSequences(*b);
             ForgetBehaviour(*b);
         }
-    const std::size_t index = go.m_storeIndex;
-    std::swap(m_objects[index], m_objects.back());
-    m_objects[index]->m_storeIndex = index;
-    m_objects.pop_back();
+    m_store.Free(go);
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -363,11 +329,12 @@ void Engine::EndBuild() {
     for (auto& ref : built)
         if (GameObject* go = ref.get()) go->m_live = true;
     for (auto& ref : built)
-        if (GameObject* go = ref.get(); go && go->m_activeInHierarchy && !go->IsPendingDestroy()) go->RunActivation();
+        if (GameObject* go = ref.get(); go && go->m_activeInHierarchy && !go->IsPendingDestroy())
+            go->RunActivation();
 }
 
-GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
-                                const std::string* exactName) {
+GameObject* Engine::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent,
+                                bool worldPositionStays, const std::string* exactName) {
     HookScope builder(*this);
     BeginBuild(nullptr);
     GameObject* root = CreateObject(objectTemplate.name());
@@ -398,33 +365,19 @@ GameObject* Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, 
 void Engine::DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     GameObject* root = go->transform()->root()->gameObject();
-    if (root->m_scene == m_persistentScene.get()) return;
+    Scene& persistent = m_sceneSet.persistent();
+    if (root->m_scene == &persistent) return;
     if (root->m_scene) root->m_scene->RemoveRoot(root);
-    root->m_scene = m_persistentScene.get();
-    m_persistentScene->m_roots.push_back(root);
+    root->m_scene = &persistent;
+    persistent.m_roots.push_back(root);
 }
 
 void Engine::ForEachObject(bool includeInactive, const std::function<void(GameObject*)>& visit) const {
-    auto walkScene = [&](const Scene& scene) {
-        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
-            ForEachInSubtree(scene.m_roots[i], includeInactive, [&](GameObject* go) {
-                if (!go->IsPendingDestroy()) visit(go);
-            });
-    };
-    for (std::size_t i = 0; i < m_scenes.size(); ++i) walkScene(*m_scenes[i]);
-    walkScene(*m_persistentScene);
+    m_sceneSet.ForEachObject(includeInactive, visit);
 }
 
 GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const {
-    auto live = [&](GameObject* go) { return !go->IsPendingDestroy() && match(go); };
-    auto findInScene = [&](const Scene& scene) -> GameObject* {
-        for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
-            if (GameObject* found = FindInSubtree(scene.m_roots[i], includeInactive, live)) return found;
-        return nullptr;
-    };
-    for (std::size_t i = 0; i < m_scenes.size(); ++i)
-        if (GameObject* found = findInScene(*m_scenes[i])) return found;
-    return findInScene(*m_persistentScene);
+    return m_sceneSet.FindObject(includeInactive, match);
 }
 
 // The cameras' own state is read on every call, so enabling, disabling, tagging, activating an
@@ -437,63 +390,33 @@ Camera* Engine::MainCamera() const {
         if (!go || !camera->enabled() || camera->IsPendingDestroy() || go->IsPendingDestroy() ||
             !go->activeInHierarchy() || !go->CompareTag("MainCamera"))
             continue;
-        if (!first || ComesBefore(*go, *first->gameObject())) first = camera;
+        if (!first || m_sceneSet.ComesBefore(*go, *first->gameObject())) first = camera;
     }
     return first;
-}
-
-bool Engine::ComesBefore(const GameObject& a, const GameObject& b) const {
-    // Each object's place as (scene, top-level index, child index, ...); a parent precedes its subtree.
-    auto place = [this](const GameObject& go) {
-        std::vector<std::size_t> path;
-        const Transform* t = go.transform();
-        for (; t->parent(); t = t->parent()) path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
-        const GameObject* root = t->gameObject();
-        path.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
-        std::size_t sceneIndex = m_scenes.size();
-        for (std::size_t i = 0; i < m_scenes.size(); ++i)
-            if (root->m_scene == m_scenes[i].get()) sceneIndex = i;
-        path.push_back(sceneIndex);
-        std::reverse(path.begin(), path.end());
-        return path;
-    };
-    return place(a) < place(b);
 }
 
 // ---- scenes ----
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
-    for (auto& entry : m_sceneBuilders)
-        if (entry.first == name) {
-            entry.second = std::move(builder);
-            return;
-        }
-    m_sceneBuilders.emplace_back(name, std::move(builder));
+    m_sceneSet.Register(name, std::move(builder));
 }
 
 Scene* Engine::BuildScene(const std::string& name, bool makeActive) {
-    auto it = std::find_if(m_sceneBuilders.begin(), m_sceneBuilders.end(),
-                           [&](const auto& entry) { return entry.first == name; });
-    ENGINE_FAIL_RETURN(it == m_sceneBuilders.end(), nullptr, "no scene named '", name, "' is registered");
-    m_scenes.emplace_back(new Scene(name));
-    Scene* scene = m_scenes.back().get();
+    const SceneBuilder* build = m_sceneSet.BuilderOf(name);
+    ENGINE_FAIL_RETURN(!build, nullptr, "no scene named '", name, "' is registered");
+    Scene* scene = &m_sceneSet.Add(name);
     // Active before its hooks run, so objects they make land in it.
-    if (makeActive) m_activeScene = scene;
+    if (makeActive) m_sceneSet.SetActive(scene);
     HookScope builder(*this);
     BeginBuild(scene);
-    it->second(*scene);
+    (*build)(*scene);
     scene->m_loaded = true;
     EndBuild();
     return scene;
 }
 
-bool Engine::IsSceneRegistered(const std::string& name) const {
-    return std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
-                       [&](const auto& entry) { return entry.first == name; });
-}
-
 Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
-    ENGINE_FAIL_RETURN(!IsSceneRegistered(name), nullptr, "no scene named '", name, "' is registered");
+    ENGINE_FAIL_RETURN(!m_sceneSet.BuilderOf(name), nullptr, "no scene named '", name, "' is registered");
     if (mode == LoadSceneMode::Single && m_hookDepth > 0) {
         Log::Debug("LoadScene: '", name, "' is loaded at the next frame's scene step");
         m_pendingSceneOps.push_back({name, true, mode, std::make_shared<AsyncOperation>()});
@@ -503,9 +426,9 @@ Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    ENGINE_FAIL_RETURN(!IsSceneRegistered(name), nullptr, "no scene named '", name, "' is registered");
+    ENGINE_FAIL_RETURN(!m_sceneSet.BuilderOf(name), nullptr, "no scene named '", name, "' is registered");
     if (mode == LoadSceneMode::Single)
-        while (!m_scenes.empty()) UnloadScene(*m_scenes.front(), false);
+        while (!m_sceneSet.loaded().empty()) UnloadScene(*m_sceneSet.loaded().front(), false);
     return BuildScene(name, mode == LoadSceneMode::Single);
 }
 
@@ -523,102 +446,38 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name
 }
 
 void Engine::UnloadScene(Scene& scene, bool keepAScene) {
+    DestroyRoots(scene);
+    m_sceneSet.Remove(scene, keepAScene);
+}
+
+void Engine::DestroyRoots(Scene& scene) {
     while (!scene.m_roots.empty()) DestroyObjectNow(*scene.m_roots.front());
-    scene.m_loaded = false;
-    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
-    const bool wasActive = m_activeScene == &scene;
-    m_scenes.erase(it);
-    if (!wasActive) return;
-    if (m_scenes.empty() && keepAScene) {
-        m_scenes.emplace_back(new Scene("Untitled"));
-        m_scenes.back()->m_loaded = true;
-    }
-    m_activeScene = m_scenes.empty() ? nullptr : m_scenes.front().get();
 }
 
 bool Engine::SetActiveScene(Scene* scene) {
-    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded() || scene == m_persistentScene.get(), false,
+    ENGINE_FAIL_RETURN(!scene || !scene->isLoaded() || scene == &m_sceneSet.persistent(), false,
                        "only a loaded scene (not the persistent one) can be made active");
-    m_activeScene = scene;
+    m_sceneSet.SetActive(scene);
     return true;
 }
 
 Scene* Engine::GetSceneByName(const std::string& name) const {
-    for (const auto& scene : m_scenes)
-        if (scene->name() == name) return scene.get();
-    return nullptr;
+    return m_sceneSet.Find(name);
 }
 
 // ---- step sequences ----
 
 std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
-    Sequence::Handle h = sequence.Release();
-    if (!h) return 0;
-    h.promise().root = h;
-    h.promise().current = h;
-    m_sequences.push_back(std::make_unique<RunningSequence>(RunningSequence{m_nextSequenceId++, &owner, &owner, h}));
-    RunningSequence& entry = *m_sequences.back();
-    const std::uint64_t id = entry.id;
-    entry.resuming = true;
-    {
-        HookScope body(*this);
-        h.resume();
-    }
-    entry.resuming = false;
-    if (h.done() || entry.stopped) {
-        DestroySequence(entry);
-        return 0;
-    }
-    return id;
+    return m_sequences.Start(owner, std::move(sequence));
 }
-
-void Engine::DestroySequence(RunningSequence& s) {
-    s.stopped = true;
-    if (s.resuming || !s.handle) return;
-    HookScope locals(*this);
-    std::exchange(s.handle, {}).destroy();
-}
-
 void Engine::StopSequence(std::uint64_t id) {
-    // Found by index and left at once: ending it may start another, which moves the list.
-    for (std::size_t i = 0; i < m_sequences.size(); ++i)
-        if (m_sequences[i]->id == id) {
-            DestroySequence(*m_sequences[i]);
-            return;
-        }
+    m_sequences.Stop(id);
 }
-
 void Engine::StopAllSequences(const Behaviour& owner) {
-    // By index: destroying a frame runs its locals' destructors, which may start sequences.
-    for (std::size_t i = 0; i < m_sequences.size(); ++i)
-        if (m_sequences[i]->ownerKey == &owner && m_sequences[i]->handle) DestroySequence(*m_sequences[i]);
+    m_sequences.StopAll(owner);
 }
-
 std::size_t Engine::runningSequenceCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_sequences.begin(), m_sequences.end(), [](const auto& s) { return s->handle && !s->stopped; }));
-}
-
-void Engine::ResumeOne(RunningSequence& s) {
-    if (s.stopped || !s.handle) return;
-    Behaviour* owner = s.owner.get();
-    if (!owner || owner->IsPendingDestroy() || !owner->gameObject()->activeInHierarchy()) {
-        DestroySequence(s);
-        return;
-    }
-    Sequence::Handle current = s.handle.promise().current;
-    if (!Sequence::WaitIsOver(current.promise())) return;
-    current.promise().waitKind = Sequence::WaitKind::None;
-    s.resuming = true;
-    current.resume();
-    s.resuming = false;
-    if (s.stopped || s.handle.done()) DestroySequence(s);
-}
-
-void Engine::ResumeSequences() {
-    const std::size_t n = m_sequences.size();
-    for (std::size_t i = 0; i < n; ++i) ResumeOne(*m_sequences[i]);
-    std::erase_if(m_sequences, [](const auto& s) { return !s->handle; });
+    return m_sequences.runningCount();
 }
 
 }  // namespace engine

@@ -1,23 +1,32 @@
 #pragma once
-// The platform's world: object store, scenes, per-frame lists, step sequences and the frame loop.
-// One engine exists at a time (tests make a fresh one per case); the free functions below and the
-// static accessors of Time, SceneManager and Camera act on it.
+// The platform's world and its frame loop. It holds the object store (ObjectStore: objects and the
+// per-frame behaviour lists), the scene set (SceneSet), the sequence runner (SequenceRunner), the
+// named frame phases (FramePhases) and the draw list, and carries out what spans them: object
+// life and destruction, scene loads, and Step, which states the frame. One engine exists at a time (tests
+// make a fresh one per case); the free functions below and the static accessors of Time, SceneManager and
+// Camera act on it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSet.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SequenceRunner.h"
 
 namespace engine {
 
 class Camera;
+class DrawList;
+class DrawSource;
 class PointerInput;
 class Renderer;
 
@@ -36,7 +45,7 @@ private:
 
 class Engine {
 public:
-    using SceneBuilder = std::function<void(Scene& scene)>;
+    using SceneBuilder = SceneSet::Builder;
 
     Engine();
     ~Engine();
@@ -47,8 +56,10 @@ public:
     static bool HasCurrent() { return s_current != nullptr; }
 
     // One frame, in this order: scene loads due, pointer and key input, start hooks of new
-    // behaviours, per-frame steps, step sequences, after-frame steps, draw, end-of-frame
-    // destruction. `unscaledDelta` is the frame's unscaled seconds.
+    // behaviours, per-frame steps, step sequences, [Animation], [TriggerContacts], after-frame
+    // steps, [Layout], draw (draw sources, then [Draw], then the sorted list is rendered),
+    // [EndOfFrame], end-of-frame destruction. Bracketed slots run the named phases registered in
+    // phases(). `unscaledDelta` is the frame's unscaled seconds.
     void Step(float unscaledDelta);
     void SetApplicationPaused(bool paused);
     // Application quit: the quit hooks, then every object is destroyed with its hooks.
@@ -66,6 +77,11 @@ public:
     PointerInput& pointerInput() { return *m_pointerInput; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
     Renderer* renderer() const { return m_renderer.get(); }
+    FramePhases& phases() { return m_phases; }
+    // The draw list of the current frame (complete once the Draw slot has run).
+    DrawList& drawList() { return *m_drawList; }
+    void AddDrawSource(DrawSource* source);
+    void RemoveDrawSource(DrawSource* source);
 
     // Objects.
     GameObject* CreateObject(std::string name);
@@ -82,7 +98,7 @@ public:
     GameObject* FindObject(bool includeInactive, const std::function<bool(GameObject*)>& match) const;
     // Camera::main: the first enabled camera on an active object tagged "MainCamera".
     Camera* MainCamera() const;
-    std::size_t objectCount() const { return m_objects.size(); }
+    std::size_t objectCount() const { return m_store.size(); }
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -93,11 +109,11 @@ public:
     Scene* LoadScene(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
-    Scene* activeScene() const { return m_activeScene; }
+    Scene* activeScene() const { return m_sceneSet.active(); }
     bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
-    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_scenes; }
-    Scene* persistentScene() const { return m_persistentScene.get(); }
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_sceneSet.loaded(); }
+    Scene* persistentScene() const { return &m_sceneSet.persistent(); }
 
     // Step sequences (Behaviour::StartSequence and friends).
     std::uint64_t StartSequence(Behaviour& owner, Sequence sequence);
@@ -111,14 +127,6 @@ private:
     friend class Transform;
     friend class Camera;
 
-    struct RunningSequence {
-        std::uint64_t id;
-        Ref<Behaviour> owner;
-        const Behaviour* ownerKey;
-        Sequence::Handle handle;
-        bool stopped = false;
-        bool resuming = false;
-    };
     struct PendingSceneOp {
         std::string name;
         bool load;
@@ -128,10 +136,7 @@ private:
 
     // Frame phases.
     void RunDueSceneOps();
-    void RunStartHooks();
-    void RunUpdates();
-    void ResumeSequences();
-    void RunLateUpdates();
+    void DrawFrame();
     void FlushDestroyQueue();
 
     // Object life.
@@ -148,12 +153,8 @@ private:
     static std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go);
     // Without keepAScene the last scene may go (a single load replaces it, shutdown needs none).
     void UnloadScene(Scene& scene, bool keepAScene = true);
+    void DestroyRoots(Scene& scene);
     Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode);
-    bool IsSceneRegistered(const std::string& name) const;
-    // Whether a comes before b in the order of ForEachObject.
-    bool ComesBefore(const GameObject& a, const GameObject& b) const;
-    void ResumeOne(RunningSequence& s);
-    void DestroySequence(RunningSequence& s);
 
     static inline Engine* s_current = nullptr;
 
@@ -161,18 +162,11 @@ private:
     int m_screenHeight = 1334;
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
+    FramePhases m_phases;
+    std::unique_ptr<DrawList> m_drawList;
+    std::vector<DrawSource*> m_drawSources;
 
-    std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Behaviour*> m_updateList;
-    std::vector<Behaviour*> m_lateUpdateList;
-    std::size_t m_updateHoles = 0;
-    // Per-frame walks under way; the lists are compacted only when none is.
-    int m_walkDepth = 0;
-    struct WalkGuard {
-        int& depth;
-        explicit WalkGuard(int& d) : depth(d) { ++depth; }
-        ~WalkGuard() { --depth; }
-    };
+    ObjectStore m_store;
     // User code called by the engine is running (hooks, steps, sequences, builders).
     int m_hookDepth = 0;
     struct HookScope {
@@ -182,32 +176,33 @@ private:
         HookScope(const HookScope&) = delete;
         HookScope& operator=(const HookScope&) = delete;
     };
-    std::vector<Ref<Behaviour>> m_startQueue;
     std::vector<Ref<Object>> m_destroyQueue;
 
     int m_buildDepth = 0;
     Scene* m_buildScene = nullptr;
     std::vector<Ref<GameObject>> m_builtObjects;
 
-    std::vector<std::unique_ptr<Scene>> m_scenes;
-    std::unique_ptr<Scene> m_persistentScene;
-    Scene* m_activeScene = nullptr;
-    std::vector<std::pair<std::string, SceneBuilder>> m_sceneBuilders;
+    SceneSet m_sceneSet;
     std::vector<PendingSceneOp> m_pendingSceneOps;
 
     // Every camera component, so the main camera is found without walking the objects.
     std::vector<Camera*> m_cameras;
 
-    std::vector<std::unique_ptr<RunningSequence>> m_sequences;
-    std::uint64_t m_nextSequenceId = 1;
+    SequenceRunner m_sequences{m_hookDepth};
     bool m_quitting = false;
     bool m_quitRequested = false;
 };
 
 // Object operations on the current engine.
-inline void Destroy(Object* object) { Engine::Current().Destroy(object); }
-inline void DestroyImmediate(Object* object) { Engine::Current().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
+inline void Destroy(Object* object) {
+    Engine::Current().Destroy(object);
+}
+inline void DestroyImmediate(Object* object) {
+    Engine::Current().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject* go) {
+    Engine::Current().DontDestroyOnLoad(go);
+}
 // A copy of the template named "<template>(Clone)" under `parent`, keeping its local placement
 // (or, with worldPositionStays, its world placement).
 inline GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr,

@@ -81,6 +81,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectStore;
     friend class Transform;
     friend class Behaviour;
     explicit GameObject(std::string name);

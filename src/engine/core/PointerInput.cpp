@@ -13,7 +13,7 @@ namespace {
 // The world's hit areas, behind every UI raycaster.
 class WorldHitAreaRaycaster final : public PointerRaycaster {
 public:
-    int priority() const override { return -1000; }
+    int priority() const override { return kWorldPriority; }
     void Raycast(Vector2 screen, std::vector<GameObject*>& hits) override {
         Camera* camera = Camera::main();
         if (!camera) return;
@@ -75,10 +75,18 @@ PointerInput::PointerInput() : m_worldRaycaster(std::make_unique<WorldHitAreaRay
 }
 PointerInput::~PointerInput() = default;
 
-void PointerInput::PointerDown(Vector2 screen) { m_queue.push_back({Kind::Down, screen, KeyCode::Escape}); }
-void PointerInput::PointerMove(Vector2 screen) { m_queue.push_back({Kind::Move, screen, KeyCode::Escape}); }
-void PointerInput::PointerUp(Vector2 screen) { m_queue.push_back({Kind::Up, screen, KeyCode::Escape}); }
-void PointerInput::KeyDown(KeyCode key) { m_queue.push_back({Kind::Key, {}, key}); }
+void PointerInput::PointerDown(Vector2 screen) {
+    m_queue.push_back({Kind::Down, screen, KeyCode::Escape});
+}
+void PointerInput::PointerMove(Vector2 screen) {
+    m_queue.push_back({Kind::Move, screen, KeyCode::Escape});
+}
+void PointerInput::PointerUp(Vector2 screen) {
+    m_queue.push_back({Kind::Up, screen, KeyCode::Escape});
+}
+void PointerInput::KeyDown(KeyCode key) {
+    m_queue.push_back({Kind::Key, {}, key});
+}
 void PointerInput::Tap(Vector2 screen) {
     PointerDown(screen);
     PointerUp(screen);
@@ -88,19 +96,28 @@ bool PointerInput::GetKeyDown(KeyCode key) const {
     return std::find(m_keysDown.begin(), m_keysDown.end(), key) != m_keysDown.end();
 }
 
-bool Input::GetKeyDown(KeyCode key) { return Engine::Current().pointerInput().GetKeyDown(key); }
-
-void PointerInput::AddRaycaster(PointerRaycaster* raycaster) {
-    m_raycasters.push_back(raycaster);
-    std::stable_sort(m_raycasters.begin(), m_raycasters.end(),
-                     [](const PointerRaycaster* a, const PointerRaycaster* b) { return a->priority() > b->priority(); });
+bool Input::GetKeyDown(KeyCode key) {
+    return Engine::Current().pointerInput().GetKeyDown(key);
 }
 
-void PointerInput::RemoveRaycaster(PointerRaycaster* raycaster) { std::erase(m_raycasters, raycaster); }
+void PointerInput::AddRaycaster(PointerRaycaster* raycaster) {
+    if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end())
+        m_raycasters.push_back(raycaster);
+}
+
+void PointerInput::RemoveRaycaster(PointerRaycaster* raycaster) {
+    std::erase(m_raycasters, raycaster);
+}
 
 GameObject* PointerInput::RaycastFront(Vector2 screen) {
+    // A copy: a raycaster's owner may be removed while it is asked.
+    std::vector<PointerRaycaster*> order = m_raycasters;
+    std::stable_sort(order.begin(), order.end(), [](const PointerRaycaster* a, const PointerRaycaster* b) {
+        return a->priority() > b->priority();
+    });
     std::vector<GameObject*> hits;
-    for (auto* raycaster : m_raycasters) {
+    for (auto* raycaster : order) {
+        if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end()) continue;
         raycaster->Raycast(screen, hits);
         if (!hits.empty()) return hits.front();
     }
@@ -113,10 +130,18 @@ void PointerInput::Process() {
     m_queue.clear();
     for (const Raw& raw : queue) {
         switch (raw.kind) {
-            case Kind::Down: HandleDown(raw.position); break;
-            case Kind::Move: HandleMove(raw.position); break;
-            case Kind::Up: HandleUp(raw.position); break;
-            case Kind::Key: m_keysDown.push_back(raw.key); break;
+            case Kind::Down:
+                HandleDown(raw.position);
+                break;
+            case Kind::Move:
+                HandleMove(raw.position);
+                break;
+            case Kind::Up:
+                HandleUp(raw.position);
+                break;
+            case Kind::Key:
+                m_keysDown.push_back(raw.key);
+                break;
         }
     }
 }
@@ -154,9 +179,11 @@ void PointerInput::HandleMove(Vector2 p) {
     if (!m_pressed || !m_data.pointerDrag) return;
     if (!m_data.dragging && (p - m_data.pressPosition).Magnitude() >= kDragThreshold) {
         m_data.dragging = true;
-        Execute<IBeginDragHandler>(m_data.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(m_data); });
+        Execute<IBeginDragHandler>(m_data.pointerDrag.get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(m_data); });
     }
-    if (m_data.dragging) Execute<IDragHandler>(m_data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(m_data); });
+    if (m_data.dragging)
+        Execute<IDragHandler>(m_data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(m_data); });
 }
 
 void PointerInput::HandleUp(Vector2 p) {

@@ -1,8 +1,10 @@
 #pragma once
 // Turns raw pointer input into pointer events: enter/exit, down, up (to the pressed object),
 // click (when released over the pressed object), drag begin/drag/drag end (to the nearest drag
-// handler) and drop. Raycasters are asked front to back: UI raycasters before the world's hit
-// areas, so UI in front blocks the world behind it.
+// handler) and drop. Raycasters are asked front to back and the first one with a hit decides:
+// every UI raycaster (one per canvas, priority kUiPriority + the canvas's sort order) before every
+// world raycaster (kWorldPriority and below: the built-in pointer hit areas, and world colliders
+// added by the physics layer through AddRaycaster), so UI in front blocks the world behind it.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,8 +16,13 @@ enum class KeyCode { Escape };
 
 class PointerRaycaster {
 public:
+    // Canvas sort orders stay within +-kUiPriority / 2, so the bands never meet.
+    static constexpr int kUiPriority = 1 << 24;
+    static constexpr int kWorldPriority = 0;
+
     virtual ~PointerRaycaster() = default;
-    // Higher priorities are asked first.
+    // Higher priorities are asked first; read at every query, so it may change. Equal priorities
+    // are asked in the order they were added.
     virtual int priority() const = 0;
     // Appends the objects under the screen point, front-most first.
     virtual void Raycast(Vector2 screen, std::vector<GameObject*>& hits) = 0;
@@ -37,6 +44,7 @@ public:
     // True during the frame whose input phase handled the key.
     bool GetKeyDown(KeyCode key) const;
 
+    // The raycaster must outlive its registration (remove it before it goes).
     void AddRaycaster(PointerRaycaster* raycaster);
     void RemoveRaycaster(PointerRaycaster* raycaster);
     // The front-most object under the screen point, or none.

@@ -1,13 +1,37 @@
 #pragma once
-// Draws a frame of the engine's world. SDL2 is one implementation; tests run with none.
+// Draws the frame's sorted draw list. SDL2 is one implementation (window or off-screen); tests run
+// with none or with a recording one.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
 namespace engine {
 
-class Engine;
+class Camera;
+class DrawList;
+
+// What the list is seen through: world items map through the camera (none: world items are not
+// drawn), screen items from the engine screen's pixels.
+struct RenderView {
+    const Camera* camera = nullptr;
+    int screenWidth = 750;
+    int screenHeight = 1334;
+    Color background = Color::black();
+};
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void Draw(Engine& engine) = 0;
+    virtual void Render(const DrawList& list, const RenderView& view) = 0;
+
+    // Screen read-back (a share picture): RGBA rows from the top of the last rendered frame, or
+    // none. A renderer that shows its frames may need SetKeepLastFrame before the frame is drawn.
+    virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) const {
+        width = height = 0;
+        return {};
+    }
+    virtual void SetKeepLastFrame(bool keep) {}
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneSet;
     friend class GameObject;
     friend class Transform;
     explicit Scene(std::string name) : m_name(std::move(name)) {}

@@ -1,56 +1,327 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
-#include <functional>
+#include <algorithm>
+#include <cstring>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/core/PointerHitArea.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FillShape.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
-SDL_Color ColourOf(const std::string& name) {
-    const std::size_t h = std::hash<std::string>{}(name);
-    return {static_cast<Uint8>(96 + (h & 0x7F)), static_cast<Uint8>(96 + ((h >> 8) & 0x7F)),
-            static_cast<Uint8>(96 + ((h >> 16) & 0x7F)), 255};
+
+constexpr int kLabelSize = 14;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+SDL_Texture* TextureFromRgba(SDL_Renderer* renderer, int w, int h, const std::uint8_t* rgba) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 }  // namespace
 
-void SdlRenderer::Draw(Engine& engine) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    ENGINE_FAIL_RETURN(!surface, nullptr, "off-screen surface: ", SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error("off-screen renderer: ", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto result = std::make_unique<SdlRenderer>(renderer);
+    result->m_surface = surface;
+    return result;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : m_labels) SDL_DestroyTexture(cached.texture);
+    SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
+}
+
+int SdlRenderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
+    const SDL_Color bg = ToSdl(view.background);
+    SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipped = false;
+    SDL_RenderClear(m_renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
-    Camera* camera = Camera::main();
-    const Color bg = camera ? camera->backgroundColor() : Color::black();
-    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(m_renderer);
-    if (camera) {
-        // Engine screen pixels (origin lower left) to output pixels (origin upper left).
-        const float sx = static_cast<float>(outW) / static_cast<float>(engine.screenWidth());
-        const float sy = static_cast<float>(outH) / static_cast<float>(engine.screenHeight());
-        auto toOutput = [&](Vector3 world) {
-            const Vector3 s = camera->WorldToScreenPoint(world);
-            return SDL_FPoint{s.x * sx, static_cast<float>(outH) - s.y * sy};
-        };
-        engine.ForEachObject(false, [&](GameObject* go) {
-            const SDL_Color c = ColourOf(go->name());
-            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-            const Vector3 p = go->transform()->position();
-            if (auto* area = go->GetComponent<PointerHitArea>()) {
-                const Vector3 scale = go->transform()->lossyScale();
-                const Vector3 half{area->size.x * scale.x / 2, area->size.y * scale.y / 2, 0};
-                const SDL_FPoint a = toOutput(p - half), b = toOutput(p + half);
-                const SDL_FRect rect{a.x, b.y, b.x - a.x, a.y - b.y};
-                SDL_RenderDrawRectF(m_renderer, &rect);
-            } else {
-                const SDL_FPoint o = toOutput(p);
-                SDL_RenderDrawLineF(m_renderer, o.x - 4, o.y, o.x + 4, o.y);
-                SDL_RenderDrawLineF(m_renderer, o.x, o.y - 4, o.x, o.y + 4);
-            }
-        });
+    for (const DrawItem& item : list.items())
+        if (item.space == DrawSpace::Screen || view.camera) DrawItemNow(item, view, outW, outH);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipped = false;
+    EvictUnused();
+    if (m_keepLastFrame && !m_surface) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        if (m_lastFrame && (m_lastFrame->w != w || m_lastFrame->h != h)) {
+            SDL_FreeSurface(m_lastFrame);
+            m_lastFrame = nullptr;
+        }
+        if (!m_lastFrame) m_lastFrame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (m_lastFrame)
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, m_lastFrame->pixels,
+                                 m_lastFrame->pitch);
     }
     SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH) {
+    const float sx = static_cast<float>(outW) / static_cast<float>(std::max(1, view.screenWidth));
+    const float sy = static_cast<float>(outH) / static_cast<float>(std::max(1, view.screenHeight));
+    // Engine screen pixels (origin lower left) to output pixels (origin upper left).
+    auto toOutput = [&](Vector2 p) {
+        if (item.space == DrawSpace::World) p = view.camera->WorldToScreenPoint(Vector3(p)).xy();
+        return SDL_FPoint{p.x * sx, static_cast<float>(outH) - p.y * sy};
+    };
+    const Rect& r = item.rect;
+    const SDL_FPoint lowLeft = toOutput({r.x, r.y}), upRight = toOutput({r.x + r.width, r.y + r.height});
+    const SDL_FRect dest{lowLeft.x, upRight.y, upRight.x - lowLeft.x, lowLeft.y - upRight.y};
+    // The clip is set only when it changes: each change ends the renderer's batch.
+    SDL_Rect clip{};
+    if (item.clipped)
+        clip = {static_cast<int>(item.clip.x * sx),
+                static_cast<int>(static_cast<float>(outH) - (item.clip.y + item.clip.height) * sy),
+                static_cast<int>(item.clip.width * sx), static_cast<int>(item.clip.height * sy)};
+    if (item.clipped != m_clipped || (item.clipped && !SDL_RectEquals(&clip, &m_clip))) {
+        SDL_RenderSetClipRect(m_renderer, item.clipped ? &clip : nullptr);
+        m_clipped = item.clipped;
+        m_clip = clip;
+    }
+    const SDL_Color c = ToSdl(item.color);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+
+    // A textured or plain rectangle, cut to the fill.
+    auto fillRect = [&](SDL_Texture* texture) {
+        if (FillShape::IsFull(item.fill)) {
+            if (texture)
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &dest);
+            else
+                SDL_RenderFillRectF(m_renderer, &dest);
+            return;
+        }
+        const std::vector<Vector2> shape = FillShape::Polygon(item.fill);
+        if (shape.size() < 3) return;
+        // The vertices carry the tint, so the texture's own is left out.
+        if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255);
+        if (texture) SDL_SetTextureAlphaMod(texture, 255);
+        std::vector<SDL_Vertex> vertices;
+        for (Vector2 p : shape)
+            vertices.push_back({{dest.x + p.x * dest.w, dest.y + (1 - p.y) * dest.h}, c, {p.x, 1 - p.y}});
+        std::vector<int> indices;
+        // A quad is a fan too: both shapes are convex from their first point.
+        for (std::size_t i = 1; i + 1 < vertices.size(); ++i)
+            indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+        SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+    };
+    auto drawLabel = [&]() {
+        if (item.label.empty()) return;
+        int w = 0, h = 0;
+        if (SDL_Texture* texture = LabelTexture(std::string(item.label), w, h)) {
+            const SDL_FRect at{dest.x + (dest.w - static_cast<float>(w)) / 2,
+                               dest.y + (dest.h - static_cast<float>(h)) / 2, static_cast<float>(w),
+                               static_cast<float>(h)};
+            SDL_RenderCopyF(m_renderer, texture, nullptr, &at);
+        }
+    };
+
+    switch (item.kind) {
+        case DrawKind::Rect:
+            if (item.outline)
+                SDL_RenderDrawRectF(m_renderer, &dest);
+            else
+                fillRect(nullptr);
+            drawLabel();
+            break;
+        case DrawKind::Sprite: {
+            int w = 0, h = 0;
+            SDL_Texture* texture = SpriteTexture(item, w, h);
+            if (texture) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            if (texture) SDL_SetTextureAlphaMod(texture, c.a);
+            fillRect(texture);
+            if (!texture) drawLabel();
+            break;
+        }
+        case DrawKind::Skeleton:
+            SDL_RenderDrawRectF(m_renderer, &dest);
+            SDL_RenderDrawLineF(m_renderer, dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
+            SDL_RenderDrawLineF(m_renderer, dest.x + dest.w, dest.y, dest.x, dest.y + dest.h);
+            drawLabel();
+            break;
+        case DrawKind::Text: {
+            int w = 0, h = 0;
+            // The label's colour, alpha included, is in its pixels already.
+            if (SDL_Texture* texture = TextTexture(item, w, h))
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &dest);
+            break;
+        }
+        case DrawKind::Marker: {
+            const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
+            SDL_RenderDrawLineF(m_renderer, cx - 4, cy, cx + 4, cy);
+            SDL_RenderDrawLineF(m_renderer, cx, cy - 4, cx, cy + 4);
+            drawLabel();
+            break;
+        }
+    }
+}
+
+// Sprites with pixels become textures once; a sprite without pixels draws as its placeholder rect.
+SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
+    const Sprite* sprite = item.sprite;
+    if (!sprite) return nullptr;
+    const std::string key =
+        sprite->name() + "#" + std::to_string(sprite->width()) + "x" + std::to_string(sprite->height());
+    CachedTexture& cached = m_textures[sprite];
+    if (!cached.texture || cached.key != key) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached = {};
+        const auto& pixels = sprite->pixels();
+        if (pixels.size() ==
+                static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4 &&
+            !pixels.empty())
+            cached.texture = TextureFromRgba(m_renderer, sprite->width(), sprite->height(), pixels.data());
+        cached.width = sprite->width();
+        cached.height = sprite->height();
+        cached.key = key;
+    }
+    cached.used = true;
+    w = cached.width;
+    h = cached.height;
+    return cached.texture;
+}
+
+// A label's text is drawn again only when what it shows changed.
+SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
+    const RichTextLabel* label = item.text;
+    if (!label) return nullptr;
+    const Color c = label->color();
+    const std::string key = label->text() + "\x1f" + std::to_string(label->fontSize()) + "\x1f" +
+                            std::to_string(label->characterSpacing()) + "\x1f" + std::to_string(c.r) +
+                            std::to_string(c.g) + std::to_string(c.b) + "\x1f" +
+                            std::to_string(reinterpret_cast<std::uintptr_t>(label->font().get()));
+    CachedTexture& cached = m_textures[label];
+    if (cached.key != key) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached = {};
+        const RichTextLabel::Image image = label->Render();
+        if (image.width > 0 && image.height > 0)
+            cached.texture = TextureFromRgba(m_renderer, image.width, image.height, image.rgba.data());
+        cached.width = image.width;
+        cached.height = image.height;
+        cached.key = key;
+    }
+    cached.used = true;
+    w = cached.width;
+    h = cached.height;
+    return cached.texture;
+}
+
+SDL_Texture* SdlRenderer::LabelTexture(const std::string& label, int& w, int& h) {
+    if (!m_labelFont || !m_labelFont->loaded()) return nullptr;
+    CachedTexture& cached = m_labels[label];
+    if (!cached.used && !cached.texture && cached.key.empty()) {
+        cached.key = label;
+        if (TTF_Font* face = m_labelFont->Face(kLabelSize, true)) {
+            if (SDL_Surface* text =
+                    TTF_RenderUTF8_Blended(face, label.c_str(), SDL_Color{255, 255, 255, 255})) {
+                cached.texture = SDL_CreateTextureFromSurface(m_renderer, text);
+                cached.width = text->w;
+                cached.height = text->h;
+                SDL_FreeSurface(text);
+            }
+        }
+    }
+    cached.used = true;
+    w = cached.width;
+    h = cached.height;
+    return cached.texture;
+}
+
+// Textures of sprites, labels and names not drawn this frame are let go, so a freed sprite's
+// address reused by another never shows the old picture for long.
+void SdlRenderer::EvictUnused() {
+    auto evict = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (!it->second.used) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                it->second.used = false;
+                ++it;
+            }
+        }
+    };
+    evict(m_textures);
+    evict(m_labels);
+}
+
+std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const {
+    const SDL_Surface* frame = m_surface ? m_surface : m_lastFrame;
+    width = height = 0;
+    if (!frame) return {};
+    width = frame->w;
+    height = frame->h;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // The off-screen renderer draws straight into its surface; ABGR8888 is RGBA bytes in memory.
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4,
+                    static_cast<const std::uint8_t*>(frame->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->pitch),
+                    static_cast<std::size_t>(width) * 4);
+    return rgba;
+}
+
+bool SdlRenderer::SavePng(const std::string& path) const {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba = ReadPixels(w, h);
+    ENGINE_FAIL_RETURN(rgba.empty(), false, "screenshot '", path,
+                       "': no frame to save (was a frame drawn, and is the last frame kept?)");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    ENGINE_FAIL_RETURN(!surface, false, "screenshot '", path, "': ", SDL_GetError());
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    ENGINE_FAIL_RETURN(!saved, false, "screenshot '", path, "' could not be written: ", IMG_GetError());
+    return true;
 }
 
 }  // namespace engine

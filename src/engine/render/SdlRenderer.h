@@ -1,19 +1,73 @@
 #pragma once
-// Draws the world with SDL2 into the window: every active object as a placeholder shape in a colour
-// of its own (its hit area as a rectangle, otherwise a small cross), seen through the main camera.
+// Draws the sorted draw list with SDL2 into a window's renderer or, headless, into an off-screen
+// surface through SDL's software renderer. Screen items map from the engine screen's pixels to the
+// output (scaled to fit), world items through the main camera. The last frame can be read back and
+// saved as PNG; off-screen that always works, in a window only with SetKeepLastFrame (reading back
+// a window after it was shown gives undefined pixels).
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
+class Font;
+struct DrawItem;
+
 class SdlRenderer final : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
-    void Draw(Engine& engine) override;
+    // Takes ownership of the SDL renderer.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // A renderer drawing into a surface of its own; none (with the reason logged) when SDL cannot
+    // make one.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(const DrawList& list, const RenderView& view) override;
+
+    // The font placeholder names are written in; without one they are left out.
+    void SetLabelFont(std::shared_ptr<Font> font) { m_labelFont = std::move(font); }
+    void SetKeepLastFrame(bool keep) override { m_keepLastFrame = keep; }
+    int outputWidth() const;
+    int outputHeight() const;
+    // RGBA rows from the top of the last rendered frame; empty when there is none to read.
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height) const override;
+    bool SavePng(const std::string& path) const;
 
 private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::string key;
+        bool used = false;
+    };
+    void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
+    SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
+    SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
+    SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
+    void EvictUnused();
+
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_surface = nullptr;
+    std::shared_ptr<Font> m_labelFont;
+    bool m_keepLastFrame = false;
+    SDL_Surface* m_lastFrame = nullptr;
+    bool m_clipped = false;
+    SDL_Rect m_clip{};
+    std::unordered_map<const void*, CachedTexture> m_textures;
+    std::unordered_map<std::string, CachedTexture> m_labels;
 };
 
 }  // namespace engine

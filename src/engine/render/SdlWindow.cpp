@@ -79,9 +79,8 @@ SdlWindow::SdlWindow(Engine& engine, void* window) : m_engine(engine), m_window(
 
 SdlWindow::~SdlWindow() {
     auto* window = static_cast<SDL_Window*>(m_window);
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    // The engine's renderer owns the SDL renderer and goes before the window.
     m_engine.SetRenderer(nullptr);
-    if (renderer) SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // UI layout rectangle of an object on a canvas: anchors and pivot as fractions of the parent's
-// rectangle, anchored position and size delta in pixels of the reference screen.
+// rectangle, anchored position and size delta in pixels of the reference screen. These fields
+// are the truth for UI objects (their transform's position is not read); the canvas layout phase
+// turns them into rect(), which the renderer and the canvas raycasters read.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -27,7 +29,22 @@ public:
         return {px - w * pivot.x, py - h * pivot.y, w, h};
     }
 
+    // The laid-out rectangle in canvas pixels (origin lower left), as of the last layout.
+    Rect rect() const { return m_rect; }
+    // The rectangle in engine screen pixels.
+    Rect screenRect() const { return m_screenRect; }
+
+    // Set by the canvas layout.
+    void SetLaidOut(Rect canvasRect, Rect screenRect) {
+        m_rect = canvasRect;
+        m_screenRect = screenRect;
+    }
+
     void WriteJson(nlohmann::ordered_json& out) const override;
+
+private:
+    Rect m_rect;
+    Rect m_screenRect;
 };
 
 }  // namespace engine

@@ -251,7 +251,8 @@ RichTextLabel::Image RichTextLabel::Render() const {
     const Layout layout = LayOut(m_runs, m_font.get(), m_kerning, m_characterSpacing, m_fontSize);
     // Beyond a few screens of pixels the label draws nothing rather than convert out of range.
     constexpr float kLargestSide = 8192;
-    if (!(layout.width > 0 && layout.width <= kLargestSide && layout.height > 0 && layout.height <= kLargestSide))
+    if (!(layout.width > 0 && layout.width <= kLargestSide && layout.height > 0 &&
+          layout.height <= kLargestSide))
         return {};
     image.width = static_cast<int>(std::ceil(layout.width));
     image.height = static_cast<int>(std::ceil(layout.height));

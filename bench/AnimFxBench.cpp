@@ -1,0 +1,92 @@
+// The frame with 100 skeletons advancing (each looping with events and a listener) and 50 particle
+// effects running, beside the empty frame of the same engine; the pause screen's blur of a full
+// reference screen beside a plain copy of it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
+#include "engine/fx/GaussianBlur.h"
+#include "engine/fx/ParticleSystem.h"
+
+namespace {
+
+class EventCounter : public engine::Behaviour {
+public:
+    int heard = 0;
+    void OnEvent(const engine::TrackEntry&, const engine::EventData&) { ++heard; }
+    void OnComplete(const engine::TrackEntry&) { ++heard; }
+};
+
+void Populate(int skeletons, int effects) {
+    auto* counter = engine::GameObject::Create("counter")->AddComponent<EventCounter>();
+    for (int i = 0; i < skeletons; ++i) {
+        auto* anim = engine::GameObject::Create("enemy")->AddComponent<engine::SkeletonAnimation>();
+        anim->SetSkeleton(i % 2 ? "enemy_001" : "captain_blaster");
+        anim->state().SetAnimation(0, i % 2 ? "idle" : "attack", true);
+        anim->state().events().Add<&EventCounter::OnEvent>(counter);
+        anim->state().completions().Add<&EventCounter::OnComplete>(counter);
+    }
+    engine::ParticleEffectData looping;
+    looping.loop = true;
+    looping.rate = 60;
+    looping.bursts = {{0, 10}};
+    looping.lifetimeMin = 0.3f;
+    looping.lifetimeMax = 0.6f;
+    looping.gravity = -2;
+    looping.playOnAwake = true;
+    for (int i = 0; i < effects; ++i) {
+        auto* fx = engine::GameObject::Create("fx")->AddComponent<engine::ParticleSystem>();
+        fx->SetSettings(looping);
+        fx->Play();
+    }
+}
+
+void BM_FrameWithSkeletonsAndEffects(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Resources::Clear();
+    {
+        engine::Engine world;
+        Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);  // particle counts reach their steady level
+        for (auto _ : state) world.Step(1.0f / 60);
+    }
+    engine::ResetStaticState();
+}
+BENCHMARK(BM_FrameWithSkeletonsAndEffects)->Args({0, 0})->Args({100, 0})->Args({0, 50})->Args({100, 50});
+
+constexpr int kScreenWidth = 750;
+constexpr int kScreenHeight = 1334;
+
+std::vector<std::uint8_t> ScreenPicture() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 31 % 251);
+    return rgba;
+}
+
+void BM_ScreenBlur(benchmark::State& state) {
+    const std::vector<std::uint8_t> source = ScreenPicture();
+    std::vector<std::uint8_t> picture;
+    for (auto _ : state) {
+        picture = source;
+        engine::GaussianBlur::Apply(picture, kScreenWidth, kScreenHeight, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(picture.data());
+    }
+}
+BENCHMARK(BM_ScreenBlur)->Arg(0)->Arg(2)->Arg(8);
+
+// The reduced picture alone, for a renderer that scales it back with linear filtering.
+void BM_ScreenBlurReduced(benchmark::State& state) {
+    const std::vector<std::uint8_t> source = ScreenPicture();
+    int w = 0, h = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::GaussianBlur::Reduced(source, kScreenWidth, kScreenHeight,
+                                                               static_cast<int>(state.range(0)), w, h));
+}
+BENCHMARK(BM_ScreenBlurReduced)->Arg(2)->Arg(8);
+
+}  // namespace

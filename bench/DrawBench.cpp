@@ -1,0 +1,104 @@
+// Drawing headless: a frame that renders N draw items into the off-screen surface, the same items
+// as N images on a canvas (layout and submission included), against the floor of a plain loop
+// filling N rectangles with the same SDL software renderer. The empty frame is BM_FrameLoop/0.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr int kWidth = 750, kHeight = 1334;
+
+engine::Rect Cell(int i) {
+    return {static_cast<float>((i * 37) % (kWidth - 20)), static_cast<float>((i * 53) % (kHeight - 20)), 20,
+            20};
+}
+
+class Rects final : public engine::DrawSource {
+public:
+    explicit Rects(int count) : m_count(count) {}
+    void SubmitDraw(engine::DrawList& list) override {
+        for (int i = 0; i < m_count; ++i) {
+            engine::DrawItem item;
+            item.space = engine::DrawSpace::Screen;
+            item.canvasOrder = i % 3;
+            item.rect = Cell(i);
+            item.color = {0.2f, 0.6f, 0.9f, 1};
+            list.Add(item);
+        }
+    }
+
+private:
+    int m_count;
+};
+
+void BM_DrawFrame(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    world.SetRenderer(engine::SdlRenderer::CreateOffscreen(kWidth, kHeight));
+    Rects rects(static_cast<int>(state.range(0)));
+    world.Step(1.0f / 60);
+    for (auto _ : state) world.Step(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000);
+
+void BM_CanvasFrame(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    world.SetRenderer(engine::SdlRenderer::CreateOffscreen(kWidth, kHeight));
+    engine::GameObject* root = engine::GameObject::Create("canvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::GameObject* go = engine::GameObject::Create("image");
+        go->transform()->SetParent(root->transform(), false);
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        const engine::Rect cell = Cell(i);
+        rt->anchoredPosition = {cell.x, cell.y};
+        rt->sizeDelta = {cell.width, cell.height};
+        go->AddComponent<engine::Image>()->color = {0.9f, 0.6f, 0.2f, 1};
+    }
+    world.Step(1.0f / 60);
+    for (auto _ : state) world.Step(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(1000);
+
+void BM_PlainSdlFillRects(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < state.range(0); ++i) {
+            const engine::Rect r = Cell(i);
+            const SDL_FRect rect{r.x, static_cast<float>(kHeight) - r.y - r.height, r.width, r.height};
+            SDL_SetRenderDrawColor(renderer, 51, 153, 230, 255);
+            SDL_RenderFillRectF(renderer, &rect);
+        }
+        SDL_RenderPresent(renderer);
+        benchmark::ClobberMemory();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainSdlFillRects)->Arg(0)->Arg(1000);
+
+}  // namespace

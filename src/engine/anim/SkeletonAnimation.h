@@ -1,0 +1,71 @@
+#pragma once
+// Plays one skeleton on a scene object: animation tracks, skin, tint and time scale, bones seen
+// through the object's transform. Every active and enabled one is advanced on scaled time by the
+// frame phase "SkeletalAnimation" (after the step sequences) and drawn as a placeholder: its
+// bounds in its tint with the skeleton's name.
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawSource.h"
+
+namespace engine {
+
+class SkeletonAnimation final : public Behaviour, public DrawSource {
+public:
+    static constexpr const char* kPhaseName = "SkeletalAnimation";
+
+    ~SkeletonAnimation() override;
+
+    // Takes the skeleton of that name (assets/skeletons/<name>.json, loaded once): the first skin,
+    // the file's tint, empty tracks. False, with the skeleton left unset, when it cannot load.
+    bool SetSkeleton(const std::string& name);
+    bool valid() const { return m_data != nullptr; }
+    const SkeletonData* data() const { return m_data.get(); }
+    const std::string& skeletonName() const;
+
+    AnimationState& state() { return m_state; }
+    const AnimationState& state() const { return m_state; }
+
+    // Multiplies the scaled frame time; 0 holds the animation.
+    float timeScale() const { return m_timeScale; }
+    void SetTimeScale(float scale) { m_timeScale = scale > 0 ? scale : 0; }
+
+    Color color() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+
+    const std::string& skin() const { return m_skin; }
+    // False, with the skin unchanged, for a name the skeleton lacks.
+    bool SetSkin(const std::string& name);
+
+    // Sort key among world items (higher draws in front).
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+    const BoneData* FindBone(const std::string& name) const;
+    // The bone's rest position (z 0) through the object's transform; false and zero without it.
+    bool GetBoneWorldPosition(const std::string& name, Vector3& out) const;
+
+    // Advances the tracks by `delta` scaled seconds times the time scale, at once.
+    void Advance(float delta) { m_state.Update(delta * m_timeScale); }
+
+    void SubmitDraw(DrawList& list) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<const SkeletonData> m_data;
+    AnimationState m_state;
+    std::string m_skin;
+    Color m_color = Color::white();
+    float m_timeScale = 1;
+    int m_sortingOrder = 0;
+    int m_slot = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/anim/SkeletonCache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+
+namespace engine {
+namespace {
+
+const std::string kDefaultFolder = std::string(HALVORA_SOURCE_DIR) + "/assets/skeletons";
+
+struct CacheState {
+    std::string folder = kDefaultFolder;
+    // Failures are kept as none, so a broken file is reported once and not read every frame.
+    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
+};
+
+CacheState& State() {
+    static CacheState state;
+    return state;
+}
+
+const bool kResetRegistered = RegisterStaticReset([] { State() = CacheState{}; });
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return nullptr;
+    }
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) {
+        error = path + ": is not valid JSON";
+        return nullptr;
+    }
+    return SkeletonData::Parse(std::filesystem::path(path).stem().string(), json, path, error);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name) {
+    CacheState& state = State();
+    if (auto it = state.loaded.find(name); it != state.loaded.end()) return it->second;
+    std::string error;
+    auto data = LoadFile(state.folder + "/" + name + ".json", error);
+    if (!data) Log::Error("skeleton \"", name, "\": ", error);
+    state.loaded.emplace(name, data);
+    return data;
+}
+
+void SkeletonCache::SetFolder(const std::string& folder) {
+    State().folder = folder;
+    State().loaded.clear();
+}
+
+const std::string& SkeletonCache::folder() {
+    return State().folder;
+}
+
+void SkeletonCache::Clear() {
+    State().loaded.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// One skeleton as authored in assets/skeletons/<name>.json: bones in a rest pose, skins, a
+// default tint, a placeholder size and named animations with timed events. Immutable once parsed,
+// so every component playing the skeleton shares one copy.
+//
+// File shape (every member but "animations" may be left out):
+//   { "size": [w, h], "tint": [r, g, b, a], "skins": ["default", ...],
+//     "bones": [{"name": "root"}, {"name": "null_counter", "parent": "root", "x": 0, "y": 1.2,
+//                "rotation": 0, "scaleX": 1, "scaleY": 1}],
+//     "animations": {"dead": {"duration": 1.0, "loop": false,
+//                             "events": [{"name": "ev_dead_vfx", "time": 0.2}]}} }
+// A bone's parent must come before it; the first skin is the one shown at first.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct BoneData {
+    std::string name;
+    int parent = -1;
+    // Own placement relative to the parent bone.
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    // Rest pose in the skeleton object's space, composed through the parents.
+    float worldX = 0, worldY = 0, worldRotation = 0, worldScaleX = 1, worldScaleY = 1;
+};
+
+struct EventData {
+    std::string name;
+    float time = 0;
+};
+
+struct AnimationData {
+    std::string name;
+    float duration = 0;
+    // Whether the animation repeats when played without saying.
+    bool loop = false;
+    // Sorted by time.
+    std::vector<EventData> events;
+};
+
+class SkeletonData {
+public:
+    // Parses one file's contents; `file` names it in the error. On failure returns none and sets
+    // `error` to a message naming the file and the field.
+    static std::shared_ptr<const SkeletonData> Parse(const std::string& name, const nlohmann::json& json,
+                                                     const std::string& file, std::string& error);
+
+    const std::string& name() const { return m_name; }
+    Vector2 size() const { return m_size; }
+    Color tint() const { return m_tint; }
+    const std::vector<BoneData>& bones() const { return m_bones; }
+    const std::vector<AnimationData>& animations() const { return m_animations; }
+    const std::vector<std::string>& skins() const { return m_skins; }
+
+    const BoneData* FindBone(const std::string& name) const;
+    const AnimationData* FindAnimation(const std::string& name) const;
+    bool HasSkin(const std::string& name) const;
+
+private:
+    std::string m_name;
+    Vector2 m_size{1, 1};
+    Color m_tint = Color::white();
+    std::vector<BoneData> m_bones;
+    std::vector<AnimationData> m_animations;
+    std::vector<std::string> m_skins;
+};
+
+}  // namespace engine

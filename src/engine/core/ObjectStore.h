@@ -1,0 +1,56 @@
+#pragma once
+// The engine's object store: owns every scene object, and keeps the per-frame lists of behaviours
+// (start queue, per-frame and after-frame steps). The walks cover a list as it was when they
+// began: behaviours added meanwhile start next frame, removed ones leave a hole that is skipped
+// and compacted away once no walk is under way.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Behaviour;
+
+class ObjectStore {
+public:
+    ObjectStore() = default;
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+
+    GameObject& Adopt(std::unique_ptr<GameObject> go);
+    // Frees the object itself (its children and components are the caller's business).
+    void Free(GameObject& go);
+    std::size_t size() const { return m_objects.size(); }
+
+    void Register(Behaviour& b);
+    void Forget(Behaviour& b);
+    void QueueStart(Behaviour& b);
+
+    void RunStartHooks();
+    void RunUpdates();
+    void RunLateUpdates();
+    // Closes the holes left by forgotten behaviours, unless a walk is under way.
+    void Compact();
+
+private:
+    struct WalkGuard {
+        int& depth;
+        explicit WalkGuard(int& d) : depth(d) { ++depth; }
+        ~WalkGuard() { --depth; }
+        WalkGuard(const WalkGuard&) = delete;
+        WalkGuard& operator=(const WalkGuard&) = delete;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<Behaviour*> m_updateList;
+    std::vector<Behaviour*> m_lateUpdateList;
+    std::size_t m_holes = 0;
+    int m_walkDepth = 0;
+    std::vector<Ref<Behaviour>> m_startQueue;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/fx/ParticleEffectData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/JsonFieldReader.h"
+
+namespace engine {
+
+bool ParticleEffectData::EmitsAnything() const {
+    if (maxParticles <= 0) return false;
+    if (rate > 0 && duration > 0) return true;
+    for (const ParticleBurst& b : bursts)
+        if (b.count > 0) return true;
+    return false;
+}
+
+bool ParticleEffectData::Parse(const nlohmann::json& json, const std::string& file, const std::string& name,
+                               ParticleEffectData& out, std::string& error) {
+    error.clear();
+    JsonFieldReader read(file, error);
+    if (!json.is_object()) return read.Fail(name, "must be an object");
+    ParticleEffectData d;
+    auto flag = [&](const char* key, bool& value) {
+        if (auto it = json.find(key); it != json.end()) {
+            if (it->is_boolean())
+                value = it->get<bool>();
+            else
+                read.Fail(name + "." + key, "must be true or false");
+        }
+    };
+    // A pair [min, max] (or [start, end]); one number stands for both.
+    auto pair = [&](const char* key, float& a, float& b) {
+        auto it = json.find(key);
+        if (it == json.end()) return;
+        if (it->is_number()) {
+            a = b = it->get<float>();
+            return;
+        }
+        float v[2];
+        if (read.Numbers(*it, name + "." + key, 2, v)) a = v[0], b = v[1];
+    };
+    auto colour = [&](const char* key, Color& c) {
+        auto it = json.find(key);
+        if (it == json.end()) return;
+        float v[4];
+        if (read.Numbers(*it, name + "." + key, 4, v)) c = {v[0], v[1], v[2], v[3]};
+    };
+
+    d.duration = read.Number(json, "duration", name, d.duration);
+    if (d.duration < 0) read.Fail(name + ".duration", "must not be below 0");
+    flag("loop", d.loop);
+    flag("playOnAwake", d.playOnAwake);
+    d.rate = read.Number(json, "rate", name, d.rate);
+    if (d.rate < 0) read.Fail(name + ".rate", "must not be below 0");
+    if (auto it = json.find("bursts"); it != json.end()) {
+        if (!it->is_array()) read.Fail(name + ".bursts", "must be an array");
+        for (std::size_t i = 0; it->is_array() && i < it->size(); ++i) {
+            const auto& b = (*it)[i];
+            const std::string field = name + ".bursts[" + std::to_string(i) + "]";
+            if (!b.is_object()) {
+                read.Fail(field, "must be an object");
+                break;
+            }
+            ParticleBurst burst;
+            burst.time = read.Number(b, "time", field, 0);
+            const float count = read.Number(b, "count", field, 0);
+            if (count < 0 || count != static_cast<float>(static_cast<int>(count)))
+                read.Fail(field + ".count", "must be a whole number not below 0");
+            if (burst.time < 0 || burst.time > d.duration)
+                read.Fail(field + ".time", "must lie within the duration");
+            burst.count = static_cast<int>(count);
+            d.bursts.push_back(burst);
+        }
+    }
+    pair("lifetime", d.lifetimeMin, d.lifetimeMax);
+    if (d.lifetimeMin <= 0 || d.lifetimeMax < d.lifetimeMin)
+        read.Fail(name + ".lifetime", "must be above 0, the smaller first");
+    pair("speed", d.speedMin, d.speedMax);
+    if (d.speedMax < d.speedMin) read.Fail(name + ".speed", "must give the smaller first");
+    d.direction = read.Number(json, "direction", name, d.direction);
+    d.spread = read.Number(json, "spread", name, d.spread);
+    pair("size", d.startSize, d.endSize);
+    if (d.startSize < 0 || d.endSize < 0) read.Fail(name + ".size", "must not be below 0");
+    colour("color", d.startColor);
+    colour("endColor", d.endColor);
+    d.gravity = read.Number(json, "gravity", name, d.gravity);
+    const float maxParticles = read.Number(json, "maxParticles", name, static_cast<float>(d.maxParticles));
+    if (maxParticles < 0 || maxParticles > 100000) read.Fail(name + ".maxParticles", "must lie in 0..100000");
+    d.maxParticles = static_cast<int>(maxParticles);
+    d.sortingOrder = static_cast<int>(read.Number(json, "sortingOrder", name, 0));
+    if (read.failed()) return false;
+    out = std::move(d);
+    return true;
+}
+
+}  // namespace engine

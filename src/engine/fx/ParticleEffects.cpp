@@ -1,0 +1,84 @@
+#include "engine/fx/ParticleEffects.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
+
+namespace engine {
+namespace {
+
+const std::string kDefaultFile = std::string(HALVORA_SOURCE_DIR) + "/assets/effects/particles.json";
+
+struct Library {
+    std::string file = kDefaultFile;
+    bool loaded = false;
+    std::map<std::string, ParticleEffectData, std::less<>> effects;
+};
+
+Library& Lib() {
+    static Library library;
+    return library;
+}
+
+const bool kResetRegistered = RegisterStaticReset([] { Lib() = Library{}; });
+
+bool Read(const std::string& path, std::map<std::string, ParticleEffectData, std::less<>>& effects,
+          std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return false;
+    }
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        error = path + ": must hold a JSON object of effects by name";
+        return false;
+    }
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        ParticleEffectData data;
+        if (!ParticleEffectData::Parse(*it, path, it.key(), data, error)) return false;
+        effects.emplace(it.key(), std::move(data));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParticleEffects::LoadFile(const std::string& path, std::string& error) {
+    std::map<std::string, ParticleEffectData, std::less<>> effects;
+    if (!Read(path, effects, error)) return false;
+    Lib().file = path;
+    Lib().loaded = true;
+    Lib().effects = std::move(effects);
+    return true;
+}
+
+const ParticleEffectData* ParticleEffects::Find(const std::string& name) {
+    Library& lib = Lib();
+    if (!lib.loaded) {
+        lib.loaded = true;
+        std::string error;
+        if (!Read(lib.file, lib.effects, error)) {
+            lib.effects.clear();
+            Log::Error("particle effects: ", error);
+        }
+    }
+    auto it = lib.effects.find(name);
+    if (it != lib.effects.end()) return &it->second;
+    Log::Warning("particle effects: no effect named \"", name, "\" in ", lib.file);
+    return nullptr;
+}
+
+void ParticleEffects::SetFile(const std::string& path) {
+    Lib() = Library{};
+    Lib().file = path;
+}
+
+const std::string& ParticleEffects::file() {
+    return Lib().file;
+}
+
+}  // namespace engine

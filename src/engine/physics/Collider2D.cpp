@@ -1,0 +1,40 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+    if (m_slot < 0) return;
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->Leave(*this, false);
+}
+
+void Collider2D::OnEnable() {
+    PhysicsWorld::Get().Join(*this);
+}
+
+void Collider2D::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->Leave(*this);
+}
+
+Bounds Collider2D::bounds() const {
+    const Transform* t = transform();
+    const Vector3 position = t->position();
+    const Vector3 scale = t->lossyScale();
+    const Shape shape = ScaledShape({scale.x, scale.y});
+    const float angle = t->eulerAngles().z * math::kDeg2Rad;
+    const float c = std::cos(angle), s = std::sin(angle);
+    const Vector2 centre{position.x + c * shape.center.x - s * shape.center.y,
+                         position.y + s * shape.center.x + c * shape.center.y};
+    Vector2 half{shape.radius, shape.radius};
+    if (!shape.circle)
+        half = {std::abs(c) * shape.halfSize.x + std::abs(s) * shape.halfSize.y,
+                std::abs(s) * shape.halfSize.x + std::abs(c) * shape.halfSize.y};
+    return {{centre.x, centre.y, position.z}, {half.x, half.y, 0}};
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The 2D world of the current engine, made when the first collider joins it and owned by the
+// engine's trigger-contacts frame phase, so it goes with the engine. Box2D stays behind this
+// header: it supplies the broad phase, the sensor contacts, the ray casts and the shape casts of
+// continuous colliders; there are no dynamics.
+//
+// Each frame's step: colliders pending destruction leave (their exits are raised), bodies follow
+// their transforms, layers and shapes, continuous colliders are swept, contacts are updated, and
+// the trigger hooks run (exits, enters, stays; ITriggerHandler.h).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+
+class PhysicsWorld {
+public:
+    static constexpr const char* kPhaseName = "TriggerContacts";
+
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current engine's world, made on first use; Find gives none before that.
+    static PhysicsWorld& Get();
+    static PhysicsWorld* Find();
+
+    void Join(Collider2D& collider);
+    // `raiseExits` false only from a collider's destructor, when its object can take no hooks.
+    void Leave(Collider2D& collider, bool raiseExits = true);
+
+    void Step();
+
+    std::vector<Collider2D*> OverlapPoint(Vector2 point, int layerMask);
+    std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
+
+    std::size_t colliderCount() const;
+    // Pairs in contact whose enter has been raised.
+    std::size_t contactCount() const;
+
+private:
+    explicit PhysicsWorld(Engine& engine);
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+}  // namespace engine

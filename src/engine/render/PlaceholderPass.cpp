@@ -1,0 +1,53 @@
+#include "engine/render/PlaceholderPass.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PointerHitArea.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Color ColourOf(const std::string& name) {
+    const std::size_t h = std::hash<std::string>{}(name);
+    auto channel = [&](int shift) { return static_cast<float>(96 + ((h >> shift) & 0x7F)) / 255.0f; };
+    return {channel(0), channel(8), channel(16), 1};
+}
+
+bool ShowsItself(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (dynamic_cast<const DrawSource*>(c.get()) || dynamic_cast<const RectTransform*>(c.get()) ||
+            dynamic_cast<const Camera*>(c.get()))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void PlaceholderPass::Submit(const Engine& engine, DrawList& list) {
+    engine.ForEachObject(false, [&](GameObject* go) {
+        if (ShowsItself(*go)) return;
+        DrawItem item;
+        item.color = ColourOf(go->name());
+        const Vector3 p = go->transform()->position();
+        if (auto* area = go->GetComponent<PointerHitArea>()) {
+            const Vector3 scale = go->transform()->lossyScale();
+            const float w = area->size.x * scale.x, h = area->size.y * scale.y;
+            item.rect = {p.x - w / 2, p.y - h / 2, w, h};
+            item.outline = true;
+            item.orderInLayer = area->sortingOrder;
+            item.label = go->name();
+        } else {
+            item.kind = DrawKind::Marker;
+            item.rect = {p.x, p.y, 0, 0};
+        }
+        list.Add(item);
+    });
+}
+
+}  // namespace engine

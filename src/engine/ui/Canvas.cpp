@@ -1,0 +1,234 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+
+namespace engine {
+namespace {
+
+// Canvas pixels as a parent's local scales place them: p * scale + offset.
+struct Placement {
+    Vector2 scale{1, 1};
+    Vector2 offset;
+
+    Vector2 Apply(Vector2 p) const { return {p.x * scale.x + offset.x, p.y * scale.y + offset.y}; }
+    Rect Apply(Rect r) const {
+        const Vector2 a = Apply(Vector2{r.x, r.y}), b = Apply(Vector2{r.x + r.width, r.y + r.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    // This placement after scaling by `k` about `pivot`.
+    Placement ScaledAbout(Vector2 pivot, Vector2 k) const {
+        return {{k.x * scale.x, k.y * scale.y},
+                {pivot.x * (1 - k.x) * scale.x + offset.x, pivot.y * (1 - k.y) * scale.y + offset.y}};
+    }
+};
+
+Rect Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Contains(Rect r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen) {
+    Rect own = parent;
+    Placement inner = placement;
+    if (auto* rt = go.GetComponent<RectTransform>()) {
+        own = rt->RectIn(parent);
+        const Vector3 k = go.transform()->localScale();
+        const Vector2 pivot{own.x + own.width * rt->pivot.x, own.y + own.height * rt->pivot.y};
+        inner = placement.ScaledAbout(pivot, {k.x, k.y});
+        const Rect placed = inner.Apply(own);
+        rt->SetLaidOut(placed, toScreen.Apply(placed));
+    }
+    const auto& children = go.transform()->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = children[i]->gameObject();
+        if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen);
+    }
+}
+
+// The canvas's own objects in hierarchy order, with the clip of the masks above each; nested
+// canvases are skipped (they walk their own).
+template <class F>
+void Walk(GameObject& go, const Canvas& canvas, bool clipped, Rect clip, F&& visit) {
+    if (!go.activeInHierarchy() || go.IsPendingDestroy()) return;
+    if (auto* nested = go.GetComponent<Canvas>(); nested && nested != &canvas) return;
+    if (go.GetComponent<RectMask>())
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            clip = clipped ? Intersect(clip, rt->screenRect()) : rt->screenRect();
+            clipped = true;
+        }
+    visit(go, clipped, clip);
+    const auto& children = go.transform()->children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        Walk(*children[i]->gameObject(), canvas, clipped, clip, visit);
+}
+
+bool Shows(const Behaviour* b) {
+    return b && b->isActiveAndEnabled() && !b->IsPendingDestroy();
+}
+
+// The screen rectangle of a label's text, centred in its rect.
+Rect TextRect(const RichTextLabel& label, const RectTransform& rt) {
+    const Rect r = rt.screenRect();
+    const Vector2 size = label.textSize();
+    const Rect canvasRect = rt.rect();
+    // The label's text scales with the rect's placement as its rect does.
+    const float k = canvasRect.width > 0 ? r.width / canvasRect.width : Canvas::scaleFactor();
+    const float w = size.x * k, h = size.y * k;
+    return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+}
+
+}  // namespace
+
+std::vector<Canvas*>& Canvas::All() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Canvas::Canvas() {
+    All().push_back(this);
+    FramePhases& phases = Engine::Current().phases();
+    if (!phases.Has(kLayoutPhase))
+        phases.Add(FrameSlot::Layout, std::string(kLayoutPhase), [] { LayoutAll(); });
+}
+
+Canvas::~Canvas() {
+    std::erase(All(), this);
+}
+
+bool Canvas::IsShown() const {
+    if (rootCanvas()->renderMode == RenderMode::WorldSpace && !Camera::main()) return false;
+    return Shows(this) && !gameObject()->IsPendingDestroy();
+}
+
+float Canvas::scaleFactor() {
+    return static_cast<float>(Engine::Current().screenHeight()) / kReferenceSize.y;
+}
+
+Canvas* Canvas::rootCanvas() {
+    return const_cast<Canvas*>(std::as_const(*this).rootCanvas());
+}
+
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (auto* above = t->gameObject()->GetComponent<Canvas>()) root = above;
+    return root;
+}
+
+void Canvas::Layout() {
+    Canvas* root = rootCanvas();
+    if (root != this) return root->Layout();
+    GameObject& go = *gameObject();
+    auto* rt = go.GetComponent<RectTransform>();
+    Rect canvasRect;
+    Placement toScreen;
+    if (renderMode == RenderMode::WorldSpace) {
+        const Camera* camera = Camera::main();
+        if (!camera) return;
+        const Vector2 size = rt ? rt->sizeDelta : kReferenceSize;
+        const Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+        canvasRect = {0, 0, size.x, size.y};
+        // Canvas pixels to world to screen is affine for the orthographic camera: found from two points.
+        const Vector3 origin = transform()->position(), scale = transform()->lossyScale();
+        auto toWorldScreen = [&](Vector2 p) {
+            const Vector3 world{origin.x + (p.x - pivot.x * size.x) * scale.x / kPixelsPerUnit,
+                                origin.y + (p.y - pivot.y * size.y) * scale.y / kPixelsPerUnit, origin.z};
+            return camera->WorldToScreenPoint(world).xy();
+        };
+        const Vector2 far{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
+        const Vector2 a = toWorldScreen({0, 0}), b = toWorldScreen(far);
+        toScreen = {{(b.x - a.x) / far.x, (b.y - a.y) / far.y}, a};
+    } else {
+        const float s = scaleFactor();
+        canvasRect = {0, 0, static_cast<float>(Engine::Current().screenWidth()) / s, kReferenceSize.y};
+        toScreen = {{s, s}, {}};
+    }
+    if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect));
+    const auto& children = go.transform()->children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]->gameObject()->activeInHierarchy())
+            LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen);
+}
+
+void Canvas::LayoutAll() {
+    // By index: a canvas made by a layout callback is laid out from the next frame.
+    auto& all = All();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i]->gameObject()->activeInHierarchy() && all[i]->rootCanvas() == all[i]) all[i]->Layout();
+}
+
+void Canvas::SubmitDraw(DrawList& list) {
+    if (!IsShown()) return;
+    const bool inWorld = rootCanvas()->renderMode == RenderMode::WorldSpace;
+    Walk(*gameObject(), *this, false, Rect{}, [&](GameObject& go, bool clipped, Rect clip) {
+        const auto* rt = go.GetComponent<RectTransform>();
+        if (!rt) return;
+        DrawItem item;
+        item.space = DrawSpace::Screen;
+        item.canvasOrder = inWorld ? kWorldCanvasOrder : sortingOrder;
+        item.sortingLayer = sortingLayer;
+        item.orderInLayer = inWorld ? sortingOrder : 0;
+        item.clipped = clipped;
+        item.clip = clip;
+        for (const auto& c : go.components()) {
+            if (auto* image = dynamic_cast<const Image*>(c.get()); image && Shows(image)) {
+                item.kind = DrawKind::Sprite;
+                item.rect = rt->screenRect();
+                item.color = image->color;
+                item.sprite = image->sprite.get();
+                item.fill = image->fill();
+                if (!item.sprite) item.kind = DrawKind::Rect;
+                list.Add(item);
+            } else if (auto* label = dynamic_cast<const RichTextLabel*>(c.get()); label && Shows(label)) {
+                item.kind = DrawKind::Text;
+                item.rect = TextRect(*label, *rt);
+                item.color = label->color();
+                item.text = label;
+                item.sprite = nullptr;
+                item.fill = {};
+                list.Add(item);
+            }
+        }
+    });
+}
+
+void Canvas::Raycast(Vector2 screen, std::vector<GameObject*>& hits) {
+    if (!IsShown()) return;
+    Layout();
+    std::vector<GameObject*> found;
+    Walk(*gameObject(), *this, false, Rect{}, [&](GameObject& go, bool clipped, Rect clip) {
+        const auto* rt = go.GetComponent<RectTransform>();
+        if (!rt || (clipped && !Contains(clip, screen))) return;
+        for (const auto& c : go.components()) {
+            const auto* image = dynamic_cast<const Image*>(c.get());
+            const auto* label = dynamic_cast<const RichTextLabel*>(c.get());
+            const bool target =
+                (image && image->raycastTarget && Shows(image) && Contains(rt->screenRect(), screen)) ||
+                (label && label->raycastTarget && Shows(label) && Contains(TextRect(*label, *rt), screen));
+            if (target) {
+                found.push_back(&go);
+                return;
+            }
+        }
+    });
+    hits.insert(hits.end(), found.rbegin(), found.rend());
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A canvas: the root of a UI tree laid out on the 750 x 1334 reference screen, scaled to the engine
+// screen's height. Guarantees:
+// - Drawn only while shown (active in the hierarchy and enabled): disabling the canvas switches
+//   its drawing and its raycasting off without deactivating anything under it.
+// - A world-space canvas (renderMode WorldSpace) is a rect of its own size delta about its pivot,
+//   placed at its object's world position, kPixelsPerUnit canvas pixels to a world unit (times
+//   its object's scale), seen through the main camera: HUD over bones and pick-ups moves with
+//   them. It sorts among world items by (sortingLayer, sortingOrder); without a main camera it is
+//   neither drawn nor hit. Its raycaster is still asked before the world's.
+// - A screen canvas's items sort by (sortingOrder, sortingLayer), in front of every world item; within a
+//   canvas, objects draw in hierarchy order (later siblings in front). A canvas under another
+//   canvas draws its own subtree with its own order, and takes taps through its own raycaster.
+// - The layout phase (kLayoutPhase, FrameSlot::Layout) sets every rect transform's rect() from
+//   its anchors, pivot, anchored position, size delta and local scale (about the pivot); the
+//   renderer and the canvas raycasters read that. Raycasts lay the tree out again first, so a
+//   tap sees what the code above it set this frame.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawSource.h"
+
+namespace engine {
+
+class GameObject;
+
+class Canvas final : public Behaviour, public DrawSource {
+public:
+    static constexpr Vector2 kReferenceSize{750, 1334};
+    static constexpr std::string_view kLayoutPhase = "ui.layout";
+    static constexpr float kPixelsPerUnit = 100;
+    enum class RenderMode { ScreenSpace, WorldSpace };
+
+    Canvas();
+    ~Canvas() override;
+
+    int sortingOrder = 0;
+    int sortingLayer = 0;
+    // Read from the root canvas; a nested canvas lives in its root's space.
+    RenderMode renderMode = RenderMode::ScreenSpace;
+
+    bool IsShown() const;
+    // Engine screen pixels per canvas pixel.
+    static float scaleFactor();
+    // The top-most canvas above (or this one).
+    Canvas* rootCanvas();
+    const Canvas* rootCanvas() const;
+
+    // Lays out the whole tree of this canvas's root canvas.
+    void Layout();
+    static void LayoutAll();
+
+    void SubmitDraw(DrawList& list) override;
+    // Appends the objects with a hit target under the screen point, front-most first; nested
+    // canvases are left to their own raycasters.
+    void Raycast(Vector2 screen, std::vector<GameObject*>& hits);
+
+private:
+    static std::vector<Canvas*>& All();
+};
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+using engine::GameObject;
+using Log = std::vector<std::string>;
+
+class TriggerContactTest : public PhysicsFixture {};
+
+TEST_F(TriggerContactTest, EnterOnceThenStayEachFrameThenExitOnce) {
+    Listen(Box("a", {0, 0}));
+    GameObject* b = Box("b", {5, 0});
+    Listen(b);
+    Step();
+    EXPECT_TRUE(Take().empty());
+
+    MoveTo(b, {0.5f, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"a enter b", "b enter a"}));
+    Step(2);
+    EXPECT_EQ(Take(), (Log{"a stay b", "b stay a", "a stay b", "b stay a"}));
+
+    MoveTo(b, {5, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"a exit b", "b exit a"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(engine::PhysicsWorld::Find()->contactCount(), 0u);
+}
+
+TEST_F(TriggerContactTest, ExitsComeBeforeEntersBeforeStaysInOneFrame) {
+    Listen(Box("hub", {0, 0}));
+    Box("stays", {0, 0.2f});
+    GameObject* leaves = Box("leaves", {0.2f, 0});
+    GameObject* arrives = Box("arrives", {9, 0});
+    Step();
+    Take();
+    MoveTo(leaves, {9, 9});
+    MoveTo(arrives, {-0.2f, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"hub exit leaves", "hub enter arrives", "hub stay stays"}));
+}
+
+TEST_F(TriggerContactTest, ChildCollidersFollowTheirParentAndCirclesMeetBoxes) {
+    Listen(Circle("spot", {3, 0}, 0.5f));
+    GameObject* parent = GameObject::Create("ship");
+    GameObject* hull = Box("hull", {0, 0}, {1, 1}, false);
+    hull->transform()->SetParent(parent->transform(), false);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    parent->transform()->SetPosition({2.2f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"spot enter hull"}));
+}
+
+TEST_F(TriggerContactTest, TwoSolidCollidersAndCollidersOfOneObjectRaiseNothing) {
+    Listen(Box("wall", {0, 0}, {1, 1}, false));
+    Listen(Box("crate", {0.3f, 0}, {1, 1}, false));
+    GameObject* both = Box("both", {5, 0});
+    both->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+    Listen(both);
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+struct MatrixCase {
+    const char* name;
+    int layerA, layerB;
+    std::vector<std::pair<int, int>> ignored;
+    bool meets;
+};
+
+class LayerMatrixTest : public PhysicsFixture, public ::testing::WithParamInterface<MatrixCase> {};
+
+TEST_P(LayerMatrixTest, TheMatrixDecidesWhichLayersMeet) {
+    const MatrixCase& c = GetParam();
+    for (auto [x, y] : c.ignored) engine::Physics2D::IgnoreLayerCollision(x, y);
+    Listen(Box("a", {0, 0}, {1, 1}, true, c.layerA));
+    Box("b", {0.5f, 0}, {1, 1}, true, c.layerB);
+    Step();
+    EXPECT_EQ(Take(), c.meets ? Log{"a enter b"} : Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayerMatrixTest,
+                         ::testing::Values(MatrixCase{"DefaultAllMeet", 11, 12, {}, true},
+                                           MatrixCase{"IgnoredPair", 11, 12, {{12, 11}}, false},
+                                           MatrixCase{"OtherPairIgnored", 11, 12, {{11, 13}, {12, 12}}, true},
+                                           MatrixCase{"SameLayerIgnored", 8, 8, {{8, 8}}, false},
+                                           MatrixCase{"HighestLayer", 31, 0, {{0, 31}}, false}),
+                         CaseNameOf<MatrixCase>);
+
+TEST_F(TriggerContactTest, MatrixOrLayerChangesEndAndResumeContacts) {
+    Listen(Box("pickup", {0, 0}, {1, 1}, true, 9));
+    GameObject* counter = Box("counter", {0.2f, 0}, {1, 1}, true, 10);
+    Step();
+    EXPECT_EQ(Take(), (Log{"pickup enter counter"}));
+
+    engine::Physics2D::IgnoreLayerCollision(9, 10);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(10, 9));
+    EXPECT_EQ(engine::Physics2D::GetLayerCollisionMask(9) & (1 << 10), 0);
+    Step();
+    EXPECT_EQ(Take(), (Log{"pickup exit counter"}));
+
+    counter->SetLayer(11);
+    Step();
+    EXPECT_EQ(Take(), (Log{"pickup enter counter"}));
+}
+
+struct SweepCase {
+    const char* name;
+    bool continuous;
+    bool enableAfterTeleport;
+    Log expected;
+};
+
+class PassThroughTest : public PhysicsFixture, public ::testing::WithParamInterface<SweepCase> {};
+
+// A bullet crossing a thin wall between two frames.
+TEST_P(PassThroughTest, AColliderMovedThroughAnotherInOneFrame) {
+    const SweepCase& c = GetParam();
+    Listen(Box("wall", {0, 0}, {0.2f, 4}));
+    GameObject* bullet = Circle("bullet", {-3, 0}, 0.1f);
+    auto* collider = bullet->GetComponent<engine::CircleCollider2D>();
+    collider->SetContinuous(c.continuous);
+    Listen(bullet);
+    Step();
+    if (c.enableAfterTeleport) collider->SetEnabled(false);
+    MoveTo(bullet, {3, 0});
+    if (c.enableAfterTeleport) collider->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), c.expected);
+    Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(engine::PhysicsWorld::Find()->contactCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassThroughTest,
+                         ::testing::Values(SweepCase{"DiscreteMissesIt", false, false, {}},
+                                           SweepCase{"ContinuousEntersAndExits",
+                                                     true,
+                                                     false,
+                                                     {"wall enter bullet", "bullet enter wall",
+                                                      "wall exit bullet", "bullet exit wall"}},
+                                           SweepCase{"JustJoinedIsNotSwept", true, true, {}}),
+                         CaseNameOf<SweepCase>);
+
+TEST_F(TriggerContactTest, ContinuousColliderEndingInsideEntersAndStays) {
+    Listen(Box("enemy", {0, 0}, {1, 1}));
+    GameObject* bullet = Circle("bullet", {-5, 0}, 0.1f);
+    bullet->GetComponent<engine::CircleCollider2D>()->SetContinuous(true);
+    Step();
+    MoveTo(bullet, {0, 0});
+    Step(2);
+    EXPECT_EQ(Take(), (Log{"enemy enter bullet", "enemy stay bullet"}));
+}
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(GameObject*)> leave;
+    // Whether the leaving object's own listener hears the exit.
+    bool leaverHears;
+};
+
+class LeaveDuringContactTest : public PhysicsFixture, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveDuringContactTest, TheOtherSideHearsTheExitAtOnce) {
+    const LeaveCase& c = GetParam();
+    Listen(Box("spot", {0, 0}));
+    GameObject* crew = Box("crew", {0.3f, 0});
+    Listen(crew);
+    Step();
+    Take();
+    c.leave(crew);
+    // Nothing raised later for the pair, and no hook reaches a destroyed or dying object.
+    Step(2);
+    const Log expected = c.leaverHears ? Log{"spot exit crew", "crew exit spot"} : Log{"spot exit crew"};
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(engine::PhysicsWorld::Find()->contactCount(), 0u);
+    EXPECT_EQ(engine::PhysicsWorld::Find()->colliderCount(), 1u);
+    EXPECT_EQ(engine::Physics2D::OverlapPointAll({0.3f, 0}).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeaveDuringContactTest,
+    ::testing::Values(
+        LeaveCase{"ColliderDisabled",
+                  [](GameObject* go) { go->GetComponent<engine::Collider2D>()->SetEnabled(false); }, true},
+        LeaveCase{"ObjectDeactivated", [](GameObject* go) { go->SetActive(false); }, false},
+        LeaveCase{"ParentDeactivated",
+                  [](GameObject* go) {
+                      GameObject* parent = GameObject::Create("parent");
+                      go->transform()->SetParent(parent->transform());
+                      parent->SetActive(false);
+                  },
+                  false},
+        LeaveCase{"ObjectDestroyed", [](GameObject* go) { engine::Destroy(go); }, false},
+        LeaveCase{"ColliderDestroyed",
+                  [](GameObject* go) { engine::Destroy(go->GetComponent<engine::Collider2D>()); }, true},
+        LeaveCase{"ObjectDestroyedAtOnce", [](GameObject* go) { engine::DestroyImmediate(go); }, false}),
+    CaseNameOf<LeaveCase>);
+
+TEST_F(TriggerContactTest, DisablingRaisesTheExitBeforeTheCallReturns) {
+    Listen(Box("spot", {0, 0}));
+    GameObject* crew = Box("crew", {0.3f, 0});
+    Step();
+    Take();
+    crew->SetActive(false);
+    EXPECT_EQ(Take(), (Log{"spot exit crew"}));
+    EXPECT_FALSE(crew->GetComponent<engine::Collider2D>()->isInWorld());
+    crew->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"spot enter crew"}));
+}
+
+TEST_F(TriggerContactTest, ALeaverWithSeveralContactsEndsEachThatIsLeft) {
+    GameObject* hub = Box("hub", {0, 0}, {2, 2});
+    Listen(hub);
+    GameObject* first = Box("first", {0.5f, 0});
+    Box("second", {-0.5f, 0});
+    Box("third", {0, 0.5f});
+    Step();
+    Take();
+    MoveTo(first, {9, 9});
+    Step();
+    EXPECT_EQ(Take(), (Log{"hub exit first", "hub stay second", "hub stay third"}));
+    hub->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Log{"hub exit second", "hub exit third"}));
+}
+
+TEST_F(TriggerContactTest, ObjectDestroyedInItsFrameGetsNoHooksAndTheOtherHearsTheExitThatFrame) {
+    Listen(Box("enemy", {0, 0}));
+    GameObject* bullet = Box("bullet", {5, 0});
+    Listen(bullet);
+    Step();
+    MoveTo(bullet, {0, 0});
+    engine::Destroy(bullet);
+    Step();
+    // Never in contact while pending destruction: no enter, hence no exit.
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(engine::PhysicsWorld::Find()->colliderCount(), 1u);
+}
+
+struct HookCase {
+    const char* name;
+    bool destroyOther;  // else the hook destroys its own object
+    bool immediate;
+    Log expected;
+};
+
+class DestroyFromHookTest : public PhysicsFixture, public ::testing::WithParamInterface<HookCase> {};
+
+TEST_P(DestroyFromHookTest, AHookDestroyingAnObjectOfThePairIsSafe) {
+    const HookCase& c = GetParam();
+    GameObject* bullet = Circle("bullet", {5, 0}, 0.2f);
+    GameObject* enemy = Box("enemy", {0, 0});
+    Listen(enemy);
+    Listen(bullet)->onContact = [&, bullet, enemy](const std::string& kind, engine::Collider2D&) {
+        if (kind != "enter") return;
+        GameObject* victim = c.destroyOther ? enemy : bullet;
+        if (c.immediate)
+            engine::DestroyImmediate(victim);
+        else
+            engine::Destroy(victim);
+    };
+    Step();
+    MoveTo(bullet, {0, 0});
+    Step(2);
+    EXPECT_EQ(Take(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DestroyFromHookTest,
+    ::testing::Values(
+        HookCase{"OtherDestroyed", true, false, {"bullet enter enemy", "bullet exit enemy"}},
+        HookCase{"OtherDestroyedAtOnce", true, true, {"bullet enter enemy", "bullet exit enemy"}},
+        HookCase{
+            "SelfDestroyed", false, false, {"bullet enter enemy", "enemy enter bullet", "enemy exit bullet"}},
+        HookCase{"SelfDestroyedAtOnce", false, true, {"bullet enter enemy", "enemy exit bullet"}}),
+    CaseNameOf<HookCase>);
+
+TEST_F(TriggerContactTest, OnlyActiveEnabledBehavioursHear) {
+    GameObject* a = Box("a", {0, 0});
+    Listen(a)->SetEnabled(false);
+    TriggerLog* heard = Listen(a);
+    Box("b", {0.5f, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"a enter b"}));
+    heard->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerContactTest, ScaleAndShapeChangesKeepAnOverlappingPairInContact) {
+    Listen(Box("zone", {0, 0}, {2, 2}));
+    GameObject* crate = Box("crate", {1.2f, 0}, {1, 1});
+    Step();
+    EXPECT_EQ(Take(), (Log{"zone enter crate"}));
+    crate->transform()->SetLocalScale({0.8f, 0.8f, 1});
+    Step();
+    EXPECT_EQ(Take(), (Log{"zone stay crate"}));
+    crate->GetComponent<engine::BoxCollider2D>()->SetSize({0.1f, 0.1f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"zone exit crate"}));
+}
+
+}  // namespace
