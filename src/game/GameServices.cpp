@@ -1,5 +1,6 @@
 #include "game/GameServices.h"
 
+#include "framework/zuSoundServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/SoundManager.h"
 
@@ -16,11 +17,29 @@ public:
     void StartGame() override { SoundManager::StartGame(); }
 };
 
+// The menus' volume ducking.
+class SoundMenuServices final : public zuSystem::zuSoundServices {
+public:
+    void FadeMasterVolumeBGM(float _volume, float _fadeTime, zuSystem::EaseType _easeType) override {
+        SoundManager::FadeMasterVolumeBGM(_volume, _fadeTime, _easeType);
+    }
+    void FadeMasterVolumeSESUB(float _volume, float _fadeTime, zuSystem::EaseType _easeType) override {
+        SoundManager::FadeMasterVolumeSESUB(_volume, _fadeTime, _easeType);
+    }
+};
+static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volumeMenuBGM &&
+                  zuSystem::zuSoundServices::s_volumeMenuSE == SoundManager::s_volumeMenuSE &&
+                  zuSystem::zuSoundServices::s_timeMenuBGMFadeIn == SoundManager::s_timeMenuBGMFadeIn &&
+                  zuSystem::zuSoundServices::s_timeMenuBGMFadeOut == SoundManager::s_timeMenuBGMFadeOut,
+              "the menu layer ducks to the sound manager's menu levels");
+
 }  // namespace
 
 void InstallGameServices() {
     static SoundStageServices stage;
     StageServices::Install(&stage);
+    static SoundMenuServices menuSound;
+    zuSystem::zuSoundServices::Install(&menuSound);
 }
 
 }  // namespace zuGame
