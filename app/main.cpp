@@ -1,36 +1,28 @@
 // halvora: the game. With a window by default; --headless runs the same frames without one.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Time.h"
 #include "engine/device/DataFolder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Font.h"
 #include "game/CommandLine.h"
+#include "game/FrameLoop.h"
 #include "game/GameContent.h"
+#include "game/InputScript.h"
+#include "game/ScriptPlayer.h"
 #include "rules/GRPlaylog.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
-
-namespace {
-
-bool RunOver(const zuGame::CommandLine& o) {
-    if (o.frames && engine::Time::frameCount() >= *o.frames) return true;
-    return o.seconds && engine::Time::unscaledTime() >= *o.seconds;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -44,6 +36,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::puts(zuGame::CommandLine::Usage());
         return 0;
+    }
+    // A broken script is refused before anything starts, as a broken option is.
+    std::optional<zuGame::InputScript> script;
+    if (!options.script.empty()) {
+        script = zuGame::InputScript::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "halvora: %s\n", error.c_str());
+            return 2;
+        }
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -84,25 +85,11 @@ int main(int argc, char** argv) {
     zuGame::GRPlaylog::bootCount(zuGame::GRPlaylog::bootCount() + 1);
     if (!engine::SceneManager::LoadScene(zuGame::kStageSceneName, engine::LoadSceneMode::Additive)) return 1;
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!RunOver(options) && !engine.quitRequested()) {
-        float dt = options.dt;
-        if (window) {
-            if (!window->PumpEvents()) break;
-            const auto now = Clock::now();
-            if (!options.fixedDt)
-                dt = std::min(std::chrono::duration<float>(now - last).count(), 1.0f / 3.0f);
-            last = now;
-        }
-        engine.Step(dt);
-        if (window) {
-            // Keep to the target frame rate when the display does not pace us.
-            const auto frame =
-                std::chrono::duration<double>(1.0 / std::max(1, engine::Time::targetFrameRate()));
-            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
-        }
-    }
+    std::optional<zuGame::ScriptPlayer> player;
+    if (script) player.emplace(engine, std::move(*script));
+    const bool played =
+        zuGame::FrameLoop(engine, options, window.get(), player ? &*player : nullptr).Run(error);
+    if (!played) std::fprintf(stderr, "halvora: %s\n", error.c_str());
     const bool loadFailed = zuGame::SaveDataManager::loadFailed();
     const std::string loadError = saves->lastError();
     bool dumped = true;
@@ -126,5 +113,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
         return 1;
     }
-    return dumped ? 0 : 1;
+    return dumped && played ? 0 : 1;
 }

@@ -51,7 +51,7 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
         }
         const bool known = arg == "--frames" || arg == "--seconds" || arg == "--dt" || arg == "--seed" ||
                            arg == "--data-dir" || arg == "--assets" || arg == "--dump-state" ||
-                           arg == "--screenshot";
+                           arg == "--screenshot" || arg == "--script";
         if (!known) {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return std::nullopt;
@@ -102,6 +102,12 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
                 return std::nullopt;
             }
             line.screenshot = value;
+        } else if (arg == "--script") {
+            if (value.empty()) {
+                error = "--script needs a file, not an empty text";
+                return std::nullopt;
+            }
+            line.script = value;
         } else {
             if (value.empty()) {
                 error = std::string(arg) + " needs a folder, not an empty text";
@@ -116,6 +122,7 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
 const char* CommandLine::Usage() {
     return "usage: halvora [--headless] [--frames N] [--seconds S] [--dt SECONDS] [--seed N]\n"
            "               [--data-dir DIR] [--assets DIR] [--dump-state FILE] [--screenshot FILE]\n"
+           "               [--script FILE]\n"
            "  --headless    run without a window (no display or audio device needed)\n"
            "  --frames N    stop after N frames (a whole number, 0 or more)\n"
            "  --seconds S   stop after S seconds of game time (0 to 1e9)\n"
@@ -124,7 +131,8 @@ const char* CommandLine::Usage() {
            "  --data-dir    the persistent data folder (save file)\n"
            "  --assets DIR  the folder of tables, texts and settings\n"
            "  --dump-state FILE  write every save record of the rule state as JSON at exit\n"
-           "  --screenshot FILE  write the last frame as PNG at exit (headless too)";
+           "  --screenshot FILE  write the last frame as PNG at exit (headless too)\n"
+           "  --script FILE      play timed taps, drags, back key, pause/resume and quit (see README)";
 }
 
 }  // namespace zuGame

@@ -29,6 +29,8 @@ public:
     std::string dumpState;
     // Where the last frame is written as PNG at exit; empty for none.
     std::string screenshot;
+    // The input script played into the run; empty for none.
+    std::string script;
     std::string assetsDir = HALVORA_SOURCE_DIR "/assets";
 
     // Reads the arguments after the program name. None, with `error` saying which argument is wrong

@@ -14,10 +14,11 @@ std::optional<CommandLine> Parse(const std::vector<const char*>& args, std::stri
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    const auto line = Parse({"--headless", "--frames", "9223372036854775807", "--seconds", "2.5", "--dt",
-                             "0.0001", "--seed", "4294967295", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
-                             "--dump-state", "/tmp/s.json", "--screenshot", "/tmp/s.png"},
-                            error);
+    const auto line =
+        Parse({"--headless", "--frames", "9223372036854775807", "--seconds", "2.5", "--dt", "0.0001",
+               "--seed", "4294967295", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--dump-state",
+               "/tmp/s.json", "--screenshot", "/tmp/s.png", "--script", "/tmp/i.txt"},
+              error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_FALSE(line->help);
@@ -30,6 +31,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->assetsDir, "/tmp/a");
     EXPECT_EQ(line->dumpState, "/tmp/s.json");
     EXPECT_EQ(line->screenshot, "/tmp/s.png");
+    EXPECT_EQ(line->script, "/tmp/i.txt");
 }
 
 TEST(CommandLineTest, NoArgumentsKeepTheDefaults) {
@@ -42,6 +44,7 @@ TEST(CommandLineTest, NoArgumentsKeepTheDefaults) {
     EXPECT_FLOAT_EQ(line->dt, 1.0f / 60.0f);
     EXPECT_TRUE(line->dataDir.empty());
     EXPECT_TRUE(line->screenshot.empty());
+    EXPECT_TRUE(line->script.empty());
     EXPECT_EQ(line->assetsDir, HALVORA_SOURCE_DIR "/assets");
 }
 
@@ -103,6 +106,8 @@ TEST(CommandLineTest, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--dump-state", ""}, "--dump-state needs a file"},
         {{"--dump-state"}, "--dump-state needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
+        {{"--script", ""}, "--script needs a file"},
+        {{"--script"}, "--script needs a value"},
         {{"--frame", "5"}, "unknown option '--frame'"},
         {{"600"}, "unknown option '600'"},
     };
