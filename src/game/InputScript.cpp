@@ -185,8 +185,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        // A comment starts at a '#' that begins the line or follows a blank, so a name may hold one.
+        for (std::size_t hash = raw.find('#'); hash != std::string_view::npos; hash = raw.find('#', hash + 1))
+            if (hash == 0 || kBlanks.find(raw[hash - 1]) != std::string_view::npos) {
+                raw = raw.substr(0, hash);
+                break;
+            }
         const std::string_view line = Trim(raw);
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty()) continue;
         Command command;
         command.line = number;
         std::string reason;

@@ -5,7 +5,7 @@
 //   FRAME drag world X0 Y0 X1 Y1 N | drag ui X0 Y0 X1 Y1 N
 //   FRAME back | pause | resume | quit
 // World positions are in world units; UI positions in pixels of the 750 x 1334 reference screen,
-// origin lower left. A line whose first non-blank character is '#' is a comment. Parsing is
+// origin lower left. A '#' at the start of a line or after a blank begins a comment. Parsing is
 // strict: anything not understood is refused with the file, the line and the reason.
 #include <cstdint>
 #include <optional>

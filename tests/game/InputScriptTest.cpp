@@ -16,12 +16,13 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsFrameAndLine) {
         "\n"
         "1 tap world -1.5 2\n"
         "  1\ttap ui 750 1334  \r\n"
-        "2 tap object Main Camera\n"
+        "2 tap object Main Camera # the name ends before the comment\n"
         "3 drag world 0 0 1e2 -3 4\n"
         "8 drag ui 0 0 10 20 1\n"
-        "9 back\n"
+        "9 back\t# after a tab\n"
         "9 pause\n"
-        "10 resume\n"
+        "10 resume #\n"
+        "10 tap object a#b\n"
         "9223372036854775807 quit";
     std::string error;
     const auto script = InputScript::Parse(text, "s.txt", error);
@@ -31,10 +32,11 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsFrameAndLine) {
         Kind kind;
         int line;
     };
-    const std::vector<Want> want{
-        {1, Kind::TapWorld, 3},  {1, Kind::TapUi, 4},    {2, Kind::TapObject, 5},
-        {3, Kind::DragWorld, 6}, {8, Kind::DragUi, 7},   {9, Kind::Back, 8},
-        {9, Kind::Pause, 9},     {10, Kind::Resume, 10}, {INT64_MAX, Kind::Quit, 11}};
+    const std::vector<Want> want{{1, Kind::TapWorld, 3},    {1, Kind::TapUi, 4},
+                                 {2, Kind::TapObject, 5},   {3, Kind::DragWorld, 6},
+                                 {8, Kind::DragUi, 7},      {9, Kind::Back, 8},
+                                 {9, Kind::Pause, 9},       {10, Kind::Resume, 10},
+                                 {10, Kind::TapObject, 11}, {INT64_MAX, Kind::Quit, 12}};
     ASSERT_EQ(script->commands().size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         const auto& c = script->commands()[i];
@@ -49,6 +51,7 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsFrameAndLine) {
     EXPECT_FLOAT_EQ(c[3].to.x, 100);
     EXPECT_FLOAT_EQ(c[3].to.y, -3);
     EXPECT_EQ(c[3].frames, 4);
+    EXPECT_EQ(c[8].name, "a#b");
 }
 
 TEST(InputScriptTest, RefusesWhatItCannotUseWithFileLineAndReason) {
