@@ -1,13 +1,19 @@
 #include "game/GameServices.h"
 
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
 #include "rules/services/StageServices.h"
+#include "stage/Enemy.h"
 #include "stage/SoundManager.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds; the stage-change state joins when the stage loop exists.
+// The stage's sounds and the facts of its enemies and hit boxes; the stage-change state, the
+// effects and the item manager join when they exist.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -15,6 +21,21 @@ public:
     void SetEnableMasterVolumeSE(bool _enable) override { SoundManager::SetEnableMasterVolumeSE(_enable); }
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
+
+    bool IsActive(const engine::Ref<Enemy>& _enemy) override {
+        const Enemy* enemy = _enemy.get();
+        return enemy && enemy->gameObject()->activeInHierarchy();
+    }
+    bool mineorite(const engine::Ref<Enemy>& _enemy) override {
+        const Enemy* enemy = _enemy.get();
+        return enemy && enemy->mineorite();
+    }
+    std::optional<Bounds> bounds(const engine::Component& _box) override {
+        const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&_box);
+        if (!box) return std::nullopt;
+        const engine::Bounds b = box->bounds();
+        return Bounds{b.min(), b.max()};
+    }
 };
 
 // The menus' volume ducking.

@@ -48,6 +48,13 @@ public:
     void DisableBuff(BuffType _type) override {
         log.Add("DisableBuff(" + std::to_string(static_cast<int>(_type)) + ")");
     }
+    // The combo-fever gauge; `comboFeverLocked` stands for a running fever or cool-down.
+    int comboFever = 0;
+    bool comboFeverLocked = false;
+    int comboFeverValue() override { return comboFever; }
+    void comboFeverValue(int _value) override {
+        if (!comboFeverLocked) comboFever = _value;
+    }
 };
 
 // Dialogs answer `dialogAnswer` at once; the warp confirmation answers `warpAnswer`; transitions
@@ -115,6 +122,9 @@ public:
     bool isStageChange() override { return stageChange; }
     void StartGame() override { log.Add("StartGame()"); }
     void RequestStageIntro() override { log.Add("RequestStageIntro()"); }
+    void Shake_Lv1() override { log.Add("Shake_Lv1()"); }
+    void Shake_Lv2() override { log.Add("Shake_Lv2()"); }
+    void SlowTimeBossDead() override { log.Add("SlowTimeBossDead()"); }
 
     // Pick-ups asked of the item manager, in order; `amount` is the minerals, batteries or points.
     struct Drop {

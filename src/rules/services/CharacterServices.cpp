@@ -18,6 +18,14 @@ bool CharacterServices::IsDragCharacter(int id) {
     return false;
 }
 
+int CharacterServices::comboFeverValue() {
+    return 0;
+}
+
+void CharacterServices::comboFeverValue(int _value) {
+    engine::Log::Debug("characters not built: combo-fever gauge ", _value, " ignored");
+}
+
 void CharacterServices::EnableBuff(BuffType _type, bool _effect) {
     engine::Log::Debug("buff indicators not built: EnableBuff(", static_cast<int>(_type), ", ", _effect,
                        ") ignored");

@@ -40,6 +40,11 @@ public:
     // `CharacterManager::IsDragCharacter`: the player is dragging that character.
     virtual bool IsDragCharacter(int id);
 
+    // `CrewComboAttack::comboFeverValue`: the combo-fever gauge. Setting is ignored while the combo
+    // fever or its cool-down runs.
+    virtual int comboFeverValue();
+    virtual void comboFeverValue(int _value);
+
     // `GameBuffManager::EnableBuff`: shows the indicator and counts one more user of it; with
     // `_effect` the appear effect plays.
     virtual void EnableBuff(BuffType _type, bool _effect);

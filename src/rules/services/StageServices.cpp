@@ -32,6 +32,18 @@ void StageServices::RequestStageIntro() {
     engine::Log::Debug("stage not built: intro not requested");
 }
 
+void StageServices::Shake_Lv1() {
+    engine::Log::Debug("stage not built: no light shake");
+}
+
+void StageServices::Shake_Lv2() {
+    engine::Log::Debug("stage not built: no strong shake");
+}
+
+void StageServices::SlowTimeBossDead() {
+    engine::Log::Debug("stage not built: no boss-death slow motion");
+}
+
 void StageServices::CreateEnemyMineral(const engine::Vector3&, double _mineral, int, int, bool) {
     engine::Log::Debug("stage not built: ", _mineral, " minerals not dropped");
 }

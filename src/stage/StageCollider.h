@@ -1,0 +1,21 @@
+#pragma once
+// The full-stage tap area: a tap anywhere on the stage counts as a tap on the current enemy.
+#include "engine/core/Behaviour.h"
+#include "engine/core/PointerEvents.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider2D.h"
+
+namespace zuGame {
+
+class StageCollider final : public engine::Behaviour, public engine::IPointerDownHandler {
+public:
+    void OnPointerDown(engine::PointerEventData& data) override;
+
+    // Set by the object template.
+    engine::Ref<engine::BoxCollider2D> m_collision;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace zuGame
