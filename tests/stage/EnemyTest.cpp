@@ -14,6 +14,7 @@
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuEvent.h"
 #include "framework/zuPrefabFactory.h"
 #include "rules/GRCaptain.h"
@@ -432,6 +433,21 @@ TEST_F(EnemyTest, HitBoxesForwardToTheCurrentEnemy) {
     engine::Destroy(enemy->gameObject());
     Step();
     EXPECT_FALSE(target->OnDamage(5, kCrew));
+}
+
+TEST_F(EnemyTest, TheStageAreaTakesItsRectangleSizeOnceLaidOut) {
+    for (bool laidOut : {true, false}) {
+        GameObject* area = GameObject::Create("StageCollider");
+        area->SetActive(false);
+        auto* rect = area->AddComponent<engine::RectTransform>();
+        if (laidOut) rect->SetLaidOut({0, 0, 750, 1334}, {0, 0, 750, 1334});
+        auto* box = area->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({4, 5});
+        area->AddComponent<zuGame::StageCollider>()->m_collision = box;
+        area->SetActive(true);
+        // Without a layout yet, the template's size stands rather than an empty area.
+        EXPECT_EQ(box->size(), laidOut ? engine::Vector2(750, 1334) : engine::Vector2(4, 5));
+    }
 }
 
 }  // namespace
