@@ -8,7 +8,6 @@
 // stage seam; the combo-fever gauge through the characters' seam.
 
 #include "characters/rig/RigCharacter.h"
-#include "characters/rig/RigExtensionHelper.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

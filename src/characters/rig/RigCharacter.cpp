@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/StaticState.h"
 #include "framework/zuGameObjectHelper.h"
 
 namespace zuGame {
@@ -13,6 +14,8 @@ float Round4(float v) {
 }
 
 }  // namespace
+
+const bool RigCharacter::s_resetRegistered = engine::RegisterStaticReset([] { m_workVec = {}; });
 
 void RigCharacter::SetScale(float _scale) {
     m_workVec = {_scale, _scale, _scale};

@@ -25,6 +25,7 @@ protected:
     void Awake() override;
 
 private:
+    static const bool s_resetRegistered;
     static inline engine::Vector3 m_workVec{};
 };
 
