@@ -30,9 +30,8 @@ std::string_view NextWord(std::string_view& rest) {
 }
 
 bool ParseWhole(std::string_view text, std::int64_t min, std::int64_t& out) {
+    // from_chars takes no '+' or blanks; a '-' gives a value below min.
     std::int64_t value = 0;
-    // A sign is refused: from_chars takes '-', so look first.
-    if (text.empty() || text[0] == '-') return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < min) return false;
     out = value;
@@ -86,7 +85,7 @@ public:
     }
     bool Space(bool& ui) {
         std::string_view word;
-        if (!Word(word, "'world', 'ui' or 'object'")) return false;
+        if (!Word(word, "'world' or 'ui'")) return false;
         ui = word == "ui";
         return ui || word == "world" || Fail("needs 'world' or 'ui', not '" + std::string(word) + "'");
     }
