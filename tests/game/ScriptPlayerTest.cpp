@@ -118,6 +118,15 @@ TEST_F(ScriptPlayerTest, TapsAndDragsReachWorldCollidersAndUiAtTheirFrames) {
     EXPECT_FLOAT_EQ(stone->last.y, 667 - 300);
 }
 
+TEST_F(ScriptPlayerTest, UiPositionsAreOnTheReferenceScreenWhateverTheScreenSize) {
+    engine->SetScreenSize(375, 667);
+    engine::Canvas* canvas = MakeCanvas("hud");
+    Listen(Element("button", canvas->gameObject(), {600, 1200}, {100, 60}));
+    std::string error;
+    ASSERT_TRUE(Run("1 tap ui 620 1210\n2 tap ui 300 300\n3 tap object button\n", 5, error)) << error;
+    EXPECT_EQ(log, (Log{"1 button click", "3 button click"}));
+}
+
 TEST_F(ScriptPlayerTest, BackPauseResumeAndQuitReachTheGameAndQuitEndsTheRun) {
     std::string error;
     ASSERT_TRUE(Run("2 back\n3 pause\n3 resume\n7 quit\n", 100, error)) << error;
