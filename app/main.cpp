@@ -20,7 +20,6 @@
 #include "game/GameContent.h"
 #include "game/InputScript.h"
 #include "game/ScriptPlayer.h"
-#include "rules/GRPlaylog.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
 
@@ -72,18 +71,13 @@ int main(int argc, char** argv) {
         if (!options.screenshot.empty()) renderer->SetKeepLastFrame(true);
     }
     if (window) engine::Audio::OpenDevice();
-    // The boot scene makes the global root; the stage scene holds the battle and its managers.
+    // The boot scene's GameMain makes the global root, loads the save and then the stage scene.
     if (!engine::SceneManager::LoadScene(zuGame::kBootSceneName)) return 1;
-    // Until the boot sequence exists, the save is loaded as soon as the tables and the root are.
     zuGame::SaveDataManager* saves = zuGame::SaveDataManager::Instance();
     if (!saves) {
         std::fprintf(stderr, "halvora: the global root carries no save manager\n");
         return 1;
     }
-    saves->Load();
-    // The boot's count of starts; from the second start on, the first boot time is the saved one.
-    zuGame::GRPlaylog::bootCount(zuGame::GRPlaylog::bootCount() + 1);
-    if (!engine::SceneManager::LoadScene(zuGame::kStageSceneName, engine::LoadSceneMode::Additive)) return 1;
 
     std::optional<zuGame::ScriptPlayer> player;
     if (script) player.emplace(engine, std::move(*script));

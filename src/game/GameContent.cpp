@@ -10,6 +10,7 @@
 #include "game/GlobalReferences.h"
 #include "game/SoundAssets.h"
 #include "game/TextAssets.h"
+#include "stage/GameMain.h"
 
 namespace zuGame {
 namespace {
@@ -20,16 +21,18 @@ void RegisterBootScene() {
         camera->SetTag("MainCamera");
         camera->transform()->SetPosition({0, 0, -10});
         camera->AddComponent<engine::Camera>();
-        // The global root is made once, named exactly, and kept across scene loads.
-        auto root = engine::Resources::Load<engine::ObjectTemplate>("zuGlobalReferences");
-        const std::string rootName = "zuGlobalReferences";
-        engine::DontDestroyOnLoad(engine::Engine::Current().Instantiate(*root, nullptr, false, &rootName));
+        // GameMain makes the global root and loads the stage scene on top of this one.
+        engine::GameObject::Create("GameMain")->AddComponent<GameMain>()->m_stageScenePath = kStageSceneName;
     });
 }
 
-// The battle scene: it holds the scene managers (so far the sound manager).
+// The battle scene: its own copy of the global root (so it runs alone too; the boot drops it) and
+// the scene managers (so far the sound manager).
 void RegisterStageScene() {
     engine::SceneManager::RegisterScene(kStageSceneName, [](engine::Scene&) {
+        const std::string rootName = "zuGlobalReferences";
+        auto root = engine::Resources::Load<engine::ObjectTemplate>(rootName);
+        engine::Engine::Current().Instantiate(*root, nullptr, false, &rootName);
         BuildSoundManager(*engine::GameObject::Create("SoundManager"));
     });
 }

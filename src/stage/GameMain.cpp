@@ -1,0 +1,87 @@
+#include "stage/GameMain.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "framework/zuGameTime.h"
+#include "framework/zuGlobalBehaviour.h"
+#include "framework/zuMenuControllerBase.h"
+#include "rules/GRCrew.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GameUtility.h"
+#include "rules/save/SaveDataManager.h"
+
+namespace zuGame {
+namespace {
+
+const std::string& RootName() {
+    return zuSystem::zuGlobalBehaviour<SaveDataManager>::m_globalRootName;
+}
+
+}  // namespace
+
+void GameMain::InstanciateGolobalReference() {
+    auto rootTemplate = engine::Resources::Load<engine::ObjectTemplate>(RootName());
+    if (!rootTemplate) {
+        engine::Log::Error("GameMain: no object template '", RootName(), "' for the global root");
+        return;
+    }
+    engine::GameObject* root =
+        engine::Engine::Current().Instantiate(*rootTemplate, nullptr, false, &RootName());
+    if (root) engine::DontDestroyOnLoad(root);
+}
+
+void GameMain::Awake() {
+    s_bootGameMain = true;
+    m_loaded = false;
+    InstanciateGolobalReference();
+    StartSequence(MainSequence());
+}
+
+engine::Sequence GameMain::MainSequence() {
+    for (int breakCount = 1;; ++breakCount) {
+        zuSystem::zuGameTime* clock = zuSystem::zuGameTime::Instance();
+        if ((clock && clock->setuped()) || breakCount >= kClockWaitFrames) break;
+        co_await engine::NextFrame{};
+    }
+    // A failed load shows the system-error dialog itself (closing it quits); the boot goes on.
+    if (SaveDataManager* saves = SaveDataManager::Instance()) saves->Load();
+    const bool doneIntro = GRPlaylog::doneIntro() || !GRCrew::joinedCrewList().empty();
+    GRPlaylog::bootCount(GRPlaylog::bootCount() + 1);
+
+    const auto loadOp =
+        engine::SceneManager::LoadSceneAsync(m_stageScenePath, engine::LoadSceneMode::Additive);
+    if (!loadOp) {
+        engine::Log::Error("GameMain: the stage scene '", m_stageScenePath, "' cannot be loaded");
+        co_return;
+    }
+    while (!loadOp->isDone()) co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+
+    if (engine::Scene* loadScene = engine::SceneManager::GetSceneByName(m_stageScenePath)) {
+        for (engine::GameObject* go : loadScene->rootObjects()) {
+            if (go && go->name() == RootName()) {
+                engine::Destroy(go);
+                break;
+            }
+        }
+        engine::SceneManager::SetActiveScene(loadScene);
+    }
+    co_await engine::NextFrame{};
+
+    engine::Time::SetTimeScale(1);
+    m_loaded = true;
+    GameUtility::StartGame(doneIntro);
+    co_await engine::NextFrame{};
+}
+
+void GameMain::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (!zuSystem::zuMenuControllerBase::OnBackMenu()) engine::Engine::Current().RequestQuit();
+}
+
+}  // namespace zuGame

@@ -1,0 +1,40 @@
+#pragma once
+// The boot scene's entry: makes the one global root, waits a bounded time for the game clock, loads
+// the save, counts the boot, loads the stage scene on top of the boot scene, drops the stage
+// scene's own root copy, makes the stage scene active and starts play. It then lives for the whole
+// process and turns the back key into closing the top menu, or quitting when none is open.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/StaticState.h"
+
+namespace zuGame {
+
+class GameMain : public engine::Behaviour {
+public:
+    // Clock tests before the save is loaded anyway: at most this many minus one frame waits.
+    static constexpr int kClockWaitFrames = 60;
+
+    // Editor-set: the scene loaded on top of the boot scene.
+    std::string m_stageScenePath;
+
+    // Whether a boot-scene GameMain was created in this process.
+    static bool bootGameMain() { return s_bootGameMain; }
+    bool loaded() const { return m_loaded; }
+
+    static void InstanciateGolobalReference();
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Sequence MainSequence();
+
+    bool m_loaded = false;
+
+    static inline bool s_bootGameMain = false;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] { s_bootGameMain = false; });
+};
+
+}  // namespace zuGame
