@@ -3,7 +3,6 @@
 // time, carries surplus splash damage over, brings the boss, handles leaving and re-requesting the
 // boss fight, changes the stage and warps through the transition overlay, starts the ending and
 // runs the per-frame rules. Enemy templates are named resources, set by name.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +45,7 @@ public:
     void ExecuteStageChange();
     void StopStageChange() { s_isStageChange = false; }
 
-    const std::array<engine::Ref<Enemy>, s_enemyTypeNum>& stageEnemies() const { return m_stageEnemies; }
+    const std::vector<engine::Ref<Enemy>>& stageEnemies() const { return m_stageEnemies; }
     const engine::Ref<Enemy>& mineorite() const { return m_mineorite; }
     const LoadedStageData& chachedStageData() const { return m_chachedStageData; }
     bool isSpawning() const { return m_spawnSequence != 0; }
@@ -93,7 +92,7 @@ private:
     std::vector<int> stageEnemPrefabIndexs;
     engine::Vector3 m_enemyCollisionScale{};
     engine::Ref<Enemy> m_mineorite;
-    std::array<engine::Ref<Enemy>, s_enemyTypeNum> m_stageEnemies{};
+    std::vector<engine::Ref<Enemy>> m_stageEnemies = std::vector<engine::Ref<Enemy>>(s_enemyTypeNum);
     int m_enemyIndex = 0;
     std::uint64_t m_spawnSequence = 0;
 };

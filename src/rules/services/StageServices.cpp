@@ -32,6 +32,11 @@ void StageServices::RequestStageIntro() {
     engine::Log::Debug("stage not built: intro not requested");
 }
 
+void StageServices::RequestStageEnding(std::function<void()> _onEnd) {
+    engine::Log::Debug("stage not built: ending skipped");
+    if (_onEnd) _onEnd();
+}
+
 void StageServices::Shake_Lv1() {
     engine::Log::Debug("stage not built: no light shake");
 }

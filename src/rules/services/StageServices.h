@@ -2,8 +2,9 @@
 // What the rules ask of the stage subsystem: sounds, the option switches of the sound masters,
 // whether a stage change is running, the pick-ups of the item manager and the facts of the enemy on
 // stage and its hit boxes. Reached through `StageServices::Get()` (see ServiceSlot.h); the bodies
-// here are the stand-in form: silent, no stage change runs, nothing shakes, no pick-up is made, no
-// enemy is active and no hit box has bounds.
+// here are the stand-in form: silent, no stage change runs, the ending ends at once, nothing shakes, no
+// pick-up is made, no enemy is active and no hit box has bounds.
+#include <functional>
 #include <optional>
 
 #include "data/SoundDataID.h"
@@ -38,6 +39,8 @@ public:
     virtual void StartGame();
     // `StageEffect::RequestStageIntro`: asks for the first-launch intro.
     virtual void RequestStageIntro();
+    // `StageEffect::RequestStageEnding`: plays the ending, then calls `_onEnd`.
+    virtual void RequestStageEnding(std::function<void()> _onEnd);
 
     // `StageEffect::Shake_Lv1`, `Shake_Lv2`: the light and the strong shake of the stage.
     virtual void Shake_Lv1();
