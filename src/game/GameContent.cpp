@@ -9,6 +9,7 @@
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
 #include "game/SoundAssets.h"
+#include "game/StageScene.h"
 #include "game/TextAssets.h"
 #include "stage/GameMain.h"
 
@@ -17,24 +18,18 @@ namespace {
 
 void RegisterBootScene() {
     engine::SceneManager::RegisterScene(kBootSceneName, [](engine::Scene&) {
-        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
+        engine::GameObject* camera = engine::GameObject::Create("Dummy Camera");
         camera->transform()->SetPosition({0, 0, -10});
-        camera->AddComponent<engine::Camera>();
         // GameMain makes the global root and loads the stage scene on top of this one.
-        engine::GameObject::Create("GameMain")->AddComponent<GameMain>()->m_stageScenePath = kStageSceneName;
+        auto* main = engine::GameObject::Create("GameMain")->AddComponent<GameMain>();
+        main->m_stageScenePath = kStageSceneName;
+        main->dummyCameraObject = camera->AddComponent<engine::Camera>();
     });
 }
 
-// The battle scene: its own copy of the global root (so it runs alone too; the boot drops it) and
-// the scene managers (so far the sound manager).
 void RegisterStageScene() {
-    engine::SceneManager::RegisterScene(kStageSceneName, [](engine::Scene&) {
-        const std::string rootName = "zuGlobalReferences";
-        auto root = engine::Resources::Load<engine::ObjectTemplate>(rootName);
-        engine::Engine::Current().Instantiate(*root, nullptr, false, &rootName);
-        BuildSoundManager(*engine::GameObject::Create("SoundManager"));
-    });
+    engine::SceneManager::RegisterScene(kStageSceneName,
+                                        [](engine::Scene&) { BuildStageScene(StageEnemyTemplates()); });
 }
 
 }  // namespace
@@ -51,6 +46,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     }
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
+    RegisterEnemyTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

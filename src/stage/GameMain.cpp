@@ -51,6 +51,8 @@ engine::Sequence GameMain::MainSequence() {
     // A failed load shows the system-error dialog itself (closing it quits); the boot goes on.
     if (SaveDataManager* saves = SaveDataManager::Instance()) saves->Load();
     const bool doneIntro = GRPlaylog::doneIntro() || !GRCrew::joinedCrewList().empty();
+    if (engine::Camera* camera = dummyCameraObject.get()) engine::Destroy(camera->gameObject());
+    dummyCameraObject = {};
     GRPlaylog::bootCount(GRPlaylog::bootCount() + 1);
 
     const auto loadOp =

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/StaticState.h"
 
@@ -16,8 +18,10 @@ public:
     // Clock tests before the save is loaded anyway: at most this many minus one frame waits.
     static constexpr int kClockWaitFrames = 60;
 
-    // Editor-set: the scene loaded on top of the boot scene.
+    // Editor-set: the scene loaded on top of the boot scene, and a camera that draws the boot scene
+    // until the save is loaded (may be empty).
     std::string m_stageScenePath;
+    engine::Ref<engine::Camera> dummyCameraObject;
 
     // Whether a boot-scene GameMain was created in this process.
     static bool bootGameMain() { return s_bootGameMain; }

@@ -10,6 +10,7 @@
 #include "EngineFixture.h"
 #include "LogCapture.h"
 #include "ScratchDir.h"
+#include "engine/core/Camera.h"
 #include "engine/device/DataFolder.h"
 #include "game/GameContent.h"
 #include "rules/GRPlaylog.h"
@@ -68,6 +69,8 @@ TEST_F(GameMainTest, ANewGameIsSavedCountedAndPlaysInTheStageSceneWithOneGlobalR
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), stage);
     EXPECT_NE(engine::SceneManager::GetSceneByName(zuGame::kBootSceneName), nullptr);
     EXPECT_EQ(Roots(), 1);
+    // The boot scene's stand-in camera is gone; the stage scene's camera draws.
+    EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 1u);
     EXPECT_EQ(zuGame::GRPlaylog::bootCount(), 1);
     EXPECT_TRUE(zuGame::GameMain::bootGameMain());
     EXPECT_EQ(menus.systemErrors, 0);

@@ -1,0 +1,106 @@
+#include "game/StageScene.h"
+
+#include <cstddef>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuGauss.h"
+#include "game/SoundAssets.h"
+#include "stage/Enemy.h"
+#include "stage/EnemyCollision.h"
+#include "stage/GameFader.h"
+#include "stage/GamePause.h"
+#include "stage/StageCollider.h"
+#include "stage/VfxPlayManager.h"
+
+namespace zuGame {
+namespace {
+
+const std::string kRootName = "zuGlobalReferences";
+const std::vector<std::string> kEnemySkeletons = {"enemy_001", "enemy_002", "enemy_003",
+                                                  "enemy_004", "enemy_005", "enemy_006"};
+
+engine::GameObject* Child(const std::string& name, engine::GameObject& parent) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent.transform(), false);
+    return go;
+}
+
+// Stretched over the whole of its parent rectangle.
+engine::RectTransform* FullRect(engine::GameObject& go) {
+    auto* rect = go.AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    return rect;
+}
+
+void BuildHitBox(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->AddComponent<EnemyCollision>();
+    go->AddComponent<engine::BoxCollider2D>();
+}
+
+}  // namespace
+
+void RegisterEnemyTemplates() {
+    std::vector<std::string> names = kEnemySkeletons;
+    names.push_back("mineorite");
+    for (const std::string& name : names) {
+        engine::Resources::RegisterTemplate(name, [name](engine::GameObject& root) {
+            auto* animation = root.AddComponent<engine::SkeletonAnimation>();
+            if (!animation->SetSkeleton(name)) engine::Log::Error("enemy template '", name, "': no skeleton");
+            root.AddComponent<Enemy>()->m_skeAnimation = animation;
+        });
+    }
+}
+
+const std::vector<std::string>& StageEnemyTemplates() {
+    return kEnemySkeletons;
+}
+
+bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
+    if (_enemyPrefabs.size() < kMinEnemyTemplates) {
+        engine::Log::Error("the stage scene needs at least ", kMinEnemyTemplates, " enemy templates, got ",
+                           _enemyPrefabs.size());
+        return false;
+    }
+    // Inert beside the boot scene's root (the boot destroys it); the root when the scene runs alone.
+    if (auto root = engine::Resources::Load<engine::ObjectTemplate>(kRootName))
+        engine::Engine::Current().Instantiate(*root, nullptr, false, &kRootName);
+
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>();
+    auto* gauss = camera->AddComponent<zuSystem::zuGauss>();
+
+    BuildSoundManager(*engine::GameObject::Create("SoundManager"));
+    engine::GameObject::Create("GamePause")->AddComponent<GamePause>()->m_gauss = gauss;
+    engine::GameObject* vfx = engine::GameObject::Create("VfxPlayManager");
+    vfx->AddComponent<VfxPlayManager>()->m_vfxParent = Child("VfxParent", *vfx);
+
+    BuildHitBox("EnemyCollisionToCaptain");
+    BuildHitBox("EnemyCollisionToCrew");
+
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* area = Child("StageCollider", *canvas);
+    FullRect(*area);
+    auto* box = area->AddComponent<engine::BoxCollider2D>();
+    area->AddComponent<StageCollider>()->m_collision = box;
+    engine::GameObject* fader = Child("GameFader", *canvas);
+    FullRect(*fader);
+    fader->AddComponent<engine::Image>();
+    fader->AddComponent<GameFader>();
+    return true;
+}
+
+}  // namespace zuGame

@@ -1,0 +1,21 @@
+#pragma once
+// The stage scene's objects: its own copy of the global root, the camera with its blur, the scene
+// managers (sound, fader, pause, effects), the stage's two enemy hit boxes and its tap area, and
+// the enemy templates built on the enemy skeletons.
+#include <string>
+#include <vector>
+
+namespace zuGame {
+
+// The stage cycles through this many enemy types; fewer templates cannot fill a stage.
+inline constexpr std::size_t kMinEnemyTemplates = 5;
+
+// The enemy templates, one per enemy skeleton (and the mineral rock), under the skeletons' names.
+void RegisterEnemyTemplates();
+// The enemy templates the stage scene is built with.
+const std::vector<std::string>& StageEnemyTemplates();
+// Builds the stage scene's objects into the scene being built; with fewer than kMinEnemyTemplates
+// enemy templates it builds nothing and logs why.
+bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs);
+
+}  // namespace zuGame

@@ -1,0 +1,76 @@
+// The stage scene's set-up: refused with fewer enemy templates than the stage's enemy types,
+// otherwise built with its managers, hit boxes and tap area.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "LogCapture.h"
+#include "engine/core/Camera.h"
+#include "game/GameContent.h"
+#include "game/StageScene.h"
+#include "stage/Enemy.h"
+#include "stage/EnemyCollision.h"
+#include "stage/GameFader.h"
+#include "stage/GamePause.h"
+#include "stage/StageCollider.h"
+#include "stage/VfxPlayManager.h"
+
+namespace {
+
+class StageSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(zuGame::RegisterGameContent(HALVORA_SOURCE_DIR "/assets"));
+    }
+};
+
+TEST_F(StageSceneTest, IsRefusedWithFewerThanFiveEnemyTemplatesAndBuiltWithFive) {
+    const std::vector<std::string>& all = zuGame::StageEnemyTemplates();
+    ASSERT_GE(all.size(), zuGame::kMinEnemyTemplates);
+    for (std::size_t count : {std::size_t{0}, std::size_t{4}, std::size_t{5}, all.size()}) {
+        SCOPED_TRACE(count);
+        TearDown();
+        SetUp();
+        LogCapture log;
+        const bool built = zuGame::BuildStageScene({all.begin(), all.begin() + static_cast<long>(count)});
+        Step();
+        const bool enough = count >= zuGame::kMinEnemyTemplates;
+        EXPECT_EQ(built, enough);
+        const auto errors = log.messages(engine::LogLevel::Error);
+        if (enough) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("at least 5 enemy templates"), std::string::npos) << errors[0];
+        }
+        EXPECT_EQ(engine::FindObjectsOfType<zuGame::EnemyCollision>().size(), enough ? 2u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<zuGame::StageCollider>().size(), enough ? 1u : 0u);
+        // The fader hides itself until a fade.
+        EXPECT_EQ(engine::FindObjectsOfType<zuGame::GameFader>(true).size(), enough ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<zuGame::GamePause>().size(), enough ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<zuGame::VfxPlayManager>().size(), enough ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), enough ? 1u : 0u);
+    }
+}
+
+// Every enemy template makes an enemy on its own skeleton.
+TEST_F(StageSceneTest, EveryEnemyTemplateMakesAnEnemyWithItsSkeleton) {
+    std::vector<std::string> names = zuGame::StageEnemyTemplates();
+    names.push_back("mineorite");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        auto prefab = engine::Resources::Load<engine::ObjectTemplate>(name);
+        ASSERT_TRUE(prefab);
+        engine::GameObject* go = engine::Instantiate(*prefab);
+        auto* enemy = go->GetComponent<zuGame::Enemy>();
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_NE(enemy->skeletonAnimation(), nullptr);
+        EXPECT_EQ(enemy->skeletonAnimation()->skeletonName(), name);
+    }
+}
+
+}  // namespace
