@@ -18,6 +18,7 @@
 #include "stage/GameFader.h"
 #include "stage/GamePause.h"
 #include "stage/StageCollider.h"
+#include "stage/StageMain.h"
 #include "stage/VfxPlayManager.h"
 
 namespace zuGame {
@@ -42,10 +43,10 @@ engine::RectTransform* FullRect(engine::GameObject& go) {
     return rect;
 }
 
-void BuildHitBox(const std::string& name) {
+engine::BoxCollider2D* BuildHitBox(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->AddComponent<EnemyCollision>();
-    go->AddComponent<engine::BoxCollider2D>();
+    return go->AddComponent<engine::BoxCollider2D>();
 }
 
 }  // namespace
@@ -87,8 +88,14 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     engine::GameObject* vfx = engine::GameObject::Create("VfxPlayManager");
     vfx->AddComponent<VfxPlayManager>()->m_vfxParent = Child("VfxParent", *vfx);
 
-    BuildHitBox("EnemyCollisionToCaptain");
-    BuildHitBox("EnemyCollisionToCrew");
+    engine::GameObject* stage = engine::GameObject::Create("StageMain");
+    auto* stageMain = stage->AddComponent<StageMain>();
+    stageMain->enemyPrefabs = _enemyPrefabs;
+    stageMain->m_mineoritePrefab = "mineorite";
+    stageMain->m_enemyCollisionToCaptain = BuildHitBox("EnemyCollisionToCaptain");
+    stageMain->m_enemyCollisionToCrew = BuildHitBox("EnemyCollisionToCrew");
+    stageMain->enemyParent = engine::GameObject::Create("EnemyParent");
+    stageMain->m_stageDataParent = engine::GameObject::Create("StageDataParent");
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();

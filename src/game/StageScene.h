@@ -1,7 +1,8 @@
 #pragma once
 // The stage scene's objects: its own copy of the global root, the camera with its blur, the scene
-// managers (sound, fader, pause, effects), the stage's two enemy hit boxes and its tap area, and
-// the enemy templates built on the enemy skeletons.
+// managers (sound, fader, pause, effects), the stage loop with its two enemy hit boxes and its
+// enemy templates (built on the enemy skeletons), and the tap area.
+#include <cstddef>
 #include <string>
 #include <vector>
 

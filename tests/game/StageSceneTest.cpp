@@ -16,6 +16,7 @@
 #include "stage/GameFader.h"
 #include "stage/GamePause.h"
 #include "stage/StageCollider.h"
+#include "stage/StageMain.h"
 #include "stage/VfxPlayManager.h"
 
 namespace {
@@ -36,7 +37,12 @@ TEST_F(StageSceneTest, IsRefusedWithFewerThanFiveEnemyTemplatesAndBuiltWithFive)
         TearDown();
         SetUp();
         LogCapture log;
-        const bool built = zuGame::BuildStageScene({all.begin(), all.begin() + static_cast<long>(count)});
+        // Built as a scene is, so the editor-set values are in place before the hooks run.
+        bool built = false;
+        engine::SceneManager::RegisterScene("StageTest", [&](engine::Scene&) {
+            built = zuGame::BuildStageScene({all.begin(), all.begin() + static_cast<long>(count)});
+        });
+        ASSERT_TRUE(engine::SceneManager::LoadScene("StageTest"));
         Step();
         const bool enough = count >= zuGame::kMinEnemyTemplates;
         EXPECT_EQ(built, enough);
@@ -54,6 +60,13 @@ TEST_F(StageSceneTest, IsRefusedWithFewerThanFiveEnemyTemplatesAndBuiltWithFive)
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::GamePause>().size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::VfxPlayManager>().size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), enough ? 1u : 0u);
+        const auto loops = engine::FindObjectsOfType<zuGame::StageMain>();
+        ASSERT_EQ(loops.size(), enough ? 1u : 0u);
+        if (!enough) continue;
+        EXPECT_EQ(loops[0]->enemyPrefabs.size(), count);
+        EXPECT_NE(loops[0]->m_enemyCollisionToCaptain.get(), nullptr);
+        EXPECT_NE(loops[0]->m_enemyCollisionToCrew.get(), nullptr);
+        EXPECT_TRUE(loops[0]->mineorite());
     }
 }
 
