@@ -2,18 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuEvent.h"
+#include "rules/GRCaptainSkill.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
+#include "rules/GameUtility.h"
 #include "rules/RulesFixture.h"
 #include "stage/Enemy.h"
 #include "stage/StageMain.h"
@@ -207,6 +212,65 @@ TEST_F(StageMainTest, WarpAtStageHundredResetsAndRebuildsInOrder) {
     ASSERT_NE(Current(), nullptr);
     EXPECT_TRUE(Current()->gameObject()->activeSelf());
     EXPECT_EQ(characters.log.calls.back(), "AllSetCharacterAttackFlag(1)");
+}
+
+// Carried splash damage at a normal enemy's death, against the freshly rolled life c of the next.
+struct CarryCase {
+    std::string name;
+    bool leavedBoss;
+    double carried;      // as a share of c
+    int felled;          // enemies felled at once by the carried damage
+    double startDamage;  // as a share of c: what the next enemy starts without
+    bool dropsMineral;
+};
+
+class StageMainCarryTest : public StageMainTest, public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(StageMainCarryTest, CarriedDamageFellsOrWoundsTheNextEnemy) {
+    const CarryCase& param = GetParam();
+    MakeStage();
+    ASSERT_GT(GRStage::ComputeEnemyNum(1), 3);
+    GRStage::leavedBoss(param.leavedBoss);
+    zuGame::GRCaptainSkill::GetSkillData(zuGame::CaptainSkillEffectDef::CS_ThroughLeaser)->level = 1;
+    ASSERT_GT(zuGame::GameUtility::SplashDamageRatio(), 0);
+    constexpr std::uint32_t kRollSeed = 99;
+    engine::Random::InitState(kRollSeed);
+    const double c = GRStage::ComputeEnemyLife(1, GRStage::LifeRoll::Random);
+    engine::Random::InitState(kRollSeed);
+    Enemy::totalSplashDamage(param.carried * c / zuGame::GameUtility::SplashDamageRatio());
+    const int enemyNo = GRStage::enemyNo();
+
+    GameEvents::enemyDeadEvent.Invoke(GRStage::spawnEnemy());
+    EXPECT_EQ(GRStage::enemyNo(), enemyNo + 1 + param.felled);
+    EXPECT_EQ(stage.DropCount("mineral"), param.dropsMineral ? 1 : 0);
+    Step(40, kFrame);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_DOUBLE_EQ(Current()->maxLife() - Current()->life(), std::nearbyint(param.startDamage * c));
+    EXPECT_EQ(Enemy::totalSplashDamage(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StageMainCarryTest,
+                         ::testing::Values(CarryCase{"Nothing", false, 0, 0, 0, false},
+                                           CarryCase{"HalfWoundsTheNext", false, 0.5, 0, 0.5, false},
+                                           CarryCase{"ExactlyOneLifeFellsOneAndTheNextComesWhole", false, 1,
+                                                     1, 0, true},
+                                           CarryCase{"LeftBossDropsIt", true, 1.5, 0, 0, false}),
+                         [](const ::testing::TestParamInfo<CarryCase>& info) { return info.param.name; });
+
+TEST_F(StageMainTest, FirstReachOfStage2001RunsTheEndingThenAStageChange) {
+    GRStage::stageNo(2000);
+    GRPlaylog::maxStageNo(2000);
+    MakeStage();
+    const int count = GRStage::ComputeEnemyNum(2000);
+    for (int i = 0; i < count; ++i) KillCurrent();
+    ASSERT_TRUE(Current()->boss());
+    GameEvents::bossDeadEvent.Invoke(GRStage::spawnEnemy());
+    ASSERT_EQ(GRStage::stageNo(), 2001);
+    // The stand-in ending ends at once and hands over to the stage change.
+    EXPECT_EQ(menus.log.Count("ShowStageChange(2001)"), 1);
+    EXPECT_FALSE(StageMain::isStageChange());
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_FALSE(Current()->boss());
 }
 
 }  // namespace
