@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "ScratchDir.h"
 #include "engine/core/Camera.h"
+#include "engine/core/PointerInput.h"
 #include "engine/device/DataFolder.h"
 #include "game/GameContent.h"
 #include "rules/GRPlaylog.h"
@@ -75,6 +76,38 @@ TEST_F(GameMainTest, ANewGameIsSavedCountedAndPlaysInTheStageSceneWithOneGlobalR
     EXPECT_TRUE(zuGame::GameMain::bootGameMain());
     EXPECT_EQ(menus.systemErrors, 0);
     EXPECT_FALSE(engine->quitRequested());
+}
+
+// Only the first root copy of the loaded scene goes; a second one stays.
+TEST_F(GameMainTest, AStageSceneWithTwoRootCopiesLosesOnlyTheFirst) {
+    engine::SceneManager::RegisterScene("TwoRoots", [](engine::Scene&) {
+        const std::string name = "zuGlobalReferences";
+        auto root = engine::Resources::Load<engine::ObjectTemplate>(name);
+        engine::Engine::Current().Instantiate(*root, nullptr, false, &name)->SetTag("first");
+        engine::Engine::Current().Instantiate(*root, nullptr, false, &name)->SetTag("second");
+    });
+    engine::SceneManager::RegisterScene("BootTwoRoots", [](engine::Scene&) {
+        engine::GameObject::Create("GameMain")->AddComponent<zuGame::GameMain>()->m_stageScenePath =
+            "TwoRoots";
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("BootTwoRoots"));
+    Step(120);
+    engine::Scene* loaded = engine::SceneManager::GetSceneByName("TwoRoots");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene(), loaded);
+    EXPECT_EQ(Roots(), 2);
+    ASSERT_EQ(loaded->rootObjects().size(), 1u);
+    EXPECT_EQ(loaded->rootObjects()[0]->tag(), "second");
+}
+
+// The boot object stays for the whole run and turns the back key into a quit when no menu is open.
+TEST_F(GameMainTest, TheBackKeyWithNoMenuOpenQuits) {
+    Boot();
+    Step(5);
+    EXPECT_FALSE(engine->quitRequested());
+    engine->pointerInput().KeyDown(engine::KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(engine->quitRequested());
 }
 
 TEST_F(GameMainTest, AnUnreadableSaveShowsTheErrorOnceQuitsAndIsNeverOverwritten) {
