@@ -20,6 +20,7 @@
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/save/SaveDataSerializer.h"
+#include "rules/services/MenuServices.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -288,6 +289,23 @@ TEST_F(SaveDataManagerTest, GoingToTheBackgroundSavesEachTimeAndComingBackDoesNo
     EXPECT_FALSE(fs::exists(Path()));
     engine->Quit();
     EXPECT_TRUE(fs::exists(Path()));
+}
+
+TEST_F(SaveDataManagerTest, TheStandInTransitionsSaveAfterTheirEndStep) {
+    manager->Load();
+    zuGame::MenuServices standIn;
+    for (const bool warp : {false, true}) {
+        SCOPED_TRACE(warp);
+        fs::remove(Path());
+        std::vector<bool> savedAt;
+        const auto step = [&](zuGame::StageChangeTiming) { savedAt.push_back(fs::exists(Path())); };
+        if (warp)
+            standIn.ShowWarp(100, step);
+        else
+            standIn.ShowStageChange(6, step);
+        EXPECT_EQ(savedAt, (std::vector<bool>{false, false}));
+        EXPECT_TRUE(fs::exists(Path()));
+    }
 }
 
 TEST_F(SaveDataManagerTest, TheCipherTextsAreSettingsTheEnvironmentCanReplace) {

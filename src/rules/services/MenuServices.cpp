@@ -1,6 +1,7 @@
 #include "rules/services/MenuServices.h"
 
 #include "engine/core/Log.h"
+#include "rules/save/SaveDataManager.h"
 
 namespace zuGame {
 
@@ -14,6 +15,8 @@ void MenuServices::RunTransition(const char* _transition, const StageChangeCallB
     if (!_cb) return;
     _cb(StageChangeTiming::BEGIN);
     _cb(StageChangeTiming::END);
+    // The screen saves the new stage once its END step has built it.
+    if (SaveDataManager* save = SaveDataManager::Instance()) save->Save();
 }
 
 MenuServices::DefaultData MenuServices::ShowDefaultDialog(DialogCallBack _cb, PasuType, bool) {

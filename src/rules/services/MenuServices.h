@@ -3,7 +3,7 @@
 // ready-made dialogs, the stage-change and warp transition overlay, and the warp confirmation.
 // Reached through `MenuServices::Get()` (see ServiceSlot.h); the bodies here are the stand-in form:
 // every dialog answers at once as if closed, the warp confirmation answers no, and a transition calls
-// its BEGIN and END steps in order.
+// its BEGIN and END steps in order, then saves the game.
 #include <functional>
 #include <string>
 
