@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/GDAchievement.h"
-#include "data/GDPerk.h"
+#include "SampleWorld.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -23,23 +22,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-template <class T>
-std::shared_ptr<T> SampleTable(const char* name) {
-    auto table = std::make_shared<T>();
-    table->Load(std::string(HALVORA_SOURCE_DIR) + "/assets/tables/" + name + ".json");
-    return table;
-}
-
 void BM_PerkAndAchievementFrame(benchmark::State& state) {
-    engine::ResetStaticState();
-    engine::Resources::Clear();
-    auto world = std::make_unique<engine::Engine>();
-    engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
-        auto* tables = root.AddComponent<zuGame::GamedataManager>();
-        tables->m_gdPerk = SampleTable<zuGame::GDPerk>("GDPerk");
-        tables->m_gdAchievement = SampleTable<zuGame::GDAchievement>("GDAchievement");
-    });
-    zuGame::GamedataManager::Instance();
+    benchworld::SampleWorld sample;
+    engine::Engine* world = &sample.engine();
 
     zuGame::SDPerk perks;
     for (int slot = 1; slot < zuGame::GRPerk::kPerkEffectNum; ++slot) {
@@ -60,9 +45,6 @@ void BM_PerkAndAchievementFrame(benchmark::State& state) {
     }
     if (zuGame::GRAchievement::hasCompleteMission()) state.SkipWithError("a reward became ready");
     benchmark::DoNotOptimize(zuGame::GRPerk::GetRemainEffectTimeText(zuGame::PerkEffectDef::DoubleDamage));
-    world.reset();
-    engine::Resources::Clear();
-    engine::ResetStaticState();
 }
 BENCHMARK(BM_PerkAndAchievementFrame);
 

@@ -9,24 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/GDAchievement.h"
-#include "data/GDCaptainCommand.h"
-#include "data/GDCaptainGrow.h"
-#include "data/GDCaptainMemory.h"
+#include "SampleWorld.h"
 #include "data/GDCaptainModule.h"
-#include "data/GDCaptainSkill.h"
-#include "data/GDCommon.h"
-#include "data/GDCrew.h"
-#include "data/GDCrewFriend.h"
-#include "data/GDCrewGrow.h"
-#include "data/GDCrewJoinCost.h"
-#include "data/GDCrewMemory.h"
-#include "data/GDDailyBonus.h"
-#include "data/GDHyperCore.h"
-#include "data/GDHyperCoreCost.h"
-#include "data/GDPerk.h"
-#include "data/GDShop.h"
-#include "data/GDShopContainer.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,35 +23,6 @@
 #include "rules/save/SaveDataSerializer.h"
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Table(const char* name) {
-    auto table = std::make_shared<T>();
-    table->Load(std::string(HALVORA_SOURCE_DIR) + "/assets/tables/" + name + ".json");
-    return table;
-}
-
-void AddTables(engine::GameObject& root) {
-    auto* m = root.AddComponent<zuGame::GamedataManager>();
-    m->m_gdCommon = Table<zuGame::GDCommon>("GDCommon");
-    m->m_gdCaptainCommand = Table<zuGame::GDCaptainCommand>("GDCaptainCommand");
-    m->m_gdCaptainGrow = Table<zuGame::GDCaptainGrow>("GDCaptainGrow");
-    m->m_gdCaptainModule = Table<zuGame::GDCaptainModule>("GDCaptainModule");
-    m->m_gdCaptainSkill = Table<zuGame::GDCaptainSkill>("GDCaptainSkill");
-    m->m_gdCaptainMemory = Table<zuGame::GDCaptainMemory>("GDCaptainMemory");
-    m->m_gdCrew = Table<zuGame::GDCrew>("GDCrew");
-    m->m_gdCrewGrow = Table<zuGame::GDCrewGrow>("GDCrewGrow");
-    m->m_gdCrewMemory = Table<zuGame::GDCrewMemory>("GDCrewMemory");
-    m->m_gdCrewJoinCost = Table<zuGame::GDCrewJoinCost>("GDCrewJoinCost");
-    m->m_gdCrewFriend = Table<zuGame::GDCrewFriend>("GDCrewFriend");
-    m->m_gdHyperCore = Table<zuGame::GDHyperCore>("GDHyperCore");
-    m->m_gdHyperCoreCost = Table<zuGame::GDHyperCoreCost>("GDHyperCoreCost");
-    m->m_gdPerk = Table<zuGame::GDPerk>("GDPerk");
-    m->m_gdShop = Table<zuGame::GDShop>("GDShop");
-    m->m_gdShopContainer = Table<zuGame::GDShopContainer>("GDShopContainer");
-    m->m_gdDailyBonus = Table<zuGame::GDDailyBonus>("GDDailyBonus");
-    m->m_gdAchievement = Table<zuGame::GDAchievement>("GDAchievement");
-}
 
 // Four copies of every module, all 25 members joined, every core built, every perk stocked.
 void MakeLateGame(zuGame::SaveDataManager::SaveDatas& g) {
@@ -117,7 +72,7 @@ public:
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         m_engine = std::make_unique<engine::Engine>();
         engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
-            AddTables(root);
+            benchworld::AddSampleTables(root);
             root.AddComponent<zuGame::SaveDataManager>();
         });
         manager = zuGame::SaveDataManager::Instance();

@@ -6,13 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/GDCaptainCommand.h"
-#include "data/GDCaptainMemory.h"
-#include "data/GDCaptainModule.h"
-#include "data/GDCaptainSkill.h"
-#include "data/GDCommon.h"
-#include "data/GDHyperCore.h"
-#include "data/GDPerk.h"
+#include "SampleWorld.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -25,28 +19,9 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> SampleTable(const char* name) {
-    auto table = std::make_shared<T>();
-    table->Load(std::string(HALVORA_SOURCE_DIR) + "/assets/tables/" + name + ".json");
-    return table;
-}
-
-std::unique_ptr<engine::Engine> MakeStatsWorld() {
-    engine::ResetStaticState();
-    engine::Resources::Clear();
-    auto world = std::make_unique<engine::Engine>();
-    engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
-        auto* tables = root.AddComponent<zuGame::GamedataManager>();
-        tables->m_gdCommon = SampleTable<zuGame::GDCommon>("GDCommon");
-        tables->m_gdCaptainCommand = SampleTable<zuGame::GDCaptainCommand>("GDCaptainCommand");
-        tables->m_gdCaptainSkill = SampleTable<zuGame::GDCaptainSkill>("GDCaptainSkill");
-        tables->m_gdCaptainModule = SampleTable<zuGame::GDCaptainModule>("GDCaptainModule");
-        tables->m_gdCaptainMemory = SampleTable<zuGame::GDCaptainMemory>("GDCaptainMemory");
-        tables->m_gdHyperCore = SampleTable<zuGame::GDHyperCore>("GDHyperCore");
-        tables->m_gdPerk = SampleTable<zuGame::GDPerk>("GDPerk");
-    });
-    zuGame::GamedataManager::Instance();
+// The sample world with every stat source set.
+std::unique_ptr<benchworld::SampleWorld> MakeStatsWorld() {
+    auto world = std::make_unique<benchworld::SampleWorld>();
 
     zuGame::SDCaptain captain;
     captain.Load();
@@ -79,9 +54,6 @@ void BM_CrewStatsPerFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(zuGame::GameUtility::CrewComboSpeciaAtkRatio());
         benchmark::DoNotOptimize(zuGame::GameUtility::CaptainAtkRatio());
     }
-    world.reset();
-    engine::Resources::Clear();
-    engine::ResetStaticState();
 }
 BENCHMARK(BM_CrewStatsPerFrame);
 

@@ -10,29 +10,14 @@
 //  - src/game derives the real implementation and installs it with `Install`; tests install
 //    recording doubles the same way.
 //
-// `ServiceSlot<S>::Get()` is the one place a caller reaches the service. Static-state resets (every
-// test's start) put the stand-in back.
-#include "engine/core/StaticState.h"
+// `ServiceSlot<S>::Get()` is the one place a caller reaches the service; it is the framework's slot,
+// which serves the framework's own seams the same way. Static-state resets (every test's start) put
+// the stand-in back.
+#include "framework/zuServiceSlot.h"
 
 namespace zuGame {
 
 template <class Service>
-class ServiceSlot {
-public:
-    // The installed implementation, or the stand-in while none is installed.
-    static Service& Get() { return s_installed ? *s_installed : s_standIn; }
-    // Installs an implementation that outlives its use; null puts the stand-in back.
-    static void Install(Service* service) {
-        // Naming the flag instantiates it, which registers the reset.
-        static_cast<void>(s_resetRegistered);
-        s_installed = service;
-    }
-    static bool IsInstalled() { return s_installed != nullptr; }
-
-private:
-    static inline Service s_standIn;
-    static inline Service* s_installed = nullptr;
-    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] { s_installed = nullptr; });
-};
+using ServiceSlot = zuSystem::zuServiceSlot<Service>;
 
 }  // namespace zuGame
