@@ -8,11 +8,12 @@
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 #include "stage/SoundManager.h"
+#include "stage/StageMain.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds and the facts of its enemies and hit boxes; the stage-change state, the
+// The stage's sounds, whether a stage change runs, and the facts of its enemies and hit boxes; the
 // effects and the item manager join when they exist.
 class SoundStageServices final : public StageServices {
 public:
@@ -21,6 +22,7 @@ public:
     void SetEnableMasterVolumeSE(bool _enable) override { SoundManager::SetEnableMasterVolumeSE(_enable); }
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
+    bool isStageChange() override { return StageMain::isStageChange(); }
 
     bool IsActive(const engine::Ref<Enemy>& _enemy) override {
         const Enemy* enemy = _enemy.get();
