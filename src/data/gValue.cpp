@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/Rounding.h"
 #include "engine/core/NumberFormat.h"
 
 namespace zuGame {
@@ -16,12 +17,6 @@ std::map<int, std::string> MakeValueSymbols() {
         symbols.emplace(key, std::string{first, second});
     }
     return symbols;
-}
-
-// Rounding of a value >= 0 to `decimals` places in double arithmetic, as the amounts' texts require.
-double RoundTiesTowardZero(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::ceil(value * scale - 0.5) / scale;
 }
 
 double RoundTiesAwayFromZero(double value, int decimals) {

@@ -7,6 +7,7 @@
 #include "data/GDCaptainModule.h"
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
+#include "data/Rounding.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
 #include "rules/GRHyperCore.h"
@@ -39,9 +40,12 @@ CaptainModuleRareDef RareOf(const CaptainModuleAccessor& _module) {
     return row ? row->rare : CaptainModuleRareDef::Unknown;
 }
 
-// Two decimals, ties toward zero.
-double Round2(double v) {
-    return v >= 0 ? std::ceil(v * 100 - 0.5) / 100 : std::floor(v * 100 + 0.5) / 100;
+// The value of a module of that row and level: base plus increment, grown by its curve, two decimals.
+double ModuleValue(const GDCaptainModule::Data& _row, int _level) {
+    const double g = GRCaptainModule::ComputeModuleGrowScale(_row.growType, _level);
+    return RoundTiesTowardZero(
+        g * (static_cast<double>(_row.baseValue) + static_cast<double>(_row.incrementValue) * (_level - 1)),
+        2);
 }
 
 // A random row of the category's pool of that rarity; none while the pool is empty.
@@ -306,11 +310,8 @@ GRCaptainModule::Module GRCaptainModule::CreateModule(CaptainModuleNameDef _type
     module->locking = false;
     module->force_locking = false;
     module->listIndex = -1;
-    if (const GDCaptainModule::Data* row = RowOf(_typeName)) {
-        const double g = ComputeModuleGrowScale(row->growType, module->level);
-        module->effectValue = Round2(g * (static_cast<double>(row->baseValue) +
-                                          static_cast<double>(row->incrementValue) * (module->level - 1)));
-    }
+    if (const GDCaptainModule::Data* row = RowOf(_typeName))
+        module->effectValue = ModuleValue(*row, module->level);
     return module;
 }
 
@@ -379,10 +380,7 @@ double GRCaptainModule::GetEquipModuleEffectValue(double _effectValue, CaptainMo
 
 double GRCaptainModule::GetEquipModuleEffectValue(const GDCaptainModule::Data& _data, int _level,
                                                   CaptainModuleCategoryDef _category) {
-    const double g = ComputeModuleGrowScale(_data.growType, _level);
-    const double value = Round2(g * (static_cast<double>(_data.baseValue) +
-                                     static_cast<double>(_data.incrementValue) * (_level - 1)));
-    return GetEquipModuleEffectValue(value, _category);
+    return GetEquipModuleEffectValue(ModuleValue(_data, _level), _category);
 }
 
 }  // namespace zuGame

@@ -13,6 +13,7 @@
 #include "data/GamedataManager.h"
 #include "data/HyperCoreTypeDef.h"
 #include "data/PerkEffectDef.h"
+#include "data/Rounding.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
 #include "framework/zuSafeAreaScreen.h"
@@ -45,13 +46,6 @@ int TruncToInt(double _v) {
     if (std::isnan(_v)) return 0;
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     return static_cast<int>(std::trunc(std::clamp(_v, lo, hi)));
-}
-
-// One decimal, ties toward zero (12.25 gives 12.2).
-double RoundOneDecimalTiesTowardZero(double _v) {
-    const double scale = std::pow(10.0, 1);
-    const double x = _v * scale;
-    return (_v >= 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5)) / scale;
 }
 
 // Whether a command's effect runs, and then its current effect value.
@@ -204,7 +198,7 @@ double GameUtility::CaptainCriticalChance() {
                static_cast<double>(m_captainCriticalChance_CrewSkill) +
                MOD(CaptainModuleEffectDef::CriticalChance);
     v += RunningCommandValue(CaptainCommandDef::CaptainCmd_Inspiration);
-    return RoundOneDecimalTiesTowardZero(v);
+    return RoundTiesTowardZero(v, 1);
 }
 
 float GameUtility::CaptainCmdCoolDownTime() {
