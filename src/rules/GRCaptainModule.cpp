@@ -1,7 +1,6 @@
 #include "rules/GRCaptainModule.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "data/GDCaptainModule.h"
