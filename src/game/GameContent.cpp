@@ -11,6 +11,7 @@
 #include "game/SoundAssets.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
+#include "game/UfoSpotScene.h"
 #include "stage/GameMain.h"
 
 namespace zuGame {
@@ -47,6 +48,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
+    RegisterUfoTemplate();
     RegisterBootScene();
     RegisterStageScene();
     return true;

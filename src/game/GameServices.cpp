@@ -8,13 +8,15 @@
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 #include "stage/SoundManager.h"
+#include "stage/SpotManager.h"
 #include "stage/StageMain.h"
+#include "stage/UFOManager.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds, whether a stage change runs, and the facts of its enemies and hit boxes; the
-// effects and the item manager join when they exist.
+// The stage's sounds, whether a stage change runs, the facts of its enemies and hit boxes, and the
+// pause of its spot and UFO spawners; the effects and the item manager join when they exist.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -23,6 +25,10 @@ public:
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
     bool isStageChange() override { return StageMain::isStageChange(); }
+    void SpotOnPause() override { SpotManager::OnPause(); }
+    void SpotOnResume() override { SpotManager::OnResume(); }
+    void UFOOnPause() override { UFOManager::OnPause(); }
+    void UFOOnResume() override { UFOManager::OnResume(); }
 
     bool IsActive(const engine::Ref<Enemy>& _enemy) override {
         const Enemy* enemy = _enemy.get();

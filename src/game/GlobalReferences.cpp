@@ -9,6 +9,7 @@
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
 #include "game/TextAssets.h"
+#include "game/UfoSpotScene.h"
 #include "rules/save/SaveDataManager.h"
 
 namespace zuGame {
@@ -18,7 +19,7 @@ void RegisterGlobalReferencesTemplate() {
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         AddGamedataManager(root);
         root.AddComponent<zuSystem::zuEventManager>();
-        root.AddComponent<zuSystem::zuPrefabFactory>();
+        AddUfoPrefab(*root.AddComponent<zuSystem::zuPrefabFactory>());
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();

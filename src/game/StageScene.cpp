@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuGauss.h"
+#include "framework/zuSafeAreaScreen.h"
 #include "game/SoundAssets.h"
+#include "game/UfoSpotScene.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
 #include "stage/GameFader.h"
@@ -107,6 +109,11 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     FullRect(*fader);
     fader->AddComponent<engine::Image>();
     fader->AddComponent<GameFader>();
+    // The UFOs' flight and the spots' areas are fractions of the safe area.
+    engine::GameObject* safeArea = Child("SafeArea", *canvas);
+    canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);
+    BuildRewardServices();
+    BuildUfoAndSpotManagers();
     return true;
 }
 

@@ -88,6 +88,26 @@ public:
         log.Add("ShowSystemErrorCode001()");
         if (_cb) _cb(dialogAnswer);
     }
+    void ShowUFOMineralBoostRewardDialog(DialogCallBack _cb, double _minerals) override {
+        log.Add("ShowUFOMineralBoostRewardDialog(" + std::to_string(_minerals) + ")");
+        if (_cb) _cb(dialogAnswer);
+    }
+    void ShowUFOBatteryRewardDialog(DialogCallBack _cb) override {
+        log.Add("ShowUFOBatteryRewardDialog()");
+        if (_cb) _cb(dialogAnswer);
+    }
+    void ShowUFOEnergyRewardDialog(DialogCallBack _cb) override {
+        log.Add("ShowUFOEnergyRewardDialog()");
+        if (_cb) _cb(dialogAnswer);
+    }
+    void ShowModuleRewardDialog(DialogCallBack _cb, const std::string& _priceText) override {
+        log.Add("ShowModuleRewardDialog(" + _priceText + ")");
+        if (_cb) _cb(dialogAnswer);
+    }
+    void ShowEmptyVideoDialog(DialogCallBack _cb) override {
+        log.Add("ShowEmptyVideoDialog()");
+        if (_cb) _cb(dialogAnswer);
+    }
     void ShowStageChange(int _stageNo, StageChangeCallBack _cb) override {
         log.Add("ShowStageChange(" + std::to_string(_stageNo) + ")");
         RunBoth(_cb);
@@ -124,6 +144,7 @@ public:
     void RequestStageIntro() override { log.Add("RequestStageIntro()"); }
     void Shake_Lv1() override { log.Add("Shake_Lv1()"); }
     void Shake_Lv2() override { log.Add("Shake_Lv2()"); }
+    void Shake_Shoot() override { log.Add("Shake_Shoot()"); }
     void SlowTimeBossDead() override { log.Add("SlowTimeBossDead()"); }
 
     // Pick-ups asked of the item manager, in order; `amount` is the minerals, batteries or points.
@@ -134,6 +155,7 @@ public:
         int mineralPerCoin = 0;
         int count = 0;
         bool autoCollect = false;
+        float radius = 0;
     };
     std::vector<Drop> drops;
     int DropCount(const std::string& _kind) const {
@@ -147,6 +169,14 @@ public:
     }
     void CreateEnemyBattery(const engine::Vector3& _pos, int _battery, int _objectNum) override {
         drops.push_back({"battery", _pos, double(_battery), 0, _objectNum, false});
+    }
+    void CreateBonusMineralByWorldPos(const engine::Vector3& _pos, float _radius, double _mineral,
+                                      int _coinNum, bool _immediate) override {
+        drops.push_back({"bonusMineral", _pos, _mineral, 0, _coinNum, _immediate, _radius});
+    }
+    void CreateBonusBatteryByWorldPos(const engine::Vector3& _pos, float _radius, int _battery,
+                                      bool _immediate) override {
+        drops.push_back({"bonusBattery", _pos, double(_battery), 0, 0, _immediate, _radius});
     }
     void CreateEnemySkillPoint(const engine::Vector3& _pos, int _skillPoint) override {
         drops.push_back({"skillPoint", _pos, double(_skillPoint), 0, 0, false});

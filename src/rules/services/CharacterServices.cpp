@@ -18,6 +18,26 @@ bool CharacterServices::IsDragCharacter(int id) {
     return false;
 }
 
+int CharacterServices::GetCharacterID(const engine::GameObject&) {
+    return -1;
+}
+
+void CharacterServices::CaptainOnSpotEffect(engine::GameObject&) {
+    engine::Log::Debug("characters not built: the captain takes no spot");
+}
+
+void CharacterServices::CaptainOffSpotEffect() {
+    engine::Log::Debug("characters not built: the captain leaves no spot");
+}
+
+void CharacterServices::CrewOnSpotEffect(int _nameType, engine::GameObject&) {
+    engine::Log::Debug("characters not built: crew ", _nameType, " takes no spot");
+}
+
+void CharacterServices::CrewOffSpotEffect(int _nameType) {
+    engine::Log::Debug("characters not built: crew ", _nameType, " leaves no spot");
+}
+
 int CharacterServices::comboFeverValue() {
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the rules and the stage ask of the characters-and-weapons subsystem: the character
-// manager's attack switch and lookups, and the buff indicators of the battle screen. Reached through
+// manager's attack switch and lookups, the spot effect of the captain and the crew, and the buff
+// indicators of the battle screen. Reached through
 // `CharacterServices::Get()` (see ServiceSlot.h); the bodies here are the stand-in form.
 #include "rules/services/ServiceSlot.h"
 
@@ -39,6 +40,20 @@ public:
     virtual engine::GameObject* GetCharacterObject(int id);
     // `CharacterManager::IsDragCharacter`: the player is dragging that character.
     virtual bool IsDragCharacter(int id);
+
+    // The character whose collider is on this object, as a spot's trigger recognises it: its `Crew`
+    // component's `nameType`, else 0 for its `Captain` component, else -1 (neither).
+    virtual int GetCharacterID(const engine::GameObject& _object);
+    // `Captain::OnSpotEffect` on `CharacterManager::GetCaptain`: the captain takes the spot whose
+    // scene object is `_spot` (the real form reads its `Spot` component).
+    virtual void CaptainOnSpotEffect(engine::GameObject& _spot);
+    // `Captain::OffSpotEffect`.
+    virtual void CaptainOffSpotEffect();
+    // `Crew::OnSpotEffect` on `CharacterManager::GetCrew`(_nameType); nothing for a member that has
+    // not joined.
+    virtual void CrewOnSpotEffect(int _nameType, engine::GameObject& _spot);
+    // `Crew::OffSpotEffect` on that member.
+    virtual void CrewOffSpotEffect(int _nameType);
 
     // `CrewComboAttack::comboFeverValue`: the combo-fever gauge. Setting is ignored while the combo
     // fever or its cool-down runs.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "rules/save/SaveDataManager.h"
+#include "rules/services/StageServices.h"
 
 namespace zuGame {
 
@@ -69,7 +70,14 @@ void MenuServices::ShowStageChange(int, StageChangeCallBack _cb) {
 }
 
 void MenuServices::ShowWarp(int, StageChangeCallBack _cb) {
+    // The warp menu's execute step stops the spots and the UFOs; its screen lets them go again at
+    // its end.
+    StageServices& stage = StageServices::Get();
+    stage.SpotOnPause();
+    stage.UFOOnPause();
     RunTransition("ShowWarp", _cb);
+    stage.SpotOnResume();
+    stage.UFOOnResume();
 }
 
 void MenuServices::ShowWarpMenu(WarpCallBack _cb) {

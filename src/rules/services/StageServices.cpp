@@ -45,6 +45,10 @@ void StageServices::Shake_Lv2() {
     engine::Log::Debug("stage not built: no strong shake");
 }
 
+void StageServices::Shake_Shoot() {
+    engine::Log::Debug("stage not built: no shot shake");
+}
+
 void StageServices::SlowTimeBossDead() {
     engine::Log::Debug("stage not built: no boss-death slow motion");
 }
@@ -67,6 +71,30 @@ void StageServices::CreateEnemyModule(const engine::Vector3&) {
 
 void StageServices::CreateEnemyMemory(const engine::Vector3&) {
     engine::Log::Debug("stage not built: memory not dropped");
+}
+
+void StageServices::CreateBonusMineralByWorldPos(const engine::Vector3&, float, double _mineral, int, bool) {
+    engine::Log::Debug("item manager not built: ", _mineral, " bonus minerals not dropped");
+}
+
+void StageServices::CreateBonusBatteryByWorldPos(const engine::Vector3&, float, int _battery, bool) {
+    engine::Log::Debug("item manager not built: ", _battery, " bonus batteries not dropped");
+}
+
+void StageServices::SpotOnPause() {
+    engine::Log::Debug("stage not built: no spots to pause");
+}
+
+void StageServices::SpotOnResume() {
+    engine::Log::Debug("stage not built: no spots to resume");
+}
+
+void StageServices::UFOOnPause() {
+    engine::Log::Debug("stage not built: no UFOs to pause");
+}
+
+void StageServices::UFOOnResume() {
+    engine::Log::Debug("stage not built: no UFOs to resume");
 }
 
 bool StageServices::IsActive(const engine::Ref<Enemy>&) {

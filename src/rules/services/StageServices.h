@@ -1,9 +1,10 @@
 #pragma once
 // What the rules ask of the stage subsystem: sounds, the option switches of the sound masters,
 // whether a stage change is running, the pick-ups of the item manager and the facts of the enemy on
-// stage and its hit boxes. Reached through `StageServices::Get()` (see ServiceSlot.h); the bodies
-// here are the stand-in form: silent, no stage change runs, the ending ends at once, nothing shakes, no
-// pick-up is made, no enemy is active and no hit box has bounds.
+// stage and its hit boxes, and the pause of the spot and UFO spawners. Reached through
+// `StageServices::Get()` (see ServiceSlot.h); the bodies here are the stand-in form: silent, no stage
+// change runs, the ending ends at once, nothing shakes, no pick-up is made, no enemy is active, no hit
+// box has bounds and no spawner is paused.
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,8 @@ public:
     // `StageEffect::Shake_Lv1`, `Shake_Lv2`: the light and the strong shake of the stage.
     virtual void Shake_Lv1();
     virtual void Shake_Lv2();
+    // `StageEffect::Shake_Shoot`: the shake of a shot from the mothership.
+    virtual void Shake_Shoot();
     // `StageEffect::SlowTimeBossDead`: the boss-death slow motion.
     virtual void SlowTimeBossDead();
 
@@ -57,6 +60,21 @@ public:
     virtual void CreateEnemySkillPoint(const engine::Vector3& _pos, int _skillPoint);
     virtual void CreateEnemyModule(const engine::Vector3& _pos);
     virtual void CreateEnemyMemory(const engine::Vector3& _pos);
+
+    // `ItemManager::CreateBonusMineralByWorldPos`: a cloud of `_coinNum` reward coins worth `_mineral`
+    // within `_radius` of a world position; immediate ones fly to the counter at once.
+    virtual void CreateBonusMineralByWorldPos(const engine::Vector3& _pos, float _radius, double _mineral,
+                                              int _coinNum, bool _immediate);
+    // `ItemManager::CreateBonusBatteryByWorldPos`: a cloud of reward batteries.
+    virtual void CreateBonusBatteryByWorldPos(const engine::Vector3& _pos, float _radius, int _battery,
+                                              bool _immediate);
+
+    // `SpotManager::OnPause`, `OnResume` and `UFOManager::OnPause`, `OnResume`: the warp screen
+    // stops the spots and sends the UFO away while it runs.
+    virtual void SpotOnPause();
+    virtual void SpotOnResume();
+    virtual void UFOOnPause();
+    virtual void UFOOnResume();
 
     // The enemy exists and its object is active; false for none.
     virtual bool IsActive(const engine::Ref<Enemy>& _enemy);
