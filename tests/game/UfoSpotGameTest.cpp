@@ -1,0 +1,180 @@
+// UFOs and spots in the whole game, booted headless from a prepared save: a tapped UFO's video offer
+// pays once for a finished video and nothing otherwise, and the warp pauses spots and UFOs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "EngineFixture.h"
+#include "ScratchDir.h"
+#include "engine/core/Camera.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/ScopedEnvironment.h"
+#include "framework/zuAdService.h"
+#include "framework/zuGameTime.h"
+#include "game/GameContent.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
+#include "rules/GameEvents.h"
+#include "rules/save/SaveDataManager.h"
+#include "rules/services/MenuServices.h"
+#include "stage/Spot.h"
+#include "stage/SpotManager.h"
+#include "stage/StageMain.h"
+#include "stage/UFO.h"
+#include "stage/UFOManager.h"
+
+namespace {
+using zuGame::GRCaptain;
+using zuGame::GRPlaylog;
+using zuGame::UFO;
+using zuGame::UFOManager;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+// The spawners' pause counters when the warp's END step raises the stage change.
+int s_spotPauseInWarp = -1;
+int s_ufoPauseInWarp = -1;
+void OnStageChangedInWarp() {
+    s_spotPauseInWarp = zuGame::SpotManager::instance()->cntPause();
+    s_ufoPauseInWarp = UFOManager::instance()->cntPause();
+}
+
+// The player accepts every UFO offer; every other dialog answers as if closed.
+class AcceptingMenus final : public zuGame::MenuServices {
+public:
+    int offers = 0;
+    void ShowUFOMineralBoostRewardDialog(DialogCallBack _cb, double) override { Accept(_cb); }
+    void ShowUFOBatteryRewardDialog(DialogCallBack _cb) override { Accept(_cb); }
+    void ShowUFOEnergyRewardDialog(DialogCallBack _cb) override { Accept(_cb); }
+
+private:
+    void Accept(const DialogCallBack& _cb) {
+        ++offers;
+        _cb(true);
+    }
+};
+
+class UfoSpotGameTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        env.Set("HALVORA_NETWORK_REACHABLE", "false");
+        env.Set("HALVORA_AD_READY_DELAY", "0");
+        env.Set("HALVORA_AD_VIDEO_SECONDS", "0.5");
+        engine::DataFolder::SetOverride(scratch.path().string());
+        ASSERT_TRUE(zuGame::RegisterGameContent(HALVORA_SOURCE_DIR "/assets"));
+        zuGame::MenuServices::Install(&menus);
+    }
+    void Boot() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+        Step(120, kFrame);
+        ASSERT_NE(UFOManager::instance(), nullptr);
+    }
+    // A save past the UFO and spot tutorials, with little energy, minerals to spare and a battery
+    // gained five minutes ago; the game is then booted from it in a fresh engine.
+    void BootFromPreparedSave() {
+        Boot();
+        GRPlaylog::doneUFOTap(true);
+        GRPlaylog::doneSpot(true);
+        GRPlaylog::getBatteryTime(zuSystem::zuGameTime::GameTime() - engine::TimeSpan::FromMinutes(5));
+        zuGame::GRInventory::SetMineral(1e12);
+        GRCaptain::energy(GRCaptain::maxEnergy() * 0.1f);
+        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
+        TearDown();
+        SetUp();
+        Boot();
+        ASSERT_TRUE(GRPlaylog::doneUFOTap());
+        ASSERT_LT(GRCaptain::energy(), GRCaptain::maxEnergy() * 0.25f);
+    }
+    // Runs the game until a UFO hovers at a stop.
+    UFO* HoveringUFO() {
+        UFOManager* manager = UFOManager::instance();
+        for (int i = 0; i < 800 && !manager->spawnUFO(); ++i) Step(1, 0.5f);
+        UFO* ufo = manager->instanceUFO();
+        for (int i = 0; i < 2000 && ufo && ufo->state() != UFO::State::IDLE; ++i) Step(1, kFrame);
+        EXPECT_TRUE(ufo && ufo->state() == UFO::State::IDLE);
+        return ufo;
+    }
+    // Taps the UFO where the player sees it, with the tap's rolls chosen: an offer (below 40) of
+    // energy (20 or more, with the prepared weights 10, 10 and 100).
+    void TapForEnergyOffer(UFO& ufo) {
+        const engine::Vector3 screen =
+            engine::Camera::main()->WorldToScreenPoint(ufo.transform()->position());
+        for (std::uint32_t seed = 1;; ++seed) {
+            engine::Random::InitState(seed);
+            const int first = engine::Random::RangeInclusive(0, 99);
+            if (first < 40 && engine::Random::RangeInclusive(0, 99) >= 20) {
+                engine::Random::InitState(seed);
+                break;
+            }
+        }
+        engine->pointerInput().Tap({screen.x, screen.y});
+        Step(1, kFrame);
+    }
+
+    ScopedEnvironment env;
+    ScratchDir scratch;
+    AcceptingMenus menus;
+};
+
+TEST_F(UfoSpotGameTest, ATappedUFOsEnergyOfferPaysOnceForAFinishedVideo) {
+    for (const char* outcome : {"finished", "skipped", "failed"}) {
+        SCOPED_TRACE(outcome);
+        env.Set("HALVORA_AD_OUTCOME", outcome);
+        BootFromPreparedSave();
+        UFO* ufo = HoveringUFO();
+        ASSERT_NE(ufo, nullptr);
+        const float before = GRCaptain::energy();
+        const int presents = GRPlaylog::recieveUFOPresentNum();
+
+        TapForEnergyOffer(*ufo);
+        ASSERT_EQ(menus.offers, 1) << "the tap reached the UFO in front of the stage";
+        EXPECT_TRUE(zuSystem::zuAdService::isShowing());
+        Step(30, kFrame);
+        EXPECT_FALSE(zuSystem::zuAdService::isShowing());
+
+        const bool paid = std::string(outcome) == "finished";
+        EXPECT_EQ(GRCaptain::energy() == GRCaptain::maxEnergy(), paid) << before;
+        EXPECT_EQ(GRPlaylog::recieveUFOPresentNum(), presents + (paid ? 1 : 0));
+        EXPECT_EQ(ufo->state(), UFO::State::OUT);
+        zuSystem::zuAdService::HandleShowResult(zuSystem::zuAdService::ShowResult::Finished);
+        EXPECT_EQ(GRPlaylog::recieveUFOPresentNum(), presents + (paid ? 1 : 0));
+        menus.offers = 0;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(UfoSpotGameTest, TheWarpEndsTheSpotsSendsTheUFOAwayAndLetsThemGoAfterwards) {
+    BootFromPreparedSave();
+    UFO* ufo = HoveringUFO();
+    ASSERT_NE(ufo, nullptr);
+    zuGame::SpotManager* spots = zuGame::SpotManager::instance();
+    ASSERT_NE(spots, nullptr);
+    spots->ForceSpawnSpot();
+    const zuGame::Spot* spot = spots->m_spotObjects[0].get();
+    ASSERT_GT(spot->effectTime(), 0);
+
+    const auto heard = zuGame::GameEvents::StageChangedEvent::Callback::Of<&OnStageChangedInWarp>();
+    zuGame::GameEvents::stageChangedEvent.AddListener(heard, zuSystem::EventTime::Immediate);
+    zuGame::GameEvents::requestWarpEvent.Invoke(zuGame::GRStage::stageNo(), 0);
+    zuGame::GameEvents::stageChangedEvent.RemoveListener(heard, zuSystem::EventTime::Immediate);
+    EXPECT_EQ(s_spotPauseInWarp, 1);
+    EXPECT_EQ(s_ufoPauseInWarp, 1);
+    EXPECT_EQ(spot->effectTime(), zuGame::Spot::s_inactiveTime);
+    EXPECT_EQ(ufo->state(), UFO::State::OUT);
+    EXPECT_EQ(spots->cntPause(), 0);
+    EXPECT_EQ(UFOManager::instance()->cntPause(), 0);
+    EXPECT_FALSE(zuGame::StageMain::isWarp());
+    Step(30, kFrame);
+    EXPECT_FALSE(spot->gameObject()->activeSelf());
+    EXPECT_FALSE(UFOManager::instance()->spawnUFO());
+}
+
+}  // namespace
