@@ -8,6 +8,7 @@
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
+#include "game/LoadingScreen.h"
 #include "game/SoundAssets.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
@@ -23,6 +24,7 @@ void RegisterBootScene() {
         // GameMain makes the global root and loads the stage scene on top of this one.
         auto* main = engine::GameObject::Create("GameMain")->AddComponent<GameMain>();
         main->m_stageScenePath = kStageSceneName;
+        main->loadinObject = kLoadingScreenName;
         main->dummyCameraObject = camera->AddComponent<engine::Camera>();
     });
 }
@@ -47,6 +49,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
+    RegisterLoadingScreenTemplate();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -1,10 +1,14 @@
 #include "game/GameServices.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
+#include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 #include "stage/SoundManager.h"
@@ -56,6 +60,33 @@ static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volu
                   zuSystem::zuSoundServices::s_timeMenuBGMFadeOut == SoundManager::s_timeMenuBGMFadeOut,
               "the menu layer ducks to the sound manager's menu levels");
 
+// Dialogs live in the stage scene. The only one that can be asked for before it exists is the
+// unreadable save's system-error dialog (the boot loads the save first): it waits until the boot
+// has made the stage scene active. The dialogs themselves are still the stand-in's.
+class StageSceneMenuServices final : public MenuServices {
+public:
+    void ShowSystemErrorCode001(DialogCallBack _cb) override {
+        if (!s_stageSceneActive) {
+            s_held.push_back(std::move(_cb));
+            return;
+        }
+        MenuServices::ShowSystemErrorCode001(std::move(_cb));
+    }
+    void StageSceneActive() override {
+        s_stageSceneActive = true;
+        for (DialogCallBack& cb : std::exchange(s_held, {}))
+            MenuServices::ShowSystemErrorCode001(std::move(cb));
+    }
+
+private:
+    static inline bool s_stageSceneActive = false;
+    static inline std::vector<DialogCallBack> s_held;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] {
+        s_stageSceneActive = false;
+        s_held.clear();
+    });
+};
+
 }  // namespace
 
 void InstallGameServices() {
@@ -63,6 +94,8 @@ void InstallGameServices() {
     StageServices::Install(&stage);
     static SoundMenuServices menuSound;
     zuSystem::zuSoundServices::Install(&menuSound);
+    static StageSceneMenuServices menus;
+    MenuServices::Install(&menus);
 }
 
 }  // namespace zuGame

@@ -77,4 +77,6 @@ void MenuServices::ShowWarpMenu(WarpCallBack _cb) {
     if (_cb) _cb(false);
 }
 
+void MenuServices::StageSceneActive() {}
+
 }  // namespace zuGame
