@@ -49,7 +49,7 @@ engine::BoxCollider2D* BuildHitBox(const std::string& name) {
     return go->AddComponent<engine::BoxCollider2D>();
 }
 
-// The crew's shots come from the sides and spread; their box keeps them on the body.
+// The crew-side box is the middle of the skeleton, so crew shots land on the body, not its edge.
 constexpr float kCrewBoxShare = 0.8f;
 
 // A shape the stage's hit box copies at each spawn (StageMain::SetupEnemyCollision). Switched off:

@@ -97,13 +97,12 @@ engine::Sequence GameMain::MainSequence() {
 }
 
 engine::Sequence GameMain::LoadingSequence(engine::Ref<engine::GameObject> _go, bool _doneIntro) {
-    // The loading screen's controller is the guide subsystem's.
-    zuSystem::zuGuideServices& guide = zuSystem::zuGuideServices::Get();
-    if (_doneIntro) guide.ShowLoadingMenu(_go.get());
+    // The loading screen's controller belongs to the guide subsystem.
+    if (_doneIntro) zuSystem::zuGuideServices::Get().ShowLoadingMenu(_go.get());
     co_await engine::NextFrame{};
     while (!m_loaded) co_await engine::NextFrame{};
     if (!_doneIntro) co_return;
-    guide.OnLoadingMenu(_go.get());
+    zuSystem::zuGuideServices::Get().OnLoadingMenu(_go.get());
     co_await zuSystem::zuCoroutineHelper::s_waitForSeconds_05;
 }
 
