@@ -8,6 +8,7 @@
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
+#include "game/ItemScene.h"
 #include "game/SoundAssets.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
@@ -47,6 +48,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
+    RegisterItemTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;
