@@ -66,9 +66,12 @@ TEST_F(zuAutoDestroyBehaviourTest, TheViewIsMeasuredOnceAndItsEdgesCountAsOut) {
         engine::Vector3 at;
         bool out;
     };
-    const Case cases[] = {{"inside", {0, 0, 0}, false},         {"left edge", {rect.xMin, 0, 0}, true},
-                          {"right edge", {rect.xMax, 0, 0}, true}, {"bottom edge", {0, rect.yMin, 5}, true},
-                          {"above", {0, rect.yMax + 1, 0}, true},  {"just inside", {rect.xMin + 0.01f, 0, 0}, false}};
+    const Case cases[] = {{"inside", {0, 0, 0}, false},
+                          {"left edge", {rect.xMin, 0, 0}, true},
+                          {"right edge", {rect.xMax, 0, 0}, true},
+                          {"bottom edge", {0, rect.yMin, 5}, true},
+                          {"above", {0, rect.yMax + 1, 0}, true},
+                          {"just inside", {rect.xMin + 0.01f, 0, 0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mover->transform()->SetPosition(c.at);

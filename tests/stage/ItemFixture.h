@@ -104,7 +104,9 @@ protected:
         return found;
     }
     std::vector<zuGame::Mineral*> Coins() const { return InPlay<zuGame::Mineral>(manager->m_mineralParent); }
-    std::vector<zuGame::Battery*> Batteries() const { return InPlay<zuGame::Battery>(manager->m_batteryParent); }
+    std::vector<zuGame::Battery*> Batteries() const {
+        return InPlay<zuGame::Battery>(manager->m_batteryParent);
+    }
 
     // Steps 1/60 s frames until nothing of the kind is in play, at most `limit` frames; the frames
     // taken, or -1.

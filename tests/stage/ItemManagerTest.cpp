@@ -170,7 +170,8 @@ TEST_F(ItemFixture, AWarpDestroysEveryPickUpUncreditedAndMakesFifteenCoins) {
     Step(5);
     std::vector<engine::Ref<engine::GameObject>> before;
     for (auto* parent : {&manager->m_mineralParent, &manager->m_batteryParent, &manager->m_presentParent})
-        for (engine::Transform* child : (*parent)->transform()->children()) before.emplace_back(child->gameObject());
+        for (engine::Transform* child : (*parent)->transform()->children())
+            before.emplace_back(child->gameObject());
     zuGame::GameEvents::beginWarpEvent.Invoke();
     EXPECT_EQ(manager->emptyMineralList().size(), 15u);
     EXPECT_TRUE(manager->emptyBatteryList().empty());
