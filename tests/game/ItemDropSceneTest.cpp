@@ -20,6 +20,7 @@
 #include "stage/ItemManager.h"
 #include "stage/Memory.h"
 #include "stage/Mineral.h"
+#include "stage/StageCollider.h"
 
 namespace {
 using zuGame::GRInventory;
@@ -71,6 +72,14 @@ TEST_F(ItemDropSceneTest, AKillsCoinsFlyIntoTheCounterAndReachTheWalletOnce) {
 }
 
 TEST_F(ItemDropSceneTest, TapsReachAWaitingBatteryAndATapItemBeforeTheStage) {
+    // The stage's tap area over the whole view, as its laid-out rectangle makes it.
+    std::vector<zuGame::StageCollider*> areas = engine::FindObjectsOfType<zuGame::StageCollider>();
+    ASSERT_EQ(areas.size(), 1u);
+    areas[0]->m_collision->SetSize({20, 30});
+    const int countdown = GRStage::remainEnemyDropItemTouhCount();
+    TapWorld({1, -3, 0});
+    ASSERT_EQ(GRStage::remainEnemyDropItemTouhCount(), countdown - 1) << "an empty spot taps the enemy";
+
     const engine::Vector3 at = GRStage::spawnEnemyPos();
     ItemManager::CreateEnemyBattery(at, 1, 1);
     ItemManager::CreateEnemyMemory(at);
@@ -78,17 +87,17 @@ TEST_F(ItemDropSceneTest, TapsReachAWaitingBatteryAndATapItemBeforeTheStage) {
     std::vector<zuGame::Battery*> batteries = engine::FindObjectsOfType<zuGame::Battery>();
     ASSERT_EQ(batteries.size(), 1u);
     ASSERT_EQ(batteries[0]->state(), zuGame::Battery::State::Loop);
-    const int countdown = GRStage::remainEnemyDropItemTouhCount();
     TapWorld(batteries[0]->transform()->position());
     EXPECT_EQ(batteries[0]->state(), zuGame::Battery::State::Out);
     // The tap went to the battery, not to the enemy behind it.
-    EXPECT_EQ(GRStage::remainEnemyDropItemTouhCount(), countdown);
+    EXPECT_EQ(GRStage::remainEnemyDropItemTouhCount(), countdown - 1);
 
     std::vector<zuGame::Memory*> memories = engine::FindObjectsOfType<zuGame::Memory>();
     ASSERT_EQ(memories.size(), 1u);
     const int memory = GRInventory::memory();
     TapWorld(memories[0]->transform()->position());
     EXPECT_EQ(GRInventory::memory(), memory + 1);
+    EXPECT_EQ(GRStage::remainEnemyDropItemTouhCount(), countdown - 1);
 }
 
 }  // namespace
