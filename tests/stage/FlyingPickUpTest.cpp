@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "stage/ItemFixture.h"
@@ -54,6 +55,34 @@ TEST_F(FlyingPickUpTest, ACoinTouchingTwoTriggersAtOnceCountsOnce) {
     EXPECT_EQ(GRInventory::mineral(), 4);
     EXPECT_EQ(hud.log.Count("OnMineralAnimation()"), 4);
     EXPECT_EQ(manager->emptyMineralList().size(), 15u);
+}
+
+TEST_F(FlyingPickUpTest, DropsOfMoreThanTenCoinsBurstFaster) {
+    // Launch speeds: [1.5 x 1.2, maxPower] above ten coins, [0.6, 0.5 x maxPower] otherwise, with
+    // maxPower 2 to 3; the two bands do not meet.
+    struct Case {
+        int coins;
+        float low, high;
+    };
+    for (const Case& c : {Case{11, 1.8f, 3.0f}, Case{7, 0.6f, 1.5f}}) {
+        SCOPED_TRACE(c.coins);
+        ItemManager::CreateEnemyMineral({0, 0, 0}, c.coins, 1, c.coins, true);
+        std::vector<engine::Vector3> before;
+        for (auto* coin : Coins()) before.push_back(coin->transform()->position());
+        Step();
+        // The first frame of the burst moves by dir x step x speed.
+        const float since = 1.0f / 60 - 0.41f;
+        const float step = 0.2f * (5 * since * since) + 0.01f;
+        auto coins = Coins();
+        ASSERT_EQ(coins.size(), before.size());
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            const engine::Vector3 moved = coins[i]->transform()->position() - before[i];
+            const float speed = moved.Magnitude() / (0.3f * step);
+            EXPECT_GE(speed, c.low - 1e-3f);
+            EXPECT_LE(speed, c.high + 1e-3f);
+        }
+        ASSERT_GT(StepUntil([&] { return Coins().empty(); }), 0);
+    }
 }
 
 TEST_F(FlyingPickUpTest, ACoinDestroyedInFlightIsNeverCredited) {

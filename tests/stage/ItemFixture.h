@@ -108,8 +108,7 @@ protected:
         return InPlay<zuGame::Battery>(manager->m_batteryParent);
     }
 
-    // Steps 1/60 s frames until nothing of the kind is in play, at most `limit` frames; the frames
-    // taken, or -1.
+    // Steps 1/60 s frames until `done` holds, at most `limit` frames; the frames taken, or -1.
     template <class F>
     int StepUntil(F&& done, int limit = 600) {
         for (int i = 1; i <= limit; ++i) {
