@@ -8,6 +8,7 @@
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
+#include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/SoundAssets.h"
 #include "game/StageScene.h"
@@ -50,6 +51,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
     RegisterLoadingScreenTemplate();
+    RegisterItemTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -11,14 +11,15 @@
 #include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
+#include "stage/ItemManager.h"
 #include "stage/SoundManager.h"
 #include "stage/StageMain.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds, whether a stage change runs, and the facts of its enemies and hit boxes; the
-// effects and the item manager join when they exist.
+// The stage's sounds, whether a stage change runs, the item manager's drops, and the facts of its
+// enemies and hit boxes; the effects join when they exist.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -27,6 +28,19 @@ public:
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
     bool isStageChange() override { return StageMain::isStageChange(); }
+
+    void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _mineralPerCoin,
+                            int _maxCoinNum, bool _auto) override {
+        ItemManager::CreateEnemyMineral(_pos, _mineral, _mineralPerCoin, _maxCoinNum, _auto);
+    }
+    void CreateEnemyBattery(const engine::Vector3& _pos, int _battery, int _objectNum) override {
+        ItemManager::CreateEnemyBattery(_pos, _battery, _objectNum);
+    }
+    void CreateEnemySkillPoint(const engine::Vector3& _pos, int _skillPoint) override {
+        ItemManager::CreateEnemySkillPoint(_pos, _skillPoint);
+    }
+    void CreateEnemyModule(const engine::Vector3& _pos) override { ItemManager::CreateEnemyModule(_pos); }
+    void CreateEnemyMemory(const engine::Vector3& _pos) override { ItemManager::CreateEnemyMemory(_pos); }
 
     bool IsActive(const engine::Ref<Enemy>& _enemy) override {
         const Enemy* enemy = _enemy.get();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuGauss.h"
+#include "game/ItemScene.h"
 #include "game/SoundAssets.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
@@ -118,6 +119,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     stageMain->m_enemyCollisionToCrew = BuildHitBox("EnemyCollisionToCrew");
     stageMain->enemyParent = engine::GameObject::Create("EnemyParent");
     stageMain->m_stageDataParent = engine::GameObject::Create("StageDataParent");
+    BuildItemManager();
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();

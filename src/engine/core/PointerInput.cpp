@@ -100,6 +100,10 @@ bool Input::GetKeyDown(KeyCode key) {
     return Engine::Current().pointerInput().GetKeyDown(key);
 }
 
+int Input::touchCount() {
+    return Engine::Current().pointerInput().touchCount();
+}
+
 void PointerInput::AddRaycaster(PointerRaycaster* raycaster) {
     if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end())
         m_raycasters.push_back(raycaster);

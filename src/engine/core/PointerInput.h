@@ -43,6 +43,8 @@ public:
 
     // True during the frame whose input phase handled the key.
     bool GetKeyDown(KeyCode key) const;
+    // Fingers on the screen: 1 while the pointer is pressed, else 0 (one pointer).
+    int touchCount() const { return m_pressed ? 1 : 0; }
 
     // The raycaster must outlive its registration (remove it before it goes).
     void AddRaycaster(PointerRaycaster* raycaster);
@@ -79,6 +81,7 @@ private:
 class Input {
 public:
     static bool GetKeyDown(KeyCode key);
+    static int touchCount();
 };
 
 }  // namespace engine
