@@ -26,6 +26,7 @@ TEST_F(zuButton2Test, AHeldTapShrinksSpringsBackAndClicksOnceWhenTheReturnEnds) 
     input().PointerDown({375, 667});
     Run(0.15f);
     EXPECT_FLOAT_EQ(Scale(button), 0.85f);
+    EXPECT_FLOAT_EQ(button->GetComponent<engine::RectTransform>()->screenRect().width, 85) << "drawn shrunk";
     input().PointerUp({375, 667});
     Run(0.05f);
     EXPECT_GT(Scale(button), 0.85f);
@@ -45,6 +46,18 @@ TEST_F(zuButton2Test, QuickModeClicksWhenTheFingerLifts) {
     Step(1, kFrame);
     EXPECT_EQ(clicks, 1);
     Run(0.3f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(zuButton2Test, ZeroAnimationTimesEndAtTheNextFrame) {
+    button->m_onDownTime = 0;
+    button->m_onUpTime = 0;
+    input().PointerDown({375, 667});
+    Step(1, kFrame);
+    EXPECT_FLOAT_EQ(Scale(button), 0.85f);
+    input().PointerUp({375, 667});
+    Step(1, kFrame);
+    EXPECT_FLOAT_EQ(Scale(button), 1.0f);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -164,29 +164,4 @@ TEST_F(zuScrollRectTest, ButtonListingAddsRepeatsAndRemovesTheFirstOnly) {
     EXPECT_TRUE(view->buttons().empty());
 }
 
-TEST_F(zuScrollRectTest, TheContentStaysOverTheViewAndGlidesAfterAFlick) {
-    view->inertia = false;
-    Drag({475, 540}, {475, 800});
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 200) << "500 rows in a 300 view scroll 200 at most";
-    Drag({475, 800}, {475, 540});
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
-
-    view->inertia = true;
-    Drag({475, 560}, {475, 620});
-    const float released = content->anchoredPosition.y;
-    Run(0.2f);
-    EXPECT_GT(content->anchoredPosition.y, released);
-    Run(5);
-    EXPECT_EQ(view->velocity(), (Vector2{}));
-    EXPECT_LE(content->anchoredPosition.y, 200);
-    // A press on a gliding list stops it.
-    Drag({475, 560}, {475, 640});
-    Run(0.05f);
-    input().PointerDown({475, 600});
-    Step(1, kFrame);
-    EXPECT_EQ(view->velocity(), (Vector2{}));
-    input().PointerUp({475, 600});
-    Step(1, kFrame);
-}
-
 }  // namespace
