@@ -6,22 +6,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/device/DataFolder.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/ui/Font.h"
 #include "game/CommandLine.h"
 #include "game/FrameLoop.h"
-#include "game/GameContent.h"
+#include "game/GameRun.h"
 #include "game/InputScript.h"
 #include "game/ScriptPlayer.h"
-#include "rules/save/SaveDataJson.h"
-#include "rules/save/SaveDataManager.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -58,24 +51,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!zuGame::RegisterGameContent(options.assetsDir)) return 1;
-    // Headless, frames are drawn only when one is to be saved: into an off-screen surface.
-    if (!window && !options.screenshot.empty()) {
-        auto offscreen = engine::SdlRenderer::CreateOffscreen(engine.screenWidth(), engine.screenHeight());
-        if (!offscreen) return 1;
-        engine.SetRenderer(std::move(offscreen));
-    }
-    if (auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer())) {
-        renderer->SetLabelFont(engine::Resources::Load<engine::Font>("DejaVuSans"));
-        // A window's frame is read back before it is shown, or it cannot be saved.
-        if (!options.screenshot.empty()) renderer->SetKeepLastFrame(true);
-    }
-    if (window) engine::Audio::OpenDevice();
-    // The boot scene's GameMain makes the global root, loads the save and then the stage scene.
-    if (!engine::SceneManager::LoadScene(zuGame::kBootSceneName)) return 1;
-    zuGame::SaveDataManager* saves = zuGame::SaveDataManager::Instance();
-    if (!saves) {
-        std::fprintf(stderr, "halvora: the global root carries no save manager\n");
+    if (!zuGame::SetUpGame(engine, options, window != nullptr, error)) {
+        std::fprintf(stderr, "halvora: %s\n", error.c_str());
         return 1;
     }
 
@@ -84,28 +61,5 @@ int main(int argc, char** argv) {
     const bool played =
         zuGame::FrameLoop(engine, options, window.get(), player ? &*player : nullptr).Run(error);
     if (!played) std::fprintf(stderr, "halvora: %s\n", error.c_str());
-    const bool loadFailed = zuGame::SaveDataManager::loadFailed();
-    const std::string loadError = saves->lastError();
-    bool dumped = true;
-    if (!options.dumpState.empty() && !loadFailed) {
-        saves->SaveToGraph();
-        dumped = zuGame::SaveDataJson::WriteFile(saves->saveDatas(), options.dumpState, error);
-        if (!dumped) std::fprintf(stderr, "halvora: %s\n", error.c_str());
-    }
-    if (!options.screenshot.empty()) {
-        auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer());
-        if (!renderer || !renderer->SavePng(options.screenshot)) {
-            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written\n",
-                         options.screenshot.c_str());
-            engine.Quit();
-            return 1;
-        }
-    }
-    // The quit hooks save the game (never after a failed load).
-    engine.Quit();
-    if (loadFailed) {
-        std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
-        return 1;
-    }
-    return dumped && played ? 0 : 1;
+    return zuGame::EndGame(engine, options, played);
 }

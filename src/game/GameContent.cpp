@@ -8,6 +8,8 @@
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
+#include "game/ItemScene.h"
+#include "game/LoadingScreen.h"
 #include "game/SoundAssets.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
@@ -24,6 +26,7 @@ void RegisterBootScene() {
         // GameMain makes the global root and loads the stage scene on top of this one.
         auto* main = engine::GameObject::Create("GameMain")->AddComponent<GameMain>();
         main->m_stageScenePath = kStageSceneName;
+        main->loadinObject = kLoadingScreenName;
         main->dummyCameraObject = camera->AddComponent<engine::Camera>();
     });
 }
@@ -48,6 +51,8 @@ bool RegisterGameContent(const std::string& assetsDir) {
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
+    RegisterLoadingScreenTemplate();
+    RegisterItemTemplates();
     RegisterUfoTemplate();
     RegisterBootScene();
     RegisterStageScene();

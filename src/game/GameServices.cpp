@@ -1,12 +1,17 @@
 #include "game/GameServices.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
+#include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
+#include "stage/ItemManager.h"
 #include "stage/SoundManager.h"
 #include "stage/SpotManager.h"
 #include "stage/StageMain.h"
@@ -15,8 +20,8 @@
 namespace zuGame {
 namespace {
 
-// The stage's sounds, whether a stage change runs, the facts of its enemies and hit boxes, and the
-// pause of its spot and UFO spawners; the effects and the item manager join when they exist.
+// The stage's sounds, whether a stage change runs, the item manager's drops, the facts of its
+// enemies and hit boxes, and the pause of its spot and UFO spawners; the effects join when they exist.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -29,6 +34,27 @@ public:
     void SpotOnResume() override { SpotManager::OnResume(); }
     void UFOOnPause() override { UFOManager::OnPause(); }
     void UFOOnResume() override { UFOManager::OnResume(); }
+
+    void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _mineralPerCoin,
+                            int _maxCoinNum, bool _auto) override {
+        ItemManager::CreateEnemyMineral(_pos, _mineral, _mineralPerCoin, _maxCoinNum, _auto);
+    }
+    void CreateEnemyBattery(const engine::Vector3& _pos, int _battery, int _objectNum) override {
+        ItemManager::CreateEnemyBattery(_pos, _battery, _objectNum);
+    }
+    void CreateEnemySkillPoint(const engine::Vector3& _pos, int _skillPoint) override {
+        ItemManager::CreateEnemySkillPoint(_pos, _skillPoint);
+    }
+    void CreateEnemyModule(const engine::Vector3& _pos) override { ItemManager::CreateEnemyModule(_pos); }
+    void CreateEnemyMemory(const engine::Vector3& _pos) override { ItemManager::CreateEnemyMemory(_pos); }
+    void CreateBonusMineralByWorldPos(const engine::Vector3& _pos, float _radius, double _mineral,
+                                      int _coinNum, bool _immediate) override {
+        ItemManager::CreateBonusMineralByWorldPos(_pos, _radius, _mineral, _coinNum, _immediate);
+    }
+    void CreateBonusBatteryByWorldPos(const engine::Vector3& _pos, float _radius, int _battery,
+                                      bool _immediate) override {
+        ItemManager::CreateBonusBatteryByWorldPos(_pos, _radius, _battery, _immediate);
+    }
 
     bool IsActive(const engine::Ref<Enemy>& _enemy) override {
         const Enemy* enemy = _enemy.get();
@@ -62,6 +88,33 @@ static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volu
                   zuSystem::zuSoundServices::s_timeMenuBGMFadeOut == SoundManager::s_timeMenuBGMFadeOut,
               "the menu layer ducks to the sound manager's menu levels");
 
+// Dialogs live in the stage scene. The only one that can be asked for before it exists is the
+// unreadable save's system-error dialog (the boot loads the save first): it waits until the boot
+// has made the stage scene active. The dialogs themselves are still the stand-in's.
+class StageSceneMenuServices final : public MenuServices {
+public:
+    void ShowSystemErrorCode001(DialogCallBack _cb) override {
+        if (!s_stageSceneActive) {
+            s_held.push_back(std::move(_cb));
+            return;
+        }
+        MenuServices::ShowSystemErrorCode001(std::move(_cb));
+    }
+    void StageSceneActive() override {
+        s_stageSceneActive = true;
+        for (DialogCallBack& cb : std::exchange(s_held, {}))
+            MenuServices::ShowSystemErrorCode001(std::move(cb));
+    }
+
+private:
+    static inline bool s_stageSceneActive = false;
+    static inline std::vector<DialogCallBack> s_held;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] {
+        s_stageSceneActive = false;
+        s_held.clear();
+    });
+};
+
 }  // namespace
 
 void InstallGameServices() {
@@ -69,6 +122,8 @@ void InstallGameServices() {
     StageServices::Install(&stage);
     static SoundMenuServices menuSound;
     zuSystem::zuSoundServices::Install(&menuSound);
+    static StageSceneMenuServices menus;
+    MenuServices::Install(&menus);
 }
 
 }  // namespace zuGame

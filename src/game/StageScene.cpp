@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/zuGauss.h"
 #include "framework/zuSafeAreaScreen.h"
+#include "game/ItemScene.h"
 #include "game/SoundAssets.h"
 #include "game/UfoSpotScene.h"
 #include "stage/Enemy.h"
@@ -51,6 +52,21 @@ engine::BoxCollider2D* BuildHitBox(const std::string& name) {
     return go->AddComponent<engine::BoxCollider2D>();
 }
 
+// The crew-side box is the middle of the skeleton, so crew shots land on the body, not its edge.
+constexpr float kCrewBoxShare = 0.8f;
+
+// A shape the stage's hit box copies at each spawn (StageMain::SetupEnemyCollision). Switched off:
+// hits reach the enemy only through the stage's hit boxes.
+engine::BoxCollider2D* EnemyBoxShape(const std::string& name, engine::GameObject& enemy,
+                                     engine::Vector2 skeleton, float share) {
+    auto* box = Child(name, enemy)->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({skeleton.x * share, skeleton.y * share});
+    // The skeleton stands on its origin: the box is centred on its middle.
+    box->SetOffset({0, skeleton.y * 0.5f});
+    box->SetEnabled(false);
+    return box;
+}
+
 }  // namespace
 
 void RegisterEnemyTemplates() {
@@ -59,8 +75,15 @@ void RegisterEnemyTemplates() {
     for (const std::string& name : names) {
         engine::Resources::RegisterTemplate(name, [name](engine::GameObject& root) {
             auto* animation = root.AddComponent<engine::SkeletonAnimation>();
-            if (!animation->SetSkeleton(name)) engine::Log::Error("enemy template '", name, "': no skeleton");
-            root.AddComponent<Enemy>()->m_skeAnimation = animation;
+            auto* enemy = root.AddComponent<Enemy>();
+            enemy->m_skeAnimation = animation;
+            if (!animation->SetSkeleton(name)) {
+                engine::Log::Error("enemy template '", name, "': no skeleton");
+                return;
+            }
+            const engine::Vector2 size = animation->data()->size();
+            enemy->m_toCaptainCollider = EnemyBoxShape("ToCaptainCollider", root, size, 1);
+            enemy->m_toCrewCollider = EnemyBoxShape("ToCrewCollider", root, size, kCrewBoxShare);
         });
     }
 }
@@ -98,6 +121,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     stageMain->m_enemyCollisionToCrew = BuildHitBox("EnemyCollisionToCrew");
     stageMain->enemyParent = engine::GameObject::Create("EnemyParent");
     stageMain->m_stageDataParent = engine::GameObject::Create("StageDataParent");
+    BuildItemManager();
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();

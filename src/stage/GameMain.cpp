@@ -7,13 +7,16 @@
 #include "engine/core/PointerInput.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "framework/zuCoroutineHelper.h"
 #include "framework/zuGameTime.h"
 #include "framework/zuGlobalBehaviour.h"
+#include "framework/zuGuideServices.h"
 #include "framework/zuMenuControllerBase.h"
 #include "rules/GRCrew.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameUtility.h"
 #include "rules/save/SaveDataManager.h"
+#include "rules/services/MenuServices.h"
 
 namespace zuGame {
 namespace {
@@ -53,6 +56,12 @@ engine::Sequence GameMain::MainSequence() {
     const bool doneIntro = GRPlaylog::doneIntro() || !GRCrew::joinedCrewList().empty();
     if (engine::Camera* camera = dummyCameraObject.get()) engine::Destroy(camera->gameObject());
     dummyCameraObject = {};
+
+    if (auto prefab = engine::Resources::Load<engine::ObjectTemplate>(loadinObject))
+        m_go = engine::Instantiate(*prefab);
+    else
+        engine::Log::Error("GameMain: no loading screen template '", loadinObject, "'");
+    if (m_go) m_loadingSeq = StartSequence(LoadingSequence(m_go, doneIntro));
     GRPlaylog::bootCount(GRPlaylog::bootCount() + 1);
 
     const auto loadOp =
@@ -72,13 +81,29 @@ engine::Sequence GameMain::MainSequence() {
             }
         }
         engine::SceneManager::SetActiveScene(loadScene);
+        // Dialogs asked for before now (the unreadable save's) can be shown in the stage scene.
+        MenuServices::Get().StageSceneActive();
     }
     co_await engine::NextFrame{};
 
     engine::Time::SetTimeScale(1);
     m_loaded = true;
+    const auto loadingRunning = [this] { return engine::Engine::Current().IsSequenceRunning(m_loadingSeq); };
+    if (loadingRunning()) co_await engine::WaitUntil{[loadingRunning] { return !loadingRunning(); }};
     GameUtility::StartGame(doneIntro);
     co_await engine::NextFrame{};
+    if (engine::GameObject* go = m_go.get()) engine::Destroy(go);
+    m_go = {};
+}
+
+engine::Sequence GameMain::LoadingSequence(engine::Ref<engine::GameObject> _go, bool _doneIntro) {
+    // The loading screen's controller belongs to the guide subsystem.
+    if (_doneIntro) zuSystem::zuGuideServices::Get().ShowLoadingMenu(_go.get());
+    co_await engine::NextFrame{};
+    while (!m_loaded) co_await engine::NextFrame{};
+    if (!_doneIntro) co_return;
+    zuSystem::zuGuideServices::Get().OnLoadingMenu(_go.get());
+    co_await zuSystem::zuCoroutineHelper::s_waitForSeconds_05;
 }
 
 void GameMain::Update() {

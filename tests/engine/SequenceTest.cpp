@@ -41,13 +41,24 @@ protected:
 
 TEST_F(SequenceTest, RunsAtOnceToItsFirstWaitThenResumesOnScaledTime) {
     Runner* r = MakeRunner();
-    r->StartSequence(r->Scaled(0.5f));
+    const std::uint64_t id = r->StartSequence(r->Scaled(0.5f));
     EXPECT_EQ(r->marks, (std::vector<std::int64_t>{0}));
     Step(4, 0.1f);
     EXPECT_EQ(r->marks.size(), 1u);
+    EXPECT_TRUE(engine->IsSequenceRunning(id));
     Step(1, 0.1f);
     EXPECT_EQ(r->marks, (std::vector<std::int64_t>{0, 5}));
     EXPECT_EQ(engine->runningSequenceCount(), 0u);
+    EXPECT_FALSE(engine->IsSequenceRunning(id));
+}
+
+TEST_F(SequenceTest, AStoppedOrUnknownSequenceIsNotRunning) {
+    Runner* r = MakeRunner();
+    const std::uint64_t id = r->StartSequence(r->Scaled(10));
+    r->StopSequence(id);
+    EXPECT_FALSE(engine->IsSequenceRunning(id));
+    EXPECT_FALSE(engine->IsSequenceRunning(0));
+    EXPECT_FALSE(engine->IsSequenceRunning(id + 100));
 }
 
 TEST_F(SequenceTest, TimeScaleZeroFreezesScaledWaitsButNotUnscaledOnes) {

@@ -1,46 +1,73 @@
-// The boot sequence run headless from the boot scene: the global root, the save, the boot count and
-// the stage scene on top, for a new game and for an unreadable save.
+// The boot sequence run headless from the boot scene: the global root, the wait for the clock, the
+// save, the loading screen, the boot count and the stage scene on top, for a new game, a returning
+// player and an unreadable save.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "LogCapture.h"
-#include "ScratchDir.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
-#include "engine/device/DataFolder.h"
-#include "game/GameContent.h"
+#include "engine/core/Time.h"
+#include "framework/zuGameTime.h"
+#include "framework/zuGuideServices.h"
+#include "game/LoadingScreen.h"
+#include "rules/GRCrew.h"
+#include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
-#include "rules/save/SaveDataManager.h"
+#include "rules/GameUtility.h"
 #include "rules/services/MenuServices.h"
 #include "stage/GameMain.h"
 
 namespace {
 namespace fs = std::filesystem;
+using zuGame::GameMain;
 
-// Counts the system-error dialogs; each answers as if closed.
-class CountingMenuServices final : public zuGame::MenuServices {
+// Wraps the game's menu services: counts the system-error dialogs shown (their answer comes when
+// they are) and notes the active scene at that moment.
+class WatchedMenuServices final : public zuGame::MenuServices {
 public:
+    explicit WatchedMenuServices(MenuServices& game) : m_game(game) {}
     int systemErrors = 0;
+    std::string sceneAtError;
     void ShowSystemErrorCode001(DialogCallBack _cb) override {
-        ++systemErrors;
-        if (_cb) _cb(true);
+        m_game.ShowSystemErrorCode001([this, _cb](bool _ok) {
+            ++systemErrors;
+            sceneAtError = engine::SceneManager::GetActiveScene()->name();
+            if (_cb) _cb(_ok);
+        });
     }
+    void StageSceneActive() override { m_game.StageSceneActive(); }
+
+private:
+    MenuServices& m_game;
 };
 
-class GameMainTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::DataFolder::SetOverride(scratch.path().string());
-        ASSERT_TRUE(zuGame::RegisterGameContent(HALVORA_SOURCE_DIR "/assets"));
-        zuGame::MenuServices::Install(&menus);
+// Records what the boot asks of the loading screen.
+class RecordingGuide final : public zuSystem::zuGuideServices {
+public:
+    int shown = 0;
+    int on = 0;
+    engine::GameObject* shownScreen = nullptr;
+    void ShowLoadingMenu(engine::GameObject* _loadingScreen) override {
+        ++shown;
+        shownScreen = _loadingScreen;
     }
-    // Long enough for a clock that never becomes ready and the scene load after it.
+    void OnLoadingMenu(engine::GameObject*) override { ++on; }
+};
+
+class GameMainTest : public GameFixture {
+protected:
+    void InstallDoubles() override {
+        menus = std::make_unique<WatchedMenuServices>(zuGame::MenuServices::Get());
+        zuGame::MenuServices::Install(menus.get());
+        zuSystem::zuGuideServices::Install(&guide);
+    }
+    // Long enough for the clock's wait, the scene load and the loading screen's half second.
     void Boot() {
         ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
         Step(120);
@@ -52,18 +79,16 @@ protected:
         });
         return count;
     }
-    std::string SaveFile() const {
-        std::ifstream in(scratch.path() / zuGame::SaveDataManager::kFileName, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static GameMain* Main() { return engine::FindObjectOfType<GameMain>(); }
+    static bool Started() { return zuGame::GameUtility::ElaspedGameTime().Ticks() > 0; }
 
-    ScratchDir scratch;
-    CountingMenuServices menus;
+    std::unique_ptr<WatchedMenuServices> menus;
+    RecordingGuide guide;
 };
 
 TEST_F(GameMainTest, ANewGameIsSavedCountedAndPlaysInTheStageSceneWithOneGlobalRoot) {
     Boot();
-    EXPECT_TRUE(fs::exists(scratch.path() / zuGame::SaveDataManager::kFileName));
+    EXPECT_TRUE(fs::exists(SavePath()));
     engine::Scene* stage = engine::SceneManager::GetSceneByName(zuGame::kStageSceneName);
     ASSERT_NE(stage, nullptr);
     EXPECT_TRUE(stage->isLoaded());
@@ -73,10 +98,101 @@ TEST_F(GameMainTest, ANewGameIsSavedCountedAndPlaysInTheStageSceneWithOneGlobalR
     // The boot scene's stand-in camera is gone; the stage scene's camera draws.
     EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 1u);
     EXPECT_EQ(zuGame::GRPlaylog::bootCount(), 1);
-    EXPECT_TRUE(zuGame::GameMain::bootGameMain());
-    EXPECT_EQ(menus.systemErrors, 0);
+    EXPECT_TRUE(GameMain::bootGameMain());
+    EXPECT_EQ(menus->systemErrors, 0);
     EXPECT_FALSE(engine->quitRequested());
+    // A new player sees no loading icon.
+    EXPECT_EQ(guide.shown, 0);
+    EXPECT_EQ(guide.on, 0);
 }
+
+// The clock is tested once a frame, 60 times at most: 59 frame waits before the save is loaded.
+TEST_F(GameMainTest, AClockNeverReadyDelaysTheLoadByExactly59Frames) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+    // Never started, the clock never reports it is set up.
+    zuSystem::zuGameTime::Instance()->SetEnabled(false);
+    Step(58);
+    EXPECT_FALSE(fs::exists(SavePath()));
+    EXPECT_EQ(Main()->loadingScreen(), nullptr);
+    Step();
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_NE(Main()->loadingScreen(), nullptr);
+}
+
+TEST_F(GameMainTest, AClockReadyAtItsStartLetsTheSaveLoadInTheFirstFrame) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+    EXPECT_FALSE(fs::exists(SavePath()));
+    Step();
+    ASSERT_TRUE(zuSystem::zuGameTime::Instance()->setuped());
+    EXPECT_TRUE(fs::exists(SavePath()));
+}
+
+struct LoadingCase {
+    std::string name;
+    std::function<void()> save;
+    bool openingSeen;
+};
+
+class GameMainLoadingTest : public GameMainTest, public ::testing::WithParamInterface<LoadingCase> {};
+
+// The loading screen lives from the save's load to one frame after play starts; a returning player
+// sees its icon and play starts half a second after the stage scene is ready.
+TEST_P(GameMainLoadingTest, ShowsTheIconToReturningPlayersAndGoesOneFrameAfterPlayStarts) {
+    const LoadingCase& c = GetParam();
+    PrepareSave(c.save);
+    ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+    GameMain* main = Main();
+    std::int64_t loaded = -1;
+    std::int64_t started = -1;
+    std::int64_t gone = -1;
+    const engine::GameObject* screen = nullptr;
+    std::string screenName;
+    for (int i = 0; i < 200 && gone < 0; ++i) {
+        Step();
+        const std::int64_t frame = engine::Time::frameCount();
+        if (!screen && main->loadingScreen()) {
+            screen = main->loadingScreen();
+            screenName = screen->name();
+        }
+        if (loaded < 0 && main->loaded()) loaded = frame;
+        if (started < 0 && Started()) started = frame;
+        if (started >= 0 && gone < 0 && !main->loadingScreen()) gone = frame;
+        // Shown in front of everything until then.
+        if (gone < 0) {
+            ASSERT_NE(main->loadingScreen(), nullptr) << "frame " << frame;
+        }
+    }
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screenName.rfind(zuGame::kLoadingScreenName, 0), 0u) << screenName;
+    ASSERT_GE(loaded, 0);
+    ASSERT_GE(started, 0);
+    EXPECT_EQ(gone, started + 1);
+    EXPECT_EQ(guide.shown, c.openingSeen ? 1 : 0);
+    EXPECT_EQ(guide.on, c.openingSeen ? 1 : 0);
+    if (c.openingSeen) {
+        EXPECT_EQ(guide.shownScreen, screen);
+        // Half a second of 60 frames a second, and the frame in which the wait is seen to end.
+        EXPECT_GE(started - loaded, 30);
+        EXPECT_LE(started - loaded, 32);
+    } else {
+        EXPECT_EQ(started - loaded, 1);
+    }
+    EXPECT_EQ(zuGame::GRPlaylog::bootCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, GameMainLoadingTest,
+                         ::testing::Values(LoadingCase{"NewGame", [] {}, false},
+                                           LoadingCase{"OpeningSeen",
+                                                       [] { zuGame::GRPlaylog::doneIntro(true); }, true},
+                                           // A joined crew member counts as the opening seen.
+                                           LoadingCase{"CrewJoined",
+                                                       [] {
+                                                           zuGame::GRInventory::SetMineral(1e9);
+                                                           ASSERT_NE(zuGame::GRCrew::BuildCrew(),
+                                                                     zuGame::CrewNameDef::Unknown);
+                                                       },
+                                                       true}),
+                         [](const ::testing::TestParamInfo<LoadingCase>& info) { return info.param.name; });
 
 // Only the first root copy of the loaded scene goes; a second one stays.
 TEST_F(GameMainTest, AStageSceneWithTwoRootCopiesLosesOnlyTheFirst) {
@@ -87,8 +203,9 @@ TEST_F(GameMainTest, AStageSceneWithTwoRootCopiesLosesOnlyTheFirst) {
         engine::Engine::Current().Instantiate(*root, nullptr, false, &name)->SetTag("second");
     });
     engine::SceneManager::RegisterScene("BootTwoRoots", [](engine::Scene&) {
-        engine::GameObject::Create("GameMain")->AddComponent<zuGame::GameMain>()->m_stageScenePath =
-            "TwoRoots";
+        auto* main = engine::GameObject::Create("GameMain")->AddComponent<GameMain>();
+        main->m_stageScenePath = "TwoRoots";
+        main->loadinObject = zuGame::kLoadingScreenName;
     });
     ASSERT_TRUE(engine::SceneManager::LoadScene("BootTwoRoots"));
     Step(120);
@@ -110,19 +227,27 @@ TEST_F(GameMainTest, TheBackKeyWithNoMenuOpenQuits) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
-TEST_F(GameMainTest, AnUnreadableSaveShowsTheErrorOnceQuitsAndIsNeverOverwritten) {
+// The save is read before the stage scene exists; its error dialog waits for the stage scene,
+// where dialogs are shown, and its closing quits. Nothing is written over the file.
+TEST_F(GameMainTest, AnUnreadableSaveShowsTheErrorOnceTheStageSceneIsActiveQuitsAndIsNeverOverwritten) {
     const std::string broken = "not a save file";
-    std::ofstream(scratch.path() / zuGame::SaveDataManager::kFileName, std::ios::binary) << broken;
+    std::ofstream(SavePath(), std::ios::binary) << broken;
     LogCapture log;
 
-    Boot();
-    EXPECT_EQ(menus.systemErrors, 1);
-    EXPECT_TRUE(engine->quitRequested());
+    ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+    for (int i = 0; i < 120 && menus->systemErrors == 0; ++i) {
+        EXPECT_FALSE(engine->quitRequested());
+        Step();
+    }
     EXPECT_TRUE(zuGame::SaveDataManager::loadFailed());
+    EXPECT_EQ(menus->systemErrors, 1);
+    EXPECT_EQ(menus->sceneAtError, zuGame::kStageSceneName);
+    EXPECT_TRUE(engine->quitRequested());
+    Step(60);
     engine->SetApplicationPaused(true);
     engine->Quit();
-    EXPECT_EQ(menus.systemErrors, 1);
-    EXPECT_EQ(SaveFile(), broken);
+    EXPECT_EQ(menus->systemErrors, 1);
+    EXPECT_EQ(SaveBytes(), broken);
 }
 
 }  // namespace

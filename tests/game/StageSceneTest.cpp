@@ -2,8 +2,10 @@
 // otherwise built with its managers, hit boxes and tap area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Camera.h"
 #include "game/GameContent.h"
 #include "game/StageScene.h"
+#include "rules/GRStage.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
 #include "stage/GameFader.h"
@@ -70,8 +73,9 @@ TEST_F(StageSceneTest, IsRefusedWithFewerThanFiveEnemyTemplatesAndBuiltWithFive)
     }
 }
 
-// Every enemy template makes an enemy on its own skeleton.
-TEST_F(StageSceneTest, EveryEnemyTemplateMakesAnEnemyWithItsSkeleton) {
+// Every enemy template makes an enemy on its own skeleton, with hit-box shapes sized to it: the
+// captain's the whole skeleton, the crew's its middle. They are shapes only, never hit themselves.
+TEST_F(StageSceneTest, EveryEnemyTemplateMakesAnEnemyWithItsSkeletonAndItsHitBoxShapes) {
     std::vector<std::string> names = zuGame::StageEnemyTemplates();
     names.push_back("mineorite");
     for (const std::string& name : names) {
@@ -83,7 +87,44 @@ TEST_F(StageSceneTest, EveryEnemyTemplateMakesAnEnemyWithItsSkeleton) {
         ASSERT_NE(enemy, nullptr);
         ASSERT_NE(enemy->skeletonAnimation(), nullptr);
         EXPECT_EQ(enemy->skeletonAnimation()->skeletonName(), name);
+        const engine::Vector2 size = enemy->skeletonAnimation()->data()->size();
+        const engine::BoxCollider2D* captain = enemy->toCaptainColldier();
+        const engine::BoxCollider2D* crew = enemy->toCrewCollider();
+        ASSERT_NE(captain, nullptr);
+        ASSERT_NE(crew, nullptr);
+        EXPECT_EQ(captain->size(), size);
+        EXPECT_EQ(crew->size(), (engine::Vector2{size.x * 0.8f, size.y * 0.8f}));
+        for (const engine::BoxCollider2D* box : {captain, crew}) {
+            EXPECT_EQ(box->offset(), (engine::Vector2{0, size.y * 0.5f}));
+            EXPECT_EQ(box->gameObject()->transform()->parent(), go->transform());
+            EXPECT_FALSE(box->isInWorld());
+        }
     }
+}
+
+// At each spawn the stage's two hit boxes take the spawned enemy's shapes, its place and the hit-box
+// scale.
+TEST_F(StageSceneTest, ASpawnedEnemysHitBoxesReachTheStageHitBoxes) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kStageSceneName));
+    Step(2);
+    auto* stage = engine::FindObjectOfType<zuGame::StageMain>();
+    ASSERT_NE(stage, nullptr);
+    const zuGame::Enemy* enemy = zuGame::GRStage::spawnEnemy().get();
+    ASSERT_NE(enemy, nullptr);
+    const float s = std::clamp(enemy->transform()->localScale().x, 0.4f, 0.5f);
+    const std::pair<const engine::BoxCollider2D*, const engine::BoxCollider2D*> pairs[] = {
+        {stage->m_enemyCollisionToCaptain.get(), enemy->toCaptainColldier()},
+        {stage->m_enemyCollisionToCrew.get(), enemy->toCrewCollider()}};
+    for (const auto& [stageBox, enemyBox] : pairs) {
+        ASSERT_NE(stageBox, nullptr);
+        ASSERT_NE(enemyBox, nullptr);
+        EXPECT_EQ(stageBox->size(), enemyBox->size());
+        EXPECT_EQ(stageBox->offset(), enemyBox->offset());
+        EXPECT_EQ(stageBox->transform()->localPosition(), enemy->transform()->localPosition());
+        EXPECT_EQ(stageBox->transform()->localScale(), (engine::Vector3{s, s, s}));
+        EXPECT_TRUE(stageBox->isInWorld());
+    }
+    EXPECT_NE(stage->m_enemyCollisionToCaptain->size(), stage->m_enemyCollisionToCrew->size());
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ class EnemyHitTest : public EnemyTest, public ::testing::WithParamInterface<HitC
 
 TEST_P(EnemyHitTest, DealsTheRoundedDamageAndCarriesTheOverkill) {
     const HitCase& c = GetParam();
-    Enemy* enemy = Spawn(c.boss ? "boss_001" : "enemy_001", 30, c.boss);
+    Enemy* enemy = Spawn(c.boss ? "enemy_003" : "enemy_001", 30, c.boss);
     Enemy::totalSplashDamage(5);
     EXPECT_EQ(enemy->OnDamage(c.damage, c.attacker), c.taken);
     EXPECT_EQ(enemy->life(), c.lifeAfter);
@@ -327,12 +327,12 @@ TEST_P(EnemyDeathTest, TheDeadAnimationsEventsDropFadeAndReportOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Deaths, EnemyDeathTest,
                          ::testing::Values(DeathCase{"Enemy", "enemy_001", false, false, 6},
-                                           DeathCase{"Boss", "boss_001", true, false, 18},
+                                           DeathCase{"Boss", "enemy_003", true, false, 18},
                                            DeathCase{"MineralRock", "mineorite", false, true, 18}),
                          NameOf<DeathCase>);
 
 TEST_F(EnemyTest, ANewAppearanceStartsFromIdleEvenAfterADeathCutShort) {
-    Enemy* enemy = Spawn("boss_001", 50, true);
+    Enemy* enemy = Spawn("enemy_003", 50, true);
     ASSERT_TRUE(enemy->OnDamage(50, kCrew));
     Step(2, 0.1f);
     ASSERT_EQ(Track0(*enemy), "dead");

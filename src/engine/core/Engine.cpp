@@ -479,5 +479,8 @@ void Engine::StopAllSequences(const Behaviour& owner) {
 std::size_t Engine::runningSequenceCount() const {
     return m_sequences.runningCount();
 }
+bool Engine::IsSequenceRunning(std::uint64_t id) const {
+    return m_sequences.IsRunning(id);
+}
 
 }  // namespace engine

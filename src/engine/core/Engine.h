@@ -120,6 +120,7 @@ public:
     void StopSequence(std::uint64_t id);
     void StopAllSequences(const Behaviour& owner);
     std::size_t runningSequenceCount() const;
+    bool IsSequenceRunning(std::uint64_t id) const;
 
 private:
     friend class GameObject;

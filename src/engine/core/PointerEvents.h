@@ -32,9 +32,9 @@ struct BaseEventData {
 };
 
 struct PointerEventData : BaseEventData {
-    Vector2 position;       // screen pixels, origin lower left
-    Vector2 pressPosition;  // where the press began
-    Vector2 delta;          // movement since the last event
+    Vector2 position;                 // screen pixels, origin lower left
+    Vector2 pressPosition;            // where the press began
+    Vector2 delta;                    // movement since the last event
     Ref<GameObject> pointerEnter;     // the object under the pointer
     Ref<GameObject> rawPointerPress;  // the object hit by the press
     Ref<GameObject> pointerPress;     // the object that handles the press
@@ -66,6 +66,12 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+// Called at pointer down on the object that would take a drag, after the press handlers.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
 };
 class IBeginDragHandler {
 public:

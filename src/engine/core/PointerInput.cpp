@@ -100,6 +100,14 @@ bool Input::GetKeyDown(KeyCode key) {
     return Engine::Current().pointerInput().GetKeyDown(key);
 }
 
+int Input::touchCount() {
+    return Engine::Current().pointerInput().touchCount();
+}
+
+Vector2 Input::touchPosition() {
+    return Engine::Current().pointerInput().position();
+}
+
 void PointerInput::AddRaycaster(PointerRaycaster* raycaster) {
     if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end())
         m_raycasters.push_back(raycaster);
@@ -109,14 +117,18 @@ void PointerInput::RemoveRaycaster(PointerRaycaster* raycaster) {
     std::erase(m_raycasters, raycaster);
 }
 
-GameObject* PointerInput::RaycastFront(Vector2 screen) {
-    // A copy: a raycaster's owner may be removed while it is asked.
+// A copy: a raycaster's owner may be removed while it is asked.
+std::vector<PointerRaycaster*> PointerInput::RaycastOrder() const {
     std::vector<PointerRaycaster*> order = m_raycasters;
     std::stable_sort(order.begin(), order.end(), [](const PointerRaycaster* a, const PointerRaycaster* b) {
         return a->priority() > b->priority();
     });
+    return order;
+}
+
+GameObject* PointerInput::RaycastFront(Vector2 screen) {
     std::vector<GameObject*> hits;
-    for (auto* raycaster : order) {
+    for (auto* raycaster : RaycastOrder()) {
         if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end()) continue;
         raycaster->Raycast(screen, hits);
         if (!hits.empty()) return hits.front();
@@ -124,11 +136,20 @@ GameObject* PointerInput::RaycastFront(Vector2 screen) {
     return nullptr;
 }
 
+void PointerInput::RaycastAll(Vector2 screen, std::vector<GameObject*>& hits) {
+    for (auto* raycaster : RaycastOrder()) {
+        if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end()) continue;
+        raycaster->Raycast(screen, hits);
+    }
+}
+
 void PointerInput::Process() {
     m_keysDown.clear();
     auto queue = std::move(m_queue);
     m_queue.clear();
+    bool moved = false;
     for (const Raw& raw : queue) {
+        moved = moved || raw.kind != Kind::Key;
         switch (raw.kind) {
             case Kind::Down:
                 HandleDown(raw.position);
@@ -144,6 +165,9 @@ void PointerInput::Process() {
                 break;
         }
     }
+    // What lies under a finger held still changes when the UI moves or shrinks under it (a
+    // pressed button): enter and exit follow each frame, as they do for a moving finger.
+    if (m_pressed && !moved) UpdateHover(RaycastFront(m_data.position));
 }
 
 void PointerInput::UpdateHover(GameObject* hit) {
@@ -170,6 +194,9 @@ void PointerInput::HandleDown(Vector2 p) {
     Execute<IPointerDownHandler>(downHandler, [&](IPointerDownHandler& h) { h.OnPointerDown(m_data); });
     m_data.pointerPress = downHandler ? downHandler : HandlerOf<IPointerClickHandler>(hit);
     m_data.pointerDrag = HandlerOf<IDragHandler>(hit);
+    Execute<IInitializePotentialDragHandler>(
+        m_data.pointerDrag.get(),
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(m_data); });
 }
 
 void PointerInput::HandleMove(Vector2 p) {

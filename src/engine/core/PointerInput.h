@@ -43,12 +43,20 @@ public:
 
     // True during the frame whose input phase handled the key.
     bool GetKeyDown(KeyCode key) const;
+    // Fingers on the screen: 1 while the pointer is pressed, else 0 (one pointer).
+    int touchCount() const { return m_pressed ? 1 : 0; }
 
     // The raycaster must outlive its registration (remove it before it goes).
     void AddRaycaster(PointerRaycaster* raycaster);
     void RemoveRaycaster(PointerRaycaster* raycaster);
     // The front-most object under the screen point, or none.
     GameObject* RaycastFront(Vector2 screen);
+    // Every object under the screen point, front-most first: the hits of every raycaster in order.
+    void RaycastAll(Vector2 screen, std::vector<GameObject*>& hits);
+
+    // The pointer is held down (a touch is on the screen), and where it is.
+    bool isPressed() const { return m_pressed; }
+    Vector2 position() const { return m_data.position; }
 
     void Process();
 
@@ -66,6 +74,7 @@ private:
     void HandleMove(Vector2 p);
     void HandleUp(Vector2 p);
     void UpdateHover(GameObject* hit);
+    std::vector<PointerRaycaster*> RaycastOrder() const;
 
     std::vector<Raw> m_queue;
     std::vector<PointerRaycaster*> m_raycasters;
@@ -75,10 +84,14 @@ private:
     std::unique_ptr<PointerRaycaster> m_worldRaycaster;
 };
 
-// Keys of the current frame.
+// Keys and touches of the current frame.
 class Input {
 public:
     static bool GetKeyDown(KeyCode key);
+    // 1 while the pointer is held down, else 0 (one pointer, as one finger).
+    static int touchCount();
+    // The held pointer's position in screen pixels (the last one when none is held).
+    static Vector2 touchPosition();
 };
 
 }  // namespace engine

@@ -56,6 +56,11 @@ std::size_t SequenceRunner::runningCount() const {
                                                   [](const auto& s) { return s->handle && !s->stopped; }));
 }
 
+bool SequenceRunner::IsRunning(std::uint64_t id) const {
+    return id != 0 && std::any_of(m_sequences.begin(), m_sequences.end(),
+                                  [id](const auto& s) { return s->id == id && s->handle && !s->stopped; });
+}
+
 void SequenceRunner::ResumeOne(Running& s) {
     if (s.stopped || !s.handle) return;
     Behaviour* owner = s.owner.get();

@@ -26,6 +26,8 @@ public:
     void Stop(std::uint64_t id);
     void StopAll(const Behaviour& owner);
     std::size_t runningCount() const;
+    // Whether the sequence of that id has neither ended nor been stopped.
+    bool IsRunning(std::uint64_t id) const;
     void ResumeAll();
     // Shutdown: every sequence ends without resuming.
     void DestroyAll();

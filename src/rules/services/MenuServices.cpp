@@ -85,4 +85,6 @@ void MenuServices::ShowWarpMenu(WarpCallBack _cb) {
     if (_cb) _cb(false);
 }
 
+void MenuServices::StageSceneActive() {}
+
 }  // namespace zuGame

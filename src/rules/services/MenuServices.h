@@ -67,6 +67,11 @@ public:
     // `WarpMenuController::Show`.
     virtual void ShowWarpMenu(WarpCallBack _cb);
 
+    // Told by the boot once the stage scene is the active scene, where dialogs live: a dialog asked
+    // for before (the unreadable save's, during the load) can be shown from then on. The stand-in's
+    // dialogs answer at once, so it has nothing to wait for.
+    virtual void StageSceneActive();
+
 private:
     static void AnswerClosed(const char* _dialog, const DialogCallBack& _cb);
     static void RunTransition(const char* _transition, const StageChangeCallBack& _cb);

@@ -30,15 +30,26 @@ public:
 
 // Takes drags only.
 class Drags final : public engine::Behaviour,
+                    public engine::IInitializePotentialDragHandler,
                     public engine::IBeginDragHandler,
                     public engine::IDragHandler,
                     public engine::IEndDragHandler {
 public:
+    void OnInitializePotentialDrag(PointerEventData&) override { g_log.push_back(name() + ":potential"); }
     void OnBeginDrag(PointerEventData&) override { g_log.push_back(name() + ":begin"); }
     void OnDrag(PointerEventData& data) override {
         g_log.push_back(name() + ":drag " + std::to_string(static_cast<int>(data.position.x)));
     }
     void OnEndDrag(PointerEventData&) override { g_log.push_back(name() + ":end"); }
+};
+
+// Takes hovering only.
+class Hovers final : public engine::Behaviour,
+                     public engine::IPointerEnterHandler,
+                     public engine::IPointerExitHandler {
+public:
+    void OnPointerEnter(PointerEventData&) override { g_log.push_back(name() + ":enter"); }
+    void OnPointerExit(PointerEventData&) override { g_log.push_back(name() + ":exit"); }
 };
 
 class UiPointerTest : public UiFixture {
@@ -131,8 +142,9 @@ TEST_F(UiPointerTest, DragsGoToTheNearestDragHandlerWhilePressesStayWithTheButto
     Button("row", list, {375, 667});
     Gesture({375, 667}, {{380, 667}, {400, 667}, {420, 667}});
     // The first move is within the threshold, so the drag begins at the second.
-    EXPECT_EQ(g_log, (std::vector<std::string>{"row:down", "list:begin", "list:drag 400", "list:drag 420",
-                                               "row:up", "list:end"}));
+    // The list hears of a possible drag at the press, after the row.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"row:down", "list:potential", "list:begin", "list:drag 400",
+                                               "list:drag 420", "row:up", "list:end"}));
 }
 
 TEST_F(UiPointerTest, ReleasingAfterTheDragLeftThePressedElementSendsUpThereButNoClick) {
@@ -141,8 +153,8 @@ TEST_F(UiPointerTest, ReleasingAfterTheDragLeftThePressedElementSendsUpThereButN
     a->AddComponent<Drags>();
     Button("b", canvas->gameObject(), {300, 100});
     Gesture({100, 100}, {{200, 100}, {300, 100}});
-    EXPECT_EQ(g_log,
-              (std::vector<std::string>{"a:down", "a:begin", "a:drag 200", "a:drag 300", "a:up", "a:end"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:down", "a:potential", "a:begin", "a:drag 200", "a:drag 300",
+                                               "a:up", "a:end"}));
 }
 
 TEST_F(UiPointerTest, AWithinThresholdWiggleIsStillAClickAndAPressWithoutDragHandlerNeverDrags) {
@@ -164,8 +176,36 @@ TEST_F(UiPointerTest, ADragOverTwoCanvasesStaysWithTheHandlerItBeganOn) {
     b->AddComponent<Drags>();
     b->AddComponent<Presses>();
     Gesture({150, 667}, {{400, 667}, {600, 667}});
-    EXPECT_EQ(g_log, (std::vector<std::string>{"leftPanel:begin", "leftPanel:drag 400", "leftPanel:drag 600",
-                                               "leftPanel:end"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"leftPanel:potential", "leftPanel:begin", "leftPanel:drag 400",
+                                               "leftPanel:drag 600", "leftPanel:end"}));
+}
+
+TEST_F(UiPointerTest, RaycastAllListsEveryHitFrontMostFirstAcrossCanvases) {
+    engine::Canvas* back = MakeCanvas("back", 0);
+    engine::Canvas* front = MakeCanvas("front", 3);
+    GameObject* panel = Element("panel", back->gameObject(), {375, 667}, {400, 400});
+    GameObject* row = Element("row", panel, {200, 200}, {100, 100});
+    GameObject* top = Element("top", front->gameObject(), {375, 667}, {50, 50});
+    Element("elsewhere", front->gameObject(), {50, 50}, {50, 50});
+    std::vector<GameObject*> hits;
+    input().RaycastAll({375, 667}, hits);
+    EXPECT_EQ(hits, (std::vector<GameObject*>{top, row, panel}));
+}
+
+TEST_F(UiPointerTest, EnterAndExitFollowUiThatMovesUnderAHeldStillFinger) {
+    engine::Canvas* canvas = MakeCanvas("canvas");
+    GameObject* target = Element("target", canvas->gameObject(), {100, 100}, {100, 100});
+    target->AddComponent<Hovers>();
+    input().PointerDown({100, 100});
+    Step();
+    target->GetComponent<engine::RectTransform>()->anchoredPosition = {400, 100};
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"target:enter", "target:exit"}));
+    EXPECT_EQ(engine::Input::touchCount(), 1);
+    EXPECT_EQ(engine::Input::touchPosition(), (Vector2{100, 100}));
+    input().PointerUp({100, 100});
+    Step();
+    EXPECT_EQ(engine::Input::touchCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "game/GameRun.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Font.h"
+#include "game/GameContent.h"
+#include "rules/save/SaveDataJson.h"
+#include "rules/save/SaveDataManager.h"
+
+namespace zuGame {
+
+bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error) {
+    if (!RegisterGameContent(options.assetsDir)) {
+        error = "the game's content could not be loaded from '" + options.assetsDir + "'";
+        return false;
+    }
+    // Headless, frames are drawn only when one is to be saved: into an off-screen surface.
+    if (!windowed && !options.screenshot.empty()) {
+        auto offscreen = engine::SdlRenderer::CreateOffscreen(engine.screenWidth(), engine.screenHeight());
+        if (!offscreen) {
+            error = "no off-screen surface to draw the screenshot into";
+            return false;
+        }
+        engine.SetRenderer(std::move(offscreen));
+    }
+    if (auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer())) {
+        renderer->SetLabelFont(engine::Resources::Load<engine::Font>("DejaVuSans"));
+        // A window's frame is read back before it is shown, or it cannot be saved.
+        if (!options.screenshot.empty()) renderer->SetKeepLastFrame(true);
+    }
+    if (windowed) engine::Audio::OpenDevice();
+    // The boot scene's GameMain makes the global root, loads the save and then the stage scene.
+    if (!engine::SceneManager::LoadScene(kBootSceneName)) {
+        error = "the boot scene could not be loaded";
+        return false;
+    }
+    if (!SaveDataManager::Instance()) {
+        error = "the global root carries no save manager";
+        return false;
+    }
+    return true;
+}
+
+int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
+    SaveDataManager* saves = SaveDataManager::Instance();
+    const bool loadFailed = SaveDataManager::loadFailed();
+    const std::string loadError = saves ? saves->lastError() : std::string();
+    bool dumped = true;
+    if (!options.dumpState.empty() && !loadFailed && saves) {
+        std::string error;
+        saves->SaveToGraph();
+        dumped = SaveDataJson::WriteFile(saves->saveDatas(), options.dumpState, error);
+        if (!dumped) std::fprintf(stderr, "halvora: %s\n", error.c_str());
+    }
+    if (!options.screenshot.empty()) {
+        auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer());
+        if (!renderer || !renderer->SavePng(options.screenshot)) {
+            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written\n",
+                         options.screenshot.c_str());
+            engine.Quit();
+            return 1;
+        }
+    }
+    // The quit hooks save the game (never after a failed load).
+    engine.Quit();
+    if (loadFailed) {
+        std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
+        return 1;
+    }
+    return dumped && played ? 0 : 1;
+}
+
+}  // namespace zuGame

@@ -1,0 +1,25 @@
+#pragma once
+// The `halvora` program around its frame loop, the one path both the program and the whole-game
+// tests run: before it, the content, the services, drawing for a screenshot and the boot scene
+// (whose GameMain makes the global root, loads the save and then the stage scene); after it, the
+// state dump, the screenshot and the quit hooks (which save, never after a failed load).
+#include <string>
+
+#include "game/CommandLine.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace zuGame {
+
+// False, with `error`, when the game cannot start (exit status 1). `windowed`: the engine draws
+// into a window already open.
+bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error);
+
+// Ends the run, `played` saying whether the frame loop ran to its end, and gives the exit status:
+// 1 after a failed save load, a failed dump or screenshot, or a script that could not be played.
+// Messages go to stderr.
+int EndGame(engine::Engine& engine, const CommandLine& options, bool played);
+
+}  // namespace zuGame

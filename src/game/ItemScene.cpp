@@ -1,0 +1,90 @@
+#include "game/ItemScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "stage/Battery.h"
+#include "stage/ItemManager.h"
+#include "stage/Memory.h"
+#include "stage/Mineral.h"
+#include "stage/Module.h"
+#include "stage/SkillPoint.h"
+
+namespace zuGame {
+namespace {
+
+// Where the HUD's counters sit: the top band of the 750 x 1334 screen, in world units.
+constexpr engine::Vector3 kMineralCounterPos{-2.0f, 5.9f, 0};
+constexpr engine::Vector3 kBatteryCounterPos{0.9f, 5.9f, 0};
+constexpr engine::Vector2 kCounterSize{1.2f, 0.5f};
+// Pick-ups draw in front of the enemy.
+constexpr int kPickUpSortingOrder = 120;
+
+template <class Item>
+void RegisterPickUp(const std::string& name, engine::Color color, engine::Vector2 size, float radius) {
+    engine::Resources::RegisterTemplate(name, [=](engine::GameObject& root) {
+        root.SetLayer(kPickUpLayer);
+        auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+        renderer->color = color;
+        renderer->size = size;
+        renderer->sortingOrder = kPickUpSortingOrder;
+        renderer->label = name;
+        root.AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
+        root.AddComponent<Item>();
+    });
+}
+
+engine::GameObject* Parent(const std::string& name, engine::GameObject& manager) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(manager.transform(), false);
+    return go;
+}
+
+engine::GameObject* Counter(const std::string& name, engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetLayer(kPickUpTargetLayer);
+    go->transform()->SetPosition(at);
+    auto* trigger = go->AddComponent<engine::BoxCollider2D>();
+    trigger->SetSize(kCounterSize);
+    trigger->SetIsTrigger(true);
+    return go;
+}
+
+}  // namespace
+
+void RegisterItemTemplates() {
+    RegisterPickUp<Mineral>(kMineralTemplate, {1.0f, 0.82f, 0.25f, 1}, {0.22f, 0.22f}, 0.12f);
+    RegisterPickUp<Battery>(kBatteryTemplate, {0.35f, 1.0f, 0.45f, 1}, {0.26f, 0.38f}, 0.3f);
+    RegisterPickUp<SkillPoint>(kSkillPointTemplate, {0.35f, 0.6f, 1.0f, 1}, {0.4f, 0.4f}, 0.3f);
+    RegisterPickUp<Memory>(kMemoryTemplate, {1.0f, 0.45f, 0.7f, 1}, {0.4f, 0.4f}, 0.3f);
+    RegisterPickUp<Module>(kModuleTemplate, {0.7f, 0.45f, 1.0f, 1}, {0.45f, 0.45f}, 0.32f);
+}
+
+void BuildItemManager() {
+    engine::Layers::Define(kPickUpLayer, "PickUp");
+    engine::Layers::Define(kPickUpTargetLayer, "PickUpTarget");
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kPickUpLayer, layer, layer != kPickUpTargetLayer);
+        engine::Physics2D::IgnoreLayerCollision(kPickUpTargetLayer, layer, layer != kPickUpLayer);
+    }
+    // At the origin with no turn or scale, so the reward drops' positions relative to the parents
+    // are world positions.
+    engine::GameObject* go = engine::GameObject::Create("ItemManager");
+    auto* manager = go->AddComponent<ItemManager>();
+    manager->m_prefabMineral = engine::Resources::Load<engine::ObjectTemplate>(kMineralTemplate);
+    manager->m_prefabBattery = engine::Resources::Load<engine::ObjectTemplate>(kBatteryTemplate);
+    manager->m_prefabSkillPoint = engine::Resources::Load<engine::ObjectTemplate>(kSkillPointTemplate);
+    manager->m_prefabMemory = engine::Resources::Load<engine::ObjectTemplate>(kMemoryTemplate);
+    manager->m_prefabModule = engine::Resources::Load<engine::ObjectTemplate>(kModuleTemplate);
+    manager->m_mineralParent = Parent("MineralParent", *go);
+    manager->m_batteryParent = Parent("BatteryParent", *go);
+    manager->m_presentParent = Parent("PresentParent", *go);
+    manager->m_mineralTargetObject = Counter("MineralCounter", kMineralCounterPos);
+    manager->m_batteryTargetObject = Counter("BatteryCounter", kBatteryCounterPos);
+}
+
+}  // namespace zuGame

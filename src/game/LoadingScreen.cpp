@@ -1,0 +1,46 @@
+#include "game/LoadingScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace zuGame {
+namespace {
+
+// In front of the stage scene's canvases while both scenes are drawn.
+constexpr int kLoadingScreenOrder = 1000;
+
+engine::GameObject* Child(const char* name, engine::GameObject& parent) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent.transform(), false);
+    return go;
+}
+
+}  // namespace
+
+void RegisterLoadingScreenTemplate() {
+    engine::Resources::RegisterTemplate(kLoadingScreenName, [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>()->sortingOrder = kLoadingScreenOrder;
+
+        engine::GameObject* cover = Child("Cover", root);
+        auto* rect = cover->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        cover->AddComponent<engine::Image>()->color = {0.02f, 0.02f, 0.06f, 1};
+
+        // Hidden until shown, in the lower right corner.
+        engine::GameObject* icon = Child("Icon", root);
+        auto* iconRect = icon->AddComponent<engine::RectTransform>();
+        iconRect->anchorMin = iconRect->anchorMax = iconRect->pivot = {1, 0};
+        iconRect->anchoredPosition = {-40, 40};
+        iconRect->sizeDelta = {96, 96};
+        icon->AddComponent<engine::Image>()->color = {0.9f, 0.9f, 1, 1};
+        icon->SetActive(false);
+    });
+}
+
+}  // namespace zuGame

@@ -1,0 +1,22 @@
+#pragma once
+// The two motions the pick-ups share: the homing flight that bends a heading onto a target, and
+// the hover that bobs an item up and down about a base point. Distances are per frame, not per
+// second, as the pick-ups' flights are specified.
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace zuGame::PickUpMotion {
+
+// Blends the heading toward the target by `coef`, moves by heading x `step`, then lets the
+// target's weight grow by 0.01 up to 1.
+void Homing(engine::Transform& _transform, engine::Vector3 _target, engine::Vector3& _dir, float& _coef,
+            float _step);
+
+// One frame of the hover, 0.1 world units up over one second and back down over the next, with
+// `_elapsed` the time into the current leg (already advanced by this frame).
+void Hover(engine::Transform& _transform, engine::Vector3& _workPos, float& _elapsed, bool& _loopUp);
+
+}  // namespace zuGame::PickUpMotion

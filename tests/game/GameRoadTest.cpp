@@ -1,0 +1,232 @@
+// The whole game through the program's own set-up, frame loop and end, headless: a new game from the
+// boot to the second stage, a sector change through the stage-change screen, a warp from a saved
+// stage 100, and an unreadable save that ends the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "GameFixture.h"
+#include "LogCapture.h"
+#include "engine/core/Time.h"
+#include "game/FrameLoop.h"
+#include "game/GameRun.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRCrew.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
+#include "rules/GameEvents.h"
+#include "stage/Enemy.h"
+#include "stage/GameMain.h"
+#include "stage/StageMain.h"
+
+namespace {
+using zuGame::Enemy;
+using zuGame::GRCaptain;
+using zuGame::GRCrew;
+using zuGame::GRInventory;
+using zuGame::GRPlaylog;
+using zuGame::GRStage;
+
+class GameRoadTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        options.headless = true;
+    }
+    // What the program does before its frame loop.
+    void Start() {
+        std::string error;
+        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+    }
+    // The program's frame loop, for `frames` more frames at most.
+    void RunFrames(std::int64_t frames) {
+        zuGame::CommandLine bounded = options;
+        bounded.frames = engine::Time::frameCount() + frames;
+        std::string error;
+        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
+    }
+    // Frame by frame until `done` holds; false when it did not within `limit` frames.
+    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
+        return done();
+    }
+    // The current enemy while it is alive on stage.
+    static Enemy* OnStage() {
+        Enemy* enemy = GRStage::spawnEnemy().get();
+        return enemy && enemy->life() > 0 && enemy->gameObject()->activeInHierarchy() ? enemy : nullptr;
+    }
+    // Play has started: the loading screen is gone and an enemy is on stage.
+    bool Playing() {
+        const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
+        return main && main->loaded() && !main->loadingScreen() && OnStage();
+    }
+    // A crew shot of exactly the enemy's life: nothing is carried over to the next one.
+    static void Kill(Enemy& enemy) {
+        ASSERT_TRUE(enemy.OnDamage(std::ceil(enemy.life()), zuGame::AttackCharacterType::crew));
+    }
+
+    zuGame::CommandLine options;
+};
+
+TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    EXPECT_EQ(GRStage::stageNo(), 1);
+    EXPECT_EQ(GRPlaylog::bootCount(), 1);
+    const double startMineral = GRInventory::mineral();
+    // Before the first warp every stage up to 10 has five enemies.
+    const int enemies = GRStage::ComputeEnemyNum(1);
+    ASSERT_EQ(enemies, 5);
+
+    std::set<const Enemy*> met;
+    for (int i = 0; i < enemies; ++i) {
+        SCOPED_TRACE(i);
+        Enemy* enemy = OnStage();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_FALSE(enemy->boss());
+        EXPECT_EQ(GRStage::enemyNo(), i + 1);
+        met.insert(enemy);
+        Kill(*enemy);
+        ASSERT_TRUE(RunUntil(OnStage));
+    }
+    EXPECT_EQ(met.size(), 5u) << "the stage's five enemies are five different ones";
+    EXPECT_EQ(GRPlaylog::enemyDeadNum(), enemies);
+
+    Enemy* boss = OnStage();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->boss());
+    EXPECT_EQ(GRStage::enemyNo(), enemies + 1);
+    EXPECT_EQ(boss->maxLife(), GRStage::ComputeBossLife(1));
+    Kill(*boss);
+    ASSERT_TRUE(RunUntil([] { return GRStage::stageNo() == 2 && OnStage(); }));
+    EXPECT_FALSE(OnStage()->boss());
+    EXPECT_EQ(GRStage::enemyNo(), 1);
+    EXPECT_EQ(GRPlaylog::bossDeadNum(), 1);
+    EXPECT_EQ(GRPlaylog::maxStageNo(), 2);
+    EXPECT_EQ(GRPlaylog::enemyDeadNum(), enemies);
+    EXPECT_EQ(GRPlaylog::mineoriteDeadNum(), 0);
+    EXPECT_FALSE(zuGame::StageMain::isStageChange());
+    EXPECT_GE(GRInventory::mineral(), startMineral);
+    const double mineral = GRInventory::mineral();
+
+    // Stage 2 starts no sector, so no screen saved it: the quit does.
+    EXPECT_EQ(zuGame::EndGame(*engine, options, true), 0);
+    ReadSave();
+    EXPECT_EQ(GRStage::stageNo(), 2);
+    EXPECT_EQ(GRStage::enemyNo(), 1);
+    EXPECT_EQ(GRPlaylog::bossDeadNum(), 1);
+    EXPECT_EQ(GRPlaylog::enemyDeadNum(), enemies);
+    EXPECT_EQ(GRPlaylog::maxStageNo(), 2);
+    EXPECT_EQ(GRPlaylog::bootCount(), 1);
+    EXPECT_EQ(GRInventory::mineral(), mineral);
+}
+
+// The boss of stage 5 opens the next sector through the stage-change screen, which saves the game.
+TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSaves) {
+    PrepareSave([] {
+        GRStage::stageNo(5);
+        GRPlaylog::maxStageNo(5);
+        GRStage::enemyNo(GRStage::ComputeEnemyNum(5) + 1);
+    });
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    Enemy* boss = OnStage();
+    ASSERT_TRUE(boss->boss());
+    const auto* stage = engine::FindObjectOfType<zuGame::StageMain>();
+    std::set<const Enemy*> before;
+    for (const auto& enemy : stage->stageEnemies()) before.insert(enemy.get());
+    Kill(*boss);
+    ASSERT_TRUE(RunUntil([] { return GRStage::stageNo() == 6 && OnStage(); }));
+    EXPECT_FALSE(zuGame::StageMain::isStageChange());
+    // The screen's BEGIN destroyed the old stage's enemies; END drew new ones.
+    for (const auto& enemy : stage->stageEnemies()) {
+        ASSERT_NE(enemy.get(), nullptr);
+        EXPECT_EQ(before.count(enemy.get()), 0u);
+    }
+    ReadSave();
+    EXPECT_EQ(GRStage::stageNo(), 6);
+    EXPECT_EQ(GRStage::enemyNo(), 1);
+    EXPECT_EQ(GRPlaylog::bossDeadNum(), 1);
+}
+
+TEST_F(GameRoadTest, AWarpFromASavedStageHundredResetsTheRunAndIsSaved) {
+    PrepareSave([] {
+        GRInventory::SetMineral(1e12);
+        GRCaptain::CaptainLevelUp(19);
+        ASSERT_NE(GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        ASSERT_NE(GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        GRInventory::SetCircuit(5);
+        GRStage::stageNo(100);
+        GRStage::enemyNo(3);
+        GRPlaylog::maxStageNo(100);
+        GRPlaylog::getMemoryByWarp(7);
+        GRPlaylog::getSkillPointByWarp(3);
+    });
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    ASSERT_EQ(GRStage::stageNo(), 100);
+    ASSERT_EQ(GRCaptain::captainLevel(), 20);
+    ASSERT_EQ(GRCrew::joinedCrewNum(), 2);
+    const int target = GRStage::ComputeWarpStageNo();
+    const double warpCircuits = GRStage::ComputeWarpCircuitNum(-1);
+    const double circuits = GRInventory::circuit() + warpCircuits;
+    const int memory = GRInventory::memory() + 7;
+    const int skillPoints = GRInventory::skillPoint() + 3;
+    EXPECT_LT(target, 100);
+    EXPECT_GT(warpCircuits, 0);
+
+    zuGame::GameEvents::requestWarpEvent.Invoke(target, warpCircuits);
+    EXPECT_FALSE(zuGame::StageMain::isWarp());
+    EXPECT_EQ(GRStage::stageNo(), target);
+    EXPECT_EQ(GRStage::enemyNo(), 1);
+    EXPECT_EQ(GRCaptain::captainLevel(), 1);
+    EXPECT_EQ(GRCaptain::energy(), GRCaptain::maxEnergy());
+    EXPECT_EQ(GRCrew::joinedCrewNum(), 0);
+    EXPECT_GT(GRInventory::mineral(), 0);
+    EXPECT_LT(GRInventory::mineral(), 1e12);
+    EXPECT_DOUBLE_EQ(GRInventory::circuit(), circuits);
+    EXPECT_EQ(GRInventory::memory(), memory);
+    EXPECT_EQ(GRInventory::skillPoint(), skillPoints);
+    EXPECT_EQ(GRPlaylog::getMemoryByWarp(), 0);
+    EXPECT_EQ(GRPlaylog::getSkillPointByWarp(), 0);
+    ASSERT_TRUE(RunUntil(OnStage));
+    const double mineral = GRInventory::mineral();
+
+    // The warp screen saved the new run.
+    ReadSave();
+    EXPECT_EQ(GRStage::stageNo(), target);
+    EXPECT_EQ(GRStage::enemyNo(), 1);
+    EXPECT_EQ(GRCaptain::captainLevel(), 1);
+    EXPECT_EQ(GRCrew::joinedCrewNum(), 0);
+    EXPECT_EQ(GRInventory::mineral(), mineral);
+    EXPECT_DOUBLE_EQ(GRInventory::circuit(), circuits);
+    EXPECT_EQ(GRInventory::memory(), memory);
+    EXPECT_EQ(GRInventory::skillPoint(), skillPoints);
+    EXPECT_EQ(GRPlaylog::getMemoryByWarp(), 0);
+    EXPECT_EQ(GRPlaylog::maxStageNo(), 100);
+}
+
+// The error dialog waits for the stage scene; its closing ends the run with status 1, and the file
+// is left as it was.
+TEST_F(GameRoadTest, AnUnreadableSaveEndsTheRunWithStatusOneOnceTheStageSceneIsUp) {
+    const std::string broken(48, 'x');
+    std::ofstream(SavePath(), std::ios::binary) << broken;
+    LogCapture log;
+    Start();
+    options.frames = 600;
+    std::string error;
+    ASSERT_TRUE(zuGame::FrameLoop(*engine, options, nullptr, nullptr).Run(error)) << error;
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_LT(engine::Time::frameCount(), 600);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), zuGame::kStageSceneName);
+    EXPECT_EQ(zuGame::EndGame(*engine, options, true), 1);
+    EXPECT_EQ(SaveBytes(), broken);
+}
+
+}  // namespace
