@@ -58,6 +58,7 @@ private:
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
     void EvictUnused();
+    void BlurPictureSoFar(int resolution, int outW, int outH);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface = nullptr;
@@ -68,6 +69,10 @@ private:
     SDL_Rect m_clip{};
     std::unordered_map<const void*, CachedTexture> m_textures;
     std::unordered_map<std::string, CachedTexture> m_labels;
+    std::vector<std::uint8_t> m_blurPicture;
+    SDL_Texture* m_blurTexture = nullptr;
+    int m_blurWidth = 0;
+    int m_blurHeight = 0;
 };
 
 }  // namespace engine
