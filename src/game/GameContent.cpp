@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
 #include "framework/zuGDBase.h"
+#include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
@@ -47,6 +48,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
+    RegisterEffectTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;
