@@ -3,7 +3,9 @@
 // surface through SDL's software renderer. Screen items map from the engine screen's pixels to the
 // output (scaled to fit), world items through the main camera. The last frame can be read back and
 // saved as PNG; off-screen that always works, in a window only with SetKeepLastFrame (reading back
-// a window after it was shown gives undefined pixels).
+// a window after it was shown gives undefined pixels). A view with a blur has the picture read
+// back once the items below its sharp order are drawn, blurred at the reduced size and scaled back
+// with linear filtering before the rest is drawn.
 #include <SDL_rect.h>
 
 #include <cstdint>
