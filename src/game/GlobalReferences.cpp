@@ -6,6 +6,7 @@
 #include "framework/zuIconDatabase.h"
 #include "framework/zuPrefabFactory.h"
 #include "framework/zuTextDatabaseManager.h"
+#include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
 #include "game/TextAssets.h"
@@ -18,7 +19,7 @@ void RegisterGlobalReferencesTemplate() {
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         AddGamedataManager(root);
         root.AddComponent<zuSystem::zuEventManager>();
-        root.AddComponent<zuSystem::zuPrefabFactory>();
+        AddEffectPrefabs(*root.AddComponent<zuSystem::zuPrefabFactory>());
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();
