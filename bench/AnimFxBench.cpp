@@ -1,13 +1,16 @@
 // The frame with 100 skeletons advancing (each looping with events and a listener) and 50 particle
-// effects running, beside the empty frame of the same engine; the pause screen's blur of a full
-// reference screen beside a plain copy of it.
+// effects running, beside the empty frame of the same engine; the same frame drawn to a renderer
+// that draws nothing (the cost of submitting, placeholders included); the pause screen's blur of a
+// full reference screen beside a plain copy of it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
 #include "engine/fx/GaussianBlur.h"
@@ -58,6 +61,27 @@ void BM_FrameWithSkeletonsAndEffects(benchmark::State& state) {
     engine::ResetStaticState();
 }
 BENCHMARK(BM_FrameWithSkeletonsAndEffects)->Args({0, 0})->Args({100, 0})->Args({0, 50})->Args({100, 50});
+
+class NullRenderer final : public engine::Renderer {
+public:
+    void Render(const engine::DrawList& list, const engine::RenderView&) override {
+        benchmark::DoNotOptimize(&list);
+    }
+};
+
+void BM_SubmittedFrameWithSkeletonsAndEffects(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Resources::Clear();
+    {
+        engine::Engine world;
+        world.SetRenderer(std::make_unique<NullRenderer>());
+        Populate(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        for (int i = 0; i < 60; ++i) world.Step(1.0f / 60);
+        for (auto _ : state) world.Step(1.0f / 60);
+    }
+    engine::ResetStaticState();
+}
+BENCHMARK(BM_SubmittedFrameWithSkeletonsAndEffects)->Args({0, 0})->Args({100, 0})->Args({100, 50});
 
 constexpr int kScreenWidth = 750;
 constexpr int kScreenHeight = 1334;

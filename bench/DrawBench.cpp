@@ -1,12 +1,15 @@
 // Drawing headless: a frame that renders N draw items into the off-screen surface, the same items
 // as N images on a canvas (layout and submission included), against the floor of a plain loop
-// filling N rectangles with the same SDL software renderer. The empty frame is BM_FrameLoop/0.
+// filling N rectangles with the same SDL software renderer; the same frame with the main camera's
+// pause blur at resolution R under the items (read back, blurred reduced, scaled back, the items
+// drawn sharp over it), beside the frame without blur (R 0). The empty frame is BM_FrameLoop/0.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -55,6 +58,21 @@ void BM_DrawFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1000);
+
+void BM_BlurredDrawFrame(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    world.SetRenderer(engine::SdlRenderer::CreateOffscreen(kWidth, kHeight));
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetBlurResolution(static_cast<int>(state.range(0)));
+    camera->SetSharpFromCanvasOrder(2);  // of the items' orders 0, 1, 2: a third drawn sharp on top
+    Rects rects(static_cast<int>(state.range(1)));
+    world.Step(1.0f / 60);
+    for (auto _ : state) world.Step(1.0f / 60);
+}
+BENCHMARK(BM_BlurredDrawFrame)->Args({0, 1000})->Args({2, 1000})->Args({8, 1000});
 
 void BM_CanvasFrame(benchmark::State& state) {
     engine::ResetStaticState();

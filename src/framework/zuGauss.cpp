@@ -1,5 +1,7 @@
 #include "framework/zuGauss.h"
 
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/fx/GaussianBlur.h"
 
 namespace zuSystem {
@@ -8,8 +10,26 @@ std::vector<float> zuGauss::CalcWeight(float dispersion, int count) {
     return engine::GaussianBlur::Weights(dispersion, count);
 }
 
+void zuGauss::SetResolution(int _resolution) {
+    m_resolution = _resolution;
+    ApplyToCamera();
+}
+
 void zuGauss::Start() {
     SetEnabled(false);
+}
+
+void zuGauss::OnEnable() {
+    ApplyToCamera();
+}
+
+void zuGauss::OnDisable() {
+    ApplyToCamera();
+}
+
+void zuGauss::ApplyToCamera() {
+    if (auto* camera = GetComponent<engine::Camera>())
+        camera->SetBlurResolution(isActiveAndEnabled() ? m_resolution : 0);
 }
 
 }  // namespace zuSystem

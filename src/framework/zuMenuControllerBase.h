@@ -33,6 +33,9 @@ public:
 
     // Seconds of the pop-in.
     static constexpr float kPopInTime = 0.35f;
+    // Menu canvases sort at or above this order, the HUD below it: the stage camera draws the menus
+    // after its pause blur, so they stay sharp over the blurred battle.
+    static constexpr int kMenuCanvasOrder = 100;
 
     // The menu's own object is active.
     bool isShow() const;

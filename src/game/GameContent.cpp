@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
 #include "framework/zuGDBase.h"
+#include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
@@ -53,6 +54,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterEnemyTemplates();
     RegisterLoadingScreenTemplate();
     RegisterItemTemplates();
+    RegisterEffectTemplates();
     RegisterUfoTemplate();
     RegisterBootScene();
     RegisterStageScene();

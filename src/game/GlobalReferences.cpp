@@ -6,6 +6,7 @@
 #include "framework/zuIconDatabase.h"
 #include "framework/zuPrefabFactory.h"
 #include "framework/zuTextDatabaseManager.h"
+#include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
 #include "game/TextAssets.h"
@@ -19,7 +20,9 @@ void RegisterGlobalReferencesTemplate() {
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         AddGamedataManager(root);
         root.AddComponent<zuSystem::zuEventManager>();
-        AddUfoPrefab(*root.AddComponent<zuSystem::zuPrefabFactory>());
+        auto* factory = root.AddComponent<zuSystem::zuPrefabFactory>();
+        AddEffectPrefabs(*factory);
+        AddUfoPrefab(*factory);
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuGauss.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
 #include "game/SoundAssets.h"
@@ -105,7 +106,8 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition({0, 0, -10});
-    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::Camera>()->SetSharpFromCanvasOrder(
+        zuSystem::zuMenuControllerBase::kMenuCanvasOrder);
     auto* gauss = camera->AddComponent<zuSystem::zuGauss>();
 
     BuildSoundManager(*engine::GameObject::Create("SoundManager"));

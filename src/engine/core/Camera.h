@@ -1,6 +1,10 @@
 #pragma once
 // Orthographic camera. The main camera is the first enabled camera on an active object tagged
 // "MainCamera". World y grows upwards; screen pixels have their origin at the lower left.
+// The main camera may blur its picture after drawing: everything below a canvas order (the world
+// and the canvases under it) is blurred, and the canvases at or above it are drawn sharp on top.
+#include <climits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -8,6 +12,8 @@ namespace engine {
 
 class Camera final : public Component {
 public:
+    static constexpr bool kShowsItself = true;
+
     Camera();
     ~Camera() override;
     static Camera* main();
@@ -22,6 +28,13 @@ public:
     void SetBackgroundColor(Color c) { m_background = c; }
     float aspect() const;
 
+    // The blur's strength as a divisor of the screen size; 0 (or less) draws without it.
+    int blurResolution() const { return m_blurResolution; }
+    void SetBlurResolution(int resolution) { m_blurResolution = resolution; }
+    // Screen canvases of this sort order and above are drawn after the blur (by default none).
+    int sharpFromCanvasOrder() const { return m_sharpFromCanvasOrder; }
+    void SetSharpFromCanvasOrder(int order) { m_sharpFromCanvasOrder = order; }
+
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -33,6 +46,8 @@ private:
     float m_orthographicSize = 6.67f;
     bool m_enabled = true;
     Color m_background = {0.02f, 0.02f, 0.08f, 1};
+    int m_blurResolution = 0;
+    int m_sharpFromCanvasOrder = INT_MAX;
 };
 
 }  // namespace engine

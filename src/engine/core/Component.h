@@ -1,6 +1,9 @@
 #pragma once
 // A component belongs to exactly one scene object. Plain components hold data (transform, camera,
-// layout); behaviours (Behaviour.h) also receive the lifecycle hooks.
+// layout); behaviours (Behaviour.h) also receive the lifecycle hooks. A component type that shows
+// its object by itself (draws it, lays it out on a canvas, or looks through it) declares
+// `static constexpr bool kShowsItself = true;` (inherited from a base counts), so that the
+// placeholder pass knows its object without asking every component.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -35,7 +38,9 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Engine;
     GameObject* m_gameObject = nullptr;
+    bool m_showsItself = false;
 };
 
 }  // namespace engine

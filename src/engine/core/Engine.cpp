@@ -97,7 +97,11 @@ void Engine::DrawFrame() {
     view.camera = MainCamera();
     view.screenWidth = m_screenWidth;
     view.screenHeight = m_screenHeight;
-    if (view.camera) view.background = view.camera->backgroundColor();
+    if (view.camera) {
+        view.background = view.camera->backgroundColor();
+        view.blurResolution = view.camera->blurResolution();
+        view.sharpFrom = view.camera->sharpFromCanvasOrder();
+    }
     m_renderer->Render(*m_drawList, view);
 }
 
@@ -313,7 +317,9 @@ void Engine::DestroyComponentNow(Component& c) {
     }
     auto& list = go->m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    if (c.m_showsItself) --go->m_showingComponents;
+    list.erase(it);
 }
 
 void Engine::BeginBuild(Scene* scene) {

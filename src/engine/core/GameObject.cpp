@@ -6,13 +6,17 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
-GameObject* GameObject::Create(std::string name) { return Engine::Current().CreateObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return Engine::Current().CreateObject(std::move(name));
+}
 
 GameObject* GameObject::Find(const std::string& name) {
     return Engine::Current().FindObject(false, [&](GameObject* go) { return go->name() == name; });
 }
 
-Scene* GameObject::scene() const { return m_transform->root()->gameObject()->m_scene; }
+Scene* GameObject::scene() const {
+    return m_transform->root()->gameObject()->m_scene;
+}
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
@@ -24,6 +28,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     Component* raw = component.get();
+    if (raw->m_showsItself) ++m_showingComponents;
     m_components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;

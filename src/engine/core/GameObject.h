@@ -44,6 +44,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
+        if constexpr (requires { T::kShowsItself; }) raw->m_showsItself = T::kShowsItself;
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             raw->m_hasUpdate = OverridesUpdate<T>();
             raw->m_hasLateUpdate = OverridesLateUpdate<T>();
@@ -78,6 +79,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Some component of the object shows it (see Component's kShowsItself); kept as components
+    // come and go, so the placeholder pass reads it once per object.
+    bool showsItself() const { return m_showingComponents > 0; }
 
 private:
     friend class Engine;
@@ -123,6 +127,7 @@ private:
     Scene* m_scene = nullptr;  // for top-level objects; children use their root's
     std::size_t m_storeIndex = 0;
     std::vector<std::unique_ptr<Component>> m_components;
+    int m_showingComponents = 0;
 };
 
 // Subtree walk used by every search: the object first, then its children in order, depth first.

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the frame's sorted draw list. SDL2 is one implementation (window or off-screen); tests run
 // with none or with a recording one.
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -12,12 +13,16 @@ class Camera;
 class DrawList;
 
 // What the list is seen through: world items map through the camera (none: world items are not
-// drawn), screen items from the engine screen's pixels.
+// drawn), screen items from the engine screen's pixels. With a blur resolution above 0, the items
+// below the canvas order sharpFrom (world items are below every canvas) are drawn, the picture
+// so far is blurred (GaussianBlur, that resolution), and the remaining items are drawn over it.
 struct RenderView {
     const Camera* camera = nullptr;
     int screenWidth = 750;
     int screenHeight = 1334;
     Color background = Color::black();
+    int blurResolution = 0;
+    int sharpFrom = INT_MAX;
 };
 
 class Renderer {

@@ -9,6 +9,9 @@ class DrawList;
 
 class DrawSource {
 public:
+    // Its object needs no placeholder (Component.h).
+    static constexpr bool kShowsItself = true;
+
     DrawSource(const DrawSource&) = delete;
     DrawSource& operator=(const DrawSource&) = delete;
     virtual void SubmitDraw(DrawList& list) = 0;

@@ -3,12 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PointerHitArea.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -19,19 +16,11 @@ Color ColourOf(const std::string& name) {
     return {channel(0), channel(8), channel(16), 1};
 }
 
-bool ShowsItself(const GameObject& go) {
-    for (const auto& c : go.components())
-        if (dynamic_cast<const DrawSource*>(c.get()) || dynamic_cast<const RectTransform*>(c.get()) ||
-            dynamic_cast<const Camera*>(c.get()))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void PlaceholderPass::Submit(const Engine& engine, DrawList& list) {
     engine.ForEachObject(false, [&](GameObject* go) {
-        if (ShowsItself(*go)) return;
+        if (go->showsItself()) return;
         DrawItem item;
         item.color = ColourOf(go->name());
         const Vector3 p = go->transform()->position();

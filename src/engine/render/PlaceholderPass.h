@@ -1,8 +1,9 @@
 #pragma once
-// The frame's fallback visuals: every active world object that shows nothing of its own (no draw
-// source, no UI rectangle, not a camera) is drawn as a placeholder in a colour of its own, its
-// pointer hit area as an outlined rectangle with its name, otherwise a small cross. Registered by
-// the engine as the Draw phase kPhaseName, which submits only while the engine has a renderer.
+// The frame's fallback visuals: every active world object that shows nothing of its own (no
+// component that shows itself: a draw source, a UI rectangle, a camera; Component.h) is drawn as a
+// placeholder in a colour of its own, its pointer hit area as an outlined rectangle with its name, otherwise
+// a small cross. Registered by the engine as the Draw phase kPhaseName, which submits only while the engine
+// has a renderer.
 #include <string_view>
 
 namespace engine {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/fx/GaussianBlur.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FillShape.h"
 #include "engine/ui/Font.h"
@@ -59,6 +60,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_labels) SDL_DestroyTexture(cached.texture);
+    if (m_blurTexture) SDL_DestroyTexture(m_blurTexture);
     SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_lastFrame) SDL_FreeSurface(m_lastFrame);
@@ -84,8 +86,18 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
     SDL_RenderClear(m_renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
-    for (const DrawItem& item : list.items())
-        if (item.space == DrawSpace::Screen || view.camera) DrawItemNow(item, view, outW, outH);
+    const std::vector<DrawItem>& items = list.items();
+    std::size_t i = 0;
+    auto drawUntil = [&](auto stop) {
+        for (; i < items.size() && !stop(items[i]); ++i)
+            if (items[i].space == DrawSpace::Screen || view.camera) DrawItemNow(items[i], view, outW, outH);
+    };
+    if (view.blurResolution > 0) {
+        // The list is sorted by canvas order first, so what is blurred is a prefix of it.
+        drawUntil([&](const DrawItem& item) { return item.canvasOrder >= view.sharpFrom; });
+        BlurPictureSoFar(view.blurResolution, outW, outH);
+    }
+    drawUntil([](const DrawItem&) { return false; });
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipped = false;
     EvictUnused();
@@ -202,6 +214,36 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             break;
         }
     }
+}
+
+// The picture drawn so far, read back, blurred at the reduced size and scaled back over the whole
+// output with linear filtering (the last step of the blur).
+void SdlRenderer::BlurPictureSoFar(int resolution, int outW, int outH) {
+    if (outW <= 0 || outH <= 0) return;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipped = false;
+    m_blurPicture.resize(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH) * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, m_blurPicture.data(), outW * 4) !=
+        0) {
+        Log::Error("blur: the frame cannot be read back: ", SDL_GetError());
+        return;
+    }
+    int rw = 0, rh = 0;
+    const std::vector<std::uint8_t> reduced =
+        GaussianBlur::Reduced(m_blurPicture, outW, outH, resolution, rw, rh);
+    if (reduced.empty()) return;
+    if (!m_blurTexture || m_blurWidth != rw || m_blurHeight != rh) {
+        if (m_blurTexture) SDL_DestroyTexture(m_blurTexture);
+        m_blurTexture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, rw, rh);
+        m_blurWidth = rw;
+        m_blurHeight = rh;
+        ENGINE_FAIL_RETURN(!m_blurTexture, , "blur texture: ", SDL_GetError());
+        SDL_SetTextureBlendMode(m_blurTexture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_blurTexture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(m_blurTexture, nullptr, reduced.data(), rw * 4);
+    SDL_RenderCopy(m_renderer, m_blurTexture, nullptr, nullptr);
 }
 
 // Sprites with pixels become textures once; a sprite without pixels draws as its placeholder rect.

@@ -3,7 +3,9 @@
 // surface through SDL's software renderer. Screen items map from the engine screen's pixels to the
 // output (scaled to fit), world items through the main camera. The last frame can be read back and
 // saved as PNG; off-screen that always works, in a window only with SetKeepLastFrame (reading back
-// a window after it was shown gives undefined pixels).
+// a window after it was shown gives undefined pixels). A view with a blur has the picture read
+// back once the items below its sharp order are drawn, blurred at the reduced size and scaled back
+// with linear filtering before the rest is drawn.
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -58,6 +60,7 @@ private:
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
     void EvictUnused();
+    void BlurPictureSoFar(int resolution, int outW, int outH);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface = nullptr;
@@ -68,6 +71,10 @@ private:
     SDL_Rect m_clip{};
     std::unordered_map<const void*, CachedTexture> m_textures;
     std::unordered_map<std::string, CachedTexture> m_labels;
+    std::vector<std::uint8_t> m_blurPicture;
+    SDL_Texture* m_blurTexture = nullptr;
+    int m_blurWidth = 0;
+    int m_blurHeight = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 
 class RectTransform final : public Component {
 public:
+    // Drawn by its canvas, so never a world placeholder.
+    static constexpr bool kShowsItself = true;
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerHitArea.h"
 #include "engine/core/Transform.h"
@@ -40,6 +43,32 @@ TEST_F(PlaceholderPassTest, ActiveWorldObjectsWithNothingToShowGetAPlaceholder) 
     EXPECT_EQ(items[1].rect, (engine::Rect{-0.5f, 1.5f, 3, 1}));
     EXPECT_EQ(std::string(items[1].label), "target");
     EXPECT_EQ(items[1].space, engine::DrawSpace::World);
+}
+
+// Whether an object shows itself follows its components as they come and go, also through a base
+// (a skeleton is a draw source).
+TEST_F(PlaceholderPassTest, AnObjectLosesItsPlaceholderWhileAComponentShowsIt) {
+    engine->SetRenderer(std::make_unique<CountingRenderer>());
+    engine::GameObject* go = engine::GameObject::Create("thing");
+    auto markers = [&] {
+        Step();
+        int n = 0;
+        for (const auto& item : engine->drawList().items()) n += item.kind == engine::DrawKind::Marker;
+        return n;
+    };
+    EXPECT_EQ(markers(), 1);
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    auto* camera = go->AddComponent<engine::Camera>();
+    EXPECT_EQ(markers(), 0);
+    skeleton->SetEnabled(false);
+    EXPECT_EQ(markers(), 0) << "a disabled component still owns its object's looks";
+    // Destruction waits for the end of a frame.
+    engine::Destroy(skeleton);
+    Step();
+    EXPECT_EQ(markers(), 0) << "the camera still shows it";
+    engine::Destroy(camera);
+    Step();
+    EXPECT_EQ(markers(), 1);
 }
 
 }  // namespace

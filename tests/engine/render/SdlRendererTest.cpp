@@ -114,6 +114,62 @@ TEST_F(SdlRendererTest, FillsCutWhatIsDrawn) {
     }
 }
 
+// White squares on black: one in the world, one on a HUD canvas (order 0), one on a menu canvas at
+// the camera's sharp order.
+class BattleHudAndMenu final : public engine::DrawSource {
+public:
+    static constexpr int kMenuOrder = 100;
+    void SubmitDraw(engine::DrawList& list) override {
+        engine::DrawItem world;
+        world.rect = {-3, -1, 1.5f, 2};  // screen x 75..225, y 567..767
+        list.Add(world);
+        engine::DrawItem hud;
+        hud.space = engine::DrawSpace::Screen;
+        hud.canvasOrder = 0;
+        hud.rect = {300, 567, 150, 200};
+        list.Add(hud);
+        engine::DrawItem menu = hud;
+        menu.canvasOrder = kMenuOrder;
+        menu.rect.x = 525;
+        list.Add(menu);
+    }
+};
+
+TEST_F(SdlRendererTest, TheCameraBlursWhatIsBelowItsSharpCanvasOrderAndDrawsTheRestSharpOnTop) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(Color::black());
+    camera->SetSharpFromCanvasOrder(BattleHudAndMenu::kMenuOrder);
+    BattleHudAndMenu squares;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    const std::vector<int> white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    // The left edge of each square: 5 pixels outside, 5 inside.
+    const int edges[] = {75, 300, 525};
+    for (int resolution : {0, 2, 8}) {
+        SCOPED_TRACE(resolution);
+        camera->SetBlurResolution(resolution);
+        Step();
+        int w = 0, h = 0;
+        const auto rgba = engine->renderer()->ReadPixels(w, h);
+        for (int edge : edges) {
+            SCOPED_TRACE(edge);
+            const std::vector<int> outside = Pixel(rgba, w, h, edge - 5, 667);
+            const std::vector<int> inside = Pixel(rgba, w, h, edge + 5, 667);
+            if (resolution == 0 || edge == 525) {
+                EXPECT_EQ(outside, black);
+                EXPECT_EQ(inside, white);
+            } else {
+                EXPECT_GT(outside[0], 0) << "blurred: the square bleeds out";
+                EXPECT_LT(inside[0], 255) << "blurred: the dark bleeds in";
+                EXPECT_EQ(outside[3], 255) << "the blurred picture stays opaque";
+            }
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
     auto offscreen = engine::SdlRenderer::CreateOffscreen(10, 10);
     ASSERT_TRUE(offscreen);

@@ -1,0 +1,149 @@
+// The stage scene drawn off-screen: the enemy on stage shows as its tinted, named skeleton where
+// it stands, and the pause blur covers the battle while a menu canvas stays sharp on top.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuMenuControllerBase.h"
+#include "game/GameContent.h"
+#include "game/StageScene.h"
+#include "stage/Enemy.h"
+#include "stage/GamePause.h"
+
+namespace {
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+class StageDrawTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(zuGame::RegisterGameContent(HALVORA_SOURCE_DIR "/assets"));
+        engine::SceneManager::RegisterScene(
+            "StageDraw", [](engine::Scene&) { zuGame::BuildStageScene(zuGame::StageEnemyTemplates()); });
+        ASSERT_TRUE(engine::SceneManager::LoadScene("StageDraw"));
+        auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+        ASSERT_TRUE(offscreen);
+        engine->SetRenderer(std::move(offscreen));
+        Step(3);
+    }
+
+    static zuGame::Enemy* EnemyOnStage() {
+        const auto enemies = engine::FindObjectsOfType<zuGame::Enemy>();
+        return enemies.size() == 1 ? enemies[0] : nullptr;
+    }
+
+    // Engine screen pixels (origin lower left) of the last frame.
+    Rgba At(int x, int y) const {
+        const std::size_t at =
+            (static_cast<std::size_t>(m_height - 1 - y) * static_cast<std::size_t>(m_width) +
+             static_cast<std::size_t>(x)) *
+            4;
+        return {m_rgba[at], m_rgba[at + 1], m_rgba[at + 2], m_rgba[at + 3]};
+    }
+    void ReadFrame() { m_rgba = engine->renderer()->ReadPixels(m_width, m_height); }
+    // Pixels of exactly this colour inside the screen rectangle.
+    int Count(engine::Rect r, Rgba colour) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                n += At(x, y) == colour;
+        return n;
+    }
+
+    std::vector<std::uint8_t> m_rgba;
+    int m_width = 0, m_height = 0;
+};
+
+TEST_F(StageDrawTest, TheEnemyOnStageIsDrawnAsItsTintedNamedSkeletonWhereItStands) {
+    zuGame::Enemy* enemy = EnemyOnStage();
+    ASSERT_NE(enemy, nullptr) << "the stage loop spawned one enemy";
+    const engine::SkeletonAnimation* skeleton = enemy->skeletonAnimation();
+    const engine::Vector3 feet = enemy->transform()->position();
+    const float scale = enemy->transform()->lossyScale().x;
+    EXPECT_GE(scale, 0.45f);
+    EXPECT_LE(scale, 0.5f);
+
+    const engine::DrawItem* drawn = nullptr;
+    for (const engine::DrawItem& item : engine->drawList().items())
+        if (item.kind == engine::DrawKind::Skeleton) {
+            EXPECT_EQ(drawn, nullptr) << "one skeleton on stage";
+            drawn = &item;
+        }
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(std::string(drawn->label), skeleton->skeletonName());
+    EXPECT_EQ(drawn->color, skeleton->color());
+    EXPECT_FLOAT_EQ(drawn->rect.x + drawn->rect.width / 2, feet.x);
+    EXPECT_FLOAT_EQ(drawn->rect.y, feet.y);
+    EXPECT_FLOAT_EQ(drawn->rect.width, skeleton->data()->size().x * scale);
+
+    // On screen: its outline and cross in its tint, above the point it stands on.
+    ReadFrame();
+    const engine::Vector3 low = engine::Camera::main()->WorldToScreenPoint(feet);
+    const float w = drawn->rect.width * 100, h = drawn->rect.height * 100;
+    const engine::Color tint = skeleton->color();
+    const Rgba tinted{Byte(tint.r), Byte(tint.g), Byte(tint.b), 255};
+    EXPECT_GT(Count({low.x - w / 2 - 1, low.y - 1, w + 2, h + 2}, tinted), static_cast<int>(2 * (w + h)));
+}
+
+TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
+    // A menu: a white panel on a canvas at the menus' order, clear of the enemy.
+    engine::GameObject* menu = engine::GameObject::Create("Menu");
+    menu->AddComponent<engine::RectTransform>();
+    menu->AddComponent<engine::Canvas>()->sortingOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder;
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->transform()->SetParent(menu->transform(), false);
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->anchoredPosition = {100, 200};
+    rect->sizeDelta = {200, 100};
+    panel->AddComponent<engine::Image>();
+    const engine::Rect panelRect{100, 200, 200, 100};
+    const engine::Rect battle{300, 640, 150, 160};  // the enemy and the marker at the centre
+    const Rgba white{255, 255, 255, 255};
+    const engine::Color bg = engine::Camera::main()->backgroundColor();
+    const Rgba background{Byte(bg.r), Byte(bg.g), Byte(bg.b), 255};
+
+    auto expectSharpPanel = [&] {
+        EXPECT_EQ(Count(panelRect, white), 200 * 100);
+        EXPECT_EQ(At(97, 250), background);
+        EXPECT_EQ(At(250, 303), background);
+    };
+    Step();
+    ReadFrame();
+    expectSharpPanel();
+    const int sharpBackground = Count(battle, background);
+
+    zuGame::GamePause::QuickPauseGame(true);
+    Step();
+    ReadFrame();
+    expectSharpPanel();
+    EXPECT_LT(Count(battle, background), sharpBackground / 2)
+        << "the enemy's lines are smeared over the battle";
+
+    zuGame::GamePause::ResumeGame();
+    Step(10);
+    ReadFrame();
+    expectSharpPanel();
+    EXPECT_EQ(Count(battle, background), sharpBackground) << "the blur is gone after the resume";
+}
+
+}  // namespace
