@@ -9,6 +9,7 @@
 #include "game/GameServices.h"
 #include "game/GlobalReferences.h"
 #include "game/SoundAssets.h"
+#include "game/StagePresentation.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
 #include "stage/GameMain.h"
@@ -47,6 +48,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     InstallGameServices();
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
+    RegisterStagePresentationTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

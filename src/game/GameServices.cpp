@@ -1,6 +1,8 @@
 #include "game/GameServices.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -8,13 +10,14 @@
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 #include "stage/SoundManager.h"
+#include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds, whether a stage change runs, and the facts of its enemies and hit boxes; the
-// effects and the item manager join when they exist.
+// The stage's sounds, whether a stage change runs, its presentation (opening, ending, shakes, slow
+// motion), and the facts of its enemies and hit boxes; the item manager joins when it exists.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -23,6 +26,13 @@ public:
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
     bool isStageChange() override { return StageMain::isStageChange(); }
+    void RequestStageIntro() override { StageEffect::RequestStageIntro(); }
+    void RequestStageEnding(std::function<void()> _onEnd) override {
+        StageEffect::RequestStageEnding(std::move(_onEnd));
+    }
+    void Shake_Lv1() override { StageEffect::Shake_Lv1(); }
+    void Shake_Lv2() override { StageEffect::Shake_Lv2(); }
+    void SlowTimeBossDead() override { StageEffect::SlowTimeBossDead(); }
 
     bool IsActive(const engine::Ref<Enemy>& _enemy) override {
         const Enemy* enemy = _enemy.get();

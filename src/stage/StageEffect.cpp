@@ -209,6 +209,9 @@ void StageEffect::RequestStageIntro() {
 
 engine::Sequence StageEffect::Opening() {
     // 1. Set-up: the opening over the stage, the art and the ship moved down, everything hidden.
+    // The art and its background are taken first: without art the opening must not move itself.
+    engine::Ref<engine::RectTransform> art = StageArtRect();
+    engine::Ref<engine::Image> stageBackground = StageBackground();
     auto prefab = engine::Resources::Load<engine::ObjectTemplate>(m_introPrefab);
     engine::GameObject* parent = m_stageParent.get();
     engine::GameObject* introObject =
@@ -220,13 +223,13 @@ engine::Sequence StageEffect::Opening() {
 
     engine::Vector2 artDefaultPos;
     engine::Vector3 artShift;
-    if (engine::RectTransform* art = StageArtRect()) {
-        artDefaultPos = art->anchoredPosition;
-        const engine::Vector3 before = WorldPositionOf(*art);
-        art->anchoredPosition.y -= art->rect().height;
-        artShift = WorldPositionOf(*art) - before;
+    if (engine::RectTransform* a = art.get()) {
+        artDefaultPos = a->anchoredPosition;
+        const engine::Vector3 before = WorldPositionOf(*a);
+        a->anchoredPosition.y -= a->rect().height;
+        artShift = WorldPositionOf(*a) - before;
     }
-    SetAlpha(StageBackground(), 0);
+    SetAlpha(stageBackground.get(), 0);
     engine::Vector3 shipDefaultPos;
     if (engine::GameObject* ship = Captain()) {
         shipDefaultPos = ship->transform()->position();
@@ -253,7 +256,7 @@ engine::Sequence StageEffect::Opening() {
         };
     };
     co_await Fade(1, EaseType::linear, 0, 1, image(&StageIntro::bg));
-    SetAlpha(StageBackground(), 1);
+    SetAlpha(stageBackground.get(), 1);
     if (intro && intro->particle()) intro->particle()->Play();
     co_await Waits::s_waitForSeconds_10;
     co_await Waits::s_waitForSeconds_05;
@@ -279,7 +282,7 @@ engine::Sequence StageEffect::Opening() {
             if (engine::RectTransform* t = textRef.get()) t->anchoredPosition.y = y;
         });
     }
-    StartSequence(Rise(artDefaultPos, shipDefaultPos));
+    StartSequence(Rise(art, artDefaultPos, shipDefaultPos));
     co_await Waits::s_waitForSeconds_10;
 
     // 6-7. The title in and out.
@@ -334,13 +337,13 @@ engine::Sequence StageEffect::Opening() {
     m_intro = 0;
 }
 
-engine::Sequence StageEffect::Rise(engine::Vector2 _artDefaultPos, engine::Vector3 _shipDefaultPos) {
-    engine::Ref<engine::RectTransform> art = StageArtRect();
+engine::Sequence StageEffect::Rise(engine::Ref<engine::RectTransform> _art, engine::Vector2 _artDefaultPos,
+                                   engine::Vector3 _shipDefaultPos) {
     engine::Ref<engine::GameObject> ship = Captain();
     StageIntro* intro = m_stageIntro.get();
     engine::Ref<engine::RectTransform> bg = intro ? intro->rtfBg() : nullptr;
     const engine::Vector3 shipStart = ship ? ship->transform()->position() : engine::Vector3{};
-    const engine::Vector2 artStart = art ? art->anchoredPosition : engine::Vector2{};
+    const engine::Vector2 artStart = _art ? _art->anchoredPosition : engine::Vector2{};
     const engine::Vector2 bgStart = bg ? bg->anchoredPosition : engine::Vector2{};
     const float bgHeight = bg ? bg->rect().height : 0;
     const double begin = engine::Time::time();
@@ -349,13 +352,13 @@ engine::Sequence StageEffect::Rise(engine::Vector2 _artDefaultPos, engine::Vecto
         if (engine::GameObject* s = ship.get())
             s->transform()->SetPosition(
                 {shipStart.x, shipStart.y + (_shipDefaultPos.y - shipStart.y) * t, shipStart.z});
-        if (engine::RectTransform* a = art.get())
+        if (engine::RectTransform* a = _art.get())
             a->anchoredPosition = {artStart.x, artStart.y + (_artDefaultPos.y - artStart.y) * t};
         if (engine::RectTransform* b = bg.get()) b->anchoredPosition = {bgStart.x, bgStart.y + bgHeight * t};
         if (t >= 1) break;
         co_await engine::NextFrame{};
     }
-    if (engine::RectTransform* a = art.get()) a->anchoredPosition = _artDefaultPos;
+    if (engine::RectTransform* a = _art.get()) a->anchoredPosition = _artDefaultPos;
     if (engine::GameObject* s = ship.get()) s->transform()->SetPosition(_shipDefaultPos);
 }
 

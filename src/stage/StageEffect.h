@@ -71,7 +71,8 @@ private:
 
     engine::Sequence SlowMotion();
     engine::Sequence Opening();
-    engine::Sequence Rise(engine::Vector2 _artDefaultPos, engine::Vector3 _shipDefaultPos);
+    engine::Sequence Rise(engine::Ref<engine::RectTransform> _art, engine::Vector2 _artDefaultPos,
+                          engine::Vector3 _shipDefaultPos);
     engine::Sequence Ending(EventCallBack _cb);
     // Waits for the main tab panel to report hidden, at most 2 s of real time.
     engine::Sequence HideMainTabs();

@@ -298,6 +298,18 @@ TEST_F(StageEffectTest, OpeningHidesThePlayThenBringsItBackAndCountsAsSeenOnlyAt
     EXPECT_EQ(hudImages[2]->color, (Color{0, 1, 0, 1}));
 }
 
+// Without stage art the opening is the stage parent's only child, and must not move itself.
+TEST_F(StageEffectTest, OpeningWithoutStageArtLeavesItselfInPlace) {
+    engine::DestroyImmediate(artRect->gameObject());
+    StageEffect::RequestStageIntro();
+    auto* intro = Find<zuGame::StageIntro>("test_intro(Clone)");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->GetComponent<engine::RectTransform>()->anchoredPosition, (Vector2{0, 0}));
+    EXPECT_EQ(captain->transform()->position(), (Vector3{0.5f, -3, 0}));
+    StepSeconds(42);
+    EXPECT_TRUE(zuGame::GRPlaylog::doneIntro());
+}
+
 TEST_F(StageEffectTest, OpeningWithoutItsTemplateIsSkippedAndKeepsTheEnemy) {
     zuGame::Enemy* enemy = SpawnEnemy();
     effect->m_introPrefab = "missing";
