@@ -104,7 +104,15 @@ void StageEffect::OnDestroy() {
 
 StageEffect* StageEffect::Require(const char* _operation) {
     StageEffect* effect = m_instance.get();
-    if (!effect) engine::Log::Error("StageEffect::", _operation, ": the scene has no stage effect");
+    if (!effect) {
+        engine::Log::Error("StageEffect::", _operation, ": the scene has no stage effect");
+        return nullptr;
+    }
+    // An inactive effect could start no sequence, and would leave what it changed as it was.
+    if (!effect->isActiveAndEnabled()) {
+        engine::Log::Error("StageEffect::", _operation, ": the stage effect is inactive");
+        return nullptr;
+    }
     return effect;
 }
 

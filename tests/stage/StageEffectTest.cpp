@@ -213,6 +213,16 @@ TEST_F(StageEffectTest, SlowMotionHoldsThenEasesBackToExactlyOneOnRealTime) {
     EXPECT_FALSE(effect->isSlowMotion());
 }
 
+// An inactive stage effect could not bring the time scale back, so it does not lower it.
+TEST_F(StageEffectTest, InactiveStageEffectStartsNoSlowMotionAndTheEndingStillCallsBack) {
+    effect->gameObject()->SetActive(false);
+    StageEffect::SlowTimeBossDead();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    int called = 0;
+    StageEffect::RequestStageEnding([&] { ++called; });
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(StageEffectTest, BossKilledWhilePausedGetsNoSlowMotion) {
     zuGame::GamePause::PauseGame(false);
     StageEffect::SlowTimeBossDead();
