@@ -265,7 +265,7 @@ engine::Sequence StageEffect::Opening() {
     };
     co_await Fade(1, EaseType::linear, 0, 1, image(&StageIntro::bg));
     SetAlpha(stageBackground.get(), 1);
-    if (intro && intro->particle()) intro->particle()->Play();
+    if (StageIntro* i = introHandle.get(); i && i->particle()) i->particle()->Play();
     co_await Waits::s_waitForSeconds_10;
     co_await Waits::s_waitForSeconds_05;
 
@@ -281,9 +281,9 @@ engine::Sequence StageEffect::Opening() {
     co_await Waits::s_waitForSeconds_05;
 
     // 5. The story scrolls up; when it is through, the stage and the ship rise into place.
-    if (intro && intro->rtfText2()) {
-        engine::RectTransform* text = intro->rtfText2();
-        const float bgHeight = intro->rtfBg() ? intro->rtfBg()->rect().height : 0;
+    if (StageIntro* i = introHandle.get(); i && i->rtfText2()) {
+        engine::RectTransform* text = i->rtfText2();
+        const float bgHeight = i->rtfBg() ? i->rtfBg()->rect().height : 0;
         const float target = text->rect().height + 10 + bgHeight;
         engine::Ref<engine::RectTransform> textRef = text;
         co_await Fade(24, EaseType::linear, text->anchoredPosition.y, target, [textRef](float y) {
