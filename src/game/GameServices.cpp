@@ -1,5 +1,6 @@
 #include "game/GameServices.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,13 +14,14 @@
 #include "stage/Enemy.h"
 #include "stage/ItemManager.h"
 #include "stage/SoundManager.h"
+#include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds, whether a stage change runs, the item manager's drops, and the facts of its
-// enemies and hit boxes; the effects join when they exist.
+// The stage's sounds, whether a stage change runs, its presentation (opening, ending, shakes, slow
+// motion), the item manager's drops, and the facts of its enemies and hit boxes.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -28,6 +30,13 @@ public:
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
     bool isStageChange() override { return StageMain::isStageChange(); }
+    void RequestStageIntro() override { StageEffect::RequestStageIntro(); }
+    void RequestStageEnding(std::function<void()> _onEnd) override {
+        StageEffect::RequestStageEnding(std::move(_onEnd));
+    }
+    void Shake_Lv1() override { StageEffect::Shake_Lv1(); }
+    void Shake_Lv2() override { StageEffect::Shake_Lv2(); }
+    void SlowTimeBossDead() override { StageEffect::SlowTimeBossDead(); }
 
     void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _mineralPerCoin,
                             int _maxCoinNum, bool _auto) override {

@@ -40,6 +40,12 @@ public:
     // `CharacterManager::IsDragCharacter`: the player is dragging that character.
     virtual bool IsDragCharacter(int id);
 
+    // `Captain::PlayOpeningAnimation` on the scene's captain: holds the ship's attack and plays its
+    // opening once, then its idle pose; nothing while the opening already plays.
+    virtual void PlayOpeningAnimation();
+    // `Captain::SetPauseAttack`: true holds the ship's attack one step more; false lets it attack.
+    virtual void SetPauseAttack(bool _pause);
+
     // `CrewComboAttack::comboFeverValue`: the combo-fever gauge. Setting is ignored while the combo
     // fever or its cool-down runs.
     virtual int comboFeverValue();
