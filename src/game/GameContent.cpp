@@ -12,6 +12,7 @@
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/SoundAssets.h"
+#include "game/StagePresentation.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
 #include "game/UfoSpotScene.h"
@@ -55,6 +56,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterLoadingScreenTemplate();
     RegisterItemTemplates();
     RegisterEffectTemplates();
+    RegisterStagePresentationTemplates();
     RegisterUfoTemplate();
     RegisterBootScene();
     RegisterStageScene();

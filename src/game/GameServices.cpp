@@ -1,5 +1,6 @@
 #include "game/GameServices.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,19 +10,21 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
 #include "rules/services/MenuServices.h"
+#include "rules/services/SpawnerServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 #include "stage/ItemManager.h"
 #include "stage/SoundManager.h"
 #include "stage/SpotManager.h"
+#include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
 
 namespace zuGame {
 namespace {
 
-// The stage's sounds, whether a stage change runs, the item manager's drops, the facts of its
-// enemies and hit boxes, and the pause of its spot and UFO spawners; the effects join when they exist.
+// The stage's sounds, whether a stage change runs, its presentation (opening, ending, shakes, slow
+// motion), the item manager's drops, and the facts of its enemies and hit boxes.
 class SoundStageServices final : public StageServices {
 public:
     void Play(SoundDataID _id) override { SoundManager::Play(_id); }
@@ -30,10 +33,14 @@ public:
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
     bool isStageChange() override { return StageMain::isStageChange(); }
-    void SpotOnPause() override { SpotManager::OnPause(); }
-    void SpotOnResume() override { SpotManager::OnResume(); }
-    void UFOOnPause() override { UFOManager::OnPause(); }
-    void UFOOnResume() override { UFOManager::OnResume(); }
+    void RequestStageIntro() override { StageEffect::RequestStageIntro(); }
+    void RequestStageEnding(std::function<void()> _onEnd) override {
+        StageEffect::RequestStageEnding(std::move(_onEnd));
+    }
+    void Shake_Lv1() override { StageEffect::Shake_Lv1(); }
+    void Shake_Lv2() override { StageEffect::Shake_Lv2(); }
+    void Shake_Shoot() override { StageEffect::Shake_Shoot(); }
+    void SlowTimeBossDead() override { StageEffect::SlowTimeBossDead(); }
 
     void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _mineralPerCoin,
                             int _maxCoinNum, bool _auto) override {
@@ -69,6 +76,37 @@ public:
         if (!box) return std::nullopt;
         const engine::Bounds b = box->bounds();
         return Bounds{b.min(), b.max()};
+    }
+};
+
+// The pause switches of the stage's spot, UFO and pick-up spawners.
+class StageSpawnerServices final : public SpawnerServices {
+public:
+    void OnPause(Spawner _spawner) override {
+        switch (_spawner) {
+            case Spawner::Spot:
+                SpotManager::OnPause();
+                break;
+            case Spawner::UFO:
+                UFOManager::OnPause();
+                break;
+            case Spawner::Item:
+                ItemManager::OnPause();
+                break;
+        }
+    }
+    void OnResume(Spawner _spawner) override {
+        switch (_spawner) {
+            case Spawner::Spot:
+                SpotManager::OnResume();
+                break;
+            case Spawner::UFO:
+                UFOManager::OnResume();
+                break;
+            case Spawner::Item:
+                ItemManager::OnResume();
+                break;
+        }
     }
 };
 
@@ -124,6 +162,8 @@ void InstallGameServices() {
     zuSystem::zuSoundServices::Install(&menuSound);
     static StageSceneMenuServices menus;
     MenuServices::Install(&menus);
+    static StageSpawnerServices spawners;
+    SpawnerServices::Install(&spawners);
 }
 
 }  // namespace zuGame

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,12 +17,14 @@
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
 #include "game/SoundAssets.h"
+#include "game/StagePresentation.h"
 #include "game/UfoSpotScene.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
 #include "stage/GameFader.h"
 #include "stage/GamePause.h"
 #include "stage/StageCollider.h"
+#include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/VfxPlayManager.h"
 
@@ -109,6 +112,9 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     camera->AddComponent<engine::Camera>()->SetSharpFromCanvasOrder(
         zuSystem::zuMenuControllerBase::kMenuCanvasOrder);
     auto* gauss = camera->AddComponent<zuSystem::zuGauss>();
+    // The stage's shakes move the view.
+    auto* shakes = camera->AddComponent<engine::Animator>();
+    AddStageShakes(*shakes);
 
     BuildSoundManager(*engine::GameObject::Create("SoundManager"));
     engine::GameObject::Create("GamePause")->AddComponent<GamePause>()->m_gauss = gauss;
@@ -122,7 +128,13 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     stageMain->m_enemyCollisionToCaptain = BuildHitBox("EnemyCollisionToCaptain");
     stageMain->m_enemyCollisionToCrew = BuildHitBox("EnemyCollisionToCrew");
     stageMain->enemyParent = engine::GameObject::Create("EnemyParent");
-    stageMain->m_stageDataParent = engine::GameObject::Create("StageDataParent");
+    // The stage art is UI on a world canvas one reference screen big, behind every world object.
+    engine::GameObject* stageData = engine::GameObject::Create("StageDataParent");
+    auto* stageCanvas = stageData->AddComponent<engine::Canvas>();
+    stageCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    stageCanvas->sortingOrder = -100;
+    stageData->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::kReferenceSize;
+    stageMain->m_stageDataParent = stageData;
     BuildItemManager();
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
@@ -135,6 +147,20 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     FullRect(*fader);
     fader->AddComponent<engine::Image>();
     fader->AddComponent<GameFader>();
+
+    // The main tab panel's canvas (its panel comes with the HUD) and the ending's, in front of it.
+    auto* mainTabs = engine::GameObject::Create("CanvasMainTabBase")->AddComponent<engine::Canvas>();
+    mainTabs->sortingOrder = 10;
+    auto* endingCanvas = engine::GameObject::Create("CanvasEnding")->AddComponent<engine::Canvas>();
+    endingCanvas->sortingOrder = 50;
+    auto* effect = engine::GameObject::Create("StageEffect")->AddComponent<StageEffect>();
+    effect->m_animator = shakes;
+    effect->m_stageParent = stageData;
+    effect->m_introPrefab = kStageIntroTemplate;
+    effect->m_endingPrefab = kStageEndingTemplate;
+    effect->m_endingParentCanvas = endingCanvas;
+    effect->m_canvasMainTabBase = mainTabs;
+
     // The UFOs' flight and the spots' areas are fractions of the safe area.
     engine::GameObject* safeArea = Child("SafeArea", *canvas);
     canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);

@@ -1,7 +1,8 @@
 #pragma once
-// The stage scene's objects: its own copy of the global root, the camera with its blur, the scene
-// managers (sound, fader, pause, effects), the stage loop with its two enemy hit boxes and its
-// enemy templates (built on the enemy skeletons), and the tap area.
+// The stage scene's objects: its own copy of the global root, the camera with its blur and shakes,
+// the scene managers (sound, fader, pause, effects), the stage loop with its two enemy hit boxes,
+// its enemy templates (built on the enemy skeletons) and its art parent, the tap area, and the
+// presentation (opening, ending) with the main tab panel's canvas.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -16,6 +16,12 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    void FitToRect();
+
+    engine::Rect m_fittedScreenRect;
 };
 
 }  // namespace zuGame

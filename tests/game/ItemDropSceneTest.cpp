@@ -72,12 +72,13 @@ TEST_F(ItemDropSceneTest, AKillsCoinsFlyIntoTheCounterAndReachTheWalletOnce) {
 }
 
 TEST_F(ItemDropSceneTest, TapsReachAWaitingBatteryAndATapItemBeforeTheStage) {
-    // The stage's tap area over the whole view, as its laid-out rectangle makes it.
-    std::vector<zuGame::StageCollider*> areas = engine::FindObjectsOfType<zuGame::StageCollider>();
-    ASSERT_EQ(areas.size(), 1u);
-    areas[0]->m_collision->SetSize({20, 30});
+    // The stage's tap area covers the whole view once its rectangle is laid out: an empty spot
+    // near a corner of the screen taps the enemy.
+    GRStage::remainEnemyDropItemTouhCount(100);
     const int countdown = GRStage::remainEnemyDropItemTouhCount();
-    TapWorld({1, -3, 0});
+    const engine::Vector2 nearCorner{engine::Screen::width() * 0.02f, engine::Screen::height() * 0.98f};
+    engine->pointerInput().Tap(nearCorner);
+    Step();
     ASSERT_EQ(GRStage::remainEnemyDropItemTouhCount(), countdown - 1) << "an empty spot taps the enemy";
 
     const engine::Vector3 at = GRStage::spawnEnemyPos();

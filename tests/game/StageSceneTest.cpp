@@ -19,6 +19,7 @@
 #include "stage/GameFader.h"
 #include "stage/GamePause.h"
 #include "stage/StageCollider.h"
+#include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/VfxPlayManager.h"
 
@@ -62,6 +63,7 @@ TEST_F(StageSceneTest, IsRefusedWithFewerThanFiveEnemyTemplatesAndBuiltWithFive)
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::GameFader>(true).size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::GamePause>().size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::VfxPlayManager>().size(), enough ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<zuGame::StageEffect>().size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), enough ? 1u : 0u);
         const auto loops = engine::FindObjectsOfType<zuGame::StageMain>();
         ASSERT_EQ(loops.size(), enough ? 1u : 0u);

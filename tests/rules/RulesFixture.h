@@ -20,6 +20,7 @@
 #include "rules/services/CharacterServices.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
+#include "rules/services/SpawnerServices.h"
 #include "rules/services/StageServices.h"
 
 namespace rulestest {
@@ -48,6 +49,11 @@ public:
     void DisableBuff(BuffType _type) override {
         log.Add("DisableBuff(" + std::to_string(static_cast<int>(_type)) + ")");
     }
+    // The captain's object, when a test gives one.
+    engine::GameObject* captain = nullptr;
+    engine::GameObject* GetCharacterObject(int id) override { return id == 0 ? captain : nullptr; }
+    void PlayOpeningAnimation() override { log.Add("PlayOpeningAnimation()"); }
+    void SetPauseAttack(bool _pause) override { log.Add("SetPauseAttack(" + std::to_string(_pause) + ")"); }
     // The combo-fever gauge; `comboFeverLocked` stands for a running fever or cool-down.
     int comboFever = 0;
     bool comboFeverLocked = false;
@@ -58,12 +64,14 @@ public:
 };
 
 // Dialogs answer `dialogAnswer` at once; the warp confirmation answers `warpAnswer`; transitions
-// run BEGIN then END.
+// run BEGIN then END. The shared dialog reads as open while `dialogShown` is set.
 class RecordingMenuServices final : public zuGame::MenuServices {
 public:
     CallLog log;
     bool dialogAnswer = false;
     bool warpAnswer = false;
+    bool dialogShown = false;
+    bool IsShow() override { return dialogShown; }
 
     DefaultData ShowDefaultDialog(DialogCallBack _cb, PasuType _pauseType, bool) override {
         log.Add("ShowDefaultDialog(" + std::to_string(static_cast<int>(_pauseType)) + ")");
@@ -227,6 +235,18 @@ public:
     }
 };
 
+// Every pause and resume of a spawner, as "OnPause(<spawner>)" and "OnResume(<spawner>)".
+class RecordingSpawnerServices final : public zuGame::SpawnerServices {
+public:
+    CallLog log;
+    void OnPause(Spawner _spawner) override {
+        log.Add("OnPause(" + std::to_string(static_cast<int>(_spawner)) + ")");
+    }
+    void OnResume(Spawner _spawner) override {
+        log.Add("OnResume(" + std::to_string(static_cast<int>(_spawner)) + ")");
+    }
+};
+
 // The sample tables, imported once per process and shared by every test's table manager.
 struct SharedTables {
     template <class T>
@@ -298,6 +318,7 @@ protected:
         zuGame::MenuServices::Install(&menus);
         zuGame::StageServices::Install(&stage);
         zuGame::HudServices::Install(&hud);
+        zuGame::SpawnerServices::Install(&spawners);
     }
 
     // The device's (and so the game clock's) current UTC time.
@@ -309,6 +330,7 @@ protected:
     RecordingMenuServices menus;
     RecordingStageServices stage;
     RecordingHudServices hud;
+    RecordingSpawnerServices spawners;
 
 private:
     static std::int64_t Now() {

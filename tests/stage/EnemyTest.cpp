@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
@@ -435,18 +436,39 @@ TEST_F(EnemyTest, HitBoxesForwardToTheCurrentEnemy) {
     EXPECT_FALSE(target->OnDamage(5, kCrew));
 }
 
-TEST_F(EnemyTest, TheStageAreaTakesItsRectangleSizeOnceLaidOut) {
-    for (bool laidOut : {true, false}) {
-        GameObject* area = GameObject::Create("StageCollider");
-        area->SetActive(false);
-        auto* rect = area->AddComponent<engine::RectTransform>();
-        if (laidOut) rect->SetLaidOut({0, 0, 750, 1334}, {0, 0, 750, 1334});
-        auto* box = area->AddComponent<engine::BoxCollider2D>();
-        box->SetSize({4, 5});
-        area->AddComponent<zuGame::StageCollider>()->m_collision = box;
-        area->SetActive(true);
-        // Without a layout yet, the template's size stands rather than an empty area.
-        EXPECT_EQ(box->size(), laidOut ? engine::Vector2(750, 1334) : engine::Vector2(4, 5));
+TEST_F(EnemyTest, TheStageAreaCoversWhatItsLaidOutRectangleCoversOnScreen) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    const auto* camera = cameraObject->AddComponent<engine::Camera>();
+    const auto world = [&](float x, float y) { return camera->ScreenToWorldPoint({x, y, 0}); };
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+
+    GameObject* area = GameObject::Create("StageCollider");
+    area->SetActive(false);
+    area->transform()->SetPosition({1, 2, 50});
+    auto* rect = area->AddComponent<engine::RectTransform>();
+    auto* box = area->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({4, 5});
+    area->AddComponent<zuGame::StageCollider>()->m_collision = box;
+    area->SetActive(true);
+    Step();
+    // Before a layout the template's size stands rather than an empty area.
+    EXPECT_EQ(box->size(), engine::Vector2(4, 5));
+
+    struct Case {
+        engine::Rect screen;
+    };
+    for (const Case& c : {Case{{0, 0, w, h}}, Case{{0, h / 2, w / 2, h / 2}}}) {
+        rect->SetLaidOut(c.screen, c.screen);
+        Step();
+        const engine::Vector3 lo = world(c.screen.x, c.screen.y);
+        const engine::Vector3 hi = world(c.screen.x + c.screen.width, c.screen.y + c.screen.height);
+        EXPECT_NEAR(box->size().x, hi.x - lo.x, 1e-4);
+        EXPECT_NEAR(box->size().y, hi.y - lo.y, 1e-4);
+        // The offset is from the object's own position to the rectangle's centre in the world.
+        EXPECT_NEAR(box->offset().x, (lo.x + hi.x) / 2 - 1, 1e-4);
+        EXPECT_NEAR(box->offset().y, (lo.y + hi.y) / 2 - 2, 1e-4);
     }
 }
 

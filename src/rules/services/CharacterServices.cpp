@@ -18,6 +18,14 @@ bool CharacterServices::IsDragCharacter(int id) {
     return false;
 }
 
+void CharacterServices::PlayOpeningAnimation() {
+    engine::Log::Debug("captain not built: no opening animation");
+}
+
+void CharacterServices::SetPauseAttack(bool _pause) {
+    engine::Log::Debug("captain not built: SetPauseAttack(", _pause, ") ignored");
+}
+
 int CharacterServices::GetCharacterID(const engine::GameObject&) {
     return -1;
 }

@@ -41,6 +41,11 @@ public:
     // `CharacterManager::IsDragCharacter`: the player is dragging that character.
     virtual bool IsDragCharacter(int id);
 
+    // `Captain::PlayOpeningAnimation` on the scene's captain: holds the ship's attack and plays its
+    // opening once, then its idle pose; nothing while the opening already plays.
+    virtual void PlayOpeningAnimation();
+    // `Captain::SetPauseAttack`: true holds the ship's attack one step more; false lets it attack.
+    virtual void SetPauseAttack(bool _pause);
     // The character whose collider is on this object, as a spot's trigger recognises it: its `Crew`
     // component's `nameType`, else 0 for its `Captain` component, else -1 (neither).
     virtual int GetCharacterID(const engine::GameObject& _object);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "rules/save/SaveDataManager.h"
-#include "rules/services/StageServices.h"
+#include "rules/services/SpawnerServices.h"
 
 namespace zuGame {
 
@@ -72,12 +72,12 @@ void MenuServices::ShowStageChange(int, StageChangeCallBack _cb) {
 void MenuServices::ShowWarp(int, StageChangeCallBack _cb) {
     // The warp menu's execute step stops the spots and the UFOs; its screen lets them go again at
     // its end.
-    StageServices& stage = StageServices::Get();
-    stage.SpotOnPause();
-    stage.UFOOnPause();
+    SpawnerServices& spawners = SpawnerServices::Get();
+    spawners.OnPause(SpawnerServices::Spawner::Spot);
+    spawners.OnPause(SpawnerServices::Spawner::UFO);
     RunTransition("ShowWarp", _cb);
-    stage.SpotOnResume();
-    stage.UFOOnResume();
+    spawners.OnResume(SpawnerServices::Spawner::Spot);
+    spawners.OnResume(SpawnerServices::Spawner::UFO);
 }
 
 void MenuServices::ShowWarpMenu(WarpCallBack _cb) {

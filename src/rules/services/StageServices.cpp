@@ -81,22 +81,6 @@ void StageServices::CreateBonusBatteryByWorldPos(const engine::Vector3&, float, 
     engine::Log::Debug("item manager not built: ", _battery, " bonus batteries not dropped");
 }
 
-void StageServices::SpotOnPause() {
-    engine::Log::Debug("stage not built: no spots to pause");
-}
-
-void StageServices::SpotOnResume() {
-    engine::Log::Debug("stage not built: no spots to resume");
-}
-
-void StageServices::UFOOnPause() {
-    engine::Log::Debug("stage not built: no UFOs to pause");
-}
-
-void StageServices::UFOOnResume() {
-    engine::Log::Debug("stage not built: no UFOs to resume");
-}
-
 bool StageServices::IsActive(const engine::Ref<Enemy>&) {
     return false;
 }

@@ -1,10 +1,9 @@
 #pragma once
 // What the rules ask of the stage subsystem: sounds, the option switches of the sound masters,
 // whether a stage change is running, the pick-ups of the item manager and the facts of the enemy on
-// stage and its hit boxes, and the pause of the spot and UFO spawners. Reached through
-// `StageServices::Get()` (see ServiceSlot.h); the bodies here are the stand-in form: silent, no stage
-// change runs, the ending ends at once, nothing shakes, no pick-up is made, no enemy is active, no hit
-// box has bounds and no spawner is paused.
+// stage and its hit boxes. Reached through `StageServices::Get()` (see ServiceSlot.h); the bodies
+// here are the stand-in form: silent, no stage change runs, the ending ends at once, nothing shakes, no
+// pick-up is made, no enemy is active and no hit box has bounds.
 #include <functional>
 #include <optional>
 
@@ -68,13 +67,6 @@ public:
     // `ItemManager::CreateBonusBatteryByWorldPos`: a cloud of reward batteries.
     virtual void CreateBonusBatteryByWorldPos(const engine::Vector3& _pos, float _radius, int _battery,
                                               bool _immediate);
-
-    // `SpotManager::OnPause`, `OnResume` and `UFOManager::OnPause`, `OnResume`: the warp screen
-    // stops the spots and sends the UFO away while it runs.
-    virtual void SpotOnPause();
-    virtual void SpotOnResume();
-    virtual void UFOOnPause();
-    virtual void UFOOnResume();
 
     // The enemy exists and its object is active; false for none.
     virtual bool IsActive(const engine::Ref<Enemy>& _enemy);

@@ -1,0 +1,81 @@
+// The stage presentation in the booted game: the opening plays for a new game and not for a
+// returning one, and the ending at the last stage is followed by its stage change.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "ScratchDir.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/DataFolder.h"
+#include "game/GameContent.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
+#include "rules/save/SaveDataManager.h"
+#include "rules/services/StageServices.h"
+#include "stage/Enemy.h"
+#include "stage/StageEffect.h"
+
+namespace {
+
+using engine::GameObject;
+using zuGame::GRPlaylog;
+using zuGame::StageEffect;
+
+class StagePresentationTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::DataFolder::SetOverride(scratch.path().string());
+        ASSERT_TRUE(zuGame::RegisterGameContent(HALVORA_SOURCE_DIR "/assets"));
+    }
+    // Long enough for a clock that never becomes ready and the scene load after it.
+    void Boot() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+        Step(120);
+    }
+    void Relaunch() {
+        EngineFixture::TearDown();
+        SetUp();
+        Boot();
+    }
+
+    ScratchDir scratch;
+};
+
+TEST_F(StagePresentationTest, ANewGamePlaysTheOpeningOnceAndAReturningOneGoesStraightToPlay) {
+    Boot();
+    StageEffect* effect = StageEffect::instance();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->isIntro());
+    ASSERT_NE(GameObject::Find("StageIntro(Clone)"), nullptr);
+    zuGame::Enemy* enemy = zuGame::GRStage::spawnEnemy().get();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FALSE(enemy->gameObject()->activeSelf());
+
+    Step(60 * 45);
+    EXPECT_FALSE(effect->isIntro());
+    EXPECT_TRUE(GRPlaylog::doneIntro());
+    EXPECT_EQ(GameObject::Find("StageIntro(Clone)"), nullptr);
+    EXPECT_TRUE(zuGame::GRStage::spawnEnemy()->gameObject()->activeSelf());
+    ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
+
+    Relaunch();
+    ASSERT_NE(StageEffect::instance(), nullptr);
+    EXPECT_FALSE(StageEffect::instance()->isIntro());
+    EXPECT_EQ(GameObject::Find("StageIntro(Clone)"), nullptr);
+}
+
+// The stage loop asks for the ending through the stage seam; the stage change comes after it.
+TEST_F(StagePresentationTest, TheEndingRunsThroughTheStageSeamAndCallsBackOnce) {
+    Boot();
+    Step(60 * 45);
+    int called = 0;
+    zuGame::StageServices::Get().RequestStageEnding([&] { ++called; });
+    ASSERT_TRUE(StageEffect::instance()->isEnding());
+    ASSERT_NE(GameObject::Find("StageEnding(Clone)"), nullptr);
+    Step(60 * 40);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(StageEffect::instance()->isEnding());
+    EXPECT_EQ(GameObject::Find("StageEnding(Clone)"), nullptr);
+}
+
+}  // namespace
