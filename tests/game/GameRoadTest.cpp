@@ -76,7 +76,8 @@ protected:
 
 TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {
     Start();
-    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    // A new game plays the opening (some forty seconds) before the first enemy comes.
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GRPlaylog::doneIntro(); }, 60 * 60));
     EXPECT_EQ(GRStage::stageNo(), 1);
     EXPECT_EQ(GRPlaylog::bootCount(), 1);
     const double startMineral = GRInventory::mineral();
@@ -130,6 +131,7 @@ TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {
 // The boss of stage 5 opens the next sector through the stage-change screen, which saves the game.
 TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSaves) {
     PrepareSave([] {
+        GRPlaylog::doneIntro(true);
         GRStage::stageNo(5);
         GRPlaylog::maxStageNo(5);
         GRStage::enemyNo(GRStage::ComputeEnemyNum(5) + 1);

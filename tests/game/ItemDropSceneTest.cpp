@@ -13,6 +13,7 @@
 #include "engine/device/DataFolder.h"
 #include "game/GameContent.h"
 #include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "stage/AttackCharacterType.h"
 #include "stage/Battery.h"
@@ -34,7 +35,10 @@ protected:
         engine::DataFolder::SetOverride(scratch.path().string());
         ASSERT_TRUE(zuGame::RegisterGameContent(HALVORA_SOURCE_DIR "/assets"));
         ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
-        Step(120);
+        // A new game: the opening plays before the first enemy comes.
+        for (int i = 0; i < 60 * 60 && !zuGame::GRPlaylog::doneIntro(); ++i) Step();
+        ASSERT_TRUE(zuGame::GRPlaylog::doneIntro());
+        ASSERT_NE(GRStage::spawnEnemy().get(), nullptr);
         ASSERT_NE(ItemManager::instance(), nullptr);
     }
     template <class Item>
