@@ -2,11 +2,14 @@
 // pays once for a finished video and nothing otherwise, and the warp pauses spots and UFOs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "EngineFixture.h"
 #include "ScratchDir.h"
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
@@ -23,6 +26,7 @@
 #include "rules/GameEvents.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/services/MenuServices.h"
+#include "stage/Battery.h"
 #include "stage/Spot.h"
 #include "stage/SpotManager.h"
 #include "stage/StageMain.h"
@@ -175,6 +179,21 @@ TEST_F(UfoSpotGameTest, TheWarpEndsTheSpotsSendsTheUFOAwayAndLetsThemGoAfterward
     Step(30, kFrame);
     EXPECT_FALSE(spot->gameObject()->activeSelf());
     EXPECT_FALSE(UFOManager::instance()->spawnUFO());
+}
+
+TEST_F(UfoSpotGameTest, ABatteryPresentReachesTheItemManagerAsFlyingBatteries) {
+    Boot();
+    UFOManager::instance()->RecieveReward(UFOManager::RewardType::Battery);
+    int objects = 0, batteries = 0;
+    for (const zuGame::Battery* battery : engine::FindObjectsOfType<zuGame::Battery>()) {
+        if (battery->state() == zuGame::Battery::State::Invalid) continue;
+        ++objects;
+        batteries += battery->battery();
+    }
+    const int present = zuGame::GamedataManager::GDCommon()->ufoDropBatteryNum();
+    EXPECT_EQ(batteries, present);
+    EXPECT_EQ(objects, std::min(10, present));
+    EXPECT_EQ(GRPlaylog::recieveUFOPresentNum(), 1);
 }
 
 }  // namespace
