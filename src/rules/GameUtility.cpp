@@ -16,6 +16,7 @@
 #include "data/Rounding.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
+#include "engine/device/ApplicationInfo.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
@@ -426,6 +427,10 @@ void GameUtility::ResumeGame() {
 
 engine::TimeSpan GameUtility::ElaspedGameTime() {
     return s_elaspedTime ? s_elaspedTime->Elapsed() : engine::TimeSpan();
+}
+
+const std::string& GameUtility::version() {
+    return engine::ApplicationInfo::version();
 }
 
 // --- Geometry ---

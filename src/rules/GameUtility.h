@@ -7,6 +7,7 @@
 // Also the start of play, the play-time stopwatch and the range the characters may be dragged in.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "data/CaptainCommandDef.h"
 #include "data/CrewSkillEffectDef.h"
@@ -104,6 +105,8 @@ public:
     static void ResumeGame();
     // Play time since StartGame, without the stopped stretches; zero before StartGame.
     static engine::TimeSpan ElaspedGameTime();
+    // The application's version text, as the platform reports it.
+    static const std::string& version();
 
     // Whether two segments cross in the x/y plane; touching or collinear segments do not.
     static bool IntersectLine2D(const engine::Vector3& _p1, const engine::Vector3& _p2,
