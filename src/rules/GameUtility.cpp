@@ -74,6 +74,7 @@ void GameUtility::ResetStatics() {
     s_characterMoveRnageMax = {};
     ResetCrewEffect();
     m_energyMax_CaptainCommand = 0;
+    s_fixedStartSeed.reset();
 }
 
 void GameUtility::ResetCrewEffect() {
@@ -402,7 +403,8 @@ void GameUtility::StartGame(bool _doneIntro) {
     const std::int64_t localTicks =
         engine::DateTime::UtcNow().Ticks() +
         static_cast<std::int64_t>(LocalUtcOffsetSeconds()) * engine::TimeSpan::TicksPerSecond;
-    engine::Random::InitState(static_cast<std::uint32_t>(static_cast<std::uint64_t>(localTicks)));
+    engine::Random::InitState(
+        s_fixedStartSeed.value_or(static_cast<std::uint32_t>(static_cast<std::uint64_t>(localTicks))));
     StageServices::Get().StartGame();
     if (_doneIntro) {
         StageServices::Get().Play(SoundDataID::MainBGM);

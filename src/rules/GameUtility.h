@@ -5,6 +5,7 @@
 // Most stats are percentages with a "Ratio" twin that divides by 100.
 //
 // Also the start of play, the play-time stopwatch and the range the characters may be dragged in.
+#include <cstdint>
 #include <optional>
 
 #include "data/CaptainCommandDef.h"
@@ -95,6 +96,9 @@ public:
     // The start of play: seeds the shared generator, starts the sound masters, plays the main music
     // (or asks for the intro), starts a new play-time stopwatch and measures the move range.
     static void StartGame(bool _doneIntro);
+    // A run asked for with a fixed seed (tests, benchmarks, the soak) seeds the start of play with
+    // it instead of the clock, so that the whole run repeats; none restores the clock.
+    static void FixStartSeed(std::optional<std::uint32_t> _seed) { s_fixedStartSeed = _seed; }
     // Pause and continue the play-time stopwatch; nothing before StartGame.
     static void StopGame();
     static void ResumeGame();
@@ -114,6 +118,7 @@ public:
     static MoveRange characterMoveRange() { return {s_characterMoveRnageMin, s_characterMoveRnageMax}; }
 
 private:
+    static inline std::optional<std::uint32_t> s_fixedStartSeed;
     static void ResetStatics();
     static const bool s_resetRegistered;
 
