@@ -23,6 +23,7 @@
 #include "game/GameRun.h"
 #include "game/InputScript.h"
 #include "game/ScriptPlayer.h"
+#include "rules/GameUtility.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
         if (!script) return Usage(error.c_str());
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    // As the program does before its engine: a fixed seed also seeds the start of play.
     if (options.seed) engine::Random::InitState(*options.seed);
+    zuGame::GameUtility::FixStartSeed(options.seed);
 
     engine::Engine engine;
     if (!zuGame::SetUpGame(engine, options, false, error)) {
