@@ -29,6 +29,8 @@ bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed
         }
         engine.SetRenderer(std::move(offscreen));
     }
+    // Nothing reads the frames of a headless run that saves none.
+    if (!windowed && options.screenshot.empty()) engine.SetDrawListWithoutRenderer(false);
     if (auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer())) {
         renderer->SetLabelFont(engine::Resources::Load<engine::Font>("DejaVuSans"));
         // A window's frame is read back before it is shown, or it cannot be saved.

@@ -80,6 +80,9 @@ public:
     FramePhases& phases() { return m_phases; }
     // The draw list of the current frame (complete once the Draw slot has run).
     DrawList& drawList() { return *m_drawList; }
+    // Without a renderer the draw list is still made each frame, for whoever reads it, unless this
+    // is switched off (a headless run that draws nothing saves the walk of every canvas).
+    void SetDrawListWithoutRenderer(bool collect) { m_drawListWithoutRenderer = collect; }
     void AddDrawSource(DrawSource* source);
     void RemoveDrawSource(DrawSource* source);
 
@@ -163,6 +166,7 @@ private:
     int m_screenHeight = 1334;
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
+    bool m_drawListWithoutRenderer = true;
     FramePhases m_phases;
     std::unique_ptr<DrawList> m_drawList;
     std::vector<DrawSource*> m_drawSources;

@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CountingRenderer.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -69,6 +71,24 @@ TEST_F(PlaceholderPassTest, AnObjectLosesItsPlaceholderWhileAComponentShowsIt) {
     engine::Destroy(camera);
     Step();
     EXPECT_EQ(markers(), 1);
+}
+
+// A headless run that draws nothing can switch the draw list off; a renderer draws all the same.
+TEST_F(PlaceholderPassTest, TheDrawListWithoutARendererCanBeSwitchedOff) {
+    engine::GameObject* canvas = engine::GameObject::Create("canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* panel = engine::GameObject::Create("panel");
+    panel->transform()->SetParent(canvas->transform(), false);
+    panel->AddComponent<engine::RectTransform>();
+    panel->AddComponent<engine::Image>();
+    Step();
+    EXPECT_EQ(engine->drawList().items().size(), 1u) << "made for whoever reads it";
+    engine->SetDrawListWithoutRenderer(false);
+    Step();
+    EXPECT_TRUE(engine->drawList().empty());
+    engine->SetRenderer(std::make_unique<CountingRenderer>());
+    Step();
+    EXPECT_FALSE(engine->drawList().empty());
 }
 
 }  // namespace
