@@ -81,6 +81,9 @@ void BuildCharacters() {
     auto* box = ship->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
     box->SetOffset({0, size.y * 0.5f});
+    // The editor's starting pose of both skeletons.
+    for (engine::SkeletonAnimation* animation : {body, blaster})
+        animation->state().SetAnimation(0, "idle", true);
     auto* gun = ship->AddComponent<WeaponGun>();
     gun->bulletPrefab = kGunBulletTemplate;
     auto* captain = ship->AddComponent<Captain>();
