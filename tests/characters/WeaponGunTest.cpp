@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ShipFixture.h"
+#include "engine/core/Camera.h"
+#include "engine/core/PointerInput.h"
 #include "engine/fx/ParticleSystem.h"
 #include "framework/zuPrefabFactory.h"
 #include "rules/GRCaptain.h"
@@ -94,6 +96,13 @@ TEST_F(WeaponGunTest, ATrailShotShowsItsTrailAndTheNextNormalShotOfTheSameBullet
     EXPECT_FALSE(again->trailOn());
     EXPECT_EQ(again->subBullet(0), nullptr);
     EXPECT_FALSE(again->fading());
+}
+
+TEST_F(WeaponGunTest, ABulletUnderTheFingerLeavesTheTapToWhatIsBehindIt) {
+    BulletGun* bullet = Fire(GunBulletType::Normal).at(0);
+    Step(1, kFrame);
+    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(bullet->transform()->position());
+    EXPECT_NE(engine->pointerInput().RaycastFront(screen.xy()), bullet->gameObject());
 }
 
 // A side bullet that went back to its pool is no longer its old main bullet's: a new shot reusing
