@@ -47,7 +47,7 @@ void RegisterShipTemplates() {
     engine::Resources::RegisterTemplate(kGunBulletTemplate, [](engine::GameObject& root) {
         // Out of the pointer's way: a bullet passing under a finger must not take the tap meant for
         // a pick-up, a UFO or the enemy behind it.
-        // X
+        root.SetLayer(engine::ColliderRaycaster::kIgnoreRaycastLayer);
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite->size = {0.12f, 0.3f};
         sprite->sortingOrder = kBulletSortingOrder;
