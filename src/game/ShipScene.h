@@ -11,8 +11,10 @@ class zuPrefabFactory;
 namespace zuGame {
 
 inline constexpr const char* kGunBulletTemplate = "bullet_gun";
-// Where the scene puts the ship: low in the middle, in front of the stage's tap area.
-inline constexpr engine::Vector3 kCaptainStartPos{0, -2.6f, -1};
+// Where the scene puts the ship: low in the middle. At the pick-ups' z, so that taps meet, front to
+// back, a pick-up (which joins the world when it appears), then the ship, then the stage's tap area
+// (which joined with the scene, before the ship).
+inline constexpr engine::Vector3 kCaptainStartPos{0, -2.6f, 0};
 
 void RegisterShipTemplates();
 // Lists the gun bullet in the factory's templates, pooled.

@@ -7,9 +7,13 @@
 #include "ShipFixture.h"
 #include "data/GDCaptainModule.h"
 #include "data/GamedataManager.h"
+#include "engine/core/Camera.h"
+#include "engine/core/PointerInput.h"
 #include "rules/GRCaptain.h"
 #include "rules/GameEvents.h"
 #include "rules/services/CharacterServices.h"
+#include "stage/ItemManager.h"
+#include "stage/Memory.h"
 
 namespace {
 using shiptest::kFrame;
@@ -78,6 +82,24 @@ TEST_F(CaptainAttackTest, TapsShootEvenWhilePausedButNotDuringADrag) {
     EXPECT_FALSE(ship->isTaping());
     EXPECT_EQ(BlasterAnimation(), "idle");
     ship->OnEndDrag(data);
+}
+
+// Front to back: a pick-up lying over the ship, the ship, the stage's tap area.
+TEST_F(CaptainAttackTest, APickUpOverTheShipTakesTheTapAndTheShipTakesItsOwn) {
+    const engine::Vector3 middle = ship->transform()->position() + engine::Vector3{0, 0.5f, 0};
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(middle);
+    engine::PointerInput& input = engine->pointerInput();
+    EXPECT_EQ(input.RaycastFront(screen.xy()), ship->gameObject());
+
+    zuGame::ItemManager::CreateEnemyMemory(middle);
+    const auto memories = engine::FindObjectsOfType<zuGame::Memory>();
+    ASSERT_EQ(memories.size(), 1u);
+    // Where pick-ups stand, over the ship.
+    const engine::Vector3 over{middle.x, middle.y, 0};
+    memories[0]->transform()->SetPosition(over);
+    Step(1, kFrame);
+    memories[0]->transform()->SetPosition(over);
+    EXPECT_EQ(input.RaycastFront(screen.xy()), memories[0]->gameObject());
 }
 
 TEST_F(CaptainAttackTest, AShotThatWillKillPausesTheShipUntilTheNextEnemyComes) {
