@@ -17,6 +17,7 @@
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
 #include "game/SceneParts.h"
+#include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
 #include "game/UfoSpotScene.h"
@@ -152,6 +153,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);
     BuildRewardServices();
     BuildUfoAndSpotManagers();
+    BuildCharacters();
     return true;
 }
 
