@@ -11,6 +11,7 @@
 #include "game/GlobalReferences.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
+#include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
@@ -58,6 +59,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterEffectTemplates();
     RegisterStagePresentationTemplates();
     RegisterUfoTemplate();
+    RegisterShipTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -5,16 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "characters/CharacterManager.h"
+#include "characters/ship/Captain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
+#include "rules/services/CharacterServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/SpawnerServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 #include "stage/ItemManager.h"
 #include "stage/SoundManager.h"
+#include "stage/Spot.h"
 #include "stage/SpotManager.h"
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
@@ -153,9 +157,40 @@ private:
     });
 };
 
+// The character manager and the captain's ship. The crew, the combo-fever gauge and the buff
+// indicators keep the stand-in's answers.
+class CharacterManagerServices final : public CharacterServices {
+public:
+    void AllSetCharacterAttackFlag(bool _enable) override {
+        CharacterManager::AllSetCharacterAttackFlag(_enable);
+    }
+    engine::GameObject* GetCharacterObject(int id) override {
+        return CharacterManager::GetCharacterObject(id);
+    }
+    bool IsDragCharacter(int id) override { return CharacterManager::IsDragCharacter(id); }
+    void PlayOpeningAnimation() override {
+        if (Captain* captain = CharacterManager::GetCaptain()) captain->PlayOpeningAnimation();
+    }
+    void SetPauseAttack(bool _pause) override {
+        if (Captain* captain = CharacterManager::GetCaptain()) captain->SetPauseAttack(_pause);
+    }
+    int GetCharacterID(const engine::GameObject& _object) override {
+        return _object.GetComponent<Captain>() ? CharacterManager::kCaptainID : -1;
+    }
+    void CaptainOnSpotEffect(engine::GameObject& _spot) override {
+        if (Captain* captain = CharacterManager::GetCaptain())
+            captain->OnSpotEffect(_spot.GetComponent<Spot>());
+    }
+    void CaptainOffSpotEffect() override {
+        if (Captain* captain = CharacterManager::GetCaptain()) captain->OffSpotEffect();
+    }
+};
+
 }  // namespace
 
 void InstallGameServices() {
+    static CharacterManagerServices characters;
+    CharacterServices::Install(&characters);
     static SoundStageServices stage;
     StageServices::Install(&stage);
     static SoundMenuServices menuSound;

@@ -9,6 +9,7 @@
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
+#include "game/ShipScene.h"
 #include "game/TextAssets.h"
 #include "game/UfoSpotScene.h"
 #include "rules/save/SaveDataManager.h"
@@ -23,6 +24,7 @@ void RegisterGlobalReferencesTemplate() {
         auto* factory = root.AddComponent<zuSystem::zuPrefabFactory>();
         AddEffectPrefabs(*factory);
         AddUfoPrefab(*factory);
+        AddShipPrefabs(*factory);
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();

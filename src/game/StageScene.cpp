@@ -16,6 +16,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
+#include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
 #include "game/UfoSpotScene.h"
@@ -166,6 +167,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);
     BuildRewardServices();
     BuildUfoAndSpotManagers();
+    BuildCharacters();
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 #include "GameFixture.h"
 #include "LogCapture.h"
+#include "characters/CharacterManager.h"
+#include "characters/ship/Captain.h"
 #include "engine/core/Time.h"
 #include "game/FrameLoop.h"
 #include "game/GameRun.h"
@@ -126,6 +128,30 @@ TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {
     EXPECT_EQ(GRPlaylog::maxStageNo(), 2);
     EXPECT_EQ(GRPlaylog::bootCount(), 1);
     EXPECT_EQ(GRInventory::mineral(), mineral);
+}
+
+// Nobody helps: the ship's own automatic shots beat the first stage's enemies one after another,
+// pausing after each predicted kill until the next enemy comes, and bring on the boss.
+TEST_F(GameRoadTest, TheShipAloneClearsTheFirstStageAndReachesTheBoss) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GRPlaylog::doneIntro(); }, 60 * 60));
+    const zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
+    ASSERT_NE(ship, nullptr);
+    const int enemies = GRStage::ComputeEnemyNum(1);
+    for (int i = 0; i < enemies; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(RunUntil(OnStage));
+        Enemy* enemy = OnStage();
+        EXPECT_FALSE(enemy->boss());
+        ASSERT_TRUE(RunUntil([enemy] { return !(enemy->life() > 0); }, 60 * 60));
+    }
+    ASSERT_TRUE(RunUntil([] { return OnStage() && OnStage()->boss(); }));
+    EXPECT_EQ(GRPlaylog::enemyDeadNum(), enemies);
+    EXPECT_EQ(GRStage::stageNo(), 1);
+    // The boss's spawn let the ship attack again.
+    EXPECT_EQ(ship->attackPause(), 0);
+    const double life = OnStage()->life();
+    ASSERT_TRUE(RunUntil([life] { return OnStage() && OnStage()->life() < life; }, 5 * 60));
 }
 
 // The boss of stage 5 opens the next sector through the stage-change screen, which saves the game.

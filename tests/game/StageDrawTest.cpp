@@ -83,13 +83,13 @@ TEST_F(StageDrawTest, TheEnemyOnStageIsDrawnAsItsTintedNamedSkeletonWhereItStand
     EXPECT_LE(scale, 0.5f);
 
     const engine::DrawItem* drawn = nullptr;
+    // The ship's skeletons stand on the stage too.
     for (const engine::DrawItem& item : engine->drawList().items())
-        if (item.kind == engine::DrawKind::Skeleton) {
-            EXPECT_EQ(drawn, nullptr) << "one skeleton on stage";
+        if (item.kind == engine::DrawKind::Skeleton && std::string(item.label) == skeleton->skeletonName()) {
+            EXPECT_EQ(drawn, nullptr) << "one enemy skeleton on stage";
             drawn = &item;
         }
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(std::string(drawn->label), skeleton->skeletonName());
     EXPECT_EQ(drawn->color, skeleton->color());
     EXPECT_FLOAT_EQ(drawn->rect.x + drawn->rect.width / 2, feet.x);
     EXPECT_FLOAT_EQ(drawn->rect.y, feet.y);

@@ -1,0 +1,229 @@
+// The ship's geometry: the aim at the enemy's hit box, the side pose outside the front-pose
+// rectangle, dragging within the move range, and spots.
+#include <cmath>
+
+#include "characters/rig/RigExtensionHelper.h"
+#include "characters/ship/Captain.h"
+#include "data/SoundDataID.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "rules/GRStage.h"
+#include "rules/GameUtility.h"
+#include "stage/SoundManager.h"
+#include "stage/Spot.h"
+
+namespace zuGame {
+namespace {
+
+constexpr float kProbeLength = 5;
+// The fine turn of the front pose stops below this remainder and takes a tenth of it per frame.
+constexpr float kFineTurnMinDegrees = 2.8f;
+constexpr float kFineTurnShare = 0.1f;
+constexpr float kSpotSoundSqrPixels = 100;
+constexpr const char* kBarrelStart = "null_muzzle001";
+constexpr const char* kBarrelEnd = "null_muzzle003";
+
+// The z angle in [0, 360) that turns the world up axis onto the vector; 0 for a zero vector.
+float AngleOf(engine::Vector3 _v) {
+    if (_v.x == 0 && _v.y == 0) return 0;
+    float a = std::atan2(-_v.x, _v.y) / engine::math::kDeg2Rad;
+    if (a < 0) a += 360;
+    return a >= 360 ? 0 : a;
+}
+
+// A difference of two such angles, brought into (-180, 180].
+float Wrapped(float _degrees) {
+    while (_degrees > 180) _degrees -= 360;
+    while (_degrees <= -180) _degrees += 360;
+    return _degrees;
+}
+
+engine::Vector3 UpAxis(float _zDegrees) {
+    const float r = _zDegrees * engine::math::kDeg2Rad;
+    return {-std::sin(r), std::cos(r), 0};
+}
+
+float Dot2D(engine::Vector3 _a, engine::Vector3 _b) {
+    return _a.x * _b.x + _a.y * _b.y;
+}
+
+// Whether the segment from `_from` along `_dir` x 5 crosses an edge of the enemy's box.
+bool ProbeHitsBox(engine::Vector3 _from, engine::Vector3 _dir) {
+    const auto& c = GRStage::enemyColToCaptainPoints();
+    return GameUtility::IntersectBox2D(_from, _dir * kProbeLength, c[3], c[0], c[2], c[1]);
+}
+
+engine::Vector3 BoxCentre() {
+    const auto& c = GRStage::enemyColToCaptainPoints();
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, (c[0].z + c[2].z) * 0.5f};
+}
+
+engine::Vector3 PointerWorld(const engine::PointerEventData& _data, float _z) {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Vector3 p = camera ? camera->ScreenToWorldPoint({_data.position.x, _data.position.y, 0})
+                               : engine::Vector3{_data.position.x, _data.position.y, 0};
+    p.z = _z;
+    return p;
+}
+
+}  // namespace
+
+const char* Captain::MuzzleBone() const {
+    switch (m_blasterRare) {
+        case CaptainModuleRareDef::Rare:
+            return "null_muzzle002";
+        case CaptainModuleRareDef::Legend:
+            return "null_muzzle003";
+        default:
+            return "null_muzzle001";
+    }
+}
+
+RigSRT Captain::ComputeBulletSRT() const {
+    RigSRT srt;
+    if (const engine::SkeletonAnimation* blaster = m_aniBlaster.get())
+        RigExtensionHelper::GetBoneSRT(*blaster, MuzzleBone(), srt);
+    return srt;
+}
+
+engine::Vector3 Captain::BarrelAxis() const {
+    engine::Vector3 start, end;
+    if (const engine::SkeletonAnimation* blaster = m_aniBlaster.get()) {
+        RigExtensionHelper::GetBonePosition(*blaster, kBarrelStart, start);
+        RigExtensionHelper::GetBonePosition(*blaster, kBarrelEnd, end);
+    }
+    return (end - start).Normalized();
+}
+
+bool Captain::UpdatePose() {
+    // Before the first enemy's hit box there is nothing to aim at.
+    if (!GRStage::spawnColEnemyToCaptain()) return false;
+    if (m_isSidePose)
+        UpdateSidePoseAim();
+    else
+        UpdateFrontPose();
+    return true;
+}
+
+void Captain::UpdateFrontPose() {
+    engine::Transform* t = transform();
+    m_srtMuzzle = ComputeBulletSRT();
+    engine::Vector3 euler = t->eulerAngles();
+    const engine::Vector3 toCentre = (BoxCentre() - t->position()).Normalized();
+    if (ProbeHitsBox(m_srtMuzzle.position, UpAxis(euler.z))) {
+        // Creep towards the centre, counterclockwise only.
+        const float w = Wrapped(AngleOf(toCentre) - AngleOf(UpAxis(euler.z)));
+        if (w >= kFineTurnMinDegrees) {
+            euler.z += w * kFineTurnShare;
+            t->SetEulerAngles(euler);
+        }
+    } else {
+        // Snap straight onto the centre.
+        t->SetEulerAngles({euler.x, euler.y, 0});
+        float d = AngleOf(toCentre) - AngleOf(UpAxis(0));
+        if (d > 180) d -= 360;
+        if (d < 0) d += 360;
+        t->SetEulerAngles({0, 0, d});
+    }
+    m_worldBulletDir = UpAxis(t->eulerAngles().z);
+}
+
+// The side pose aims along the blaster's barrel and re-aims at the box corner nearest in angle
+// when that line misses. The transform does not mirror for the y = 180 of the left side, so one
+// turn sign serves both sides.
+void Captain::UpdateSidePoseAim() {
+    engine::Transform* t = transform();
+    engine::Vector3 euler = t->eulerAngles();
+    euler.x = 0;
+    euler.y = t->position().x >= 0 ? 0 : 180;
+    t->SetEulerAngles(euler);
+    m_srtMuzzle = ComputeBulletSRT();
+    m_worldBulletDir = BarrelAxis();
+    if (ProbeHitsBox(m_srtMuzzle.position, m_worldBulletDir)) return;
+
+    euler.z = 0;
+    t->SetEulerAngles(euler);
+    m_srtMuzzle = ComputeBulletSRT();
+    m_worldBulletDir = BarrelAxis();
+    const auto& corners = GRStage::enemyColToCaptainPoints();
+    int best = 0;
+    float bestDot = -2;
+    for (int i = 0; i < 4; ++i) {
+        const float dot = Dot2D(m_worldBulletDir, (corners[i] - m_srtMuzzle.position).Normalized());
+        if (dot > bestDot) {
+            bestDot = dot;
+            best = i;
+        }
+    }
+    const engine::Vector3 toCorner = (corners[best] - m_srtMuzzle.position).Normalized();
+    euler.z += Wrapped(AngleOf(toCorner) - AngleOf(m_worldBulletDir));
+    if (euler.z > 180) euler.z -= 360;
+    if (euler.z < 0) euler.z += 360;
+    t->SetEulerAngles(euler);
+    m_srtMuzzle = ComputeBulletSRT();
+    m_worldBulletDir = BarrelAxis();
+}
+
+void Captain::UpdateSidePose() {
+    const engine::Vector3 p = transform()->position();
+    const bool inside = m_minDefaultAnimationPos.x <= p.x && p.x <= m_maxDefaultAnimationPos.x &&
+                        m_minDefaultAnimationPos.y <= p.y && p.y <= m_maxDefaultAnimationPos.y;
+    if (inside == !m_isSidePose) return;
+    m_isSidePose = !inside;
+    PlayOnBoth(m_isSidePose ? "idle_side" : "idle", true);
+    transform()->SetEulerAngles({0, 0, 0});
+}
+
+void Captain::OnBeginDrag(engine::PointerEventData& data) {
+    m_isDraging = true;
+    m_isTaping = false;
+    const engine::Vector3 p = PointerWorld(data, transform()->position().z);
+    m_dragOffsetPos = transform()->position() - p;
+    m_dragBeginPos = data.position;
+}
+
+void Captain::OnDrag(engine::PointerEventData& data) {
+    engine::Vector3 p = PointerWorld(data, transform()->position().z) + m_dragOffsetPos;
+    GameUtility::ComputeMoveRangeInPos(p);
+    transform()->SetPosition(p);
+    UpdateSidePose();
+}
+
+void Captain::OnEndDrag(engine::PointerEventData& data) {
+    m_isDraging = false;
+    m_isTaping = false;
+    if (m_onSpot && !m_combineSpot) {
+        MoveOntoSpot();
+        const engine::Vector2 moved = data.position - m_dragBeginPos;
+        if (moved.x * moved.x + moved.y * moved.y > kSpotSoundSqrPixels)
+            SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
+    }
+    UpdateSidePose();
+}
+
+void Captain::MoveOntoSpot() {
+    const Spot* spot = m_spot.get();
+    if (!spot) return;
+    const engine::Vector3 at = spot->transform()->position();
+    transform()->SetPosition({at.x, at.y, transform()->position().z});
+}
+
+void Captain::OnSpotEffect(Spot* _spot) {
+    m_spot = _spot;
+    const bool wasOnSpot = m_onSpot;
+    m_onSpot = true;
+    if (!m_isDraging && !m_combineSpot) {
+        MoveOntoSpot();
+        m_combineSpot = true;
+        if (!wasOnSpot) SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
+    }
+    m_attackCoolDownTime *= 0.5f;
+}
+
+void Captain::OffSpotEffect() {
+    m_spot = nullptr;
+    m_onSpot = false;
+    m_combineSpot = false;
+}
+
+}  // namespace zuGame
