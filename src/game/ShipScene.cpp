@@ -14,6 +14,7 @@
 #include "engine/fx/SpriteTrail.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ColliderRaycaster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuPrefabFactory.h"
 
@@ -44,6 +45,9 @@ engine::SkeletonAnimation* AddSkeleton(engine::GameObject& go, const std::string
 
 void RegisterShipTemplates() {
     engine::Resources::RegisterTemplate(kGunBulletTemplate, [](engine::GameObject& root) {
+        // Out of the pointer's way: a bullet passing under a finger must not take the tap meant for
+        // a pick-up, a UFO or the enemy behind it.
+        root.SetLayer(engine::ColliderRaycaster::kIgnoreRaycastLayer);
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite->size = {0.12f, 0.3f};
         sprite->sortingOrder = kBulletSortingOrder;
@@ -81,6 +85,9 @@ void BuildCharacters() {
     auto* box = ship->AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
     box->SetOffset({0, size.y * 0.5f});
+    // The editor's starting pose of both skeletons.
+    for (engine::SkeletonAnimation* animation : {body, blaster})
+        animation->state().SetAnimation(0, "idle", true);
     auto* gun = ship->AddComponent<WeaponGun>();
     gun->bulletPrefab = kGunBulletTemplate;
     auto* captain = ship->AddComponent<Captain>();

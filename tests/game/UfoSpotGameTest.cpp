@@ -162,8 +162,11 @@ TEST_F(UfoSpotGameTest, TheWarpEndsTheSpotsSendsTheUFOAwayAndLetsThemGoAfterward
     zuGame::SpotManager* spots = zuGame::SpotManager::instance();
     ASSERT_NE(spots, nullptr);
     spots->ForceSpawnSpot();
-    const zuGame::Spot* spot = spots->m_spotObjects[0].get();
-    ASSERT_GT(spot->effectTime(), 0);
+    // The long wait for the UFO may have shown a spot of its own before: take one whose effect runs.
+    const zuGame::Spot* spot = nullptr;
+    for (const auto& candidate : spots->m_spotObjects)
+        if (candidate && candidate->effectTime() > 0) spot = candidate.get();
+    ASSERT_NE(spot, nullptr);
 
     const auto heard = zuGame::GameEvents::StageChangedEvent::Callback::Of<&OnStageChangedInWarp>();
     zuGame::GameEvents::stageChangedEvent.AddListener(heard, zuSystem::EventTime::Immediate);

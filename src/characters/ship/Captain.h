@@ -51,8 +51,6 @@ public:
 
     // True adds one pause; false clears them all.
     void SetPauseAttack(bool _pause);
-    void OnAttackPause() { SetPauseAttack(true); }
-    void OnAttackResume() { SetPauseAttack(false); }
     void PlayOpeningAnimation();
     void PlayTapAnimation();
     void SetBodySkin(const std::string& _skinName);
