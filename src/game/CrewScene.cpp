@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/fx/SpriteTrail.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ColliderRaycaster.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuPrefabFactory.h"
@@ -31,7 +32,10 @@ constexpr int kComboProjectileCopies = 8;
 constexpr std::array<float, 6> kColumns{-3.0f, -2.0f, -1.0f, 1.0f, 2.0f, 3.0f};
 constexpr std::array<float, 4> kRows{-1.4f, -2.6f, -3.8f, -5.0f};
 
+// Projectiles are out of the pointer's way: one passing under a finger must not take the tap meant
+// for a character, a pick-up or the enemy behind it.
 engine::SpriteRenderer* Sprite(engine::GameObject& root, engine::Vector2 size, engine::Color color) {
+    root.SetLayer(engine::ColliderRaycaster::kIgnoreRaycastLayer);
     auto* sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite->size = size;
     sprite->color = color;
