@@ -97,6 +97,30 @@ TEST_F(CrewTest, APausedMemberRestartsItsTimerWithoutAttackingAndADragHoldsTheSh
     EXPECT_EQ(crew->bulletFireCount(), 1) << "the same event shoots once the drag is over";
 }
 
+TEST_F(CrewTest, ASpotTakesAStandingMemberAtOnceAndADraggedOneWhenItsDragEnds) {
+    engine::GameObject* spotObject = engine::GameObject::Create("Spot");
+    spotObject->SetActive(false);
+    spotObject->transform()->SetPosition({2, 1, 5});
+    zuGame::Spot* spot = spotObject->AddComponent<zuGame::Spot>();
+    Crew* standing = Member({0, -3, -1});
+    Crew* dragged = Member({-2, -3, -1});
+    Step(1);
+
+    standing->OnSpotEffect(spot);
+    EXPECT_EQ(standing->transform()->position(), (Vector3{2, 1, -1})) << "the spot's x and y, its own z";
+    EXPECT_TRUE(standing->onSpot());
+    standing->OffSpotEffect();
+    EXPECT_FALSE(standing->onSpot());
+
+    engine::PointerEventData data;
+    dragged->OnBeginDrag(data);
+    dragged->OnSpotEffect(spot);
+    EXPECT_EQ(dragged->transform()->position(), (Vector3{-2, -3, -1})) << "not while the finger holds it";
+    dragged->OnEndDrag(data);
+    EXPECT_EQ(dragged->transform()->position(), (Vector3{2, 1, 5})) << "dropped onto the spot";
+    EXPECT_FALSE(dragged->isDrag());
+}
+
 TEST_F(CrewTest, TheWalkHomeFromSixUnitsTakesTwoSecondsEasingOutAndIgnoresASecondRequest) {
     Crew* crew = Member({0, -3, 0});
     Step(1);
