@@ -15,6 +15,7 @@
 #include "game/GameRun.h"
 #include "game/InputScript.h"
 #include "game/ScriptPlayer.h"
+#include "rules/GameUtility.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
+    zuGame::GameUtility::FixStartSeed(options.seed);
 
     engine::Engine engine;
     std::unique_ptr<engine::SdlWindow> window;

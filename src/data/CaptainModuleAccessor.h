@@ -21,6 +21,9 @@ public:
     bool is_new = true;
     // Position in its category's list; -1 none.
     int listIndex = -1;
+    // How the module was bought, -1 none. No module is ever bought (modules only drop or come from
+    // containers), so every module answers none and none is stored in the save.
+    static constexpr int purchaseType = -1;
 };
 
 }  // namespace zuGame

@@ -20,11 +20,14 @@ public:
     // Set once, and destroyed since; false for a live object and for an empty reference.
     static bool IsDestroyed(const engine::Ref<GameObject>& self) { return self.expired(); }
 
-    // Change-only activation: an object already in the wanted state is not touched.
+    // Change-only activation: an object already in the wanted state is not touched. The menus and
+    // characters hand it optional editor references, so a missing object is left alone.
     static void SafeSetActive(GameObject* self, bool _active) {
-        if (self->activeSelf() != _active) self->SetActive(_active);
+        if (self && self->activeSelf() != _active) self->SetActive(_active);
     }
-    static void SafeSetActive(Component* self, bool _active) { SafeSetActive(self->gameObject(), _active); }
+    static void SafeSetActive(Component* self, bool _active) {
+        if (self) SafeSetActive(self->gameObject(), _active);
+    }
 
     template <class T>
     static T* SafeGetComponent(GameObject* self) {

@@ -22,6 +22,12 @@ engine::Color ColorOf(const engine::RichTextLabel& g) {
 void SetColorOf(engine::RichTextLabel& g, engine::Color c) {
     g.SetColor(c);
 }
+engine::Color ColorOf(const engine::SpriteRenderer& g) {
+    return g.color;
+}
+void SetColorOf(engine::SpriteRenderer& g, engine::Color c) {
+    g.color = c;
+}
 engine::Color ColorOf(const engine::SkeletonAnimation& g) {
     return g.color();
 }
@@ -42,6 +48,7 @@ void zuUIColorChanger::Awake() {
     if (m_enableText)
         m_texts.graphics =
             Refs(zuGameObjectHelper::GetComponentsInChildrenWithoutSelf<engine::RichTextLabel>(self, false));
+    if (m_enableSprite) m_sprites.graphics = Refs(self->GetComponentsInChildren<engine::SpriteRenderer>());
     if (m_enableRig) m_rigAnims.graphics = Refs(self->GetComponentsInChildren<engine::SkeletonAnimation>());
 }
 
@@ -52,11 +59,13 @@ void zuUIColorChanger::Start() {
 void zuUIColorChanger::OnDestroy() {
     m_images = {};
     m_texts = {};
+    m_sprites = {};
     m_rigAnims = {};
 }
 
 std::size_t zuUIColorChanger::graphicCount() const {
-    return m_images.graphics.size() + m_texts.graphics.size() + m_rigAnims.graphics.size();
+    return m_images.graphics.size() + m_texts.graphics.size() + m_sprites.graphics.size() +
+           m_rigAnims.graphics.size();
 }
 
 void zuUIColorChanger::TakeInitialColors() {
@@ -72,6 +81,7 @@ void zuUIColorChanger::TakeInitialColors() {
     };
     take(m_images);
     take(m_texts);
+    take(m_sprites);
     take(m_rigAnims);
 }
 
@@ -85,6 +95,7 @@ void zuUIColorChanger::ForEachGraphic(F&& f) {
     };
     visit(m_images);
     visit(m_texts);
+    visit(m_sprites);
     visit(m_rigAnims);
 }
 

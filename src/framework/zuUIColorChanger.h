@@ -1,7 +1,7 @@
 #pragma once
-// Tints and fades a whole group of graphics at once: the UI images, rich-text labels and skeletal
-// animations on its object and its active descendants (the labels of the object itself excluded),
-// each kind only when enabled. The graphics are collected at creation; each one's colour when the
+// Tints and fades a whole group of graphics at once: the UI images, rich-text labels, world sprites
+// and skeletal animations on its object and its active descendants (the labels of the object itself
+// excluded), each kind only when enabled. The graphics are collected at creation; each one's colour when the
 // group first appears is kept, so `ResetColor` can bring the group back to it, at once or as an
 // ease-in sine fade on scaled time (it stands still while the game is paused).
 //
@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -22,6 +23,7 @@ class zuUIColorChanger : public engine::Behaviour {
 public:
     // Editor-set: which kinds of graphics are tracked.
     bool m_enableImage = true;
+    bool m_enableSprite = false;
     bool m_enableRig = false;
     bool m_enableText = true;
 
@@ -68,6 +70,7 @@ private:
 
     Kind<engine::Image> m_images;
     Kind<engine::RichTextLabel> m_texts;
+    Kind<engine::SpriteRenderer> m_sprites;
     Kind<engine::SkeletonAnimation> m_rigAnims;
     bool m_hasInitialColors = false;
 

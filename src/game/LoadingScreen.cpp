@@ -6,18 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SceneParts.h"
 
 namespace zuGame {
 namespace {
 
 // In front of the stage scene's canvases while both scenes are drawn.
 constexpr int kLoadingScreenOrder = 1000;
-
-engine::GameObject* Child(const char* name, engine::GameObject& parent) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent.transform(), false);
-    return go;
-}
 
 }  // namespace
 
@@ -26,10 +21,7 @@ void RegisterLoadingScreenTemplate() {
         root.AddComponent<engine::Canvas>()->sortingOrder = kLoadingScreenOrder;
 
         engine::GameObject* cover = Child("Cover", root);
-        auto* rect = cover->AddComponent<engine::RectTransform>();
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {1, 1};
-        rect->sizeDelta = {0, 0};
+        FullRect(*cover);
         cover->AddComponent<engine::Image>()->color = {0.02f, 0.02f, 0.06f, 1};
 
         // Hidden until shown, in the lower right corner.

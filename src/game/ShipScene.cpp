@@ -17,6 +17,7 @@
 #include "engine/physics/ColliderRaycaster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuPrefabFactory.h"
+#include "game/SceneParts.h"
 
 namespace zuGame {
 namespace {
@@ -28,12 +29,6 @@ constexpr int kBulletSortingOrder = 120;
 // The front pose holds in the middle band of the field, as fractions of the safe area.
 constexpr engine::Vector3 kFrontPoseViewportMin{0.3f, 0.12f, 0};
 constexpr engine::Vector3 kFrontPoseViewportMax{0.7f, 0.55f, 0};
-
-engine::GameObject* Child(const std::string& name, engine::GameObject& parent) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent.transform(), false);
-    return go;
-}
 
 engine::SkeletonAnimation* AddSkeleton(engine::GameObject& go, const std::string& name) {
     auto* animation = go.AddComponent<engine::SkeletonAnimation>();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuGlyphTextPanel.h"
+#include "game/SceneParts.h"
 #include "stage/StageEnding.h"
 #include "stage/StageIntro.h"
 
@@ -15,20 +16,6 @@ namespace zuGame {
 namespace {
 
 constexpr engine::Vector2 kScreen{750, 1334};
-
-engine::GameObject* Child(const std::string& name, engine::GameObject& parent) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent.transform(), false);
-    return go;
-}
-
-engine::RectTransform* FullRect(engine::GameObject& go) {
-    auto* rect = go.AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return rect;
-}
 
 engine::RectTransform* SizedRect(engine::GameObject& go, engine::Vector2 size, engine::Vector2 pos) {
     auto* rect = go.AddComponent<engine::RectTransform>();

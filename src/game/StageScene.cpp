@@ -16,6 +16,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
+#include "game/SceneParts.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -35,21 +36,6 @@ namespace {
 const std::string kRootName = "zuGlobalReferences";
 const std::vector<std::string> kEnemySkeletons = {"enemy_001", "enemy_002", "enemy_003",
                                                   "enemy_004", "enemy_005", "enemy_006"};
-
-engine::GameObject* Child(const std::string& name, engine::GameObject& parent) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent.transform(), false);
-    return go;
-}
-
-// Stretched over the whole of its parent rectangle.
-engine::RectTransform* FullRect(engine::GameObject& go) {
-    auto* rect = go.AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return rect;
-}
 
 engine::BoxCollider2D* BuildHitBox(const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);

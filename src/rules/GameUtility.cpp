@@ -16,6 +16,7 @@
 #include "data/Rounding.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
+#include "engine/device/ApplicationInfo.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
@@ -74,6 +75,7 @@ void GameUtility::ResetStatics() {
     s_characterMoveRnageMax = {};
     ResetCrewEffect();
     m_energyMax_CaptainCommand = 0;
+    s_fixedStartSeed.reset();
 }
 
 void GameUtility::ResetCrewEffect() {
@@ -402,7 +404,8 @@ void GameUtility::StartGame(bool _doneIntro) {
     const std::int64_t localTicks =
         engine::DateTime::UtcNow().Ticks() +
         static_cast<std::int64_t>(LocalUtcOffsetSeconds()) * engine::TimeSpan::TicksPerSecond;
-    engine::Random::InitState(static_cast<std::uint32_t>(static_cast<std::uint64_t>(localTicks)));
+    engine::Random::InitState(
+        s_fixedStartSeed.value_or(static_cast<std::uint32_t>(static_cast<std::uint64_t>(localTicks))));
     StageServices::Get().StartGame();
     if (_doneIntro) {
         StageServices::Get().Play(SoundDataID::MainBGM);
@@ -424,6 +427,10 @@ void GameUtility::ResumeGame() {
 
 engine::TimeSpan GameUtility::ElaspedGameTime() {
     return s_elaspedTime ? s_elaspedTime->Elapsed() : engine::TimeSpan();
+}
+
+const std::string& GameUtility::version() {
+    return engine::ApplicationInfo::version();
 }
 
 // --- Geometry ---

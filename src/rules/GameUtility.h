@@ -5,7 +5,9 @@
 // Most stats are percentages with a "Ratio" twin that divides by 100.
 //
 // Also the start of play, the play-time stopwatch and the range the characters may be dragged in.
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "data/CaptainCommandDef.h"
 #include "data/CrewSkillEffectDef.h"
@@ -95,11 +97,16 @@ public:
     // The start of play: seeds the shared generator, starts the sound masters, plays the main music
     // (or asks for the intro), starts a new play-time stopwatch and measures the move range.
     static void StartGame(bool _doneIntro);
+    // A run asked for with a fixed seed (tests, benchmarks, the soak) seeds the start of play with
+    // it instead of the clock, so that the whole run repeats; none restores the clock.
+    static void FixStartSeed(std::optional<std::uint32_t> _seed) { s_fixedStartSeed = _seed; }
     // Pause and continue the play-time stopwatch; nothing before StartGame.
     static void StopGame();
     static void ResumeGame();
     // Play time since StartGame, without the stopped stretches; zero before StartGame.
     static engine::TimeSpan ElaspedGameTime();
+    // The application's version text, as the platform reports it.
+    static const std::string& version();
 
     // Whether two segments cross in the x/y plane; touching or collinear segments do not.
     static bool IntersectLine2D(const engine::Vector3& _p1, const engine::Vector3& _p2,
@@ -114,6 +121,7 @@ public:
     static MoveRange characterMoveRange() { return {s_characterMoveRnageMin, s_characterMoveRnageMax}; }
 
 private:
+    static inline std::optional<std::uint32_t> s_fixedStartSeed;
     static void ResetStatics();
     static const bool s_resetRegistered;
 

@@ -12,21 +12,12 @@
 #include "stage/SoundManager.h"
 
 namespace zuGame {
-namespace {
-
-template <class T>
-void Switch(const engine::Ref<T>& _part, bool _on) {
-    if (T* part = _part.get()) part->SetEnabled(_on);
-}
-
-}  // namespace
-
 void Battery::Awake() {
     zuAutoDestroyBehaviour::Awake();
     m_collider = GetComponent<engine::Collider2D>();
     m_renderer = GetComponent<engine::SpriteRenderer>();
-    Switch(m_collider, false);
-    Switch(m_renderer, false);
+    PickUpMotion::Switch(m_collider, false);
+    PickUpMotion::Switch(m_renderer, false);
 }
 
 void Battery::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
@@ -37,8 +28,8 @@ void Battery::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
 
 void Battery::Play(State _state, int _amount, float _coef) {
     m_state = _state;
-    Switch(m_collider, true);
-    Switch(m_renderer, true);
+    PickUpMotion::Switch(m_collider, true);
+    PickUpMotion::Switch(m_renderer, true);
     m_battery = _amount;
     m_elaspedTime = 0;
     m_coef = _coef;
@@ -121,8 +112,8 @@ bool Battery::OnAutoDestroy() {
     // Collected, or going with a warp: never credited again.
     if (m_state == State::Invalid || gameObject()->IsPendingDestroy()) return true;
     m_state = State::Invalid;
-    Switch(m_collider, false);
-    Switch(m_renderer, false);
+    PickUpMotion::Switch(m_collider, false);
+    PickUpMotion::Switch(m_renderer, false);
     ItemManager::DestroyBattery(gameObject());
     GRInventory::AddBattery(m_battery);
     return true;

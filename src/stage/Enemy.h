@@ -4,8 +4,8 @@
 // "dead" animation, whose named events make the death effect, the mineral drop and the fade-out,
 // and then reports its death. One instance serves many appearances: `Initialize` starts each.
 //
-// What the stage does not hold yet (shakes, slow motion, the item manager) is reached through the
-// stage seam; the combo-fever gauge through the characters' seam.
+// Shakes, slow motion and the boss's module drop go through the stage seam, which the game wires to
+// the stage effect and the item manager; the combo-fever gauge through the characters' seam.
 
 #include "characters/rig/RigCharacter.h"
 #include "engine/anim/AnimationState.h"

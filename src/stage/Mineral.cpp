@@ -13,21 +13,12 @@
 #include "stage/SoundManager.h"
 
 namespace zuGame {
-namespace {
-
-template <class T>
-void Switch(const engine::Ref<T>& _part, bool _on) {
-    if (T* part = _part.get()) part->SetEnabled(_on);
-}
-
-}  // namespace
-
 void Mineral::Awake() {
     zuAutoDestroyBehaviour::Awake();
     m_collider = GetComponent<engine::Collider2D>();
     m_renderer = GetComponent<engine::SpriteRenderer>();
-    Switch(m_collider, false);
-    Switch(m_renderer, false);
+    PickUpMotion::Switch(m_collider, false);
+    PickUpMotion::Switch(m_renderer, false);
 }
 
 void Mineral::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
@@ -37,8 +28,8 @@ void Mineral::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
 
 void Mineral::Play(State _state, float _coef) {
     m_state = _state;
-    Switch(m_collider, true);
-    Switch(m_renderer, true);
+    PickUpMotion::Switch(m_collider, true);
+    PickUpMotion::Switch(m_renderer, true);
     m_elaspedTime = 0;
     m_coef = _coef;
 }
@@ -119,8 +110,8 @@ bool Mineral::OnAutoDestroy() {
     if (m_state == State::Invalid || gameObject()->IsPendingDestroy()) return true;
     // Invalid before the wallet's events run, so nothing they start can collect it twice.
     m_state = State::Invalid;
-    Switch(m_collider, false);
-    Switch(m_renderer, false);
+    PickUpMotion::Switch(m_collider, false);
+    PickUpMotion::Switch(m_renderer, false);
     ItemManager::DestroyMineral(gameObject());
     GRInventory::AddMineral(m_mineral);
     return true;

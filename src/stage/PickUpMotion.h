@@ -3,6 +3,7 @@
 // the hover that bobs an item up and down about a base point. Distances are per frame, not per
 // second, as the pick-ups' flights are specified.
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Transform;
@@ -18,5 +19,11 @@ void Homing(engine::Transform& _transform, engine::Vector3 _target, engine::Vect
 // One frame of the hover, 0.1 world units up over one second and back down over the next, with
 // `_elapsed` the time into the current leg (already advanced by this frame).
 void Hover(engine::Transform& _transform, engine::Vector3& _workPos, float& _elapsed, bool& _loopUp);
+
+// Switches a part the template may lack (collider, renderer) on or off.
+template <class T>
+void Switch(const engine::Ref<T>& _part, bool _on) {
+    if (T* part = _part.get()) part->SetEnabled(_on);
+}
 
 }  // namespace zuGame::PickUpMotion

@@ -8,6 +8,7 @@
 #include "ShipFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
+#include "framework/AllocationCount.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "rules/GameUtility.h"
 #include "stage/Spot.h"
@@ -61,6 +62,22 @@ TEST_F(CaptainPoseTest, TheFrontPoseCreepsOnTheEnemyInsideTheBoxAndSnapsOntoItOu
     const Vector3 dir = ship->worldBulletDir();
     EXPECT_NEAR(dir.x, -std::sin(10 * engine::math::kDeg2Rad), 1e-4);
     EXPECT_NEAR(dir.y, std::cos(10 * engine::math::kDeg2Rad), 1e-4);
+}
+
+TEST_F(CaptainPoseTest, TheAimStepAllocatesNothingInEitherPose) {
+    for (const float x : {0.0f, 2.5f}) {
+        SCOPED_TRACE(x);
+        ship->transform()->SetPosition({x, -3.0f, zuGame::kCaptainStartPos.z});
+        ship->UpdateSidePose();
+        EXPECT_EQ(AllocationsDuring([&] {
+                      for (int i = 0; i < 100; ++i) {
+                          // Off the enemy each time, so both the creep and the snap run.
+                          ship->transform()->SetEulerAngles({0, 0, i % 2 ? 90.0f : 0.0f});
+                          ship->UpdatePose();
+                      }
+                  }),
+                  0u);
+    }
 }
 
 TEST_F(CaptainPoseTest, TheSidePoseStartsJustBeyondTheFrontPoseBand) {

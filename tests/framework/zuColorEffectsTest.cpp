@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -135,6 +136,30 @@ TEST_F(zuUIColorChangerTest, OperationBeforeTheFirstStartKeepsTheGroupsColours) 
     Step(1, 0);
     changer->ResetColor(0);
     ExpectColor(red->color, {1, 0, 0, 1});
+}
+
+// World sprites are a kind of their own, tracked only when the group asks for them.
+TEST_F(zuUIColorChangerTest, WorldSpritesAreTintedAndResetOnlyWhenEnabled) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        root = GameObject::Create("Group");
+        root->SetActive(false);
+        // On the root itself: the group is collected when the root wakes.
+        auto* sprite = root->AddComponent<engine::SpriteRenderer>();
+        sprite->color = {0, 1, 0, 1};
+        // Set before the group's first activation, as the editor would.
+        changer = root->AddComponent<zuUIColorChanger>();
+        changer->m_enableSprite = enabled;
+        root->SetActive(true);
+        Step(1, 0);
+        changer->SetTargetColorA(0.25f);
+        ExpectColor(sprite->color, {0, 1, 0, enabled ? 0.25f : 1});
+        changer->SetTargetColor(Color::black());
+        ExpectColor(sprite->color, enabled ? Color::black() : Color{0, 1, 0, 1});
+        changer->ResetColor(0);
+        ExpectColor(sprite->color, {0, 1, 0, 1});
+        EXPECT_EQ(changer->graphicCount(), enabled ? 1u : 0u);
+    }
 }
 
 class zuTweenImageColorTest : public EngineFixture {

@@ -40,6 +40,9 @@ TEST_F(HelperTest, SafeSetActiveTouchesOnlyRealChanges) {
     parent->SetActive(false);
     H::SafeSetActive(counter, false);
     EXPECT_FALSE(child->activeSelf()) << "own flag cleared although the parent already hides it";
+    // A missing reference (an unset editor field, a destroyed object read through its handle).
+    H::SafeSetActive(static_cast<GameObject*>(nullptr), true);
+    H::SafeSetActive(static_cast<engine::Component*>(nullptr), false);
 }
 
 TEST_F(HelperTest, SearchesFollowTheSubtreeRules) {
@@ -72,7 +75,8 @@ TEST_F(HelperTest, ChangeChildsParentMovesAllInOrderAndDestroyChildsEmpties) {
     GameObject* c3 = Child(from, "3");
     H::ChangeChildsParent(from, to);
     EXPECT_EQ(H::GetChildCount(from), 0);
-    EXPECT_EQ(H::GetChildrenWithoutGrandchildren(to), (std::vector<GameObject*>{to->transform()->GetChild(0)->gameObject(), c1, c2, c3}));
+    EXPECT_EQ(H::GetChildrenWithoutGrandchildren(to),
+              (std::vector<GameObject*>{to->transform()->GetChild(0)->gameObject(), c1, c2, c3}));
     H::ChangeChildsParent(to, c1);  // into its own subtree: refused, and no endless loop
     H::DestroyChilds(to);
     EXPECT_FALSE(H::HasChild(to));

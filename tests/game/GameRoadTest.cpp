@@ -1,6 +1,6 @@
 // The whole game through the program's own set-up, frame loop and end, headless: a new game from the
 // boot to the second stage, a sector change through the stage-change screen, a warp from a saved
-// stage 100, and an unreadable save that ends the run.
+// stage 100, an unreadable save that ends the run, and runs that end before the save is read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -255,6 +255,24 @@ TEST_F(GameRoadTest, AnUnreadableSaveEndsTheRunWithStatusOneOnceTheStageSceneIsU
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), zuGame::kStageSceneName);
     EXPECT_EQ(zuGame::EndGame(*engine, options, true), 1);
     EXPECT_EQ(SaveBytes(), broken);
+}
+
+// A run that ends before the boot has read the save (`--frames 0`, or a quit or a trip to the
+// background during the clock's wait) must not write the empty rules over the player's save.
+TEST_F(GameRoadTest, ARunThatEndsBeforeTheSaveIsReadLeavesItAsItWas) {
+    PrepareSave([] {
+        GRPlaylog::doneIntro(true);
+        GRStage::stageNo(42);
+        GRPlaylog::maxStageNo(42);
+    });
+    const std::string before = SaveBytes();
+    Start();
+    engine->SetApplicationPaused(true);
+    engine->SetApplicationPaused(false);
+    EXPECT_EQ(zuGame::EndGame(*engine, options, true), 0);
+    EXPECT_EQ(SaveBytes(), before);
+    ReadSave();
+    EXPECT_EQ(GRStage::stageNo(), 42);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "ScratchDir.h"
@@ -161,12 +162,17 @@ TEST_F(UfoSpotGameTest, TheWarpEndsTheSpotsSendsTheUFOAwayAndLetsThemGoAfterward
     ASSERT_NE(ufo, nullptr);
     zuGame::SpotManager* spots = zuGame::SpotManager::instance();
     ASSERT_NE(spots, nullptr);
+    // Spots may have come by themselves while the UFO flew in: take the one the force brings.
+    std::vector<const zuGame::Spot*> idle;
+    for (const auto& s : spots->m_spotObjects)
+        if (s.get() && !s->gameObject()->activeSelf()) idle.push_back(s.get());
+    ASSERT_FALSE(idle.empty());
     spots->ForceSpawnSpot();
-    // The long wait for the UFO may have shown a spot of its own before: take one whose effect runs.
     const zuGame::Spot* spot = nullptr;
-    for (const auto& candidate : spots->m_spotObjects)
-        if (candidate && candidate->effectTime() > 0) spot = candidate.get();
+    for (const zuGame::Spot* s : idle)
+        if (s->gameObject()->activeSelf()) spot = s;
     ASSERT_NE(spot, nullptr);
+    ASSERT_GT(spot->effectTime(), 0);
 
     const auto heard = zuGame::GameEvents::StageChangedEvent::Callback::Of<&OnStageChangedInWarp>();
     zuGame::GameEvents::stageChangedEvent.AddListener(heard, zuSystem::EventTime::Immediate);

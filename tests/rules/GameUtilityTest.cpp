@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RulesFixture.h"
+#include "engine/core/Random.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
@@ -453,6 +454,22 @@ TEST_F(GameUtilityTest, StartOfPlayStartsTheSoundAndMusicOrTheIntro) {
         (std::vector<std::string>{
             "StartGame()", "Play(" + std::to_string(static_cast<int>(zuGame::SoundDataID::MainBGM)) + ")",
             "StartGame()", "RequestStageIntro()"}));
+}
+
+TEST_F(GameUtilityTest, AFixedStartSeedMakesTheStartOfPlayRepeat) {
+    const auto draws = [] {
+        std::vector<int> values;
+        for (int i = 0; i < 8; ++i) values.push_back(engine::Random::RangeInclusive(0, 1'000'000));
+        return values;
+    };
+    GameUtility::FixStartSeed(7);
+    GameUtility::StartGame(true);
+    const std::vector<int> first = draws();
+    engine::Random::InitState(12345);
+    GameUtility::StartGame(true);
+    EXPECT_EQ(draws(), first) << "the start of play seeds with the fixed seed, whatever came before";
+    engine::Random::InitState(7);
+    EXPECT_EQ(draws(), first);
 }
 
 TEST_F(GameUtilityTest, MoveRangeComesFromTheSafeArea) {

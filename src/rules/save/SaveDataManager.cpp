@@ -36,6 +36,7 @@ void SaveDataManager::ResetStatics() {
     m_initialized = false;
     s_loadFailed = false;
     s_errorShown = false;
+    s_loaded = false;
 }
 
 SaveDataManager::SaveDatas::SaveDatas()
@@ -124,6 +125,7 @@ void SaveDataManager::Load() {
     if (!exists) {
         CreateSaveData();
         m_saveDatas->PostLoad();
+        s_loaded = true;
         return;
     }
     std::unique_ptr<SaveDatas> graph;
@@ -132,6 +134,7 @@ void SaveDataManager::Load() {
     m_lastError.clear();
     m_saveDatas->Load();
     m_saveDatas->PostLoad();
+    s_loaded = true;
 }
 
 bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
@@ -176,12 +179,18 @@ void SaveDataManager::OnApplicationPause(bool pause) {
         return;
     }
     GameUtility::StopGame();
-    Save();
+    SaveIfLoaded();
 }
 
 void SaveDataManager::OnApplicationQuit() {
     GameUtility::StopGame();
-    Save();
+    SaveIfLoaded();
+}
+
+void SaveDataManager::SaveIfLoaded() {
+    // Before the boot has read the file the rules hold nothing of the player's: writing them
+    // would replace the save with an empty game.
+    if (s_loaded) Save();
 }
 
 }  // namespace zuGame

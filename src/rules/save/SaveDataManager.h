@@ -12,7 +12,8 @@
 //    system-error dialog is shown once per process (its closing quits), and no save is written for
 //    the rest of the process, so an unreadable file is never overwritten.
 //  - The application going to the background stops the play-time stopwatch and saves; coming back
-//    resumes it; quitting stops it and saves.
+//    resumes it; quitting stops it and saves. Both save only once a load has handed the rules a
+//    save in this process, so a run that ends before the boot reads the file leaves it as it was.
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ protected:
 private:
     bool ReadFile(std::unique_ptr<SaveDatas>& graph);
     void FailLoad(std::string reason);
+    void SaveIfLoaded();
     static void ResetStatics();
     static const bool s_resetRegistered;
 
@@ -120,6 +122,7 @@ private:
     static inline bool m_initialized = false;
     static inline bool s_loadFailed = false;
     static inline bool s_errorShown = false;
+    static inline bool s_loaded = false;
 };
 
 }  // namespace zuGame
