@@ -10,6 +10,7 @@
 #include "characters/crew/Crew.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
+#include "framework/AllocationCount.h"
 #include "stage/Spot.h"
 
 namespace {
@@ -188,6 +189,23 @@ INSTANTIATE_TEST_SUITE_P(
         // without bringing the difference into (-180, 180] it would clamp to -40 and turn away.
         AimCase{"MirroredTurnsTheOtherWay", {-1, 0, 0}, 0, {4.196f, 3, 0}, {4.2f, 3.01f, 0}, 60}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CrewTest, TheAimStepAllocatesNothingOnEitherSide) {
+    EnemyBox({-1, 0, 0}, {1, 1, 0});
+    for (const float x : {1.0f, -1.0f}) {
+        SCOPED_TRACE(x);
+        Crew* crew = Member({x, -3, 0});
+        Step(1);
+        EXPECT_EQ(AllocationsDuring([&] {
+                      for (int i = 0; i < 100; ++i) {
+                          // Off the box every other time, so both the relax and the snap run.
+                          Tilt(*crew, i % 2 ? 90.0f : 0.0f);
+                          crew->UpdatePose();
+                      }
+                  }),
+                  0u);
+    }
+}
 
 TEST_F(CrewTest, AfterASnapTheShotPointsAtTheCornerNearestToTheUprightLine) {
     // From (2, -2) the upright line is nearest to the top right corner.
