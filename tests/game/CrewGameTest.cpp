@@ -141,7 +141,7 @@ TEST_F(CrewGameTest, EveryMemberOfEveryAttackKindHurtsTheEnemyWithItsOwnCrewDama
     EXPECT_GT(kinds[static_cast<int>(zuGame::CrewAttackDef::Special)], 0);
 }
 
-TEST_F(CrewGameTest, AMemberJoiningInBattleFadesInThenAttacksAndThoseJoinedBeforeStandAtOnce) {
+TEST_F(CrewGameTest, AMemberJoiningInBattleFadesInAndThoseJoinedBeforeStandAtOnce) {
     PrepareCrew(1);
     Crew* first = AllCrew().at(0);
     EXPECT_EQ(first->skeletonAnimation()->color().a, 1) << "joined before the scene: shown at once";
@@ -161,6 +161,14 @@ TEST_F(CrewGameTest, AMemberJoiningInBattleFadesInThenAttacksAndThoseJoinedBefor
     EXPECT_EQ(joining->skeletonAnimation()->state().GetCurrent(0)->name(), "idle");
     EXPECT_GE(joining->attackDelay(), 0.5f);
     EXPECT_LE(joining->attackDelay(), Crew::attackDelayMax);
+}
+
+TEST_F(CrewGameTest, PausesStackOnEveryMemberAndOneResumeClearsThemAll) {
+    PrepareCrew(2);
+    for (int i = 0; i < 3; ++i) CharacterManager::AllSetCharacterAttackFlag(false);
+    for (const Crew* member : AllCrew()) EXPECT_EQ(member->attackPause(), 3);
+    CharacterManager::AllSetCharacterAttackFlag(true);
+    for (const Crew* member : AllCrew()) EXPECT_EQ(member->attackPause(), 0);
 }
 
 TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShip) {
@@ -199,9 +207,10 @@ TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShi
     EXPECT_FALSE(ship->isDrag());
 }
 
-TEST_F(CrewGameTest, AMemberDraggedByItselfAndClearedByAWarpIsNoLongerDragged) {
-    PrepareCrew(1);
+TEST_F(CrewGameTest, AMemberDraggedByItselfIsDrawnInFrontAndAWarpThatClearsItEndsTheDrag) {
+    PrepareCrew(2);
     Crew* member = AllCrew().at(0);
+    Crew* other = AllCrew().at(1);
     const CrewNameDef name = member->nameType();
     // The middle of its body, however it is tilted.
     const engine::Vector2 press = Screen(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
@@ -212,6 +221,8 @@ TEST_F(CrewGameTest, AMemberDraggedByItselfAndClearedByAWarpIsNoLongerDragged) {
     RunFrames(1);
     ASSERT_TRUE(member->isDrag());
     EXPECT_TRUE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
+    EXPECT_EQ(member->skeletonAnimation()->sortingOrder(), CharacterManager::kDraggedCrewOrderInLayer);
+    EXPECT_EQ(other->skeletonAnimation()->sortingOrder(), CharacterManager::kCrewOrderInLayer);
     zuGame::GameEvents::beginWarpEvent.Invoke();
     RunFrames(1);
     EXPECT_FALSE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
