@@ -30,6 +30,8 @@
 #include "rules/GameEvents.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
+#include "stage/Spot.h"
+#include "stage/SpotManager.h"
 
 namespace {
 using zuGame::CharacterManager;
@@ -60,9 +62,10 @@ protected:
         GameFixture::TearDown();
     }
     // A returning player at stage 100 (enemies far too strong to die here) with `joined` members.
-    void PrepareCrew(int joined) {
-        PrepareSave([joined] {
+    void PrepareCrew(int joined, bool spots = false) {
+        PrepareSave([joined, spots] {
             zuGame::GRPlaylog::doneIntro(true);
+            zuGame::GRPlaylog::doneSpot(spots);
             zuGame::GRInventory::SetMineral(1e300);
             for (int i = 0; i < joined; ++i) ASSERT_NE(GRCrew::BuildCrew(), CrewNameDef::Unknown);
             GRStage::stageNo(100);
@@ -169,6 +172,42 @@ TEST_F(CrewGameTest, PausesStackOnEveryMemberAndOneResumeClearsThemAll) {
     for (const Crew* member : AllCrew()) EXPECT_EQ(member->attackPause(), 3);
     CharacterManager::AllSetCharacterAttackFlag(true);
     for (const Crew* member : AllCrew()) EXPECT_EQ(member->attackPause(), 0);
+}
+
+TEST_F(CrewGameTest, AMemberDraggedOntoASpotIsPlacedThereAndAttacksEveryHalfSecond) {
+    PrepareCrew(1, true);
+    Crew* member = AllCrew().at(0);
+    zuGame::SpotManager* spots = zuGame::SpotManager::instance();
+    ASSERT_NE(spots, nullptr);
+    spots->ForceSpawnSpot();
+    const zuGame::Spot* spot = nullptr;
+    for (const auto& s : spots->m_spotObjects)
+        if (s.get() && s->gameObject()->activeSelf() && s->effectTime() > 0) spot = s.get();
+    ASSERT_NE(spot, nullptr);
+    RunFrames(10);
+
+    const engine::Vector3 grab = member->GetComponent<engine::BoxCollider2D>()->bounds().center;
+    const engine::Vector3 offset = member->transform()->position() - grab;
+    const engine::Vector3 spotPos = spot->transform()->position();
+    const engine::Vector2 from = Screen(grab), to = Screen(spotPos - offset);
+    engine::PointerInput& pointer = engine->pointerInput();
+    pointer.PointerDown(from);
+    RunFrames(1);
+    for (int i = 1; i <= 20; ++i) {
+        pointer.PointerMove(from + (to - from) * (static_cast<float>(i) / 20));
+        RunFrames(1);
+    }
+    ASSERT_TRUE(member->isDrag());
+    RunFrames(5);
+    EXPECT_TRUE(member->onSpot()) << "the spot took the member under the finger";
+    EXPECT_EQ(spot->characterID(), static_cast<int>(member->nameType()));
+    pointer.PointerUp(to);
+    RunFrames(1);
+    EXPECT_FALSE(member->isDrag());
+    EXPECT_NEAR(member->transform()->position().x, spotPos.x, 1e-4);
+    EXPECT_NEAR(member->transform()->position().y, spotPos.y, 1e-4);
+    EXPECT_EQ(member->ComputeAttackDelayTime(), 0.5f);
+    EXPECT_EQ(member->skeletonAnimation()->timeScale(), 2);
 }
 
 TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShip) {
