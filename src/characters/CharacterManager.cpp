@@ -1,14 +1,27 @@
 #include "characters/CharacterManager.h"
 
+#include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
+#include "data/GDCrew.h"
+#include "data/GamedataManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "framework/zuEvent.h"
+#include "framework/zuGameObjectHelper.h"
+#include "framework/zuPrefabFactory.h"
 #include "rules/GRCaptain.h"
+#include "rules/GRCrew.h"
 #include "rules/GameEvents.h"
 
 namespace zuGame {
 namespace {
 
 using SignalCallback = zuSystem::zuEvent<>::Callback;
+using CrewJoinedCallback = zuSystem::zuEvent<CrewNameDef, bool>::Callback;
+
+int SlotOf(CrewNameDef _nameType) {
+    return static_cast<int>(_nameType) - 1;
+}
 
 }  // namespace
 
@@ -16,12 +29,67 @@ void CharacterManager::Awake() {
     if (!m_instance) m_instance = this;
     GameEvents::beginWarpEvent.AddListener(SignalCallback::Of<&CharacterManager::OnBeginWarp>(this),
                                            zuSystem::EventTime::Immediate);
+    GameEvents::crewJoinedEvent.AddListener(CrewJoinedCallback::Of<&CharacterManager::OnCrewJoined>(this),
+                                            zuSystem::EventTime::Immediate);
+    for (CrewNameDef name : GRCrew::joinedCrewList()) OnCrewJoined(name, true);
     if (const Captain* captain = m_captain.get()) m_initialCaptainPos = captain->transform()->position();
+}
+
+void CharacterManager::OnCrewJoined(CrewNameDef _nameType, bool _awake) {
+    const int slot = SlotOf(_nameType);
+    if (slot < 0 || slot >= kCrewSlotCount) return;
+    const GDCrew* table = GamedataManager::GDCrew();
+    const GDCrew::Data* row = table ? table->GetData(_nameType) : nullptr;
+    if (!row) return;
+    zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance();
+    engine::GameObject* go = factory ? factory->Instantiate(row->name) : nullptr;
+    Crew* crew = go ? go->GetComponent<Crew>() : nullptr;
+    if (!crew) {
+        engine::Log::Error("CharacterManager: no crew template '", row->name, "'");
+        if (go) engine::Destroy(go);
+        return;
+    }
+    crew->Initialize(_awake);
+    go->SetName(row->name);
+    zuSystem::zuGameObjectHelper::SetParent(go, m_parent.get(), false);
+    m_crewDatas[static_cast<std::size_t>(slot)] = crew;
 }
 
 void CharacterManager::OnDestroy() {
     GameEvents::beginWarpEvent.RemoveListener(SignalCallback::Of<&CharacterManager::OnBeginWarp>(this),
                                               zuSystem::EventTime::Immediate);
+    GameEvents::crewJoinedEvent.RemoveListener(CrewJoinedCallback::Of<&CharacterManager::OnCrewJoined>(this),
+                                               zuSystem::EventTime::Immediate);
+}
+
+Crew* CharacterManager::GetCrew(CrewNameDef _nameType) {
+    return GetCrew(CrewSlot{SlotOf(_nameType)});
+}
+
+Crew* CharacterManager::GetCrew(CrewSlot _slot) {
+    const CharacterManager* manager = m_instance.get();
+    if (!manager || _slot.index < 0 || _slot.index >= kCrewSlotCount) return nullptr;
+    return manager->m_crewDatas[static_cast<std::size_t>(_slot.index)].get();
+}
+
+engine::GameObject* CharacterManager::GetCrewObject(CrewNameDef _nameType) {
+    return GetCrewObject(CrewSlot{SlotOf(_nameType)});
+}
+
+engine::GameObject* CharacterManager::GetCrewObject(CrewSlot _slot) {
+    Crew* crew = GetCrew(_slot);
+    return crew ? crew->gameObject() : nullptr;
+}
+
+void CharacterManager::UpdateCrewOrderInLayer(const Crew* _updateCrew) {
+    for (int i = 0; i < kCrewSlotCount; ++i)
+        if (Crew* crew = GetCrew(CrewSlot{i}))
+            crew->SetOrderInLayer(crew == _updateCrew ? kDraggedCrewOrderInLayer : kCrewOrderInLayer);
+}
+
+void CharacterManager::AllReturnCrew() {
+    for (int i = 0; i < kCrewSlotCount; ++i)
+        if (Crew* crew = GetCrew(CrewSlot{i})) crew->RequestReturn();
 }
 
 engine::GameObject* CharacterManager::bulletRoot() {
@@ -50,20 +118,35 @@ engine::Vector3 CharacterManager::captainEulerAngles() {
 }
 
 engine::GameObject* CharacterManager::GetCharacterObject(int _characterID) {
-    return _characterID == kCaptainID ? GetCaptainObject() : nullptr;
+    if (_characterID == kCaptainID) return GetCaptainObject();
+    return GetCrewObject(CrewSlot{_characterID - 1});
 }
 
 bool CharacterManager::IsDragCharacter(int _characterID) {
-    const Captain* captain = _characterID == kCaptainID ? GetCaptain() : nullptr;
-    return captain && captain->isDrag();
+    if (_characterID == kCaptainID) {
+        const Captain* captain = GetCaptain();
+        return captain && captain->isDrag();
+    }
+    const Crew* crew = GetCrew(CrewSlot{_characterID - 1});
+    return crew && crew->isDrag();
 }
 
 void CharacterManager::AllSetCharacterAttackFlag(bool _enable) {
     if (Captain* captain = GetCaptain()) captain->SetPauseAttack(!_enable);
+    for (int i = 0; i < kCrewSlotCount; ++i)
+        if (Crew* crew = GetCrew(CrewSlot{i})) crew->attackPause(_enable ? 0 : crew->attackPause() + 1);
 }
 
 // The ship goes back to where the scene put it, and takes the pose of that place.
 void CharacterManager::OnBeginWarp() {
+    for (int i = 0; i < kCrewSlotCount; ++i) {
+        engine::Ref<Crew>& slot = m_crewDatas[static_cast<std::size_t>(i)];
+        if (Crew* crew = slot.get()) {
+            GRCrew::SetCrewFriendValue(crew->nameType(), 0);
+            engine::Destroy(crew->gameObject());
+        }
+        slot = nullptr;
+    }
     GRCaptain::SetCaptainFriendValue(0);
     if (Captain* captain = m_captain.get()) {
         captain->transform()->SetPosition(m_initialCaptainPos);

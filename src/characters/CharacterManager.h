@@ -1,11 +1,17 @@
 #pragma once
 // The battle scene's registry of characters: the captain's ship (character 0) and the crew's slots
-// (character id = `CrewNameDef` value, slot = id - 1). It answers the lookups by character id,
-// pauses and resumes the attacks of all characters together, holds the root under which
-// projectiles live, and puts the ship back at its start when a warp begins.
+// (character id = `CrewNameDef` value, slot = id - 1). It makes a crew member's object from the
+// template named by its crew row when the member joins (at creation for everyone already joined,
+// later on the crew-joined event), answers the lookups by character id, pauses and resumes the
+// attacks of all characters together, keeps the dragged member drawn in front, holds the root
+// under which projectiles live, and at a warp clears the crew away and puts the ship back at its
+// start.
 //
 // A scene component with a static instance (the first one made keeps it); the static operations
 // answer none or false while there is none.
+#include <array>
+
+#include "data/CrewNameDef.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -14,10 +20,19 @@
 namespace zuGame {
 
 class Captain;
+class Crew;
+
+// A crew slot by position (0..24), kept apart from a crew name so neither is taken for the other.
+struct CrewSlot {
+    int index = -1;
+};
 
 class CharacterManager : public engine::Behaviour {
 public:
     static constexpr int kCaptainID = 0;
+    static constexpr int kCrewSlotCount = 25;
+    static constexpr int kCrewOrderInLayer = 110;
+    static constexpr int kDraggedCrewOrderInLayer = 111;
 
     // Editor-set.
     engine::Ref<engine::GameObject> m_parent;
@@ -31,7 +46,16 @@ public:
     static engine::Vector3 captainEulerAngles();
     static Captain* GetCaptain();
     static engine::GameObject* GetCaptainObject();
-    // The ship's object for id 0; none for a character that is not on the field.
+    // The member in that slot (name - 1), or none while it has not joined.
+    static Crew* GetCrew(CrewNameDef _nameType);
+    static Crew* GetCrew(CrewSlot _slot);
+    static engine::GameObject* GetCrewObject(CrewNameDef _nameType);
+    static engine::GameObject* GetCrewObject(CrewSlot _slot);
+    // Every present member at the crew's order, `_updateCrew` one above.
+    static void UpdateCrewOrderInLayer(const Crew* _updateCrew);
+    // Every present member walks home.
+    static void AllReturnCrew();
+    // The ship's object for id 0, a member's for its name; none for a character not on the field.
     static engine::GameObject* GetCharacterObject(int _characterID);
     static bool IsDragCharacter(int _characterID);
     // False adds one attack pause to every character; true clears every character's pauses.
@@ -45,8 +69,10 @@ protected:
 
 private:
     void OnBeginWarp();
+    void OnCrewJoined(CrewNameDef _nameType, bool _awake);
 
     static inline engine::Ref<CharacterManager> m_instance;
+    std::array<engine::Ref<Crew>, kCrewSlotCount> m_crewDatas{};
     engine::Vector3 m_initialCaptainPos;
 };
 

@@ -26,7 +26,14 @@ protected:
 
 private:
     static void _Instantiate() {
-        engine::GameObject* root = engine::GameObject::Find(m_globalRootName);
+        // The kept root first: a scene loaded beside it may carry its own inert copy until the boot
+        // destroys it, and a global asked for meanwhile must not be taken from that copy.
+        engine::Engine& engine = engine::Engine::Current();
+        const engine::Scene* kept = engine.persistentScene();
+        engine::GameObject* root = engine.FindObject(false, [kept](engine::GameObject* go) {
+            return go->scene() == kept && go->name() == m_globalRootName;
+        });
+        if (!root) root = engine::GameObject::Find(m_globalRootName);
         if (!root) {
             auto rootTemplate = engine::Resources::Load<engine::ObjectTemplate>(m_globalRootName);
             if (!rootTemplate) return;

@@ -22,10 +22,12 @@ struct EffectTemplate {
 
 const std::vector<EffectTemplate>& Effects() {
     static const std::vector<EffectTemplate> effects = {
-        {"vfx_enemy_dead", false, 0, true},  {"vfx_ship_hinoko", false, 0, false},
-        {"vfx_hit001", true, 8, false},      {"vfx_hit003", true, 8, false},
-        {"vfx_hit_melee", true, 4, false},   {"vfx_hit_ranged", true, 4, false},
-        {"vfx_hit_special", true, 4, false}, {"vfx_buff_in", false, 0, false},
+        {"vfx_enemy_dead", false, 0, true},       {"vfx_ship_hinoko", false, 0, false},
+        {"vfx_hit001", true, 8, false},           {"vfx_hit003", true, 8, false},
+        {"vfx_hit_melee", true, 4, false},        {"vfx_hit_ranged", true, 4, false},
+        {"vfx_hit_special", true, 4, false},      {"vfx_buff_in", false, 0, false},
+        {"vfx_crew_in", false, 0, true},          {"vfx_hit_crew_ranged", true, 8, false},
+        {"vfx_hit_crew_special", true, 8, false},
     };
     return effects;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
 #include "framework/zuGDBase.h"
+#include "game/CrewScene.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
@@ -60,6 +61,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterStagePresentationTemplates();
     RegisterUfoTemplate();
     RegisterShipTemplates();
+    RegisterCrewTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

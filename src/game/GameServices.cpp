@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/CharacterManager.h"
+#include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
@@ -157,7 +158,7 @@ private:
     });
 };
 
-// The character manager and the captain's ship. The crew, the combo-fever gauge and the buff
+// The character manager, the captain's ship and the crew. The combo-fever gauge and the buff
 // indicators keep the stand-in's answers.
 class CharacterManagerServices final : public CharacterServices {
 public:
@@ -175,6 +176,7 @@ public:
         if (Captain* captain = CharacterManager::GetCaptain()) captain->SetPauseAttack(_pause);
     }
     int GetCharacterID(const engine::GameObject& _object) override {
+        if (const Crew* crew = _object.GetComponent<Crew>()) return static_cast<int>(crew->nameType());
         return _object.GetComponent<Captain>() ? CharacterManager::kCaptainID : -1;
     }
     void CaptainOnSpotEffect(engine::GameObject& _spot) override {
@@ -183,6 +185,13 @@ public:
     }
     void CaptainOffSpotEffect() override {
         if (Captain* captain = CharacterManager::GetCaptain()) captain->OffSpotEffect();
+    }
+    void CrewOnSpotEffect(int _nameType, engine::GameObject& _spot) override {
+        if (Crew* crew = CharacterManager::GetCrew(CrewSlot{_nameType - 1}))
+            crew->OnSpotEffect(_spot.GetComponent<Spot>());
+    }
+    void CrewOffSpotEffect(int _nameType) override {
+        if (Crew* crew = CharacterManager::GetCrew(CrewSlot{_nameType - 1})) crew->OffSpotEffect();
     }
 };
 

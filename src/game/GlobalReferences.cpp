@@ -6,6 +6,7 @@
 #include "framework/zuIconDatabase.h"
 #include "framework/zuPrefabFactory.h"
 #include "framework/zuTextDatabaseManager.h"
+#include "game/CrewScene.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
@@ -25,6 +26,7 @@ void RegisterGlobalReferencesTemplate() {
         AddEffectPrefabs(*factory);
         AddUfoPrefab(*factory);
         AddShipPrefabs(*factory);
+        AddCrewPrefabs(*factory);
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();

@@ -63,6 +63,18 @@ TEST_F(GlobalRootTest, FirstAccessMakesOneRootThatSurvivesASceneLoad) {
     EXPECT_EQ(RootCount(), 2);
 }
 
+TEST_F(GlobalRootTest, AFirstAskWhileASceneCopyStandsBesideTheKeptRootTakesTheKeptRoot) {
+    auto rootTemplate = engine::Resources::Load<engine::ObjectTemplate>("zuGlobalReferences");
+    const std::string name = "zuGlobalReferences";
+    GameObject* kept = engine::Engine::Current().Instantiate(*rootTemplate, nullptr, false, &name);
+    engine::DontDestroyOnLoad(kept);
+    engine::SceneManager::LoadScene("Stage");  // its copy comes first in the scene walk
+    ASSERT_EQ(RootCount(), 2);
+    GlobalA* a = GlobalA::Instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->gameObject(), kept) << "not the inert copy, whose set-up never ran";
+}
+
 TEST_F(GlobalRootTest, DestroyedCacheSearchesAgainAndMissingTypeOrTemplateGivesNone) {
     engine::Ref<GlobalA> first(GlobalA::Instance());
     engine::DestroyImmediate(first->gameObject());

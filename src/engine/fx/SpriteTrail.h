@@ -40,6 +40,11 @@ public:
     Color color() const { return m_color; }
 
     int segmentCount() const { return static_cast<int>(m_copies.size()); }
+    // Drops every copy at once (a pooled mover starting a new flight).
+    void Clear() {
+        m_copies.clear();
+        m_spawnTimer = 0;
+    }
 
     void Advance(float delta);
     void SubmitDraw(DrawList& list) override;

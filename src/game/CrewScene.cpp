@@ -1,0 +1,158 @@
+#include "game/CrewScene.h"
+
+#include <array>
+
+#include "characters/crew/Crew.h"
+#include "characters/projectiles/BulletBeam.h"
+#include "characters/projectiles/BulletCrew.h"
+#include "characters/projectiles/BulletFunnel.h"
+#include "characters/projectiles/BulletMissile.h"
+#include "data/GDCrew.h"
+#include "data/GamedataManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/fx/SpriteTrail.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ColliderRaycaster.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/zuPrefabFactory.h"
+#include "game/ShipScene.h"
+
+namespace zuGame {
+namespace {
+
+constexpr int kBulletSortingOrder = 120;
+constexpr int kCrewBulletCopies = 16;
+constexpr int kComboProjectileCopies = 8;
+
+// Six columns either side of the ship and four rows below the enemy, then one under the ship.
+constexpr std::array<float, 6> kColumns{-3.0f, -2.0f, -1.0f, 1.0f, 2.0f, 3.0f};
+constexpr std::array<float, 4> kRows{-1.4f, -2.6f, -3.8f, -5.0f};
+
+// Projectiles are out of the pointer's way: one passing under a finger must not take the tap meant
+// for a character, a pick-up or the enemy behind it.
+engine::SpriteRenderer* Sprite(engine::GameObject& root, engine::Vector2 size, engine::Color color) {
+    root.SetLayer(engine::ColliderRaycaster::kIgnoreRaycastLayer);
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->size = size;
+    sprite->color = color;
+    sprite->sortingOrder = kBulletSortingOrder;
+    return sprite;
+}
+
+void Trail(engine::GameObject& root, engine::Vector2 size, float seconds) {
+    auto* trail = root.AddComponent<engine::SpriteTrail>();
+    trail->SetSize(size);
+    trail->SetTrailTime(seconds);
+    trail->SetEmitting(true);
+}
+
+template <class Collider>
+Collider* Trigger(engine::GameObject& root) {
+    auto* collider = root.AddComponent<Collider>();
+    collider->SetIsTrigger(true);
+    collider->SetContinuous(true);
+    return collider;
+}
+
+void RegisterCrewBullet(const char* _name, const char* _vfx, engine::Color _color) {
+    engine::Resources::RegisterTemplate(_name, [_vfx, _color](engine::GameObject& root) {
+        Sprite(root, {0.1f, 0.22f}, _color);
+        Trigger<engine::CircleCollider2D>(root)->SetRadius(0.08f);
+        root.AddComponent<BulletCrew>()->vfxPrefab = _vfx;
+    });
+}
+
+void RegisterComboProjectiles() {
+    engine::Resources::RegisterTemplate(kBeamTemplate, [](engine::GameObject& root) {
+        Sprite(root, {0.12f, 0.5f}, {0.5f, 1, 1, 1});
+        Trail(root, {0.1f, 0.4f}, 0.3f);
+        Trigger<engine::CircleCollider2D>(root)->SetRadius(0.1f);
+        root.AddComponent<BulletBeam>();
+    });
+    engine::Resources::RegisterTemplate(kMissileTemplate, [](engine::GameObject& root) {
+        Sprite(root, {0.16f, 0.32f}, {1, 0.6f, 0.3f, 1});
+        Trail(root, {0.12f, 0.12f}, 0.4f);
+        Trigger<engine::CircleCollider2D>(root)->SetRadius(0.1f);
+        root.AddComponent<BulletMissile>();
+    });
+    engine::Resources::RegisterTemplate(kFunnelBulletTemplate, [](engine::GameObject& root) {
+        Sprite(root, {0.08f, 0.2f}, {0.9f, 0.5f, 1, 1});
+        Trail(root, {0.06f, 0.16f}, 0.15f);
+        Trigger<engine::CircleCollider2D>(root)->SetRadius(0.06f);
+        root.AddComponent<BulletFunnel>();
+    });
+}
+
+// Melee members hit directly; the others shoot the bullet of their kind.
+const char* BulletOf(CrewAttackDef _attack) {
+    switch (_attack) {
+        case CrewAttackDef::Ranged:
+            return kCrewBulletRangedTemplate;
+        case CrewAttackDef::Special:
+            return kCrewBulletSpecialTemplate;
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::string CrewTemplateName(CrewNameDef _nameType) {
+    const std::string number = std::to_string(static_cast<int>(_nameType));
+    return "crew_" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
+}
+
+engine::Vector3 CrewHomePosition(CrewNameDef _nameType) {
+    const int slot = static_cast<int>(_nameType) - 1;
+    const int grid = static_cast<int>(kColumns.size() * kRows.size());
+    if (slot < 0 || slot >= grid) return {0, kRows.back(), kCaptainStartPos.z};
+    return {kColumns[static_cast<std::size_t>(slot) % kColumns.size()],
+            kRows[static_cast<std::size_t>(slot) / kColumns.size()], kCaptainStartPos.z};
+}
+
+void RegisterCrewTemplates() {
+    RegisterCrewBullet(kCrewBulletRangedTemplate, "vfx_hit_crew_ranged", {1, 0.9f, 0.4f, 1});
+    RegisterCrewBullet(kCrewBulletSpecialTemplate, "vfx_hit_crew_special", {0.8f, 0.5f, 1, 1});
+    RegisterComboProjectiles();
+    for (int id = 1; id <= kCrewCount; ++id) {
+        const auto nameType = static_cast<CrewNameDef>(id);
+        const std::string name = CrewTemplateName(nameType);
+        engine::Resources::RegisterTemplate(name, [nameType, name](engine::GameObject& root) {
+            root.SetLayer(kCrewLayer);
+            root.transform()->SetPosition(CrewHomePosition(nameType));
+            auto* animation = root.AddComponent<engine::SkeletonAnimation>();
+            if (!animation->SetSkeleton(name)) engine::Log::Error("crew template '", name, "': no skeleton");
+            animation->SetSortingOrder(Crew::kOrderInLayer);
+            // The skeleton stands on its origin: the box covers it from there up.
+            const engine::Vector2 size =
+                animation->valid() ? animation->data()->size() : engine::Vector2{1, 1.5f};
+            auto* box = root.AddComponent<engine::BoxCollider2D>();
+            box->SetSize(size);
+            box->SetOffset({0, size.y * 0.5f});
+            auto* crew = root.AddComponent<Crew>();
+            crew->m_skeAnimation = animation;
+            crew->m_nameType = nameType;
+            const GDCrew* table = GamedataManager::GDCrew();
+            crew->m_bulletPrefab = BulletOf(table ? table->GetAttackType(nameType) : CrewAttackDef::Unknown);
+        });
+    }
+}
+
+void AddCrewPrefabs(zuSystem::zuPrefabFactory& _factory) {
+    auto add = [&_factory](const std::string& name, bool pooled, int copies) {
+        _factory.prefabDataList.push_back(
+            {engine::Resources::Load<engine::ObjectTemplate>(name), pooled, copies});
+    };
+    add(kCrewBulletRangedTemplate, true, kCrewBulletCopies);
+    add(kCrewBulletSpecialTemplate, true, kCrewBulletCopies);
+    add(kBeamTemplate, true, kComboProjectileCopies);
+    add(kMissileTemplate, true, kComboProjectileCopies);
+    add(kFunnelBulletTemplate, true, kComboProjectileCopies);
+    for (int id = 1; id <= kCrewCount; ++id) add(CrewTemplateName(static_cast<CrewNameDef>(id)), false, 0);
+}
+
+}  // namespace zuGame

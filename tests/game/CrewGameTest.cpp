@@ -1,0 +1,274 @@
+// The crew in the whole game, booted headless from a prepared save with all 25 members joined:
+// every member of every attack kind hurts the enemy with crew hits, a member that joins in battle
+// fades in, and a warp that clears the crew mid-drag ends the drag.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "characters/CharacterManager.h"
+#include "characters/crew/Crew.h"
+#include "characters/ship/Captain.h"
+#include "data/GDCrew.h"
+#include "data/GamedataManager.h"
+#include "engine/core/Camera.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/FrameLoop.h"
+#include "game/GameRun.h"
+#include "game/ShipScene.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRCrew.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
+#include "rules/GameEvents.h"
+#include "stage/Enemy.h"
+#include "stage/GameMain.h"
+#include "stage/Spot.h"
+#include "stage/SpotManager.h"
+
+namespace {
+using zuGame::CharacterManager;
+using zuGame::Crew;
+using zuGame::CrewNameDef;
+using zuGame::GRCrew;
+using zuGame::GRStage;
+
+constexpr int kCrewCount = 25;
+
+// The crew hits the enemy takes, as dealt.
+struct CrewHits {
+    std::vector<double> dealt;
+    void OnDamaged(engine::Ref<zuGame::Enemy>, double _dealt, zuGame::AttackCharacterType _type, bool) {
+        if (_type == zuGame::AttackCharacterType::crew) dealt.push_back(_dealt);
+    }
+};
+
+class CrewGameTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        options.headless = true;
+        options.dt = 1.0f / 30.0f;
+    }
+    void TearDown() override {
+        zuGame::GameEvents::enemyDamagedEvent.RemoveListener(Listener(), zuSystem::EventTime::Immediate);
+        GameFixture::TearDown();
+    }
+    // A returning player at stage 100 (enemies far too strong to die here) with `joined` members.
+    void PrepareCrew(int joined, bool spots = false) {
+        PrepareSave([joined, spots] {
+            zuGame::GRPlaylog::doneIntro(true);
+            zuGame::GRPlaylog::doneSpot(spots);
+            zuGame::GRInventory::SetMineral(1e300);
+            for (int i = 0; i < joined; ++i) ASSERT_NE(GRCrew::BuildCrew(), CrewNameDef::Unknown);
+            GRStage::stageNo(100);
+            zuGame::GRPlaylog::maxStageNo(100);
+        });
+        std::string error;
+        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+        ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
+        zuGame::GameEvents::enemyDamagedEvent.AddListener(Listener(), zuSystem::EventTime::Immediate);
+    }
+    zuSystem::zuEvent<engine::Ref<zuGame::Enemy>, double, zuGame::AttackCharacterType, bool>::Callback
+    Listener() {
+        return decltype(Listener())::Of<&CrewHits::OnDamaged>(&hits);
+    }
+    void RunFrames(std::int64_t frames) {
+        zuGame::CommandLine bounded = options;
+        bounded.frames = engine::Time::frameCount() + frames;
+        std::string error;
+        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
+    }
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
+        return done();
+    }
+    bool RunSeconds(float seconds) {
+        RunFrames(static_cast<std::int64_t>(std::ceil(seconds / options.dt)));
+        return true;
+    }
+    static bool Playing() {
+        const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
+        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
+        return main && main->loaded() && !main->loadingScreen() && enemy && enemy->life() > 0;
+    }
+    static std::vector<Crew*> AllCrew() {
+        std::vector<Crew*> crew;
+        for (int id = 1; id <= kCrewCount; ++id)
+            if (Crew* c = CharacterManager::GetCrew(static_cast<CrewNameDef>(id))) crew.push_back(c);
+        return crew;
+    }
+    static engine::Vector2 Screen(engine::Vector3 world) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    zuGame::CommandLine options;
+    CrewHits hits;
+};
+
+TEST_F(CrewGameTest, EveryMemberOfEveryAttackKindHurtsTheEnemyWithItsOwnCrewDamage) {
+    PrepareCrew(kCrewCount);
+    const std::vector<Crew*> crew = AllCrew();
+    ASSERT_EQ(crew.size(), static_cast<std::size_t>(kCrewCount)) << "every joined member stands on the field";
+    zuGame::CharacterManager::GetCaptain()->SetPauseAttack(true);
+    const zuGame::GDCrew* table = zuGame::GamedataManager::GDCrew();
+    int kinds[4] = {};
+    for (Crew* member : crew) {
+        const CrewNameDef name = member->nameType();
+        const zuGame::CrewAttackDef kind = table->GetAttackType(name);
+        SCOPED_TRACE(table->GetData(name)->name);
+        ++kinds[static_cast<int>(kind)];
+        EXPECT_EQ(member->isRanged(), kind != zuGame::CrewAttackDef::Melee);
+        // Only this member attacks; shots of the one before have landed or flown off.
+        for (Crew* other : crew) other->attackPause(1);
+        RunSeconds(2.5f);
+        hits.dealt.clear();
+        const int fired = member->bulletFireCount();
+        member->attackPause(0);
+        ASSERT_TRUE(RunUntil([&] { return !hits.dealt.empty(); }, 8 * 30)) << "no crew hit within 8 s";
+        EXPECT_EQ(hits.dealt.front(), std::nearbyint(GRCrew::CrewAtk(name)));
+        if (member->isRanged()) {
+            EXPECT_GT(member->bulletFireCount(), fired) << "the hit came from a bullet";
+        }
+    }
+    EXPECT_GT(kinds[static_cast<int>(zuGame::CrewAttackDef::Melee)], 0);
+    EXPECT_GT(kinds[static_cast<int>(zuGame::CrewAttackDef::Ranged)], 0);
+    EXPECT_GT(kinds[static_cast<int>(zuGame::CrewAttackDef::Special)], 0);
+}
+
+TEST_F(CrewGameTest, AMemberJoiningInBattleFadesInAndThoseJoinedBeforeStandAtOnce) {
+    PrepareCrew(1);
+    Crew* first = AllCrew().at(0);
+    EXPECT_EQ(first->skeletonAnimation()->color().a, 1) << "joined before the scene: shown at once";
+    ASSERT_NE(GRCrew::BuildCrew(), CrewNameDef::Unknown);
+    std::vector<Crew*> crew = AllCrew();
+    ASSERT_EQ(crew.size(), 2u);
+    Crew* joining = crew[0] == first ? crew[1] : crew[0];
+    EXPECT_EQ(joining->skeletonAnimation()->color().a, 0) << "invisible while its entrance starts";
+    EXPECT_EQ(joining->skeletonAnimation()->state().GetCurrent(0)->name(), "in");
+    // "ev_in_alpha" at 0.3 s starts the 0.3 s fade.
+    RunSeconds(0.45f);
+    const float alpha = joining->skeletonAnimation()->color().a;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(joining->skeletonAnimation()->color().a, 1);
+    EXPECT_EQ(joining->skeletonAnimation()->state().GetCurrent(0)->name(), "idle");
+    EXPECT_GE(joining->attackDelay(), 0.5f);
+    EXPECT_LE(joining->attackDelay(), Crew::attackDelayMax);
+}
+
+TEST_F(CrewGameTest, PausesStackOnEveryMemberAndOneResumeClearsThemAll) {
+    PrepareCrew(2);
+    for (int i = 0; i < 3; ++i) CharacterManager::AllSetCharacterAttackFlag(false);
+    for (const Crew* member : AllCrew()) EXPECT_EQ(member->attackPause(), 3);
+    CharacterManager::AllSetCharacterAttackFlag(true);
+    for (const Crew* member : AllCrew()) EXPECT_EQ(member->attackPause(), 0);
+}
+
+TEST_F(CrewGameTest, AMemberDraggedOntoASpotIsPlacedThereAndAttacksEveryHalfSecond) {
+    PrepareCrew(1, true);
+    Crew* member = AllCrew().at(0);
+    zuGame::SpotManager* spots = zuGame::SpotManager::instance();
+    ASSERT_NE(spots, nullptr);
+    spots->ForceSpawnSpot();
+    const zuGame::Spot* spot = nullptr;
+    for (const auto& s : spots->m_spotObjects)
+        if (s.get() && s->gameObject()->activeSelf() && s->effectTime() > 0) spot = s.get();
+    ASSERT_NE(spot, nullptr);
+    RunFrames(10);
+
+    const engine::Vector3 grab = member->GetComponent<engine::BoxCollider2D>()->bounds().center;
+    const engine::Vector3 offset = member->transform()->position() - grab;
+    const engine::Vector3 spotPos = spot->transform()->position();
+    const engine::Vector2 from = Screen(grab), to = Screen(spotPos - offset);
+    engine::PointerInput& pointer = engine->pointerInput();
+    pointer.PointerDown(from);
+    RunFrames(1);
+    for (int i = 1; i <= 20; ++i) {
+        pointer.PointerMove(from + (to - from) * (static_cast<float>(i) / 20));
+        RunFrames(1);
+    }
+    ASSERT_TRUE(member->isDrag());
+    RunFrames(5);
+    EXPECT_TRUE(member->onSpot()) << "the spot took the member under the finger";
+    EXPECT_EQ(spot->characterID(), static_cast<int>(member->nameType()));
+    pointer.PointerUp(to);
+    RunFrames(1);
+    EXPECT_FALSE(member->isDrag());
+    EXPECT_NEAR(member->transform()->position().x, spotPos.x, 1e-4);
+    EXPECT_NEAR(member->transform()->position().y, spotPos.y, 1e-4);
+    EXPECT_EQ(member->ComputeAttackDelayTime(), 0.5f);
+    EXPECT_EQ(member->skeletonAnimation()->timeScale(), 2);
+}
+
+TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShip) {
+    PrepareCrew(1);
+    Crew* member = AllCrew().at(0);
+    zuGame::Captain* ship = CharacterManager::GetCaptain();
+    // The member overlaps the ship, whose centre is nearer to the finger: the press takes the
+    // member, which hands the drag to the ship.
+    const engine::Vector3 shipPos = ship->transform()->position();
+    member->transform()->SetPosition(shipPos + engine::Vector3{0.3f, 0, 0});
+    member->transform()->SetEulerAngles({});
+    // Rejoining the world puts its collider in front of the ship's at the same depth.
+    auto* body = member->GetComponent<engine::BoxCollider2D>();
+    body->SetEnabled(false);
+    body->SetEnabled(true);
+    RunFrames(1);
+    engine::PointerInput& pointer = engine->pointerInput();
+    const engine::Vector2 press = Screen(shipPos + engine::Vector3{0, 0.2f, 0});
+    pointer.PointerDown(press);
+    RunFrames(1);
+    // The drag begins where the finger has moved to, nearer still to the ship's centre.
+    pointer.PointerMove(press - engine::Vector2{30, 0});
+    RunFrames(1);
+    ASSERT_EQ(member->overCaptain(), ship);
+    EXPECT_TRUE(ship->isDrag());
+    EXPECT_FALSE(member->isDrag());
+
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(CharacterManager::GetCrew(CrewNameDef::crew_001), nullptr);
+    EXPECT_TRUE(AllCrew().empty()) << "the warp cleared every slot";
+    EXPECT_FALSE(ship->isDrag()) << "the drag ended with the member that held it";
+    pointer.PointerMove(press - engine::Vector2{60, 0});
+    pointer.PointerUp(press - engine::Vector2{60, 0});
+    RunFrames(2);
+    EXPECT_FALSE(ship->isDrag());
+}
+
+TEST_F(CrewGameTest, AMemberDraggedByItselfIsDrawnInFrontAndAWarpThatClearsItEndsTheDrag) {
+    PrepareCrew(2);
+    Crew* member = AllCrew().at(0);
+    Crew* other = AllCrew().at(1);
+    const CrewNameDef name = member->nameType();
+    // The middle of its body, however it is tilted.
+    const engine::Vector2 press = Screen(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
+    engine::PointerInput& pointer = engine->pointerInput();
+    pointer.PointerDown(press);
+    RunFrames(1);
+    pointer.PointerMove(press + engine::Vector2{30, 0});
+    RunFrames(1);
+    ASSERT_TRUE(member->isDrag());
+    EXPECT_TRUE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
+    EXPECT_EQ(member->skeletonAnimation()->sortingOrder(), CharacterManager::kDraggedCrewOrderInLayer);
+    EXPECT_EQ(other->skeletonAnimation()->sortingOrder(), CharacterManager::kCrewOrderInLayer);
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    RunFrames(1);
+    EXPECT_FALSE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
+    pointer.PointerMove(press + engine::Vector2{60, 0});
+    pointer.PointerUp(press + engine::Vector2{60, 0});
+    RunFrames(2);
+    EXPECT_EQ(CharacterManager::GetCharacterObject(static_cast<int>(name)), nullptr);
+}
+
+}  // namespace
