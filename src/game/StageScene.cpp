@@ -5,9 +5,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -128,6 +130,10 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject* area = Child("StageCollider", *canvas);
     FullRect(*area);
+    engine::Layers::Define(kStageTapLayer, "StageTap");
+    area->SetLayer(kStageTapLayer);
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(kStageTapLayer, layer);
     auto* box = area->AddComponent<engine::BoxCollider2D>();
     area->AddComponent<StageCollider>()->m_collision = box;
     engine::GameObject* fader = Child("GameFader", *canvas);

@@ -11,6 +11,9 @@ namespace zuGame {
 
 // The stage cycles through this many enemy types; fewer templates cannot fill a stage.
 inline constexpr std::size_t kMinEnemyTemplates = 5;
+// The stage's full-screen tap area is a pointer target only: its layer meets no other in contacts,
+// or it would touch every character, bullet and pick-up on screen each frame.
+inline constexpr int kStageTapLayer = 15;
 
 // The enemy templates, one per enemy skeleton (and the mineral rock), under the skeletons' names.
 void RegisterEnemyTemplates();

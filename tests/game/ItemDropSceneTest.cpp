@@ -10,6 +10,7 @@
 #include "ScratchDir.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
+#include "engine/physics/ITriggerHandler.h"
 #include "engine/device/DataFolder.h"
 #include "game/GameContent.h"
 #include "rules/GRInventory.h"
@@ -73,6 +74,21 @@ TEST_F(ItemDropSceneTest, AKillsCoinsFlyIntoTheCounterAndReachTheWalletOnce) {
     EXPECT_EQ(GRInventory::mineral() - before, expected);
     Step(120);
     EXPECT_EQ(GRInventory::mineral() - before, expected);
+}
+
+// The full-screen tap area lies over every character, bullet and pick-up, yet touches none of them.
+TEST_F(ItemDropSceneTest, TheStagesTapAreaTakesPartInNoContact) {
+    struct Heard final : engine::Behaviour, engine::ITriggerHandler {
+        int contacts = 0;
+        void OnTriggerEnter(engine::Collider2D&) override { ++contacts; }
+        void OnTriggerStay(engine::Collider2D&) override { ++contacts; }
+    };
+    std::vector<zuGame::StageCollider*> areas = engine::FindObjectsOfType<zuGame::StageCollider>();
+    ASSERT_EQ(areas.size(), 1u);
+    Heard* heard = areas[0]->gameObject()->AddComponent<Heard>();
+    ItemManager::CreateEnemyBattery(GRStage::spawnEnemyPos(), 3, 3);
+    Step(60);
+    EXPECT_EQ(heard->contacts, 0);
 }
 
 TEST_F(ItemDropSceneTest, TapsReachAWaitingBatteryAndATapItemBeforeTheStage) {

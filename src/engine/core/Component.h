@@ -3,7 +3,8 @@
 // layout); behaviours (Behaviour.h) also receive the lifecycle hooks. A component type that shows
 // its object by itself (draws it, lays it out on a canvas, or looks through it) declares
 // `static constexpr bool kShowsItself = true;` (inherited from a base counts), so that the
-// placeholder pass knows its object without asking every component.
+// placeholder pass knows its object without asking every component. Trigger handlers are marked
+// the same way (`kHandlesTriggers`, from the trigger interface).
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -18,6 +19,8 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return m_gameObject; }
+    // The component receives trigger contacts (derives the trigger interface).
+    bool handlesTriggers() const { return m_handlesTriggers; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -41,6 +44,7 @@ private:
     friend class Engine;
     GameObject* m_gameObject = nullptr;
     bool m_showsItself = false;
+    bool m_handlesTriggers = false;
 };
 
 }  // namespace engine

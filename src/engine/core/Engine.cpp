@@ -320,6 +320,7 @@ void Engine::DestroyComponentNow(Component& c) {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &c; });
     if (it == list.end()) return;
     if (c.m_showsItself) --go->m_showingComponents;
+    if (c.m_handlesTriggers) --go->m_triggerHandlers;
     list.erase(it);
 }
 

@@ -29,6 +29,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
     Component* raw = component.get();
     if (raw->m_showsItself) ++m_showingComponents;
+    if (raw->m_handlesTriggers) ++m_triggerHandlers;
     m_components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;

@@ -45,6 +45,7 @@ public:
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
         if constexpr (requires { T::kShowsItself; }) raw->m_showsItself = T::kShowsItself;
+        if constexpr (requires { T::kHandlesTriggers; }) raw->m_handlesTriggers = T::kHandlesTriggers;
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             raw->m_hasUpdate = OverridesUpdate<T>();
             raw->m_hasLateUpdate = OverridesLateUpdate<T>();
@@ -82,6 +83,8 @@ public:
     // Some component of the object shows it (see Component's kShowsItself); kept as components
     // come and go, so the placeholder pass reads it once per object.
     bool showsItself() const { return m_showingComponents > 0; }
+    // Some component receives trigger contacts; kept the same way.
+    bool handlesTriggers() const { return m_triggerHandlers > 0; }
 
 private:
     friend class Engine;
@@ -128,6 +131,7 @@ private:
     std::size_t m_storeIndex = 0;
     std::vector<std::unique_ptr<Component>> m_components;
     int m_showingComponents = 0;
+    int m_triggerHandlers = 0;
 };
 
 // Subtree walk used by every search: the object first, then its children in order, depth first.

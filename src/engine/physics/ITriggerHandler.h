@@ -24,6 +24,9 @@ class Collider2D;
 
 class ITriggerHandler {
 public:
+    // Counted by the object it is added to, so contacts skip objects with no handler.
+    static constexpr bool kHandlesTriggers = true;
+
     virtual ~ITriggerHandler() = default;
     virtual void OnTriggerEnter(Collider2D& other) {}
     virtual void OnTriggerStay(Collider2D& other) {}

@@ -64,12 +64,14 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
     Collider2D* self = selfRef.get();
     if (!self) return;
     GameObject* go = self->gameObject();
+    if (!go->handlesTriggers()) return;
     Ref<GameObject> alive(go);
     for (std::size_t i = 0;; ++i) {
         Collider2D* other = otherRef.get();
         if (!alive || !other || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
         if (i >= go->components().size()) return;
         Component* c = go->components()[i].get();
+        if (!c->handlesTriggers()) continue;
         auto* handler = dynamic_cast<ITriggerHandler*>(c);
         if (!handler) continue;
         auto* behaviour = dynamic_cast<Behaviour*>(c);

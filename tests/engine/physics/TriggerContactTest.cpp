@@ -298,6 +298,26 @@ TEST_F(TriggerContactTest, OnlyActiveEnabledBehavioursHear) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Objects count their handlers, so contacts pass over the others; a handler added to an object
+// already in contact hears from the next frame, and one destroyed leaves the object unheard.
+TEST_F(TriggerContactTest, AHandlerAddedOrDestroyedDuringAContactIsCounted) {
+    GameObject* a = Box("a", {0, 0});
+    Box("b", {0.5f, 0});
+    EXPECT_FALSE(a->handlesTriggers());
+    Step();
+    TriggerLog* late = Listen(a);
+    EXPECT_TRUE(a->handlesTriggers());
+    EXPECT_TRUE(late->handlesTriggers());
+    EXPECT_FALSE(a->GetComponent<engine::BoxCollider2D>()->handlesTriggers());
+    Step();
+    EXPECT_EQ(Take(), (Log{"a stay b"}));
+    engine::Destroy(late);
+    Step();
+    EXPECT_FALSE(a->handlesTriggers());
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(TriggerContactTest, ScaleAndShapeChangesKeepAnOverlappingPairInContact) {
     Listen(Box("zone", {0, 0}, {2, 2}));
     GameObject* crate = Box("crate", {1.2f, 0}, {1, 1});
