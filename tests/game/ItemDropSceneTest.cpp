@@ -10,6 +10,8 @@
 #include "ScratchDir.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ColliderRaycaster.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/device/DataFolder.h"
 #include "game/GameContent.h"
@@ -86,6 +88,11 @@ TEST_F(ItemDropSceneTest, TheStagesTapAreaTakesPartInNoContact) {
     std::vector<zuGame::StageCollider*> areas = engine::FindObjectsOfType<zuGame::StageCollider>();
     ASSERT_EQ(areas.size(), 1u);
     Heard* heard = areas[0]->gameObject()->AddComponent<Heard>();
+    // A trigger such as a bullet, on the bullets' layer, in the middle of the screen.
+    engine::GameObject* shot = engine::GameObject::Create("shot");
+    shot->SetLayer(engine::ColliderRaycaster::kIgnoreRaycastLayer);
+    shot->transform()->SetPosition(GRStage::spawnEnemyPos());
+    shot->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     ItemManager::CreateEnemyBattery(GRStage::spawnEnemyPos(), 3, 3);
     Step(60);
     EXPECT_EQ(heard->contacts, 0);
