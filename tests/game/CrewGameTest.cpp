@@ -246,6 +246,47 @@ TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShi
     EXPECT_FALSE(ship->isDrag());
 }
 
+TEST_F(CrewGameTest, TheShipHandsItsDragToAMemberNearerTheFingerAndAWarpThatClearsItEndsTheDrag) {
+    PrepareCrew(1);
+    Crew* member = AllCrew().at(0);
+    zuGame::Captain* ship = CharacterManager::GetCaptain();
+    // The member overlaps the ship, behind it at the same depth; the finger lands on the ship's
+    // body but nearer the member's centre, so the ship hands the drag over.
+    const engine::Vector3 shipPos = ship->transform()->position();
+    const engine::Vector3 memberPos = shipPos + engine::Vector3{0.6f, 0, 0};
+    member->transform()->SetPosition(memberPos);
+    member->transform()->SetEulerAngles({});
+    auto* shipBody = ship->GetComponent<engine::BoxCollider2D>();
+    shipBody->SetEnabled(false);
+    shipBody->SetEnabled(true);
+    RunFrames(1);
+    engine::PointerInput& pointer = engine->pointerInput();
+    const engine::Vector2 press = Screen(shipPos + engine::Vector3{0.45f, 0.1f, 0});
+    pointer.PointerDown(press);
+    RunFrames(1);
+    pointer.PointerMove(press + engine::Vector2{30, 0});
+    RunFrames(1);
+    ASSERT_EQ(ship->overCrew(), member);
+    EXPECT_TRUE(member->isDrag());
+    EXPECT_FALSE(ship->isDrag());
+    // The member follows the finger through the ship's handlers; the ship stays.
+    pointer.PointerMove(press + engine::Vector2{60, 0});
+    RunFrames(1);
+    EXPECT_GT(member->transform()->position().x, memberPos.x);
+    EXPECT_EQ(ship->transform()->position(), shipPos);
+
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    RunFrames(1);
+    EXPECT_TRUE(AllCrew().empty());
+    pointer.PointerMove(press + engine::Vector2{90, 0});
+    RunFrames(1);
+    EXPECT_EQ(ship->overCrew(), nullptr) << "the drag ended with the member that held it";
+    EXPECT_EQ(ship->transform()->position(), shipPos) << "the rest of that drag moves nothing";
+    pointer.PointerUp(press + engine::Vector2{90, 0});
+    RunFrames(2);
+    EXPECT_FALSE(ship->isDrag());
+}
+
 TEST_F(CrewGameTest, AMemberDraggedByItselfIsDrawnInFrontAndAWarpThatClearsItEndsTheDrag) {
     PrepareCrew(2);
     Crew* member = AllCrew().at(0);

@@ -24,6 +24,7 @@
 
 namespace zuGame {
 
+class Crew;
 class Spot;
 class WeaponGun;
 
@@ -68,7 +69,12 @@ public:
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
 
+    // A finger is down on some character or other pointer target (the drag hand-over's test).
+    static bool IsOverGameObject();
+
     bool isDrag() const { return m_isDraging; }
+    // The crew member the ship handed its drag to, while that drag lasts.
+    Crew* overCrew() const;
     bool isSidePose() const { return m_isSidePose; }
     bool isTaping() const { return m_isTaping; }
     bool onSpot() const { return m_onSpot; }
@@ -102,9 +108,12 @@ private:
     engine::Vector3 BarrelAxis() const;
     const char* MuzzleBone() const;
     void MoveOntoSpot();
+    // A crew member whose body lies nearer under the finger than the ship takes the drag.
+    bool HandOverDrag(engine::PointerEventData& _data);
 
     CaptainModuleRareDef m_blasterRare = CaptainModuleRareDef::Unknown;
     engine::Ref<Spot> m_spot;
+    engine::Ref<Crew> m_overCrew;
     RigSRT m_srtMuzzle;
     engine::Vector3 m_worldBulletDir;
     engine::Vector3 m_dragOffsetPos;

@@ -2,11 +2,14 @@
 // rectangle, dragging within the move range, and spots.
 #include <cmath>
 
+#include "characters/crew/Crew.h"
 #include "characters/rig/RigExtensionHelper.h"
 #include "characters/ship/Captain.h"
 #include "data/SoundDataID.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
 #include "stage/SoundManager.h"
@@ -174,7 +177,44 @@ void Captain::UpdateSidePose() {
     transform()->SetEulerAngles({0, 0, 0});
 }
 
+bool Captain::IsOverGameObject() {
+    return Crew::IsOverGameObject();
+}
+
+Crew* Captain::overCrew() const {
+    return m_overCrew.get();
+}
+
+bool Captain::HandOverDrag(engine::PointerEventData& _data) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !IsOverGameObject()) return false;
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({_data.position.x, _data.position.y, 0});
+    const auto squared = [&](engine::Vector3 p) {
+        const engine::Vector3 d = p - origin;
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    };
+    engine::GameObject* nearest = gameObject();
+    float best = squared(transform()->position());
+    // An orthographic camera looks straight down z: the 2D ray has no length in the plane.
+    for (const engine::RaycastHit2D& hit :
+         engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, Crew::kCharacterLayerMask)) {
+        engine::GameObject* go = hit.collider->gameObject();
+        const float d = squared(go->transform()->position());
+        if (d < best) {
+            nearest = go;
+            best = d;
+        }
+    }
+    if (nearest == gameObject()) return false;
+    Crew* crew = nearest->GetComponent<Crew>();
+    if (!crew) return false;
+    m_overCrew = crew;
+    crew->OnBeginDrag(_data);
+    return true;
+}
+
 void Captain::OnBeginDrag(engine::PointerEventData& data) {
+    if (HandOverDrag(data)) return;
     m_isDraging = true;
     m_isTaping = false;
     const engine::Vector3 p = PointerWorld(data, transform()->position().z);
@@ -183,6 +223,15 @@ void Captain::OnBeginDrag(engine::PointerEventData& data) {
 }
 
 void Captain::OnDrag(engine::PointerEventData& data) {
+    if (m_overCrew.expired()) {
+        // The member that took the drag is gone (a warp clears the crew): the drag ends with it.
+        m_overCrew = nullptr;
+        return;
+    }
+    if (Crew* crew = m_overCrew.get()) {
+        crew->OnDrag(data);
+        return;
+    }
     engine::Vector3 p = PointerWorld(data, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);
@@ -190,6 +239,15 @@ void Captain::OnDrag(engine::PointerEventData& data) {
 }
 
 void Captain::OnEndDrag(engine::PointerEventData& data) {
+    if (m_overCrew.expired()) {
+        m_overCrew = nullptr;
+        return;
+    }
+    if (Crew* crew = m_overCrew.get()) {
+        crew->OnEndDrag(data);
+        m_overCrew = nullptr;
+        return;
+    }
     m_isDraging = false;
     m_isTaping = false;
     if (m_onSpot && !m_combineSpot) {
