@@ -187,11 +187,11 @@ public:
         if (Captain* captain = CharacterManager::GetCaptain()) captain->OffSpotEffect();
     }
     void CrewOnSpotEffect(int _nameType, engine::GameObject& _spot) override {
-        if (Crew* crew = CharacterManager::GetCrew(CrewSlot{_nameType - 1}))
+        if (Crew* crew = CharacterManager::GetCrew(static_cast<CrewNameDef>(_nameType)))
             crew->OnSpotEffect(_spot.GetComponent<Spot>());
     }
     void CrewOffSpotEffect(int _nameType) override {
-        if (Crew* crew = CharacterManager::GetCrew(CrewSlot{_nameType - 1})) crew->OffSpotEffect();
+        if (Crew* crew = CharacterManager::GetCrew(static_cast<CrewNameDef>(_nameType))) crew->OffSpotEffect();
     }
 };
 
