@@ -191,7 +191,8 @@ public:
             crew->OnSpotEffect(_spot.GetComponent<Spot>());
     }
     void CrewOffSpotEffect(int _nameType) override {
-        if (Crew* crew = CharacterManager::GetCrew(static_cast<CrewNameDef>(_nameType))) crew->OffSpotEffect();
+        if (Crew* crew = CharacterManager::GetCrew(static_cast<CrewNameDef>(_nameType)))
+            crew->OffSpotEffect();
     }
 };
 

@@ -32,7 +32,8 @@ void StageCollider::FitToRect() {
     if (screen == m_fittedScreenRect) return;
     m_fittedScreenRect = screen;
     const engine::Vector3 a = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const engine::Vector3 b = camera->ScreenToWorldPoint({screen.x + screen.width, screen.y + screen.height, 0});
+    const engine::Vector3 b =
+        camera->ScreenToWorldPoint({screen.x + screen.width, screen.y + screen.height, 0});
     const engine::Vector3 at = transform()->position();
     collision->SetSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
     collision->SetOffset({(a.x + b.x) * 0.5f - at.x, (a.y + b.y) * 0.5f - at.y});
