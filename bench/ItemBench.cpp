@@ -9,16 +9,11 @@
 #include "SampleWorld.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "game/ItemScene.h"
 #include "stage/Battery.h"
 #include "stage/ItemManager.h"
-#include "stage/Memory.h"
 #include "stage/Mineral.h"
 
 namespace {
@@ -26,55 +21,16 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kInFlight = 200;
 constexpr int kOnGround = 50;
-constexpr int kPickUpLayer = 13;
-constexpr int kTargetLayer = 14;
-
-template <class Item>
-void Template(const char* name, float radius) {
-    engine::Resources::RegisterTemplate(name, [radius](engine::GameObject& root) {
-        root.SetLayer(kPickUpLayer);
-        root.AddComponent<engine::SpriteRenderer>();
-        root.AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
-        root.AddComponent<Item>();
-    });
-}
-
-engine::GameObject* Counter(const char* name, engine::Vector3 at) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->SetLayer(kTargetLayer);
-    go->transform()->SetPosition(at);
-    auto* trigger = go->AddComponent<engine::BoxCollider2D>();
-    trigger->SetSize({1.2f, 0.5f});
-    trigger->SetIsTrigger(true);
-    return go;
-}
-
-// The stage scene's item manager with its counters, as the scene builds it.
+// The stage scene's item manager with its counters and pick-up templates, built as the scene builds
+// them, under a camera.
 zuGame::ItemManager* BuildItems() {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->transform()->SetPosition({0, 0, -10});
     camera->AddComponent<engine::Camera>();
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
-        engine::Physics2D::IgnoreLayerCollision(kPickUpLayer, layer, layer != kTargetLayer);
-        engine::Physics2D::IgnoreLayerCollision(kTargetLayer, layer, layer != kPickUpLayer);
-    }
-    Template<zuGame::Mineral>("coin", 0.12f);
-    Template<zuGame::Battery>("battery", 0.3f);
-    Template<zuGame::Memory>("memory", 0.3f);
-    engine::GameObject* go = engine::GameObject::Create("ItemManager");
-    go->SetActive(false);
-    auto* manager = go->AddComponent<zuGame::ItemManager>();
-    manager->m_prefabMineral = engine::Resources::Load<engine::ObjectTemplate>("coin");
-    manager->m_prefabBattery = engine::Resources::Load<engine::ObjectTemplate>("battery");
-    manager->m_prefabMemory = engine::Resources::Load<engine::ObjectTemplate>("memory");
-    manager->m_mineralParent = engine::GameObject::Create("MineralParent");
-    manager->m_batteryParent = engine::GameObject::Create("BatteryParent");
-    manager->m_presentParent = engine::GameObject::Create("PresentParent");
-    manager->m_mineralTargetObject = Counter("MineralCounter", {-2.0f, 5.9f, 0});
-    manager->m_batteryTargetObject = Counter("BatteryCounter", {0.9f, 5.9f, 0});
-    go->SetActive(true);
-    return manager;
+    zuGame::RegisterItemTemplates();
+    zuGame::BuildItemManager();
+    return zuGame::ItemManager::instance();
 }
 
 int Flying(const zuGame::ItemManager& manager) {
