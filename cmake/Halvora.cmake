@@ -3,14 +3,9 @@ function(halvora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 endfunction()
 
-# halvora_library(name dir [EXCLUDE subdir...]): the sources under src/<dir>, without those under
-# the excluded subfolders (given relative to src/), which are libraries of their own.
+# halvora_library(name dir): the sources under src/<dir>.
 function(halvora_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  foreach(excluded IN LISTS arg_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
-  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${name} PUBLIC HALVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/rig/RigExtensionHelper.h"
+#include "rig/RigExtensionHelper.h"
 #include "data/SoundDataID.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"

@@ -7,7 +7,7 @@
 // Shakes, slow motion and the boss's module drop go through the stage seam, which the game wires to
 // the stage effect and the item manager; the combo-fever gauge through the characters' seam.
 
-#include "characters/rig/RigCharacter.h"
+#include "rig/RigCharacter.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/rig/RigExtensionHelper.h"
+#include "rig/RigExtensionHelper.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -5,8 +5,8 @@
 
 #include "EngineFixture.h"
 #include "ScratchDir.h"
-#include "characters/rig/RigCharacter.h"
-#include "characters/rig/RigExtensionHelper.h"
+#include "rig/RigCharacter.h"
+#include "rig/RigExtensionHelper.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/core/GameObject.h"
 

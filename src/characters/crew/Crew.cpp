@@ -7,7 +7,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/projectiles/BulletCrew.h"
 #include "characters/projectiles/Steering.h"
-#include "characters/rig/RigExtensionHelper.h"
+#include "rig/RigExtensionHelper.h"
 #include "characters/ship/Captain.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Camera.h"

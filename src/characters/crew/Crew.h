@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/rig/RigCharacter.h"
-#include "characters/rig/RigSRT.h"
+#include "rig/RigCharacter.h"
+#include "rig/RigSRT.h"
 #include "data/CrewNameDef.h"
 #include "data/GDCrewFriend.h"
 #include "engine/anim/AnimationState.h"

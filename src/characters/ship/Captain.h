@@ -10,7 +10,7 @@
 // resumes set it to 0; taps and the strike ignore it.
 #include <string>
 
-#include "characters/rig/RigSRT.h"
+#include "rig/RigSRT.h"
 #include "characters/weapons/GunBulletType.h"
 #include "data/CaptainCommandDef.h"
 #include "data/CaptainModuleAccessor.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "characters/crew/Crew.h"
-#include "characters/rig/RigExtensionHelper.h"
+#include "rig/RigExtensionHelper.h"
 #include "characters/ship/Captain.h"
 #include "data/SoundDataID.h"
 #include "engine/core/Camera.h"

@@ -4,7 +4,7 @@
 // allocates.
 #include <string>
 
-#include "characters/rig/RigSRT.h"
+#include "rig/RigSRT.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Math.h"
 

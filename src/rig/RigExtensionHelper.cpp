@@ -1,4 +1,4 @@
-#include "characters/rig/RigExtensionHelper.h"
+#include "rig/RigExtensionHelper.h"
 
 namespace zuGame {
 

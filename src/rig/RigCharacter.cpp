@@ -1,4 +1,4 @@
-#include "characters/rig/RigCharacter.h"
+#include "rig/RigCharacter.h"
 
 #include <cmath>
 
