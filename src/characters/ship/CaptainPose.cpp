@@ -232,6 +232,8 @@ void Captain::OnDrag(engine::PointerEventData& data) {
         crew->OnDrag(data);
         return;
     }
+    // The rest of a drag whose holder has gone: the offset is not the ship's.
+    if (!m_isDraging) return;
     engine::Vector3 p = PointerWorld(data, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);
