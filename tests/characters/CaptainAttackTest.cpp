@@ -92,8 +92,8 @@ TEST_F(CaptainAttackTest, ATapWhoseAnimationAWarpReplacesLeavesTheShipFreeToAtta
     ASSERT_TRUE(ship->isSidePose());
     Step(1, kFrame);
     // The middle of its body, however the side pose tilts it.
-    const engine::Vector3 screen =
-        engine::Camera::main()->WorldToScreenPoint(ship->GetComponent<engine::BoxCollider2D>()->bounds().center);
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(
+        ship->GetComponent<engine::BoxCollider2D>()->bounds().center);
     engine->pointerInput().Tap(screen.xy());
     Step(1, kFrame);
     ASSERT_TRUE(ship->isTaping());
@@ -102,7 +102,8 @@ TEST_F(CaptainAttackTest, ATapWhoseAnimationAWarpReplacesLeavesTheShipFreeToAtta
     zuGame::GameEvents::beginWarpEvent.Invoke();
     EXPECT_EQ(BlasterAnimation(), "idle");
     EXPECT_FALSE(ship->isTaping());
-    EXPECT_GT(FramesToAttack(static_cast<int>(std::ceil(zuGame::GRCaptain::captainAtkSpeed() / kFrame)) + 2), 0);
+    EXPECT_GT(FramesToAttack(static_cast<int>(std::ceil(zuGame::GRCaptain::captainAtkSpeed() / kFrame)) + 2),
+              0);
 }
 
 // Front to back: a pick-up lying over the ship, the ship, the stage's tap area.

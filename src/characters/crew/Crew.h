@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "rig/RigCharacter.h"
-#include "rig/RigSRT.h"
 #include "data/CrewNameDef.h"
 #include "data/GDCrewFriend.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Math.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Ref.h"
+#include "rig/RigCharacter.h"
+#include "rig/RigSRT.h"
 
 namespace zuGame {
 

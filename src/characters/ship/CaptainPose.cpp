@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "characters/crew/Crew.h"
-#include "rig/RigExtensionHelper.h"
 #include "characters/ship/Captain.h"
 #include "data/SoundDataID.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "rig/RigExtensionHelper.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
 #include "stage/SoundManager.h"
