@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
 #include "rules/services/CharacterServices.h"
+#include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/SpawnerServices.h"
 #include "rules/services/StageServices.h"
@@ -24,6 +25,7 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
+#include "ui/hud/UITabMain.h"
 
 namespace zuGame {
 namespace {
@@ -196,6 +198,28 @@ public:
     }
 };
 
+// The main tab panel on the stage's main-tab canvas. The inventory counters, the tap fever and the
+// perk page keep the stand-in's answers.
+class MainTabHudServices final : public HudServices {
+public:
+    int GetMainTabSelectedID(engine::GameObject* _canvas) override {
+        const UITabMain* panel = Panel(_canvas);
+        return panel ? panel->selectedID() : UITabMain::INVALID;
+    }
+    bool IsMainTabHide(engine::GameObject* _canvas) override {
+        const UITabMain* panel = Panel(_canvas);
+        return !panel || panel->state() == zuSystem::zuTab::STATE::HIDE;
+    }
+    void OnMainTabHiding(engine::GameObject* _canvas, int _id) override {
+        if (UITabMain* panel = Panel(_canvas)) panel->OnHiding(_id);
+    }
+
+private:
+    static UITabMain* Panel(engine::GameObject* _canvas) {
+        return _canvas ? _canvas->GetComponentInChildren<UITabMain>(true) : nullptr;
+    }
+};
+
 }  // namespace
 
 void InstallGameServices() {
@@ -209,6 +233,8 @@ void InstallGameServices() {
     MenuServices::Install(&menus);
     static StageSpawnerServices spawners;
     SpawnerServices::Install(&spawners);
+    static MainTabHudServices hud;
+    HudServices::Install(&hud);
 }
 
 }  // namespace zuGame
