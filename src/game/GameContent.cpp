@@ -12,6 +12,7 @@
 #include "game/GlobalReferences.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
+#include "game/MainTabBars.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -62,6 +63,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();
+    RegisterMainTabBarTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -111,6 +111,8 @@ void UITabMainCrew::InstanciateCrewItem(CrewNameDef _name) {
     item->SetKey(static_cast<int>(_name));
     ShowIcon(*item, *row, 0);
     if (zuButton2* action = Button(item, 0)) {
+        // Named after the member, so taps and scripts find each bar's button.
+        action->gameObject()->SetName("LevelUp_" + row->name);
         action->AddClickButtonEvent([this](engine::GameObject* b) { OnCrewLvelupButton(b); });
         if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) scroll->AddButton(action);
     }
