@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/device/Settings.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Font.h"
 #include "game/GameContent.h"
@@ -17,7 +18,9 @@ namespace zuGame {
 
 bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error) {
     if (!RegisterGameContent(options.assetsDir)) {
-        error = "the game's content could not be loaded from '" + options.assetsDir + "'";
+        error = engine::Settings::valueRefused()
+                    ? "a setting was refused (see above)"
+                    : "the game's content could not be loaded from '" + options.assetsDir + "'";
         return false;
     }
     // Headless, frames are drawn only when one is to be saved: into an off-screen surface.

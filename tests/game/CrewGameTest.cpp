@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "GameFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
@@ -110,7 +111,7 @@ protected:
         return {s.x, s.y};
     }
 
-    zuGame::CommandLine options;
+    zuGame::CommandLine options = CheckoutOptions();
     CrewHits hits;
 };
 
