@@ -13,6 +13,7 @@
 #include "game/GameContent.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
+#include "stage/GameMain.h"
 
 namespace zuGame {
 
@@ -76,6 +77,10 @@ int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
     engine.Quit();
     if (loadFailed) {
         std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
+        return 1;
+    }
+    if (GameMain::stageSceneFailed()) {
+        std::fprintf(stderr, "halvora: the stage scene could not be loaded\n");
         return 1;
     }
     return dumped && played ? 0 : 1;

@@ -39,9 +39,9 @@ bool IsWarped() {
 }
 
 // Stages below 1 never come from play; they read as stage 1 rather than index outside the tables.
-int ValidStage(int _stageNo, const char* _operation) {
+int ValidStage(int _stageNo) {
     if (_stageNo >= 1) return _stageNo;
-    engine::Log::Warning("GRStage::", _operation, ": stage ", _stageNo, " is below 1; stage 1 is used");
+    engine::Log::Warning("stage ", _stageNo, " is below 1; stage 1 is used");
     return 1;
 }
 
@@ -76,7 +76,7 @@ void FillPoints(std::array<engine::Vector3, 4>& _points, const engine::Ref<engin
                 const char* _side) {
     const std::optional<StageServices::Bounds> bounds = BoundsOf(_box);
     if (!bounds) {
-        engine::Log::Warning("GRStage::SetSpawnEnemy: no ", _side, " hit box was given");
+        engine::Log::Warning("the enemy has no ", _side, " hit box");
         _points.fill({});
         return;
     }
@@ -167,11 +167,11 @@ void GRStage::LoadData(const SDStage* _saveData) {
     const GDCommon* common = GamedataManager::GDCommon();
     const int lastStage = common != nullptr ? std::max(1, common->stageMaxCount()) : INT_MAX;
     if (m_stageNo < 1 || m_stageNo > lastStage) {
-        engine::Log::Warning("GRStage::LoadData: saved stage ", m_stageNo, " is outside 1 to ", lastStage);
+        engine::Log::Warning("saved stage ", m_stageNo, " is outside 1 to ", lastStage);
         m_stageNo = std::clamp(m_stageNo, 1, lastStage);
     }
     if (m_enemyNo < 1) {
-        engine::Log::Warning("GRStage::LoadData: saved enemy number ", m_enemyNo, " is below 1");
+        engine::Log::Warning("saved enemy number ", m_enemyNo, " is below 1");
         m_enemyNo = 1;
     }
 }
@@ -185,7 +185,7 @@ int GRStage::GetSectorNo(int _stageNo) {
 }
 
 const GRStage::StageNameData& GRStage::GetStageNameData(int _stageNo) {
-    const int stage = ValidStage(_stageNo, "GetStageNameData");
+    const int stage = ValidStage(_stageNo);
     const int row = (stage / 5 - (stage % 5 == 0 ? 1 : 0)) % kStageTypeNum;
     return s_stageNameDatas[static_cast<std::size_t>(row)];
 }
@@ -239,7 +239,7 @@ double GRStage::ComputeBossLife(int _stageNo) {
 }
 
 double GRStage::_ComputeEnemyLife(int _stageNo, bool _boss, LifeRoll _rand) {
-    const int s = ValidStage(_stageNo, "_ComputeEnemyLife");
+    const int s = ValidStage(_stageNo);
     const bool warped = IsWarped();
     double life = 0;
     if (s > 12 || warped) {

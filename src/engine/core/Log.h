@@ -44,11 +44,13 @@ private:
 
 }  // namespace engine
 
-// Fail-and-return: logs the function, file and line, then returns the given safe value.
+// Fail-and-return: logs the message (for the player: no source places in it) and, at debug level,
+// the function, file and line; then returns the given safe value.
 #define ENGINE_FAIL_RETURN(condition, value, ...)                                                    \
     do {                                                                                             \
         if (condition) {                                                                             \
-            ::engine::Log::Error(__func__, " (", __FILE__, ":", __LINE__, "): ", __VA_ARGS__);       \
+            ::engine::Log::Error(__VA_ARGS__);                                                       \
+            ::engine::Log::Debug("  at ", __func__, " (", __FILE__, ":", __LINE__, ")");             \
             return value;                                                                            \
         }                                                                                            \
     } while (false)
