@@ -12,6 +12,7 @@
 #include "LogCapture.h"
 #include "ScratchDir.h"
 #include "data/GDCommon.h"
+#include "engine/device/AtomicFile.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/ScopedEnvironment.h"
 #include "engine/device/Settings.h"
@@ -202,7 +203,7 @@ TEST_P(UnreadableSaveTest, ShowsTheSystemErrorOnceAndNeverWritesAgain) {
     engine->Quit();
     EXPECT_EQ(menus.log.Count("ShowSystemErrorCode001()"), 1);
     EXPECT_TRUE(FileBytes() == file);
-    EXPECT_FALSE(fs::exists(Path() + ".tmp"));
+    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(Path())));
     for (const auto& message : log.messages(engine::LogLevel::Error)) {
         EXPECT_EQ(message.find(engine::Settings::GetString("saveKey", "")), std::string::npos) << message;
         EXPECT_EQ(message.find(engine::Settings::GetString("saveIv", "")), std::string::npos) << message;
@@ -258,17 +259,18 @@ TEST_F(SaveDataManagerTest, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
     manager->Load();
     const Bytes before = FileBytes();
     // A folder where the temporary file should go: no one, root included, can write there.
-    fs::create_directory(Path() + ".tmp");
+    const std::string temporary = engine::AtomicFile::TemporaryPath(Path());
+    fs::create_directory(temporary);
     LogCapture log;
     manager->saveDatas().sdStage.m_stageNo = 99;
 
     EXPECT_FALSE(manager->Save());
-    EXPECT_NE(manager->lastError().find("data.sav.tmp"), std::string::npos) << manager->lastError();
+    EXPECT_NE(manager->lastError().find(temporary), std::string::npos) << manager->lastError();
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(FileBytes() == before);
     EXPECT_FALSE(engine->quitRequested());
 
-    fs::remove(Path() + ".tmp");
+    fs::remove(temporary);
     EXPECT_TRUE(manager->Save());
     EXPECT_TRUE(manager->lastError().empty());
 }
@@ -277,15 +279,18 @@ TEST_F(SaveDataManagerTest, GoingToTheBackgroundSavesEachTimeAndComingBackDoesNo
     manager->Load();
     fs::remove(Path());
     engine->SetApplicationPaused(true);
+    ASSERT_TRUE(manager->WaitForWriter());
     ASSERT_TRUE(fs::exists(Path()));
     const auto first = Stable(*Decrypted());
     fs::remove(Path());
     engine->SetApplicationPaused(true);
+    ASSERT_TRUE(manager->WaitForWriter());
     ASSERT_TRUE(fs::exists(Path()));
     EXPECT_EQ(Stable(*Decrypted()), first);
 
     fs::remove(Path());
     engine->SetApplicationPaused(false);
+    manager->WaitForWriter();
     EXPECT_FALSE(fs::exists(Path()));
     engine->Quit();
     EXPECT_TRUE(fs::exists(Path()));
@@ -304,6 +309,7 @@ TEST_F(SaveDataManagerTest, TheStandInTransitionsSaveAfterTheirEndStep) {
         else
             standIn.ShowStageChange(6, step);
         EXPECT_EQ(savedAt, (std::vector<bool>{false, false}));
+        ASSERT_TRUE(manager->WaitForWriter());
         EXPECT_TRUE(fs::exists(Path()));
     }
 }
