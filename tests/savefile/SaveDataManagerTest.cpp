@@ -7,11 +7,13 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
 #include "ScratchDir.h"
 #include "data/GDCommon.h"
+#include "engine/core/Time.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/ScopedEnvironment.h"
@@ -314,6 +316,63 @@ TEST_F(SaveDataManagerTest, TheStandInTransitionsSaveAfterTheirEndStep) {
     }
 }
 
+// Every 60 s of play (unscaled time from the load, not counting time in the background) a save is
+// queued for the writer; the frame carries on while it is written.
+TEST_F(SaveDataManagerTest, PlaySavesEverySixtySecondsOfUnscaledTimeOutsideTheBackground) {
+    const auto frames = [&](int count, float dt) {
+        for (int i = 0; i < count; ++i) engine->Step(dt);
+        manager->WaitForWriter();
+    };
+    engine->Step(0.5f);
+    frames(200, 0.5f);
+    EXPECT_FALSE(fs::exists(Path())) << "nothing is saved before the load";
+    manager->Load();
+    fs::remove(Path());
+    engine::Time::SetTimeScale(0);
+    frames(119, 0.5f);
+    EXPECT_FALSE(fs::exists(Path()));
+    frames(1, 0.5f);
+    ASSERT_TRUE(fs::exists(Path()));
+    EXPECT_EQ(manager->saveDatas().sdStage.m_stageNo, Decrypted()->sdStage.m_stageNo);
+
+    fs::remove(Path());
+    engine->SetApplicationPaused(true);
+    manager->WaitForWriter();
+    fs::remove(Path());
+    frames(500, 0.5f);
+    EXPECT_FALSE(fs::exists(Path())) << "no autosave in the background";
+    engine->SetApplicationPaused(false);
+    frames(119, 0.5f);
+    EXPECT_FALSE(fs::exists(Path()));
+    frames(1, 0.5f);
+    EXPECT_TRUE(fs::exists(Path()));
+}
+
+// A save that fails on the writer's thread is reported by the next frame (naming the file and the
+// reason) and kept as the process's save error until a later save succeeds.
+TEST_F(SaveDataManagerTest, AFailedBackgroundSaveIsReportedUntilALaterOneSucceeds) {
+    manager->Load();
+    const std::string temporary = engine::AtomicFile::TemporaryPath(Path());
+    fs::create_directory(temporary);
+    LogCapture log;
+    ASSERT_TRUE(manager->SaveInBackground());
+    for (int i = 0; i < 1000 && log.count(engine::LogLevel::Error) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine->Step(0.01f);
+    }
+    ASSERT_EQ(log.count(engine::LogLevel::Error), 1);
+    const std::string message = log.messages(engine::LogLevel::Error)[0];
+    EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
+    EXPECT_NE(message.find(temporary), std::string::npos) << message;
+    EXPECT_EQ(SaveDataManager::saveError(), message);
+    EXPECT_FALSE(manager->WaitForWriter());
+
+    fs::remove(temporary);
+    ASSERT_TRUE(manager->SaveInBackground());
+    EXPECT_TRUE(manager->WaitForWriter());
+    EXPECT_TRUE(SaveDataManager::saveError().empty());
+}
+
 TEST_F(SaveDataManagerTest, TheCipherTextsAreSettingsTheEnvironmentCanReplace) {
     ScopedEnvironment environment;
     environment.Set("HALVORA_SAVE_KEY", "a-16-char-secret");
@@ -330,9 +389,30 @@ TEST_F(SaveDataManagerTest, TheCipherTextsAreSettingsTheEnvironmentCanReplace) {
     const Bytes before = FileBytes();
     LogCapture log;
     EXPECT_FALSE(manager->Save());
-    EXPECT_NE(manager->lastError().find("saveKey"), std::string::npos) << manager->lastError();
+    EXPECT_NE(manager->lastError().find("saveKey (HALVORA_SAVE_KEY) must be exactly 16 bytes long, not 11"),
+              std::string::npos)
+        << manager->lastError();
     EXPECT_EQ(manager->lastError().find("not-sixteen"), std::string::npos);
+    EXPECT_EQ(SaveDataManager::saveError(), manager->lastError());
     EXPECT_TRUE(FileBytes() == before);
+
+    // Loading with it blames the setting, not the file, and saves nothing after.
+    for (const auto& [variable, setting] :
+         {std::pair{"HALVORA_SAVE_KEY", "saveKey"}, {"HALVORA_SAVE_IV", "saveIv"}}) {
+        SCOPED_TRACE(variable);
+        environment.Set("HALVORA_SAVE_KEY", "a-16-char-secret");
+        environment.Set(variable, "seventeen-bytes!!");
+        manager->Load();
+        EXPECT_TRUE(SaveDataManager::loadFailed());
+        EXPECT_EQ(manager->lastError().find("cannot be read"), std::string::npos) << manager->lastError();
+        EXPECT_NE(manager->lastError().find(std::string(setting) + " (" + variable +
+                                            ") must be exactly 16 bytes long, not 17"),
+                  std::string::npos)
+            << manager->lastError();
+        EXPECT_EQ(manager->lastError().find("seventeen"), std::string::npos);
+        EXPECT_FALSE(manager->Save());
+        EXPECT_TRUE(FileBytes() == before);
+    }
 }
 
 }  // namespace
