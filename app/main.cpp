@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    engine::QuitSignals::Install();
     // One game per data folder, held until the process ends.
     engine::DataFolderLock lock;
     switch (lock.Take(engine::DataFolder::Path(), error)) {
@@ -55,7 +56,6 @@ int main(int argc, char** argv) {
             engine::Log::Warning(error);
             break;
     }
-    engine::QuitSignals::Install();
     if (options.seed) engine::Random::InitState(*options.seed);
     zuGame::GameUtility::FixStartSeed(options.seed);
 
