@@ -183,8 +183,7 @@ CrewNameDef GRCrew::BuildCrew() {
     if (m_unkownCrewList.empty()) return CrewNameDef::Unknown;
     const GDCrewJoinCost::Data* cost = JoinCostRow();
     if (cost == nullptr) {
-        engine::Log::Warning("no crew join price for ", joinedCrewNum(),
-                             " joined members; nobody joins");
+        engine::Log::Warning("no crew join price for ", joinedCrewNum(), " joined members; nobody joins");
         return CrewNameDef::Unknown;
     }
     const CrewNameDef name = ChooseJoiningCrew();

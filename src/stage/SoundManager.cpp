@@ -176,23 +176,19 @@ void SoundManager::SetPitch(SoundDataID _id, float _pitch) {
 }
 
 void SoundManager::FadeMasterVolumeBGM(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require())
-        m->FadeMaster(SoundType::BGM, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::BGM, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::FadeMasterVolumeSE(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require())
-        m->FadeMaster(SoundType::SE, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::SE, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::FadeMasterVolumeSESUB(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require())
-        m->FadeMaster(SoundType::SE_SUB, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::SE_SUB, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::FadeMasterVolumeENV(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require())
-        m->FadeMaster(SoundType::ENV, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::ENV, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::SetEnableMasterVolumeBGM(bool _enable) {

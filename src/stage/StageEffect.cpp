@@ -207,8 +207,7 @@ void StageEffect::RequestStageIntro() {
     }
     // Without its template no opening can play: the enemy stays and the save still asks next time.
     if (!engine::Resources::Load<engine::ObjectTemplate>(effect->m_introPrefab)) {
-        engine::Log::Error("no stage opening template \"", effect->m_introPrefab,
-                           "\"; opening skipped");
+        engine::Log::Error("no stage opening template \"", effect->m_introPrefab, "\"; opening skipped");
         return;
     }
     if (Enemy* enemy = GRStage::spawnEnemy().get()) enemy->gameObject()->SetActive(false);
@@ -377,8 +376,7 @@ void StageEffect::RequestStageEnding(EventCallBack _cb) {
     // Without the ending the stage change still has to come, or the game would stop here.
     if (!effect || !engine::Resources::Load<engine::ObjectTemplate>(effect->m_endingPrefab)) {
         if (effect)
-            engine::Log::Error("no stage ending template \"", effect->m_endingPrefab,
-                               "\"; ending skipped");
+            engine::Log::Error("no stage ending template \"", effect->m_endingPrefab, "\"; ending skipped");
         if (_cb) _cb();
         return;
     }

@@ -26,8 +26,8 @@
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
 #include "rules/SavedValue.h"
-#include "rules/services/CharacterServices.h"
 #include "rules/save/SaveDataManager.h"
+#include "rules/services/CharacterServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
 

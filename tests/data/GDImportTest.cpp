@@ -134,9 +134,8 @@ TEST_F(GDImportTest, ShopRowsAndContainerBands) {
     EXPECT_EQ(shop.GetData(0)->batteryCost, 150.0f);
     EXPECT_EQ(shop.GetData(0)->strBatteryCost, "150");
 
-    const auto containers = LoadChanged<GDShopContainer>("GDShopContainer", [](Json& j) {
-        j[0]["Perk"][1] = -1;
-    });
+    const auto containers =
+        LoadChanged<GDShopContainer>("GDShopContainer", [](Json& j) { j[0]["Perk"][1] = -1; });
     const auto& band = containers.GetData(ShopItemTypeDef::SI_Bronze)->containerData[1];
     EXPECT_EQ(band.perkNum, 0) << "the six counts take -1 as 0; a negative cost is refused";
     EXPECT_EQ(band.strPerkNum, "0");

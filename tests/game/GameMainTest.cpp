@@ -20,9 +20,9 @@
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
-#include "stage/Enemy.h"
 #include "rules/GameUtility.h"
 #include "rules/services/MenuServices.h"
+#include "stage/Enemy.h"
 #include "stage/GameMain.h"
 
 namespace {
