@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -41,14 +42,16 @@ void LinearLayoutGroup::Arrange(Vector2 size) const {
     float pen = 0;
     for (RectTransform* child : Children()) {
         Vector2 childSize = SizeOf(*child);
+        const auto* element = child->GetComponent<LayoutElement>();
+        const bool stretch = m_stretch || (element && element->stretchAcross());
         Vector2 at;
         if (m_axis == Axis::Vertical) {
-            if (m_stretch) childSize.x = inner.x;
-            at = {p.left + (m_stretch ? 0 : (inner.x - childSize.x) * align.x), p.top + slack.y + pen};
+            if (stretch) childSize.x = inner.x;
+            at = {p.left + (inner.x - childSize.x) * align.x, p.top + slack.y + pen};
             pen += childSize.y + m_spacing;
         } else {
-            if (m_stretch) childSize.y = inner.y;
-            at = {p.left + slack.x + pen, p.top + (m_stretch ? 0 : (inner.y - childSize.y) * (1 - align.y))};
+            if (stretch) childSize.y = inner.y;
+            at = {p.left + slack.x + pen, p.top + (inner.y - childSize.y) * (1 - align.y)};
             pen += childSize.x + m_spacing;
         }
         Place(*child, at, childSize);

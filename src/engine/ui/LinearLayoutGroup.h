@@ -1,7 +1,8 @@
 #pragma once
 // The vertical or horizontal layout group: children one after another (top to bottom, or left to
 // right) with `spacing` between them. Across the line each child keeps its size and lies at the
-// child alignment, or, with stretchChildren, fills the rectangle less the padding.
+// child alignment, or, with stretchChildren (or its own LayoutElement's wish), fills the rectangle
+// less the padding.
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
