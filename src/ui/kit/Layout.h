@@ -70,14 +70,14 @@ public:
     // icon gets a caption from its name.
     Layout& Icon(const std::string& name, const std::string& iconName);
     // A label of a text key (or a plain text, shown as it stands), in the theme's body style.
-    Layout& Label(const std::string& name, const std::string& key = "", const std::vector<std::string>& args = {});
+    Layout& Label(const std::string& name, const std::string& key = "",
+                  const std::vector<std::string>& args = {});
     // A button in the theme's primary style, with a caption when a key is given.
     template <class B = zuSystem::zuButton2>
     Layout& Button(const std::string& name, const std::string& captionKey = "") {
         static_assert(std::is_base_of_v<zuSystem::zuButton2, B>);
-        MakeButton(name, captionKey, [](engine::GameObject& go) -> zuSystem::zuButton2* {
-            return go.AddComponent<B>();
-        });
+        MakeButton(name, captionKey,
+                   [](engine::GameObject& go) -> zuSystem::zuButton2* { return go.AddComponent<B>(); });
         return *this;
     }
 
