@@ -29,18 +29,13 @@ protected:
 };
 
 TEST_F(ScreenCheckTest, AGoodPanelHasNoFault) {
+    // clang-format off
     Layout(*canvas)
-        .Panel("Panel")
-        .Size(600, 400)
-        .Button("Left")
-        .Size(200, 96)
-        .Anchor(BottomLeft)
-        .At(24, 24)
-        .Button("Right")
-        .Size(200, 96)
-        .Anchor(BottomRight)
-        .At(-24, -24 + 48)
+        .Panel("Panel").Size(600, 400)
+            .Button("Left").Size(200, 96).Anchor(BottomLeft).At(24, 24)
+            .Button("Right").Size(200, 96).Anchor(BottomRight).At(-24, -24 + 48)
         .End();
+    // clang-format on
     const auto faults = Check();
     EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
 }
@@ -55,19 +50,15 @@ TEST_F(ScreenCheckTest, AReferenceBoundToTheWrongKindOfChildOrNeverBound) {
 }
 
 TEST_F(ScreenCheckTest, SiblingButtonsThatOverlap) {
+    // clang-format off
     Layout(*canvas)
         .Group("Bar")
-        .Button("A")
-        .Size(200, 96)
-        .At(0, 0)
-        .Button("B")
-        .Size(200, 96)
-        .At(150, 0)
-        // Edge to edge is not an overlap.
-        .Button("C")
-        .Size(200, 96)
-        .At(-200, 0)
+            .Button("A").Size(200, 96).At(0, 0)
+            .Button("B").Size(200, 96).At(150, 0)
+            // Edge to edge is not an overlap.
+            .Button("C").Size(200, 96).At(-200, 0)
         .End();
+    // clang-format on
     const auto faults = Check();
     ASSERT_EQ(faults.size(), 1u) << ScreenCheck::Describe(faults);
     EXPECT_EQ(faults[0].kind, Kind::OverlappingButtons);

@@ -15,20 +15,13 @@ class TapsTest : public KitFixture {};
 
 TEST_F(TapsTest, TapsANamedButtonsCentreThroughThePointerInput) {
     engine::Ref<zuSystem::zuButton2> left, right;
+    // clang-format off
     Layout(*canvas)
-        .Panel("Panel")
-        .Size(600, 300)
-        .Button("Left")
-        .Size(240, 96)
-        .Anchor(Left)
-        .At(30, 0)
-        .Bind(left)
-        .Button("Right")
-        .Size(240, 96)
-        .Anchor(Right)
-        .At(-30, 0)
-        .Bind(right)
+        .Panel("Panel").Size(600, 300)
+            .Button("Left").Size(240, 96).Anchor(Left).At(30, 0).Bind(left)
+            .Button("Right").Size(240, 96).Anchor(Right).At(-30, 0).Bind(right)
         .End();
+    // clang-format on
     std::vector<std::string> clicked;
     left->AddClickButtonEvent([&](engine::GameObject* go) { clicked.push_back(go->name()); });
     right->AddClickButtonEvent([&](engine::GameObject* go) { clicked.push_back(go->name()); });

@@ -16,7 +16,8 @@
 //             .Button("Close").Style(theme.close).Anchor(TopRight).Bind(m_btnResetClose)
 //         .End();
 //
-// Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made after
+// Layouts are written between "// clang-format off" and "// clang-format on", indented as the
+// tree they make. Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made after
 // them until their End(); leaves (Image, Icon, Label, Button) do not. Modifiers act on the element
 // made last. Sizes and positions are pixels of the 750 x 1334 reference screen. A Column, Row or
 // Grid made directly in a panel fills it; one made in another group fits its content. In a Column
