@@ -163,7 +163,7 @@ engine::Sequence StageEffect::SlowMotion() {
 // ---- Shared fades ----
 
 engine::Sequence StageEffect::Fade(float _seconds, EaseType _ease, float _from, float _to,
-                                   std::function<void(float)> _apply) {
+                                   std::function<void(float)> _apply) const {
     const double begin = engine::Time::time();
     while (true) {
         const float t = Progress(engine::Time::time() - begin, _seconds);
