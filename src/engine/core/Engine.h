@@ -62,7 +62,8 @@ public:
     // phases(). `unscaledDelta` is the frame's unscaled seconds.
     void Step(float unscaledDelta);
     void SetApplicationPaused(bool paused);
-    // Application quit: the quit hooks, then every object is destroyed with its hooks.
+    // Application quit: the quit hooks, then every object is destroyed with its hooks. Scene loads
+    // asked for from then on (or queued by those hooks) never run.
     void Quit();
     // Asks the program's frame loop to end and quit after the current frame (safe inside hooks,
     // where Quit itself would destroy the caller).
@@ -108,7 +109,7 @@ public:
     // A single load unloads every scene, so from inside a hook, a frame step, a sequence or a
     // builder it would free its caller: there it waits for the next frame's scene step and none
     // is returned (LoadSceneAsync gives a handle to poll). Elsewhere, and for additive loads, the
-    // scene is built at once.
+    // scene is built at once. Both refuse (none) once the application quits.
     Scene* LoadScene(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
@@ -118,7 +119,8 @@ public:
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_sceneSet.loaded(); }
     Scene* persistentScene() const { return &m_sceneSet.persistent(); }
 
-    // Step sequences (Behaviour::StartSequence and friends).
+    // Step sequences (Behaviour::StartSequence and friends). A start is refused (0, logged) while
+    // the owner's object is still being built, inactive, or the owner is being destroyed.
     std::uint64_t StartSequence(Behaviour& owner, Sequence sequence);
     void StopSequence(std::uint64_t id);
     void StopAllSequences(const Behaviour& owner);
@@ -159,6 +161,7 @@ private:
     void UnloadScene(Scene& scene, bool keepAScene = true);
     void DestroyRoots(Scene& scene);
     Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode);
+    bool RefusedWhileQuitting(const std::string& name) const;
 
     static inline Engine* s_current = nullptr;
 
