@@ -32,6 +32,10 @@ class Renderer;
 
 enum class LoadSceneMode { Single, Additive };
 
+// Whether the display may dim and sleep while the game runs: as the system decides, or never. The
+// window applies it; a headless run has no screen to keep awake.
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
 // Progress of an asynchronous scene load or unload, polled by its caller.
 class AsyncOperation {
 public:
@@ -74,6 +78,8 @@ public:
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
     void SetScreenSize(int width, int height);
+    SleepTimeout sleepTimeout() const { return m_sleepTimeout; }
+    void SetSleepTimeout(SleepTimeout timeout) { m_sleepTimeout = timeout; }
 
     PointerInput& pointerInput() { return *m_pointerInput; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
@@ -167,6 +173,7 @@ private:
 
     int m_screenWidth = 750;
     int m_screenHeight = 1334;
+    SleepTimeout m_sleepTimeout = SleepTimeout::SystemSetting;
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
     bool m_drawListWithoutRenderer = true;
@@ -257,11 +264,13 @@ public:
     static Scene* GetSceneByName(const std::string& name) { return Engine::Current().GetSceneByName(name); }
 };
 
-// The screen in pixels, origin at the lower left.
+// The screen in pixels, origin at the lower left, and whether it may sleep.
 class Screen {
 public:
     static int width() { return Engine::Current().screenWidth(); }
     static int height() { return Engine::Current().screenHeight(); }
+    static SleepTimeout sleepTimeout() { return Engine::Current().sleepTimeout(); }
+    static void SetSleepTimeout(SleepTimeout timeout) { Engine::Current().SetSleepTimeout(timeout); }
 };
 
 }  // namespace engine
