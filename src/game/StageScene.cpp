@@ -18,6 +18,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
+#include "game/MenuScene.h"
 #include "game/SceneParts.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
@@ -160,6 +161,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     BuildCharacters();
+    BuildMenuDatabase();
     return true;
 }
 

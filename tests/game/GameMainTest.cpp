@@ -95,8 +95,9 @@ TEST_F(GameMainTest, ANewGameIsSavedCountedAndPlaysInTheStageSceneWithOneGlobalR
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), stage);
     EXPECT_NE(engine::SceneManager::GetSceneByName(zuGame::kBootSceneName), nullptr);
     EXPECT_EQ(Roots(), 1);
-    // The boot scene's stand-in camera is gone; the stage scene's camera draws.
-    EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 1u);
+    // The boot scene's stand-in camera is gone; the stage scene's camera draws, beside its menu camera.
+    EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), 2u);
+    EXPECT_EQ(engine::Camera::main()->gameObject()->scene(), stage);
     EXPECT_EQ(zuGame::GRPlaylog::bootCount(), 1);
     EXPECT_TRUE(GameMain::bootGameMain());
     EXPECT_EQ(menus->systemErrors, 0);

@@ -19,7 +19,7 @@ void MenuServices::RunTransition(const char* _transition, const StageChangeCallB
     _cb(StageChangeTiming::BEGIN);
     _cb(StageChangeTiming::END);
     // The screen saves the new stage once its END step has built it.
-    if (SaveDataManager* save = SaveDataManager::Instance()) save->Save();
+    if (SaveDataManager* save = SaveDataManager::Instance()) save->SaveInBackground();
     // The screen is a menu: closing it as the last one shown brings the music and the secondary
     // effects back to full volume, which the ending leaves low for it.
     if (zuSystem::zuMenuControllerBase::drawMenuCount() == 0) {
