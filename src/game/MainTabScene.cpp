@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuButton2.h"
 #include "framework/zuScrollRect.h"
@@ -105,6 +106,8 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     crew->prefabCrewBarItem = engine::Resources::Load<engine::ObjectTemplate>(kCrewBarTemplate);
     crew->prefabCrewBuildBarItem = engine::Resources::Load<engine::ObjectTemplate>(kCrewBuildBarTemplate);
     crew->m_content = content->gameObject();
+    // The crew page sets its content's height itself.
+    content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
     // The module, hyper core and capsule pages are empty until their screens come.
     auto* module = AddPage<zuSystem::zuTabParts>(layout, "PageModule", false, &content);
     auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);

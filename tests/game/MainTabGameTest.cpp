@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "GameFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
@@ -67,7 +68,9 @@ protected:
         std::string error;
         ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
         ASSERT_TRUE(RunUntil([] { return Loaded(); }, 60 * 30));
-        if (intro) ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
+        if (intro) {
+            ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
+        }
     }
     void RunFrames(std::int64_t frames) {
         zuGame::CommandLine bounded = options;
@@ -90,6 +93,20 @@ protected:
     void Open(const std::string& footer) {
         Tap(footer);
         RunSeconds(0.6f);
+    }
+    // A finger drag of `dy` screen pixels over the named list, upward for a positive `dy`.
+    void Drag(const std::string& list, float dy) {
+        const engine::Rect r = Find(list)->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Vector2 from{r.x + r.width / 2, r.y + r.height / 2};
+        constexpr int kSteps = 10;
+        engine->pointerInput().PointerDown(from);
+        RunFrames(1);
+        for (int i = 1; i <= kSteps; ++i) {
+            engine->pointerInput().PointerMove({from.x, from.y + dy * static_cast<float>(i) / kSteps});
+            RunFrames(1);
+        }
+        engine->pointerInput().PointerUp({from.x, from.y + dy});
+        RunSeconds(0.5f);
     }
     static bool Loaded() {
         const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
@@ -127,7 +144,7 @@ protected:
     }
     static int CaptainMaxLevel() { return zuGame::GamedataManager::GDCommon()->captainMaxLevel(); }
 
-    zuGame::CommandLine options;
+    zuGame::CommandLine options = CheckoutOptions();
 };
 
 TEST_F(MainTabGameTest, EachMultiplierBuysItsLevelsForExactlyTheRulesPrice) {
@@ -237,7 +254,9 @@ TEST_F(MainTabGameTest, ACommandUnlockedAndLevelledOnTheCaptainPageChargesTheRul
         EXPECT_EQ(button->state(), State::ON);
         EXPECT_EQ(Label(CaptainBar(1), 4), "TL_LEVEL_UP");
     }
-    // The warp: free, from its stage on (the save is at stage 100), then "MAX" for good.
+    // The warp: free, from its stage on (the save is at stage 100), then "MAX" for good. Its bar,
+    // the last, is dragged into view first.
+    Drag("PageCaptainList", 900);
     const double before = GRInventory::mineral();
     EXPECT_EQ(ButtonNamed("LevelUp_Command_7")->state(), State::OFF);
     Tap("LevelUp_Command_7");
@@ -311,7 +330,9 @@ TEST_F(MainTabGameTest, SkillStepsAndAwakeningsUnlockAtTheirLevelForNothing) {
         EXPECT_EQ(GRCrew::GetCrewLevel(name), step.unlockLevel) << "the unlock is not a level-up";
         EXPECT_EQ(GRInventory::mineral(), before);
         EXPECT_EQ(Label(bar, 4), "TL_LEVEL_UP");
-        if (step.awaking) EXPECT_GT(GRCrew::GetCrewData(name)->awakingValue, 0);
+        if (step.awaking) {
+            EXPECT_GT(GRCrew::GetCrewData(name)->awakingValue, 0);
+        }
     }
 }
 

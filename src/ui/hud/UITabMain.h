@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "framework/zuButton2.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuTab.h"

@@ -11,7 +11,7 @@
 #include "data/gValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NumberFormat.h"
-#include "framework/zuIconDatabase.h"
+#include "ui/kit/Icons.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
 #include "rules/GRStage.h"
@@ -177,7 +177,7 @@ void UITabMainCaptain::UpdateCaptainCommandBarText(int _index) {
                 {Decimal(GRCaptain::CaptainCommandNeedEnergy(*row, shown))});
     }
     if (engine::Image* icon = BarSlots::Image(item, 0))
-        icon->sprite = zuSystem::zuIconDatabase::GetIcon(level > 0 ? row->icon : "img_command_lock_l");
+        icon->sprite = kit::Icons::Get(level > 0 ? row->icon : "img_command_lock_l");
 }
 
 void UITabMainCaptain::UpdateCaptainCommandBarButton(int _index, bool _updateText) {

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "framework/zuIntBarItem.h"
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"

@@ -11,7 +11,8 @@
 #include "data/SoundDataID.h"
 #include "data/gValue.h"
 #include "engine/core/Engine.h"
-#include "framework/zuIconDatabase.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "ui/kit/Icons.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GameEvents.h"
@@ -51,7 +52,7 @@ void ShowIcon(zuIntBarItem& _bar, const GDCrew::Data& _row, int _index) {
     const std::size_t i = _index >= 0 && static_cast<std::size_t>(_index) < _row.icons.size()
                               ? static_cast<std::size_t>(_index)
                               : 0;
-    if (engine::Image* icon = BarSlots::Image(&_bar, 0)) icon->sprite = zuSystem::zuIconDatabase::GetIcon(_row.icons[i]);
+    if (engine::Image* icon = BarSlots::Image(&_bar, 0)) icon->sprite = kit::Icons::Get(_row.icons[i]);
 }
 
 }  // namespace
@@ -92,7 +93,10 @@ void UITabMainCrew::Start() {
         }
         UpdateCrewBuildBar();
     }
-    if (content) m_rectContent = content->GetComponent<engine::RectTransform>();
+    if (content) {
+        m_rectContent = content->GetComponent<engine::RectTransform>();
+        if (const auto* group = content->GetComponent<engine::LinearLayoutGroup>()) m_itemSize += group->spacing();
+    }
     UpdateScrollContentSize();
     UpdateCostumeIcon();
 }
@@ -211,7 +215,7 @@ void UITabMainCrew::UpdateScrollContentSize() {
     engine::RectTransform* content = m_rectContent.get();
     if (!content) return;
     const int rows = std::min(CrewRowCount(), static_cast<int>(m_itemList.size()) + 1);
-    content->sizeDelta.y = static_cast<float>(rows) * m_itemSize + kContentMargin;
+    content->SetSizeDelta({content->sizeDelta().x, static_cast<float>(rows) * m_itemSize + kContentMargin});
 }
 
 void UITabMainCrew::UpdateCostumeIcon() {
@@ -322,7 +326,7 @@ void UITabMainCrew::OnBeginWarp() {
         if (zuButton2* button = Button(build, 0))
             if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) scroll->AddButton(button);
     }
-    if (engine::RectTransform* content = m_rectContent.get()) content->anchoredPosition = {0, 0};
+    if (engine::RectTransform* content = m_rectContent.get()) content->SetAnchoredPosition({0, 0});
     UpdateCrewBuildBar();
     UpdateScrollContentSize();
 }

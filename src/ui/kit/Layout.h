@@ -34,6 +34,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/zuButton2.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Theme.h"
@@ -60,7 +61,13 @@ public:
     Layout& Grid(const std::string& name, int columns, float cellWidth, float cellHeight);
     // A vertical scroll view (clipped, dragged); what follows goes into its content, a column
     // that grows with its rows.
-    Layout& ScrollList(const std::string& name);
+    // A scroll view of type S (the engine's, or one derived from it).
+    template <class S = engine::ScrollRect>
+    Layout& ScrollList(const std::string& name) {
+        static_assert(std::is_base_of_v<engine::ScrollRect, S>);
+        MakeScrollList(name, [](engine::GameObject& go) -> engine::ScrollRect* { return go.AddComponent<S>(); });
+        return *this;
+    }
     // A row of a list, in the theme's row style and height.
     Layout& ListRow(const std::string& name);
     Layout& End();
@@ -142,6 +149,7 @@ private:
 
     engine::GameObject& Make(const std::string& name, engine::Vector2 size);
     engine::GameObject& MakeContainer(const std::string& name, engine::Vector2 size);
+    void MakeScrollList(const std::string& name, engine::ScrollRect* (*add)(engine::GameObject&));
     void MakeButton(const std::string& name, const std::string& captionKey,
                     zuSystem::zuButton2* (*add)(engine::GameObject&));
     engine::GameObject* Parent() const;
