@@ -219,8 +219,10 @@ UITabMain* BuildMainTabPanel(GameObject& canvasBase) {
     FullRect(*root);
     AddCanvas(*root, kPanelOrder, true);
     auto* tab = root->AddComponent<UITabMain>();
-    tab->m_showPos = {0, kFooterHeight};
-    tab->m_hidePos = {0, -kSlideHeight};
+    // Hung from the screen's bottom edge by its top: at rest (the tab's start places it at zero) it
+    // is hidden below the screen, and shown it stands on the footer.
+    tab->m_showPos = {0, kFooterHeight + kSlideHeight};
+    tab->m_hidePos = {0, 0};
     tab->m_spriteMineral = kit::Icons::Get("img_icon_mineral");
     tab->m_spriteBattery = kit::Icons::Get("img_icon_battery");
     tab->m_spriteCircuit = kit::Icons::Get("img_icon_circuit");
@@ -229,7 +231,7 @@ UITabMain* BuildMainTabPanel(GameObject& canvasBase) {
     tab->m_onLoupe = kit::Icons::Get("img_icon_loupe_on");
 
     kit::Layout layout(*root);
-    layout.Group("TabMain").Anchor(Bottom).At(0, -kSlideHeight).Size(kScreenWidth, kSlideHeight).Bind(tab->m_rtfTabMain);
+    layout.Group("TabMain").Anchor(Bottom).Pivot(0.5f, 1).Size(kScreenWidth, kSlideHeight).Bind(tab->m_rtfTabMain);
     layout.Panel("PageBack").Anchor(Bottom).Size(kScreenWidth, kPageHeight).End();
     BuildPages(layout, *tab);
     BuildStrip(layout, *tab);
