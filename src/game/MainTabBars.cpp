@@ -22,8 +22,8 @@ using zuSystem::zuIntBarItem;
 // A bar: one row of its page's list, the row's look behind everything on it.
 constexpr float kBarHeight = 140;
 constexpr float kIconSize = 96;
-constexpr float kTextLeft = 128;
-constexpr float kTextWidth = 378;
+constexpr float kTextLeft = 124;
+constexpr float kTextWidth = 386;
 constexpr float kButtonWidth = 200;
 constexpr float kButtonHeight = 112;
 constexpr float kInset = 16;
@@ -79,29 +79,30 @@ void BuildCommandBar(engine::GameObject& root, int _command) {
     const bool warp = _command == static_cast<int>(CaptainCommandDef::CaptainCmd_FTL);
     zuIntBarItem& bar = BarRoot(root, theme);
     kit::Layout layout(root, theme);
+    // The name on top, the effect under it, then the level, the energy it needs and the gain.
     // clang-format off
     layout
         .Icon("Icon", "img_command_lock_l").Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
             .Slot(bar.m_images, 0)
-        .Label("Name", row ? row->textLabel : "").Anchor(TopLeft).At(kTextLeft, -8).Style(theme.caption)
-            .Size(270, 36)
-        .Label("Level").Anchor(TopLeft).At(kTextLeft + 274, -8).Style(theme.caption).Size(kTextWidth - 274, 36)
-            .Align(HorizontalAlign::Right).Slot(bar.m_texts, 0);
+        .Label("Name", row ? row->textLabel : "").Anchor(TopLeft).At(kTextLeft, -6).Style(theme.caption)
+            .Size(kTextWidth, 36)
+        .Label("Level").Anchor(BottomLeft).At(kTextLeft, 6).Style(theme.detail).Size(76, 34)
+            .Slot(bar.m_texts, 0);
     // clang-format on
     const std::string button = "LevelUp_Command_" + std::to_string(_command);
     if (warp) {
-        layout.Label("ReachingStage").Anchor(Left).At(kTextLeft, -4).Style(theme.detail).Size(kTextWidth, 40)
+        layout.Label("ReachingStage").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(kTextWidth, 40)
             .Slot(bar.m_texts, 3);
         ActionButton(layout, bar, button, 2, -1);
         return;
     }
     // clang-format off
     layout
-        .Label("Effect").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(kTextWidth, 50).Wrap()
+        .Label("Effect").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(kTextWidth, 54).Wrap()
             .Slot(bar.m_texts, 1)
-        .Label("Energy").Anchor(BottomLeft).At(kTextLeft, 6).Style(theme.detail).Size(150, 34)
+        .Label("Energy").Anchor(BottomLeft).At(kTextLeft + 80, 6).Style(theme.detail).Size(76, 34)
             .Slot(bar.m_texts, 2)
-        .Label("Gain").Anchor(BottomLeft).At(kTextLeft + 154, 6).Style(theme.detail).Size(kTextWidth - 154, 34)
+        .Label("Gain").Anchor(BottomLeft).At(kTextLeft + 160, 6).Style(theme.detail).Size(kTextWidth - 160, 34)
             .Slot(bar.m_texts, 5);
     // clang-format on
     ActionButton(layout, bar, button, 4, 3);

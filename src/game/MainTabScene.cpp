@@ -36,7 +36,7 @@ constexpr float kPageHeight = 312;
 constexpr float kStripHeight = 96;
 constexpr float kSlideHeight = kPageHeight + kStripHeight;
 constexpr float kListInset = 8;
-constexpr float kFooterButtonWidth = 138;
+constexpr float kFooterButtonWidth = 142;
 constexpr float kFooterButtonHeight = 96;
 constexpr float kStripButtonWidth = 150;
 constexpr float kStripButtonHeight = 88;
@@ -119,9 +119,9 @@ void BuildStrip(kit::Layout& layout, UITabMain& tab) {
     const kit::Theme& theme = layout.theme();
     // clang-format off
     layout
-        .Panel("Counter").Anchor(TopLeft).At(16, -8).Size(300, 80)
+        .Panel("Counter").Anchor(TopLeft).At(16, -8).Size(240, 80)
             .Icon("CounterIcon", "img_icon_mineral").Anchor(Left).At(12, 0).Size(56, 56).Bind(tab.m_iconItem)
-            .Label("CounterAmount").Anchor(Left).At(80, 0).Style(theme.price).Size(208, 56).Bind(tab.m_tlItemNum)
+            .Label("CounterAmount").Anchor(Left).At(76, 0).Style(theme.price).Size(156, 56).Bind(tab.m_tlItemNum)
         .End()
         .Group("LevelNums").Anchor(TopRight).At(-16, -4).Size(kStripButtonWidth, kStripButtonHeight);
     // clang-format on
@@ -167,25 +167,28 @@ void BuildStrip(kit::Layout& layout, UITabMain& tab) {
     }
 }
 
+// A footer button: its caption in the small style, so every language's page name fits.
+void FooterButton(kit::Layout& layout, const std::string& name, const std::string& caption,
+                  engine::Ref<zuSystem::zuButton2>& bind) {
+    const kit::Theme& theme = layout.theme();
+    zuSystem::zuButton2* button = nullptr;
+    layout.Panel(name).Add(button).Style(theme.primary).Size(kFooterButtonWidth, kFooterButtonHeight).Bind(bind)
+        .Label("Caption", caption).Style(theme.detail).Fill({4, 4, 0, 0}).Align(engine::HorizontalAlign::Center)
+        .End();
+}
+
 void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     const kit::Theme& theme = kit::Theme::Default();
     kit::Layout layout(canvasBase, theme);
+    layout.Panel("Footer").Anchor(Bottom).Size(kScreenWidth, kFooterHeight).Row().Padding(8).Spacing(6);
+    FooterButton(layout, "FooterCaptain", "TL_TAB_CAPTAIN", tab.m_btnFooterCaptain);
+    FooterButton(layout, "FooterCrew", "TL_TAB_CREW", tab.m_btnFooterCrew);
+    FooterButton(layout, "FooterModule", "TL_TAB_MODULE", tab.m_btnFooterModule);
+    FooterButton(layout, "FooterHyperCore", "TL_TAB_HYPER_CORE", tab.m_btnFooterHyperCore);
+    FooterButton(layout, "FooterCapsule", "TL_TAB_CAPSULE", tab.m_btnFooterCapsule);
+    layout.End().End();
     // clang-format off
     layout
-        .Panel("Footer").Anchor(Bottom).Size(kScreenWidth, kFooterHeight)
-            .Row().Padding(8).Spacing(8)
-                .Button("FooterCaptain", "TL_TAB_CAPTAIN").Size(kFooterButtonWidth, kFooterButtonHeight)
-                    .Bind(tab.m_btnFooterCaptain)
-                .Button("FooterCrew", "TL_TAB_CREW").Size(kFooterButtonWidth, kFooterButtonHeight)
-                    .Bind(tab.m_btnFooterCrew)
-                .Button("FooterModule", "TL_TAB_MODULE").Size(kFooterButtonWidth, kFooterButtonHeight)
-                    .Bind(tab.m_btnFooterModule)
-                .Button("FooterHyperCore", "TL_TAB_HYPER_CORE").Size(kFooterButtonWidth, kFooterButtonHeight)
-                    .Bind(tab.m_btnFooterHyperCore)
-                .Button("FooterCapsule", "TL_TAB_CAPSULE").Size(kFooterButtonWidth, kFooterButtonHeight)
-                    .Bind(tab.m_btnFooterCapsule)
-            .End()
-        .End()
         // Above the open panel's strip, clear of the battle in the middle.
         .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(BottomRight)
             .At(-16, kFooterHeight + kSlideHeight + 24).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)

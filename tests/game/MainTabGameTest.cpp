@@ -21,6 +21,7 @@
 #include "framework/zuTextDatabaseManager.h"
 #include "game/FrameLoop.h"
 #include "game/GameRun.h"
+#include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
@@ -274,6 +275,12 @@ TEST_F(MainTabGameTest, PagesKeepTheirOwnMultiplierAndTheEmptyPagesOpen) {
     EXPECT_EQ(UITabMain::GetLevelNums(UITabMain::TAB_CAPTAIN), 100);
     Tap("FooterCapsule");
     EXPECT_EQ(Panel()->m_tlLevelsNum->label(), "<size=30>x</size>1");
+    // The mission badge follows the collectable rewards in the frame they change.
+    for (const bool attention : {true, false, true}) {
+        zuGame::GRAchievement::hasCompleteMission(attention);
+        RunFrames(1);
+        EXPECT_EQ(Find("MissionNew")->activeSelf(), attention);
+    }
     // The open page's footer button closes the panel.
     Tap("FooterCapsule");
     RunSeconds(0.6f);

@@ -1,7 +1,8 @@
 #pragma once
-// Slot access of the main tab pages' bars: a slot the template does not have reads as none, so a
-// bar made from a smaller template shows what it has.
+// Slot access of the main tab pages' bars (a slot the template does not have reads as none, so a
+// bar made from a smaller template shows what it has), and the icons the pages change.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "framework/zuButton2.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuIntBarItem.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/Layout.h"
 
 namespace zuGame::BarSlots {
 
@@ -28,6 +31,16 @@ inline void SetText(zuSystem::zuIntBarItem* bar, std::size_t slot, const std::st
 }
 inline void ShowText(zuSystem::zuIntBarItem* bar, std::size_t slot, bool show) {
     if (zuSystem::zuGlyphTextPanel* text = Text(bar, slot)) text->SetEnable(show);
+}
+// Shows the sprite in an image; a placeholder's caption follows it.
+inline void SetIcon(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!image) return;
+    image->sprite = sprite;
+    for (engine::Transform* child : image->transform()->children()) {
+        if (child->gameObject()->name() != kit::Layout::kIconCaption) continue;
+        if (auto* caption = child->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>())
+            caption->SetLabel(sprite && sprite->placeholder() ? kit::Icons::Caption(sprite->name()) : "");
+    }
 }
 // The bar a row's action button sits on: the button is a child of the row.
 inline zuSystem::zuIntBarItem* RowOfButton(engine::GameObject* button) {

@@ -9,6 +9,7 @@
 #include "rules/GRInventory.h"
 #include "rules/GameEvents.h"
 #include "stage/SoundManager.h"
+#include "ui/hud/BarSlots.h"
 
 namespace zuGame {
 namespace {
@@ -180,7 +181,7 @@ void UITabMain::ShowTab(int _id) {
             break;
         case TAB_MODULE:
             m_onLoupeFlag = false;
-            if (engine::Image* loupe = m_iconLoupe.get()) loupe->sprite = m_offLoupe;
+            BarSlots::SetIcon(m_iconLoupe.get(), m_offLoupe);
             ShowModuleProgress();
             break;
         case TAB_HYPER_CORE:
@@ -202,13 +203,13 @@ void UITabMain::HideTab(int _id) {
 }
 
 void UITabMain::ShowCounter(const std::shared_ptr<engine::Sprite>& _icon, const std::string& _text) {
-    if (engine::Image* icon = m_iconItem.get()) icon->sprite = _icon;
+    BarSlots::SetIcon(m_iconItem.get(), _icon);
     if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get()) amount->SetLabel(_text);
 }
 
 void UITabMain::ShowModuleProgress() {
     const GDCommon* common = GamedataManager::GDCommon();
-    if (engine::Image* icon = m_iconItem.get()) icon->sprite = m_spriteModule;
+    BarSlots::SetIcon(m_iconItem.get(), m_spriteModule);
     if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get())
         amount->SetLabel("TL_MENU_COMMON_PROGRESS", {std::to_string(GRCaptainModule::GetAllModuleNum()),
                                                      common ? common->strCaptainModuleMaxNum() : ""});
@@ -239,7 +240,7 @@ void UITabMain::OnModuleLoupeButton() {
     SoundManager::Play(SoundDataID::TapSE);
     if (m_selectedID == INVALID) return;
     m_onLoupeFlag = !m_onLoupeFlag;
-    if (engine::Image* loupe = m_iconLoupe.get()) loupe->sprite = m_onLoupeFlag ? m_onLoupe : m_offLoupe;
+    BarSlots::SetIcon(m_iconLoupe.get(), m_onLoupeFlag ? m_onLoupe : m_offLoupe);
     SendToOpenPage(ON_MODULE_LOUPE_BUTTON);
 }
 

@@ -124,7 +124,7 @@ void UITabMainCaptain::UpdateCaptainBarText() {
     if (engine::Image* portrait = BarSlots::Image(item, 0); portrait && !m_spriteCaptainCostume.empty()) {
         const int index = GRCaptain::captainCostumeIndex();
         const bool inRange = index >= 0 && index < static_cast<int>(m_spriteCaptainCostume.size());
-        portrait->sprite = m_spriteCaptainCostume[inRange ? static_cast<std::size_t>(index) : 0];
+        BarSlots::SetIcon(portrait, m_spriteCaptainCostume[inRange ? static_cast<std::size_t>(index) : 0]);
     }
     SetText(item, 0, "TL_CAPTAIN_NAME");
     SetText(item, 1, "TL_LEVEL_VALUE_CUSTOM", {Decimal(level)});
@@ -176,8 +176,7 @@ void UITabMainCaptain::UpdateCaptainCommandBarText(int _index) {
         SetText(item, 2, "TL_COMMAND_MENU_NEED_ENERGY_ICON",
                 {Decimal(GRCaptain::CaptainCommandNeedEnergy(*row, shown))});
     }
-    if (engine::Image* icon = BarSlots::Image(item, 0))
-        icon->sprite = kit::Icons::Get(level > 0 ? row->icon : "img_command_lock_l");
+    BarSlots::SetIcon(BarSlots::Image(item, 0), kit::Icons::Get(level > 0 ? row->icon : "img_command_lock_l"));
 }
 
 void UITabMainCaptain::UpdateCaptainCommandBarButton(int _index, bool _updateText) {

@@ -52,7 +52,7 @@ void ShowIcon(zuIntBarItem& _bar, const GDCrew::Data& _row, int _index) {
     const std::size_t i = _index >= 0 && static_cast<std::size_t>(_index) < _row.icons.size()
                               ? static_cast<std::size_t>(_index)
                               : 0;
-    if (engine::Image* icon = BarSlots::Image(&_bar, 0)) icon->sprite = kit::Icons::Get(_row.icons[i]);
+    BarSlots::SetIcon(BarSlots::Image(&_bar, 0), kit::Icons::Get(_row.icons[i]));
 }
 
 }  // namespace
