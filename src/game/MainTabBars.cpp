@@ -42,6 +42,7 @@ void ActionButton(kit::Layout& layout, zuIntBarItem& bar, const std::string& nam
                   int priceSlot) {
     const kit::Theme& theme = layout.theme();
     zuButton2* button = nullptr;
+    // clang-format off
     layout.Panel(name).Anchor(Right).At(-kInset, 0).Add(button).Style(theme.primary)
         .Size(kButtonWidth, kButtonHeight).Slot(bar.m_buttons, 0);
     layout.Label("Action").Anchor(Top).At(0, -10).Style(theme.caption).Size(kButtonWidth - 16, 44)
@@ -49,6 +50,7 @@ void ActionButton(kit::Layout& layout, zuIntBarItem& bar, const std::string& nam
     if (priceSlot >= 0)
         layout.Label("Price").Anchor(Bottom).At(0, 10).Style(theme.price).Size(kButtonWidth - 16, 40)
             .Align(HorizontalAlign::Center).Slot(bar.m_texts, static_cast<std::size_t>(priceSlot));
+    // clang-format on
     layout.End();
 }
 
@@ -75,7 +77,8 @@ void BuildCaptainBar(engine::GameObject& root) {
 void BuildCommandBar(engine::GameObject& root, int _command) {
     const kit::Theme& theme = kit::Theme::Default();
     const GDCaptainCommand* table = GamedataManager::GDCaptainCommand();
-    const GDCaptainCommand::Data* row = table ? table->GetData(static_cast<CaptainCommandDef>(_command)) : nullptr;
+    const GDCaptainCommand::Data* row =
+        table ? table->GetData(static_cast<CaptainCommandDef>(_command)) : nullptr;
     const bool warp = _command == static_cast<int>(CaptainCommandDef::CaptainCmd_FTL);
     zuIntBarItem& bar = BarRoot(root, theme);
     kit::Layout layout(root, theme);
@@ -91,8 +94,10 @@ void BuildCommandBar(engine::GameObject& root, int _command) {
     // clang-format on
     const std::string button = "LevelUp_Command_" + std::to_string(_command);
     if (warp) {
+        // clang-format off
         layout.Label("ReachingStage").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(kTextWidth, 40)
             .Slot(bar.m_texts, 3);
+        // clang-format on
         ActionButton(layout, bar, button, 2, -1);
         return;
     }
@@ -139,12 +144,14 @@ void BuildCrewBuildBar(engine::GameObject& root) {
             .Size(kTextWidth, 44);
     // clang-format on
     zuButton2* button = nullptr;
+    // clang-format off
     layout.Panel("CrewBuild").Anchor(Right).At(-kInset, 0).Add(button).Style(theme.primary)
         .Size(kButtonWidth, kButtonHeight).Slot(bar.m_buttons, 0);
     layout.Label("Action", "TL_CREW_BUILD").Anchor(Top).At(0, -10).Style(theme.caption)
         .Size(kButtonWidth - 16, 44).Align(HorizontalAlign::Center);
     layout.Label("Price").Anchor(Bottom).At(0, 10).Style(theme.price).Size(kButtonWidth - 16, 40)
         .Align(HorizontalAlign::Center).Slot(bar.m_texts, 0);
+    // clang-format on
     layout.End();
 }
 
@@ -158,9 +165,9 @@ void RegisterMainTabBarTemplates() {
     engine::Resources::RegisterTemplate(kCaptainBarTemplate, BuildCaptainBar);
     for (int command = static_cast<int>(CaptainCommandDef::CaptainCmd_MotherShipAttack);
          command <= static_cast<int>(CaptainCommandDef::CaptainCmd_FTL); ++command)
-        engine::Resources::RegisterTemplate(CaptainCommandBarTemplate(command), [command](engine::GameObject& root) {
-            BuildCommandBar(root, command);
-        });
+        engine::Resources::RegisterTemplate(
+            CaptainCommandBarTemplate(command),
+            [command](engine::GameObject& root) { BuildCommandBar(root, command); });
     engine::Resources::RegisterTemplate(kCrewBarTemplate, BuildCrewBar);
     engine::Resources::RegisterTemplate(kCrewBuildBarTemplate, BuildCrewBuildBar);
 }

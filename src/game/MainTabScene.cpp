@@ -71,7 +71,8 @@ Page* AddPage(kit::Layout& layout, const std::string& name, bool list, engine::R
         // The pages list their rows' buttons themselves.
         scroll->m_autoCollectButtons = false;
         page->m_scrollRect = scroll;
-        *content = layout.current()->transform()->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
+        *content =
+            layout.current()->transform()->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>();
         layout.End();
     }
     layout.End();
@@ -83,7 +84,8 @@ std::vector<std::shared_ptr<engine::ObjectTemplate>> CaptainBarTemplates() {
         engine::Resources::Load<engine::ObjectTemplate>(kCaptainBarTemplate)};
     for (int command = static_cast<int>(CaptainCommandDef::CaptainCmd_MotherShipAttack);
          command <= static_cast<int>(CaptainCommandDef::CaptainCmd_FTL); ++command)
-        templates.push_back(engine::Resources::Load<engine::ObjectTemplate>(CaptainCommandBarTemplate(command)));
+        templates.push_back(
+            engine::Resources::Load<engine::ObjectTemplate>(CaptainCommandBarTemplate(command)));
     return templates;
 }
 
@@ -128,8 +130,10 @@ void BuildStrip(kit::Layout& layout, UITabMain& tab) {
     AddCanvas(*layout.current(), kOverlayOrder, true);
     layout.Bind(tab.m_canvasLevelupNum);
     engine::Ref<zuSystem::zuButton2> levelNums;
+    // clang-format off
     layout.Button("LevelNumsButton", UITabMain::s_defaultLevelNums()[0].text).Style(theme.secondary)
         .Fill().Bind(levelNums);
+    // clang-format on
     tab.m_tlLevelsNum =
         layout.current()->transform()->GetChild(0)->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>();
     layout.End();
@@ -172,9 +176,11 @@ void FooterButton(kit::Layout& layout, const std::string& name, const std::strin
                   engine::Ref<zuSystem::zuButton2>& bind) {
     const kit::Theme& theme = layout.theme();
     zuSystem::zuButton2* button = nullptr;
+    // clang-format off
     layout.Panel(name).Add(button).Style(theme.primary).Size(kFooterButtonWidth, kFooterButtonHeight).Bind(bind)
         .Label("Caption", caption).Style(theme.detail).Fill({4, 4, 0, 0}).Align(engine::HorizontalAlign::Center)
         .End();
+    // clang-format on
 }
 
 void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
@@ -200,8 +206,8 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
 
     engine::Ref<UITabMain> panel = &tab;
     const engine::Ref<zuSystem::zuButton2>* footers[] = {&tab.m_btnFooterCaptain, &tab.m_btnFooterCrew,
-                                                          &tab.m_btnFooterModule, &tab.m_btnFooterHyperCore,
-                                                          &tab.m_btnFooterCapsule};
+                                                         &tab.m_btnFooterModule, &tab.m_btnFooterHyperCore,
+                                                         &tab.m_btnFooterCapsule};
     for (std::size_t i = 0; i < std::size(footers); ++i) {
         engine::Ref<zuSystem::zuTabParts> page = tab.m_tabParts[i];
         OnTap(*footers[i], [panel, page] {
@@ -214,7 +220,8 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
 
 UITabMain* BuildMainTabPanel(GameObject& canvasBase) {
     if (!canvasBase.GetComponent<engine::RectTransform>()) FullRect(canvasBase);
-    if (!canvasBase.GetComponent<engine::CanvasRaycaster>()) canvasBase.AddComponent<engine::CanvasRaycaster>();
+    if (!canvasBase.GetComponent<engine::CanvasRaycaster>())
+        canvasBase.AddComponent<engine::CanvasRaycaster>();
 
     // Made inactive so every editor-set value is in place before the creation steps.
     GameObject* root = Child("UITabMain", canvasBase);
@@ -234,8 +241,10 @@ UITabMain* BuildMainTabPanel(GameObject& canvasBase) {
     tab->m_onLoupe = kit::Icons::Get("img_icon_loupe_on");
 
     kit::Layout layout(*root);
+    // clang-format off
     layout.Group("TabMain").Anchor(Bottom).Pivot(0.5f, 1).Size(kScreenWidth, kSlideHeight).Bind(tab->m_rtfTabMain);
     layout.Panel("PageBack").Anchor(Bottom).Size(kScreenWidth, kPageHeight).End();
+    // clang-format on
     BuildPages(layout, *tab);
     BuildStrip(layout, *tab);
     layout.End();

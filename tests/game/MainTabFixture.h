@@ -122,4 +122,3 @@ protected:
 
     zuGame::CommandLine options = CheckoutOptions();
 };
-

@@ -57,7 +57,7 @@ TEST_F(MainTabGameTest, EachMultiplierBuysItsLevelsForExactlyTheRulesPrice) {
     struct Case {
         int multiplierTaps;  // taps on the multiplier button before the level-up
         std::string label;
-        int startLevel;      // set before the case, 0 to keep the level
+        int startLevel;  // set before the case, 0 to keep the level
         int added;
     };
     const int nearMax = CaptainMaxLevel() - 37;
@@ -209,7 +209,8 @@ TEST_F(MainTabGameTest, SkillStepsAndAwakeningsUnlockAtTheirLevelForNothing) {
         int stepIndex;
     };
     for (const Case c : {Case{0}, Case{10}}) {
-        const zuGame::CrewSkillUnlockData& step = GRCrew::skillUnlockDatas()[static_cast<std::size_t>(c.stepIndex)];
+        const zuGame::CrewSkillUnlockData& step =
+            GRCrew::skillUnlockDatas()[static_cast<std::size_t>(c.stepIndex)];
         SCOPED_TRACE(step.unlockLevel);
         CrewNameDef name = CrewNameDef::Unknown;
         Start([&] {
@@ -249,10 +250,16 @@ TEST_F(MainTabGameTest, ALanguageSwitchRedrawsEveryVisibleLabel) {
         auto* text = go->GetComponent<zuSystem::zuGlyphTextPanel>();
         if (!text || !text->IsEnable() || !zuSystem::zuTextDatabaseManager::HasText(text->label())) return;
         ++checked;
-        EXPECT_EQ(text->text(), zuSystem::zuTextDatabaseManager::GetText(text->label(), text->args())) << go->name();
+        EXPECT_EQ(text->text(), zuSystem::zuTextDatabaseManager::GetText(text->label(), text->args()))
+            << go->name();
     });
     EXPECT_GT(checked, 20);
-    EXPECT_EQ(Find("FooterCaptain")->transform()->GetChild(0)->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>()->text(),
+    EXPECT_EQ(Find("FooterCaptain")
+                  ->transform()
+                  ->GetChild(0)
+                  ->gameObject()
+                  ->GetComponent<zuSystem::zuGlyphTextPanel>()
+                  ->text(),
               "キャプテン");
     EXPECT_EQ(CaptainBar(0)->texts()[4]->text(), "レベルアップ");
 }
@@ -291,7 +298,8 @@ TEST_F(MainTabGameTest, PagesKeepTheirOwnMultiplierAndTheEmptyPagesOpen) {
 TEST_F(MainTabGameTest, TheOpeningHidesThePanelAndTheStageClosesItThroughItsSeam) {
     Start({}, false);
     // During the opening the main tab canvas is off: its buttons are neither drawn nor tapped.
-    ASSERT_TRUE(RunUntil([] { return !Find("CanvasMainTabBase")->GetComponent<engine::Canvas>()->enabled(); }, 30));
+    ASSERT_TRUE(
+        RunUntil([] { return !Find("CanvasMainTabBase")->GetComponent<engine::Canvas>()->enabled(); }, 30));
     Tap("FooterCaptain");
     EXPECT_EQ(Panel()->selectedID(), UITabMain::INVALID);
     ASSERT_TRUE(RunUntil([] { return Playing() && zuGame::GRPlaylog::doneIntro(); }, 90 * 30));

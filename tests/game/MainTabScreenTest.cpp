@@ -10,8 +10,8 @@
 
 #include "MainTabFixture.h"
 #include "ScratchDir.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/core/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SdlRenderer.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCrew.h"
@@ -31,7 +31,8 @@ protected:
             zuGame::GRInventory::SetMineral(1e12);
             zuGame::GRCaptain::CaptainLevelUp(39);
             for (int i = 0; i < 3; ++i) zuGame::GRCrew::BuildCrew();
-            zuGame::GRCaptain::CaptainCommandLevellUp(zuGame::CaptainCommandDef::CaptainCmd_MotherShipAttack, 3);
+            zuGame::GRCaptain::CaptainCommandLevellUp(zuGame::CaptainCommandDef::CaptainCmd_MotherShipAttack,
+                                                      3);
             zuGame::GRCaptain::CaptainCommandLevellUp(zuGame::CaptainCommandDef::CaptainCmd_Inspiration, 1);
             zuGame::GRInventory::SetMineral(2.5e6);
         });

@@ -137,7 +137,8 @@ bool Canvas::IsShown() const {
     if (!Shows(this) || gameObject()->IsPendingDestroy()) return false;
     // A disabled canvas hides the canvases nested in it too.
     for (const Transform* t = transform()->parent(); t; t = t->parent())
-        if (const auto* above = t->gameObject()->GetComponent<Canvas>(); above && !above->enabled()) return false;
+        if (const auto* above = t->gameObject()->GetComponent<Canvas>(); above && !above->enabled())
+            return false;
     return true;
 }
 

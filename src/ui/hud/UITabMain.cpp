@@ -86,7 +86,8 @@ void UITabMain::Update() {
     const bool attention = GRAchievement::hasCompleteMission();
     if (attention == m_isAttentionMission) return;
     m_isAttentionMission = attention;
-    if (zuSystem::zuButton2* mission = m_btnMission.get()) attention ? mission->EnableNew() : mission->DisableNew();
+    if (zuSystem::zuButton2* mission = m_btnMission.get())
+        attention ? mission->EnableNew() : mission->DisableNew();
 }
 
 // ---- Opening, switching and closing ----
@@ -253,20 +254,23 @@ void UITabMain::SendToOpenPage(EventID _event) {
 void UITabMain::OnMineralChanged(double) {
     if (m_selectedID == INVALID) return;
     if (m_selectedID == TAB_CAPTAIN || m_selectedID == TAB_CREW)
-        if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get()) amount->SetLabel(GRInventory::strMineral());
+        if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get())
+            amount->SetLabel(GRInventory::strMineral());
     SendToOpenPage(ON_CHANGED_MINERAL);
 }
 
 void UITabMain::OnBatteryChanged(double) {
     if (m_selectedID == INVALID) return;
     if (m_selectedID == TAB_CAPSULE)
-        if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get()) amount->SetLabel(GRInventory::strBattery());
+        if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get())
+            amount->SetLabel(GRInventory::strBattery());
     SendToOpenPage(ON_CHANGED_BATTERY);
 }
 
 void UITabMain::OnCircuitChanged(double) {
     if (m_selectedID == TAB_HYPER_CORE)
-        if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get()) amount->SetLabel(GRInventory::strCircuit());
+        if (zuSystem::zuGlyphTextPanel* amount = m_tlItemNum.get())
+            amount->SetLabel(GRInventory::strCircuit());
 }
 
 void UITabMain::OnAddModule(CaptainModuleAccessor) {

@@ -11,10 +11,10 @@
 
 #include "data/CaptainModuleAccessor.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Sprite.h"
 #include "framework/zuButton2.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuTab.h"

@@ -11,7 +11,6 @@
 #include "data/gValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NumberFormat.h"
-#include "ui/kit/Icons.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
 #include "rules/GRStage.h"
@@ -19,6 +18,7 @@
 #include "stage/SoundManager.h"
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
+#include "ui/kit/Icons.h"
 
 namespace zuGame {
 namespace {
@@ -78,7 +78,8 @@ void UITabMainCaptain::Awake() {
             if (key == kCaptainBar)
                 action->AddClickButtonEvent([this](engine::GameObject* b) { OnCaptainLevelupButton(b); });
             else
-                action->AddClickButtonEvent([this](engine::GameObject* b) { OnCaptainCommandLevelupButton(b); });
+                action->AddClickButtonEvent(
+                    [this](engine::GameObject* b) { OnCaptainCommandLevelupButton(b); });
         }
         if (key == kWarpBar) {
             const GDCommon* common = GamedataManager::GDCommon();
@@ -92,11 +93,13 @@ void UITabMainCaptain::Awake() {
         GameEvents::CaptainSkillLevelupEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillLevelup>(this),
         kImmediate);
     GameEvents::captainSkillResetEvent.AddListener(
-        GameEvents::CaptainSkillResetEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillReset>(this), kImmediate);
+        GameEvents::CaptainSkillResetEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillReset>(this),
+        kImmediate);
     GameEvents::memoryLevelupEvent.AddListener(
         GameEvents::MemoryLevelupEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelup>(this), kImmediate);
     GameEvents::memoryLevelResetEvent.AddListener(
-        GameEvents::MemoryLevelResetEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelReset>(this), kImmediate);
+        GameEvents::MemoryLevelResetEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelReset>(this),
+        kImmediate);
 }
 
 void UITabMainCaptain::OnDestroy() {
@@ -107,11 +110,13 @@ void UITabMainCaptain::OnDestroy() {
         GameEvents::CaptainSkillLevelupEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillLevelup>(this),
         kImmediate);
     GameEvents::captainSkillResetEvent.RemoveListener(
-        GameEvents::CaptainSkillResetEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillReset>(this), kImmediate);
+        GameEvents::CaptainSkillResetEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillReset>(this),
+        kImmediate);
     GameEvents::memoryLevelupEvent.RemoveListener(
         GameEvents::MemoryLevelupEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelup>(this), kImmediate);
     GameEvents::memoryLevelResetEvent.RemoveListener(
-        GameEvents::MemoryLevelResetEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelReset>(this), kImmediate);
+        GameEvents::MemoryLevelResetEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelReset>(this),
+        kImmediate);
 }
 
 // ---- Captain bar ----
@@ -154,8 +159,8 @@ void UITabMainCaptain::UpdateCaptainBarButton(bool _updateText) {
     }
     SetText(item, 4, "TL_LEVEL_UP");
     ShowText(item, 5, true);
-    const double gain =
-        GRCaptain::ComputeCaptainAtk(std::min(maxLevel, level + m_levelupNum)) - GRCaptain::ComputeCaptainAtk(level);
+    const double gain = GRCaptain::ComputeCaptainAtk(std::min(maxLevel, level + m_levelupNum)) -
+                        GRCaptain::ComputeCaptainAtk(level);
     SetText(item, 5, "TL_EFFECT_VALUE_001", {gValue::Parse(gain, "F2")});
 }
 
@@ -172,11 +177,13 @@ void UITabMainCaptain::UpdateCaptainCommandBarText(int _index) {
     } else {
         const int shown = std::max(1, level);
         SetText(item, 0, "TL_LEVEL_VALUE_CUSTOM", {Decimal(shown)});
-        SetText(item, 1, row->effectLabel, {gValue::Parse(GRCaptain::CaptainCommandEffectValue(*row, shown), "F1")});
+        SetText(item, 1, row->effectLabel,
+                {gValue::Parse(GRCaptain::CaptainCommandEffectValue(*row, shown), "F1")});
         SetText(item, 2, "TL_COMMAND_MENU_NEED_ENERGY_ICON",
                 {Decimal(GRCaptain::CaptainCommandNeedEnergy(*row, shown))});
     }
-    BarSlots::SetIcon(BarSlots::Image(item, 0), kit::Icons::Get(level > 0 ? row->icon : "img_command_lock_l"));
+    BarSlots::SetIcon(BarSlots::Image(item, 0),
+                      kit::Icons::Get(level > 0 ? row->icon : "img_command_lock_l"));
 }
 
 void UITabMainCaptain::UpdateCaptainCommandBarButton(int _index, bool _updateText) {

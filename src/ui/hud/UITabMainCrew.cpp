@@ -12,13 +12,13 @@
 #include "data/gValue.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/LinearLayoutGroup.h"
-#include "ui/kit/Icons.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GameEvents.h"
 #include "stage/SoundManager.h"
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
+#include "ui/kit/Icons.h"
 
 namespace zuGame {
 namespace {
@@ -69,7 +69,8 @@ void UITabMainCrew::Awake() {
         GameEvents::CrewFriendBonusEvent::Callback::Of<&UITabMainCrew::OnCrewFriendBonus>(this),
         zuSystem::EventTime::PostFrameUpdate);
     GameEvents::beginWarpEvent.AddListener(
-        GameEvents::BeginWarpEvent::Callback::Of<&UITabMainCrew::OnBeginWarp>(this), zuSystem::EventTime::Immediate);
+        GameEvents::BeginWarpEvent::Callback::Of<&UITabMainCrew::OnBeginWarp>(this),
+        zuSystem::EventTime::Immediate);
 }
 
 void UITabMainCrew::OnDestroy() {
@@ -77,7 +78,8 @@ void UITabMainCrew::OnDestroy() {
         GameEvents::CrewFriendBonusEvent::Callback::Of<&UITabMainCrew::OnCrewFriendBonus>(this),
         zuSystem::EventTime::PostFrameUpdate);
     GameEvents::beginWarpEvent.RemoveListener(
-        GameEvents::BeginWarpEvent::Callback::Of<&UITabMainCrew::OnBeginWarp>(this), zuSystem::EventTime::Immediate);
+        GameEvents::BeginWarpEvent::Callback::Of<&UITabMainCrew::OnBeginWarp>(this),
+        zuSystem::EventTime::Immediate);
 }
 
 void UITabMainCrew::Start() {
@@ -95,7 +97,8 @@ void UITabMainCrew::Start() {
     }
     if (content) {
         m_rectContent = content->GetComponent<engine::RectTransform>();
-        if (const auto* group = content->GetComponent<engine::LinearLayoutGroup>()) m_itemSize += group->spacing();
+        if (const auto* group = content->GetComponent<engine::LinearLayoutGroup>())
+            m_itemSize += group->spacing();
     }
     UpdateScrollContentSize();
     UpdateCostumeIcon();
@@ -226,10 +229,12 @@ void UITabMainCrew::UpdateCostumeIcon() {
         const GDCrew::Data* row = CrewRow(name);
         const CrewDataAccessor* record = GRCrew::GetCrewData(name);
         if (!row || !record || row->costumeType == CrewCostumeTypeDef::Unknown) continue;
-        const int index = record->colorIndex >= 0 && static_cast<std::size_t>(record->colorIndex) < row->skins.size()
-                              ? record->colorIndex
-                              : 0;
-        if (Crew* crew = CharacterManager::GetCrew(name)) crew->SetSkin(row->skins[static_cast<std::size_t>(index)]);
+        const int index =
+            record->colorIndex >= 0 && static_cast<std::size_t>(record->colorIndex) < row->skins.size()
+                ? record->colorIndex
+                : 0;
+        if (Crew* crew = CharacterManager::GetCrew(name))
+            crew->SetSkin(row->skins[static_cast<std::size_t>(index)]);
         ShowIcon(*item, *row, index);
     }
 }
@@ -238,7 +243,8 @@ void UITabMainCrew::OnCrewColorChanged(CrewNameDef _nameType, int _index) {
     const GDCrew::Data* row = CrewRow(_nameType);
     if (!row) return;
     for (const auto& ref : m_itemList)
-        if (zuIntBarItem* item = ref.get(); item && KeyOf(*item) == _nameType) return ShowIcon(*item, *row, _index);
+        if (zuIntBarItem* item = ref.get(); item && KeyOf(*item) == _nameType)
+            return ShowIcon(*item, *row, _index);
 }
 
 // ---- Taps ----

@@ -65,7 +65,8 @@ public:
     template <class S = engine::ScrollRect>
     Layout& ScrollList(const std::string& name) {
         static_assert(std::is_base_of_v<engine::ScrollRect, S>);
-        MakeScrollList(name, [](engine::GameObject& go) -> engine::ScrollRect* { return go.AddComponent<S>(); });
+        MakeScrollList(name,
+                       [](engine::GameObject& go) -> engine::ScrollRect* { return go.AddComponent<S>(); });
         return *this;
     }
     // A row of a list, in the theme's row style and height.
