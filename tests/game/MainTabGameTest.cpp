@@ -28,6 +28,7 @@
 #include "rules/GROption.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
+#include "rules/GameEvents.h"
 #include "rules/services/HudServices.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
@@ -35,6 +36,7 @@
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
 #include "ui/kit/Taps.h"
+#include "ui/kit/Theme.h"
 
 namespace {
 using zuGame::CaptainCommandDef;
@@ -189,6 +191,22 @@ TEST_F(MainTabGameTest, JoiningAddsTheMembersBarAndTheMemberToTheStage) {
         ASSERT_NE(member, nullptr);
         EXPECT_TRUE(member->gameObject()->activeInHierarchy());
     }
+    // A warp takes every bar away; the list is back at the top with the build bar alone, which
+    // joins again.
+    const std::string first = zuGame::GamedataManager::GDCrew()->GetData(GRCrew::joinedCrewList()[0])->name;
+    GRCrew::ResetCrew();
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    RunFrames(1);
+    auto* page = engine::FindObjectOfType<zuGame::UITabMainCrew>();
+    EXPECT_TRUE(page->itemList().empty());
+    EXPECT_EQ(Find(first), nullptr);
+    EXPECT_TRUE(page->buildItem()->gameObject()->activeSelf());
+    const auto* content = page->m_content->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(content->anchoredPosition().y, 0);
+    EXPECT_EQ(content->sizeDelta().y,
+              zuGame::UITabMainCrew::kDefaultItemSize + zuGame::kit::Theme::Default().smallSpacing + 25);
+    Tap("CrewBuild");
+    EXPECT_EQ(page->itemList().size(), 1u);
 }
 
 TEST_F(MainTabGameTest, TheBuildBarIsHiddenWhenNobodyIsLeftToJoin) {

@@ -121,16 +121,6 @@ void UITabMain::OnHide() {
     if (engine::CanvasRaycaster* raycaster = m_raycastMain.get()) raycaster->SetEnabled(false);
 }
 
-void UITabMain::OnCloseTab() {
-    if (m_selectedID != INVALID) OnHiding(m_selectedID);
-}
-
-void UITabMain::OnImmediateHiding() {
-    if (m_selectedID == INVALID) return;
-    OffFooterButton(m_selectedID);
-    zuTab::OnImmediateHiding(m_selectedID);
-}
-
 // ---- What each page shows on the panel ----
 
 zuSystem::zuButton2* UITabMain::FooterButton(int _id) const {

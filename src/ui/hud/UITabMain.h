@@ -88,10 +88,6 @@ public:
     // Controls.
     void OnLevelNumButton();
     void OnModuleLoupeButton();
-    void OnCloseTab();
-    void OnImmediateHiding();
-
-    bool onLoupeFlag() const { return m_onLoupeFlag; }
 
 private:
     void OnMineralChanged(double _mineral);

@@ -271,14 +271,10 @@ void UITabMainCaptain::AllUpdateCaptainCommandBarButton(bool _updateText) {
 
 void UITabMainCaptain::OnCaptainLevelupButton(engine::GameObject*) {
     SoundManager::Play(SoundDataID::LevelupSE);
-    // A tap that reaches here after the wallet fell below the price (two taps in one frame) buys
-    // nothing: the rule itself does not refuse.
-    const double cost = GRCaptain::ComputeCaptainLevelupMineralCost(m_levelupNum);
-    if (GRCaptain::captainLevel() < CaptainMaxLevel() && cost <= GRInventory::mineral()) {
-        m_levelup = true;
-        GRCaptain::CaptainLevelUp(m_levelupNum);
-        m_levelup = false;
-    }
+    // The wallet raises its event inside the level-up: the page redraws itself just after.
+    m_levelup = true;
+    GRCaptain::CaptainLevelUp(m_levelupNum);
+    m_levelup = false;
     UpdateCaptainBarText();
     UpdateCaptainBarButton(true);
     AllUpdateCaptainCommandBarButton(false);
@@ -289,21 +285,10 @@ void UITabMainCaptain::OnCaptainCommandLevelupButton(engine::GameObject* _button
     zuSystem::zuIntBarItem* item = BarSlots::RowOfButton(_button);
     if (!item) return;
     const int key = item->key();
-    const auto type = static_cast<CaptainCommandDef>(key);
-    const GDCaptainCommand::Data* row = CommandRow(key);
-    if (!row) return;
-    const int level = GRCaptain::GetCaptainCommandLevel(type);
-    const GDCommon* common = GamedataManager::GDCommon();
-    const bool allowed =
-        key == kWarpBar
-            ? level < row->maxLevel && GRStage::stageNo() >= (common ? common->canWarpStageNo() : 0)
-            : level < row->maxLevel && GRCaptain::captainLevel() >= row->unlockLevel &&
-                  GRCaptain::ComputeCaptainCommandLevelupMineralCost(type, 1) <= GRInventory::mineral();
-    if (allowed) {
-        m_levelup = true;
-        GRCaptain::CaptainCommandLevellUp(type, 1);
-        m_levelup = false;
-    }
+    // Commands always rise one level; the multiplier is the captain's.
+    m_levelup = true;
+    GRCaptain::CaptainCommandLevellUp(static_cast<CaptainCommandDef>(key), 1);
+    m_levelup = false;
     UpdateCaptainBarButton(false);
     UpdateCaptainCommandBarText(key);
     UpdateCaptainCommandBarButton(key, true);

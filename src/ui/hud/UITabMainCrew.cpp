@@ -239,14 +239,6 @@ void UITabMainCrew::UpdateCostumeIcon() {
     }
 }
 
-void UITabMainCrew::OnCrewColorChanged(CrewNameDef _nameType, int _index) {
-    const GDCrew::Data* row = CrewRow(_nameType);
-    if (!row) return;
-    for (const auto& ref : m_itemList)
-        if (zuIntBarItem* item = ref.get(); item && KeyOf(*item) == _nameType)
-            return ShowIcon(*item, *row, _index);
-}
-
 // ---- Taps ----
 
 void UITabMainCrew::OnCrewLvelupButton(engine::GameObject* _button) {
@@ -261,15 +253,9 @@ void UITabMainCrew::OnCrewLvelupButton(engine::GameObject* _button) {
             if (zuIntBarItem* item = ref.get(); item && item != tapped) UpdateCrewAtkText(*item);
         return;
     }
-    // A tap that reaches here after the wallet fell below the price buys nothing: the rule itself
-    // does not refuse.
-    const GDCrew::Data* row = CrewRow(name);
-    if (row && GRCrew::GetCrewLevel(name) < row->maxLevel &&
-        GRCrew::ComputeCrewLevelupMineralCost(name, m_levelupNum, true) <= GRInventory::mineral()) {
-        m_levelup = true;
-        GRCrew::CrewLevelUp(name, m_levelupNum);
-        m_levelup = false;
-    }
+    m_levelup = true;
+    GRCrew::CrewLevelUp(name, m_levelupNum);
+    m_levelup = false;
     UpdateCrewBarText(*tapped);
     UpdateCrewBarButton(*tapped, true);
     for (const auto& ref : m_itemList)
@@ -280,11 +266,6 @@ void UITabMainCrew::OnCrewLvelupButton(engine::GameObject* _button) {
 }
 
 void UITabMainCrew::OnCrewBuildButton(engine::GameObject*) {
-    // BuildCrew charges without testing the wallet.
-    if (BuildClosed() || !GRCrew::CanBuildCrewMineral()) {
-        UpdateCrewBuildBar();
-        return;
-    }
     const CrewNameDef name = GRCrew::BuildCrew();
     if (name == CrewNameDef::Unknown) return;
     InstanciateCrewItem(name);

@@ -32,9 +32,6 @@ public:
     void OnShowing() override;
     void OnEvent(int _eventID) override;
 
-    // The crew menu's colour choice: the member's bar shows that variant's icon.
-    void OnCrewColorChanged(CrewNameDef _nameType, int _index);
-
     const std::vector<engine::Ref<zuSystem::zuIntBarItem>>& itemList() const { return m_itemList; }
     zuSystem::zuIntBarItem* buildItem() const { return m_buidItem.get(); }
 
