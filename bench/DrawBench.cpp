@@ -85,10 +85,11 @@ void BM_CanvasFrame(benchmark::State& state) {
         engine::GameObject* go = engine::GameObject::Create("image");
         go->transform()->SetParent(root->transform(), false);
         auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->SetAnchors({0, 0});
+        rt->SetPivot({0, 0});
         const engine::Rect cell = Cell(i);
-        rt->anchoredPosition = {cell.x, cell.y};
-        rt->sizeDelta = {cell.width, cell.height};
+        rt->SetAnchoredPosition({cell.x, cell.y});
+        rt->SetSizeDelta({cell.width, cell.height});
         go->AddComponent<engine::Image>()->color = {0.9f, 0.6f, 0.2f, 1};
     }
     world.Step(1.0f / 60);

@@ -12,7 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
 #include "framework/LanguageCode.h"
 #include "framework/TextData.h"
 #include "framework/zuGlobalBehaviour.h"

@@ -232,9 +232,9 @@ engine::Sequence StageEffect::Opening() {
     engine::Vector2 artDefaultPos;
     engine::Vector3 artShift;
     if (engine::RectTransform* a = art.get()) {
-        artDefaultPos = a->anchoredPosition;
+        artDefaultPos = a->anchoredPosition();
         const engine::Vector3 before = WorldPositionOf(*a);
-        a->anchoredPosition.y -= a->rect().height;
+        a->SetAnchoredPosition({artDefaultPos.x, artDefaultPos.y - a->rect().height});
         artShift = WorldPositionOf(*a) - before;
     }
     SetAlpha(stageBackground.get(), 0);
@@ -286,8 +286,9 @@ engine::Sequence StageEffect::Opening() {
         const float bgHeight = i->rtfBg() ? i->rtfBg()->rect().height : 0;
         const float target = text->rect().height + 10 + bgHeight;
         engine::Ref<engine::RectTransform> textRef = text;
-        co_await Fade(24, EaseType::linear, text->anchoredPosition.y, target, [textRef](float y) {
-            if (engine::RectTransform* t = textRef.get()) t->anchoredPosition.y = y;
+        co_await Fade(24, EaseType::linear, text->anchoredPosition().y, target, [textRef](float y) {
+            if (engine::RectTransform* t = textRef.get())
+                t->SetAnchoredPosition({t->anchoredPosition().x, y});
         });
     }
     StartSequence(Rise(art, artDefaultPos, shipDefaultPos));
@@ -351,8 +352,8 @@ engine::Sequence StageEffect::Rise(engine::Ref<engine::RectTransform> _art, engi
     StageIntro* intro = m_stageIntro.get();
     engine::Ref<engine::RectTransform> bg = intro ? intro->rtfBg() : nullptr;
     const engine::Vector3 shipStart = ship ? ship->transform()->position() : engine::Vector3{};
-    const engine::Vector2 artStart = _art ? _art->anchoredPosition : engine::Vector2{};
-    const engine::Vector2 bgStart = bg ? bg->anchoredPosition : engine::Vector2{};
+    const engine::Vector2 artStart = _art ? _art->anchoredPosition() : engine::Vector2{};
+    const engine::Vector2 bgStart = bg ? bg->anchoredPosition() : engine::Vector2{};
     const float bgHeight = bg ? bg->rect().height : 0;
     const double begin = engine::Time::time();
     while (true) {
@@ -361,12 +362,13 @@ engine::Sequence StageEffect::Rise(engine::Ref<engine::RectTransform> _art, engi
             s->transform()->SetPosition(
                 {shipStart.x, shipStart.y + (_shipDefaultPos.y - shipStart.y) * t, shipStart.z});
         if (engine::RectTransform* a = _art.get())
-            a->anchoredPosition = {artStart.x, artStart.y + (_artDefaultPos.y - artStart.y) * t};
-        if (engine::RectTransform* b = bg.get()) b->anchoredPosition = {bgStart.x, bgStart.y + bgHeight * t};
+            a->SetAnchoredPosition({artStart.x, artStart.y + (_artDefaultPos.y - artStart.y) * t});
+        if (engine::RectTransform* b = bg.get())
+            b->SetAnchoredPosition({bgStart.x, bgStart.y + bgHeight * t});
         if (t >= 1) break;
         co_await engine::NextFrame{};
     }
-    if (engine::RectTransform* a = _art.get()) a->anchoredPosition = _artDefaultPos;
+    if (engine::RectTransform* a = _art.get()) a->SetAnchoredPosition(_artDefaultPos);
     if (engine::GameObject* s = ship.get()) s->transform()->SetPosition(_shipDefaultPos);
 }
 
@@ -449,8 +451,9 @@ engine::Sequence StageEffect::Ending(EventCallBack _cb) {
         // Whole parts taken separately.
         const float target = std::trunc(bgHeight) + std::trunc(text->rect().height) + 10;
         engine::Ref<engine::RectTransform> textRef = text;
-        co_await Fade(24, EaseType::linear, text->anchoredPosition.y, target, [textRef](float y) {
-            if (engine::RectTransform* t = textRef.get()) t->anchoredPosition.y = y;
+        co_await Fade(24, EaseType::linear, text->anchoredPosition().y, target, [textRef](float y) {
+            if (engine::RectTransform* t = textRef.get())
+                t->SetAnchoredPosition({t->anchoredPosition().x, y});
         });
     }
     co_await Waits::s_waitForSeconds_10;
