@@ -17,6 +17,7 @@
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
+#include "game/TransitionMenus.h"
 #include "game/UfoSpotScene.h"
 #include "stage/GameMain.h"
 
@@ -62,6 +63,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();
+    RegisterTransitionMenuTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -1,0 +1,92 @@
+#include "game/ShipCostumeButton.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PlaceholderSprite.h"
+#include "framework/zuButton2.h"
+#include "ui/hud/ShipCostumeManager.h"
+#include "ui/kit/Canvases.h"
+#include "ui/kit/Layout.h"
+
+namespace zuGame {
+namespace {
+
+using enum kit::Anchor;
+
+// Below the main tab panel's canvas (10), so an open page covers the button.
+constexpr int kCanvasOrder = 5;
+constexpr int kIconSize = 48;
+
+struct CostumeRow {
+    const char* skin;
+    PurchaseItemType item;
+    const char* icon;
+};
+constexpr std::array<CostumeRow, 3> kRows = {{{"skin_00", PurchaseItemType::None, nullptr},
+                                              {"skin_01", PurchaseItemType::Ship_TypeA, "img_ship_costume_001"},
+                                              {"skin_02", PurchaseItemType::Ship_TypeB, "img_ship_costume_002"}}};
+
+// The worn costume's icon in its own colour; the others the same shape dimmed.
+struct CostumeSprites {
+    std::shared_ptr<engine::Sprite> on;
+    std::shared_ptr<engine::Sprite> off;
+};
+const CostumeSprites& SpritesOf(std::size_t row) {
+    static const std::array<CostumeSprites, kRows.size()> sprites = [] {
+        std::array<CostumeSprites, kRows.size()> made;
+        for (std::size_t i = 1; i < kRows.size(); ++i) {
+            const std::string name = kRows[i].icon;
+            made[i].on = engine::PlaceholderSprite::Make(name, kIconSize, kIconSize,
+                                                         engine::PlaceholderSprite::Glyph::Diamond);
+            engine::Color dim = engine::PlaceholderSprite::ColorOf(name);
+            dim = {dim.r * 0.35f, dim.g * 0.35f, dim.b * 0.35f, 1};
+            made[i].off = std::make_shared<engine::Sprite>(name + "_off", kIconSize, kIconSize, dim);
+        }
+        return made;
+    }();
+    return sprites[row];
+}
+
+}  // namespace
+
+void BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
+    engine::GameObject* canvas = kit::Canvases::Hud("CanvasShipCostume", kCanvasOrder);
+    const kit::Theme& theme = kit::Theme::Default();
+    engine::Ref<zuSystem::zuButton2> button;
+    engine::Ref<engine::GameObject> icons;
+    kit::Layout(*canvas)
+        .Button("ColorChangeButton").Style(theme.secondary).Anchor(TopRight).At(-24, -240).Size(150, 96).Bind(button);
+    engine::GameObject& buttonObject = *button->gameObject();
+    // Made inactive so the rows are in place before the manager's creation step.
+    buttonObject.SetActive(false);
+    kit::Layout(buttonObject)
+        .Row("CostumeIcons").Fill().Spacing(theme.smallSpacing).ChildAlignment(0.5f, 0.5f).Bind(icons)
+            .Image("Costume1", engine::Color::white()).Size(kIconSize, kIconSize)
+            .Image("Costume2", engine::Color::white()).Size(kIconSize, kIconSize)
+        .End();
+    auto* manager = buttonObject.AddComponent<ShipCostumeManager>();
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        ShipCostumeManager::Data row;
+        row.skinName = kRows[i].skin;
+        row.itemType = kRows[i].item;
+        if (i > 0) {
+            row.image = icons->transform()->GetChild(static_cast<int>(i - 1))->gameObject()->GetComponent<engine::Image>();
+            row.spriteOn = SpritesOf(i).on;
+            row.spriteOff = SpritesOf(i).off;
+        }
+        manager->m_data.push_back(std::move(row));
+    }
+    manager->m_shipAnimation = _motherShip;
+    const engine::Ref<ShipCostumeManager> self(manager);
+    button->m_OnClick.AddListener([self] {
+        if (ShipCostumeManager* m = self.get()) m->OnColorChangeButon();
+    });
+    buttonObject.SetActive(true);
+}
+
+}  // namespace zuGame
