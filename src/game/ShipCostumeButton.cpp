@@ -1,8 +1,10 @@
 #include "game/ShipCostumeButton.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +20,8 @@ namespace {
 
 using enum kit::Anchor;
 
-// Below the main tab panel's canvas (10), so an open page covers the button.
+// Below the main tab panel's canvas (10), so an open page covers the button. It stands at the
+// right edge between the spots' areas and the band the UFO hovers in, so it hides neither.
 constexpr int kCanvasOrder = 5;
 constexpr int kIconSize = 48;
 
@@ -27,9 +30,10 @@ struct CostumeRow {
     PurchaseItemType item;
     const char* icon;
 };
-constexpr std::array<CostumeRow, 3> kRows = {{{"skin_00", PurchaseItemType::None, nullptr},
-                                              {"skin_01", PurchaseItemType::Ship_TypeA, "img_ship_costume_001"},
-                                              {"skin_02", PurchaseItemType::Ship_TypeB, "img_ship_costume_002"}}};
+constexpr std::array<CostumeRow, 3> kRows = {
+    {{"skin_00", PurchaseItemType::None, nullptr},
+     {"skin_01", PurchaseItemType::Ship_TypeA, "img_ship_costume_001"},
+     {"skin_02", PurchaseItemType::Ship_TypeB, "img_ship_costume_002"}}};
 
 // The worn costume's icon in its own colour; the others the same shape dimmed.
 struct CostumeSprites {
@@ -43,9 +47,13 @@ const CostumeSprites& SpritesOf(std::size_t row) {
             const std::string name = kRows[i].icon;
             made[i].on = engine::PlaceholderSprite::Make(name, kIconSize, kIconSize,
                                                          engine::PlaceholderSprite::Glyph::Diamond);
-            engine::Color dim = engine::PlaceholderSprite::ColorOf(name);
-            dim = {dim.r * 0.35f, dim.g * 0.35f, dim.b * 0.35f, 1};
-            made[i].off = std::make_shared<engine::Sprite>(name + "_off", kIconSize, kIconSize, dim);
+            // The same picture at a third of its brightness.
+            std::vector<std::uint8_t> pixels = made[i].on->pixels();
+            for (std::size_t p = 0; p < pixels.size(); ++p)
+                if (p % 4 != 3) pixels[p] = static_cast<std::uint8_t>(pixels[p] / 3);
+            made[i].off = std::make_shared<engine::Sprite>(name + "_off", kIconSize, kIconSize,
+                                                           made[i].on->placeholderColor());
+            made[i].off->SetPixels(std::move(pixels));
         }
         return made;
     }();
@@ -59,23 +67,30 @@ void BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
     const kit::Theme& theme = kit::Theme::Default();
     engine::Ref<zuSystem::zuButton2> button;
     engine::Ref<engine::GameObject> icons;
+    // clang-format off
     kit::Layout(*canvas)
-        .Button("ColorChangeButton").Style(theme.secondary).Anchor(TopRight).At(-24, -240).Size(150, 96).Bind(button);
+        .Button("ColorChangeButton").Style(theme.secondary).Anchor(Right).At(-24, 33).Size(150, 96).Bind(button);
+    // clang-format on
     engine::GameObject& buttonObject = *button->gameObject();
     // Made inactive so the rows are in place before the manager's creation step.
     buttonObject.SetActive(false);
+    // clang-format off
     kit::Layout(buttonObject)
         .Row("CostumeIcons").Fill().Spacing(theme.smallSpacing).ChildAlignment(0.5f, 0.5f).Bind(icons)
             .Image("Costume1", engine::Color::white()).Size(kIconSize, kIconSize)
             .Image("Costume2", engine::Color::white()).Size(kIconSize, kIconSize)
         .End();
+    // clang-format on
     auto* manager = buttonObject.AddComponent<ShipCostumeManager>();
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         ShipCostumeManager::Data row;
         row.skinName = kRows[i].skin;
         row.itemType = kRows[i].item;
         if (i > 0) {
-            row.image = icons->transform()->GetChild(static_cast<int>(i - 1))->gameObject()->GetComponent<engine::Image>();
+            row.image = icons->transform()
+                            ->GetChild(static_cast<int>(i - 1))
+                            ->gameObject()
+                            ->GetComponent<engine::Image>();
             row.spriteOn = SpritesOf(i).on;
             row.spriteOff = SpritesOf(i).off;
         }

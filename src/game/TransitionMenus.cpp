@@ -28,6 +28,8 @@ constexpr int kWarpViewOrder = kPartsCanvasOrder + 1;
 // The stage pictures are icons; the card shows its planet this many times larger.
 constexpr float kPlanetScale = 3;
 constexpr engine::Color kCardLine{0.7019f, 0.7294f, 0.8705f, 1};
+// Shown as it stands: no text key.
+constexpr const char* kCloseMark = "\u00D7";
 
 engine::Canvas* PartsCanvas(engine::GameObject& go) {
     auto* canvas = go.AddComponent<engine::Canvas>();
@@ -50,6 +52,7 @@ void BuildStageChangeMenu(engine::GameObject& root) {
     firstName.size = 72;
     kit::TextStyle secondName = theme.title;
     secondName.size = 48;
+    // clang-format off
     kit::Layout(root)
         .Group("Card").Fill().Bind(cardObject)
             .Image("Planet", engine::Color::white()).Anchor(Center).At(0, 260).Bind(card.imagePlanet)
@@ -61,9 +64,11 @@ void BuildStageChangeMenu(engine::GameObject& root) {
         .End()
         .Group("Warp").Fill().Bind(warpObject)
         .End();
+    // clang-format on
     card.canvas = PartsCanvas(*cardObject);
     card.imageParts[0] = card.imagePlanet;
-    if (engine::Image* planet = card.imagePlanet.get()) planet->transform()->SetLocalScale({kPlanetScale, kPlanetScale, 1});
+    if (engine::Image* planet = card.imagePlanet.get())
+        planet->transform()->SetLocalScale({kPlanetScale, kPlanetScale, 1});
 
     StageChangeMenuController::WarpInfo& warp = menu->m_infoWarp;
     warp.canvas = PartsCanvas(*warpObject);
@@ -74,7 +79,8 @@ void BuildStageChangeMenu(engine::GameObject& root) {
     // The skeleton stands on its origin: lowered by half its height, it is centred in the view.
     ship->transform()->SetLocalPosition({0, -1.5f, 0});
     auto* skeleton = ship->AddComponent<engine::SkeletonAnimation>();
-    if (!skeleton->SetSkeleton("mother_ship")) engine::Log::Error("StageChangeMenu: no skeleton 'mother_ship'");
+    if (!skeleton->SetSkeleton("mother_ship"))
+        engine::Log::Error("StageChangeMenu: no skeleton 'mother_ship'");
     skeleton->SetDrawCanvasOrder(kWarpViewOrder);
     warp.skeAnimation = skeleton;
     auto particles = [&](const char* name, const char* effect, engine::Vector3 at) {
@@ -98,16 +104,17 @@ void BuildWarpMenu(engine::GameObject& root) {
     kit::TextStyle name = theme.caption;
     kit::TextStyle value = theme.price;
     value.align = HorizontalAlign::Right;
+    // clang-format off
     auto row = [&](kit::Layout& layout, const char* id, const char* key,
                    engine::Ref<zuSystem::zuGlyphTextPanel>& bound) -> kit::Layout& {
         return layout.Row(std::string(id) + "Row")
             .Label(std::string(id) + "Name", key).Style(name).Size(330, 64)
             .Label(std::string(id) + "Value").Style(value).Size(250, 64).Bind(bound)
-            .End();
+        .End();
     };
     kit::Layout layout(root);
     layout.Image("Backdrop", theme.backdrop).Fill()
-        .Panel("WarpPanel").Anchor(Center).Size(660, 900).Bind(panel)
+        .Panel("WarpPanel").Anchor(Center).Size(660, 830).Bind(panel)
             .Column().Padding(theme.padding).Spacing(theme.smallSpacing)
                 .Label("Title", "TL_CAPTAIN_COMMAND_NAME_007").Style(theme.title).Size(500, 72)
                 .Label("Text", "TL_WARP_MENU_TEXT").Size(596, 180);
@@ -119,9 +126,12 @@ void BuildWarpMenu(engine::GameObject& root) {
     layout
                 .Button("WarpButton", "TL_WARP_MENU_BUTTON").Size(440, 100).Bind(warpButton)
             .End()
-            .Button("CloseButton").Style(theme.close).Anchor(TopRight).At(-8, -8).Bind(closeButton)
+            .Button("CloseButton", kCloseMark).Style(theme.close).Anchor(TopRight).At(-8, -8).Bind(closeButton)
         .End();
+    // clang-format on
     menu->m_tfShowScaleAnimation = panel->transform();
+    // The warp is always allowed once offered.
+    warpButton->On();
     const engine::Ref<WarpMenuController> self(menu);
     warpButton->m_OnClick.AddListener([self] {
         if (WarpMenuController* m = self.get()) m->OnWarpButton();

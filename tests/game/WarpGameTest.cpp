@@ -121,7 +121,8 @@ protected:
     RecordingMenus menus;
 };
 
-TEST_F(WarpGameTest, AWarpFromStageHundredThroughTheConfirmationResetsTheRunSavesAfterEndAndCreditsWhatFlies) {
+TEST_F(WarpGameTest,
+       AWarpFromStageHundredThroughTheConfirmationResetsTheRunSavesAfterEndAndCreditsWhatFlies) {
     PlayFromStageHundred();
     const int target = GRStage::ComputeWarpStageNo();
     const double warpCircuits = GRStage::ComputeWarpCircuitNum(-1);
@@ -143,8 +144,9 @@ TEST_F(WarpGameTest, AWarpFromStageHundredThroughTheConfirmationResetsTheRunSave
         zuGame::ItemManager::CreateBonusBatteryByWorldPos({0, 0, 0}, 0.5f, kFlyingBattery, false);
         battery = GRInventory::battery();
         engine::Random::InitState(99);
-        startMineral = 300 * GRStage::ComputeEnemyMineral(GRStage::ComputeEnemyLife(target, GRStage::LifeRoll::Random),
-                                                          GRStage::MineralBonus::Without);
+        startMineral =
+            300 * GRStage::ComputeEnemyMineral(GRStage::ComputeEnemyLife(target, GRStage::LifeRoll::Random),
+                                               GRStage::MineralBonus::Without);
         engine::Random::InitState(99);
         savedBeforeEnd = SaveBytes() != savedBefore;
     };
@@ -157,7 +159,8 @@ TEST_F(WarpGameTest, AWarpFromStageHundredThroughTheConfirmationResetsTheRunSave
     EXPECT_FALSE(zuGame::WarpMenuController::IsShow());
     EXPECT_TRUE(zuGame::StageMain::isWarp());
     ASSERT_TRUE(RunUntil([] { return !zuGame::StageMain::isWarp(); }, 1200));
-    EXPECT_EQ(menus.steps, (std::vector<StageChangeTiming>{StageChangeTiming::BEGIN, StageChangeTiming::END}));
+    EXPECT_EQ(menus.steps,
+              (std::vector<StageChangeTiming>{StageChangeTiming::BEGIN, StageChangeTiming::END}));
     EXPECT_FALSE(savedBeforeEnd);
     EXPECT_NE(SaveBytes(), savedBefore);
 

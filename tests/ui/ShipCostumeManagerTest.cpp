@@ -14,6 +14,7 @@
 #include "stage/Spot.h"
 #include "stage/SpotManager.h"
 #include "ui/hud/ShipCostumeManager.h"
+#include "ui/kit/ScreenCheck.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ TEST_F(ShipCostumeManagerTest, TapsCycleTheCostumesOnTheShipAndTheSpotsAndTheNam
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(GRCaptain::shipCostumeIndex(), 0);
     EXPECT_EQ(ShipCostumeManager::GetShipSkinName(), "skin_00");
-    for (const auto& [index, skin] : {std::pair{1, "skin_01"}, {2, "skin_02"}, {0, "skin_00"}, {1, "skin_01"}}) {
+    for (const auto& [index, skin] :
+         {std::pair{1, "skin_01"}, {2, "skin_02"}, {0, "skin_00"}, {1, "skin_01"}}) {
         Tap("ColorChangeButton");
         EXPECT_EQ(GRCaptain::shipCostumeIndex(), index);
         EXPECT_EQ(ShipCostumeManager::GetShipSkinName(), skin);
@@ -44,6 +46,8 @@ TEST_F(ShipCostumeManagerTest, TapsCycleTheCostumesOnTheShipAndTheSpotsAndTheNam
             }
         }
     }
+    const auto faults = zuGame::kit::ScreenCheck::Run(*ShipCostumeManager::instance()->gameObject());
+    EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
 }
 
 // A manager built by hand, its rows set before its creation step.

@@ -49,8 +49,10 @@ protected:
     float BackgroundAlpha() { return Menu().GetComponent<engine::Image>()->color.a; }
     float PartsAlpha() {
         float lowest = 1;
-        for (const auto& label : Menu().m_infoStageChange.tlParts) lowest = std::min(lowest, label->color().a);
-        for (const auto& image : Menu().m_infoStageChange.imageParts) lowest = std::min(lowest, image->color.a);
+        for (const auto& label : Menu().m_infoStageChange.tlParts)
+            lowest = std::min(lowest, label->color().a);
+        for (const auto& image : Menu().m_infoStageChange.imageParts)
+            lowest = std::min(lowest, image->color.a);
         return lowest;
     }
     StageChangeMenuController::EventCallBack Recorder(std::vector<Step_>& steps) {
@@ -65,7 +67,9 @@ protected:
         return !StageChangeMenuController::IsShow();
     }
     std::string TextOf(std::size_t part) { return Menu().m_infoStageChange.tlParts[part]->text(); }
-    std::vector<std::string> ArgsOf(std::size_t part) { return Menu().m_infoStageChange.tlParts[part]->args(); }
+    std::vector<std::string> ArgsOf(std::size_t part) {
+        return Menu().m_infoStageChange.tlParts[part]->args();
+    }
 
     std::string m_savedBefore;
 };

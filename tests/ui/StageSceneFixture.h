@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/PointerInput.h"
-#include "game/GameFixture.h"
 #include "game/GameContent.h"
+#include "game/GameFixture.h"
 #include "ui/kit/Taps.h"
 
 class StageSceneFixture : public GameFixture {

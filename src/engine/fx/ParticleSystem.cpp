@@ -184,7 +184,7 @@ void ParticleSystem::SubmitDraw(DrawList& list) {
     if (m_particles.empty() || !isActiveAndEnabled()) return;
     const ParticleEffectData& s = m_settings;
     // A streak is drawn as squares spaced along it, at most this many.
-    constexpr int kMaxStreakDots = 8;
+    constexpr int kMaxStreakDots = 16;
     for (const Particle& p : m_particles) {
         const float t = math::Clamp01(p.age / p.lifetime);
         const float size = s.startSize + (s.endSize - s.startSize) * t;

@@ -7,8 +7,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
@@ -66,7 +66,8 @@ void StageChangeMenuController::ShowStageChange(int _stageNo, EventCallBack _cb)
     StageChangeMenuController* menu = m_instance.get();
     if (!menu) {
         // Without its screen the transition still keeps its promise to the stage loop.
-        engine::Log::Error("StageChangeMenuController: no \"", kTemplateName, "\" menu; the card runs unseen");
+        engine::Log::Error("StageChangeMenuController: no \"", kTemplateName,
+                           "\" menu; the card runs unseen");
         MenuServices().ShowStageChange(_stageNo, std::move(_cb));
         return;
     }
@@ -77,7 +78,8 @@ void StageChangeMenuController::ShowWarp(int _stageNo, EventCallBack _cb) {
     if (!m_instance) zuSystem::zuMenuDatabaseManager::InstanceMenu(kTemplateName);
     StageChangeMenuController* menu = m_instance.get();
     if (!menu) {
-        engine::Log::Error("StageChangeMenuController: no \"", kTemplateName, "\" menu; the warp runs unseen");
+        engine::Log::Error("StageChangeMenuController: no \"", kTemplateName,
+                           "\" menu; the warp runs unseen");
         MenuServices().ShowWarp(_stageNo, std::move(_cb));
         return;
     }
@@ -108,7 +110,8 @@ void StageChangeMenuController::Start() {
         ship->state().events().Add<&StageChangeMenuController::OnWarpAnimationEvent>(this);
         ship->state().completions().Add<&StageChangeMenuController::OnCompleteAnimation>(this);
     }
-    if (const engine::ParticleSystem* vfx = m_infoWarp.vfxWarp.get()) m_particleLenghtScale = vfx->lengthScale();
+    if (const engine::ParticleSystem* vfx = m_infoWarp.vfxWarp.get())
+        m_particleLenghtScale = vfx->lengthScale();
 }
 
 void StageChangeMenuController::OnDestroy() {
@@ -158,7 +161,8 @@ void StageChangeMenuController::SetupStageChange(int _stageNo) {
     auto part = [this](std::size_t i) -> zuSystem::zuGlyphTextPanel* {
         return i < m_infoStageChange.tlParts.size() ? m_infoStageChange.tlParts[i].get() : nullptr;
     };
-    if (auto* sector = part(0)) sector->SetLabel("TL_SECTOR_INFO", {StageNoText(_stageNo), StageNoText(_stageNo + 4)});
+    if (auto* sector = part(0))
+        sector->SetLabel("TL_SECTOR_INFO", {StageNoText(_stageNo), StageNoText(_stageNo + 4)});
     const int first = engine::Random::RangeExclusive(0, static_cast<int>(s_tlStartSystemFirstName.size()));
     if (auto* name = part(1)) name->SetLabel(s_tlStartSystemFirstName[static_cast<std::size_t>(first)]);
     if (GRStage::GetStageNameData(_stageNo).tlUsePlanet) {
@@ -327,7 +331,8 @@ engine::Sequence StageChangeMenuController::DoWarpParticle() {
     if ((vfx = m_infoWarp.vfxWarp.get())) vfx->Stop();
 }
 
-void StageChangeMenuController::OnWarpAnimationEvent(const engine::TrackEntry&, const engine::EventData& _event) {
+void StageChangeMenuController::OnWarpAnimationEvent(const engine::TrackEntry&,
+                                                     const engine::EventData& _event) {
     if (_event.name == kEventWarpSE) {
         SoundManager::Play(SoundDataID::CaptainCommandEffect005SE);
     } else if (_event.name == kEventWarpEngine) {
