@@ -52,6 +52,7 @@ void SaveGame() {
 
 }  // namespace
 
+std::array<std::string, 26> StageChangeMenuController::s_workStartSystemSecondNameData = Alphabet();
 const bool StageChangeMenuController::s_resetRegistered = engine::RegisterStaticReset(&ResetStatics);
 
 void StageChangeMenuController::ResetStatics() {

@@ -61,10 +61,6 @@ public:
         "TL_STAR_SYSTEM_FIRST_NAME_004", "TL_STAR_SYSTEM_FIRST_NAME_005", "TL_STAR_SYSTEM_FIRST_NAME_006",
         "TL_STAR_SYSTEM_FIRST_NAME_007", "TL_STAR_SYSTEM_FIRST_NAME_008", "TL_STAR_SYSTEM_FIRST_NAME_009",
         "TL_STAR_SYSTEM_FIRST_NAME_010"};
-    // The letters of lettered star-system names; each card's draw reorders it in place.
-    static const std::array<std::string, 26>& workStartSystemSecondNameData() {
-        return s_workStartSystemSecondNameData;
-    }
 
     // Editor-set.
     StageChangeInfo m_infoStageChange;
@@ -100,7 +96,6 @@ public:
     // "D3" below 1000, "D4" from there on.
     static std::string StageNoText(int _stageNo);
     float particleLenghtScale() const { return m_particleLenghtScale; }
-    bool isRunning() const { return m_running; }
 
 protected:
     void Awake() override;
@@ -120,7 +115,9 @@ private:
     static std::string DrawLetters();
 
     static inline engine::Ref<StageChangeMenuController> m_instance;
-    static inline std::array<std::string, 26> s_workStartSystemSecondNameData;
+    // The letters of lettered star-system names; each card's draw reorders it in place, and the
+    // order persists for the whole run.
+    static std::array<std::string, 26> s_workStartSystemSecondNameData;
     static void ResetStatics();
     static const bool s_resetRegistered;
 
