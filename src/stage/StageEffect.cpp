@@ -102,15 +102,15 @@ void StageEffect::OnDestroy() {
     m_enableEndingColorChanger.clear();
 }
 
-StageEffect* StageEffect::Require(const char* _operation) {
+StageEffect* StageEffect::Require() {
     StageEffect* effect = m_instance.get();
     if (!effect) {
-        engine::Log::Error("StageEffect::", _operation, ": the scene has no stage effect");
+        engine::Log::Error("the scene has no stage effect");
         return nullptr;
     }
     // An inactive effect could start no sequence, and would leave what it changed as it was.
     if (!effect->isActiveAndEnabled()) {
-        engine::Log::Error("StageEffect::", _operation, ": the stage effect is inactive");
+        engine::Log::Error("the stage effect is inactive");
         return nullptr;
     }
     return effect;
@@ -137,7 +137,7 @@ void StageEffect::Shake_Lv2() {
 // ---- Boss-death slow motion ----
 
 void StageEffect::SlowTimeBossDead() {
-    StageEffect* effect = Require("SlowTimeBossDead");
+    StageEffect* effect = Require();
     if (!effect || GamePause::IsPause()) return;
     // A new boss death restarts the slow motion rather than running two against each other.
     if (effect->m_slowMotion != 0) effect->StopSequence(effect->m_slowMotion);
@@ -199,16 +199,15 @@ engine::GameObject* StageEffect::Captain() {
 // ---- Opening ----
 
 void StageEffect::RequestStageIntro() {
-    StageEffect* effect = Require("RequestStageIntro");
+    StageEffect* effect = Require();
     if (!effect) return;
     if (effect->m_intro != 0) {
-        engine::Log::Warning("StageEffect::RequestStageIntro: the opening already runs");
+        engine::Log::Warning("the stage opening already runs");
         return;
     }
     // Without its template no opening can play: the enemy stays and the save still asks next time.
     if (!engine::Resources::Load<engine::ObjectTemplate>(effect->m_introPrefab)) {
-        engine::Log::Error("StageEffect: no opening template \"", effect->m_introPrefab,
-                           "\"; opening skipped");
+        engine::Log::Error("no stage opening template \"", effect->m_introPrefab, "\"; opening skipped");
         return;
     }
     if (Enemy* enemy = GRStage::spawnEnemy().get()) enemy->gameObject()->SetActive(false);
@@ -375,17 +374,16 @@ engine::Sequence StageEffect::Rise(engine::Ref<engine::RectTransform> _art, engi
 // ---- Ending ----
 
 void StageEffect::RequestStageEnding(EventCallBack _cb) {
-    StageEffect* effect = Require("RequestStageEnding");
+    StageEffect* effect = Require();
     // Without the ending the stage change still has to come, or the game would stop here.
     if (!effect || !engine::Resources::Load<engine::ObjectTemplate>(effect->m_endingPrefab)) {
         if (effect)
-            engine::Log::Error("StageEffect: no ending template \"", effect->m_endingPrefab,
-                               "\"; ending skipped");
+            engine::Log::Error("no stage ending template \"", effect->m_endingPrefab, "\"; ending skipped");
         if (_cb) _cb();
         return;
     }
     if (effect->m_ending != 0) {
-        engine::Log::Warning("StageEffect::RequestStageEnding: the ending already runs");
+        engine::Log::Warning("the stage ending already runs");
         return;
     }
     PauseSpawners();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "GameFixture.h"
 #include "data/CaptainCommandDef.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
+#include "rules/save/SaveDataManager.h"
 #include "rules/services/MenuServices.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
@@ -86,6 +88,11 @@ protected:
         for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
         return done();
     }
+    // The file once the writer has written what was queued.
+    std::string Written() {
+        EXPECT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
+        return SaveBytes();
+    }
     static bool Playing() {
         const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
         const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
@@ -117,7 +124,7 @@ protected:
         ASSERT_EQ(GRCrew::joinedCrewNum(), 2);
     }
 
-    zuGame::CommandLine options;
+    zuGame::CommandLine options = CheckoutOptions();
     RecordingMenus menus;
 };
 
@@ -148,13 +155,13 @@ TEST_F(WarpGameTest,
             300 * GRStage::ComputeEnemyMineral(GRStage::ComputeEnemyLife(target, GRStage::LifeRoll::Random),
                                                GRStage::MineralBonus::Without);
         engine::Random::InitState(99);
-        savedBeforeEnd = SaveBytes() != savedBefore;
+        savedBeforeEnd = Written() != savedBefore;
     };
 
     GRCaptain::ExecuteCaptainCommand(zuGame::CaptainCommandDef::CaptainCmd_FTL);
     RunFrames(30);
     ASSERT_TRUE(zuGame::WarpMenuController::IsShow());
-    savedBefore = SaveBytes();
+    savedBefore = Written();
     TapButton("WarpButton");
     EXPECT_FALSE(zuGame::WarpMenuController::IsShow());
     EXPECT_TRUE(zuGame::StageMain::isWarp());
@@ -162,7 +169,7 @@ TEST_F(WarpGameTest,
     EXPECT_EQ(menus.steps,
               (std::vector<StageChangeTiming>{StageChangeTiming::BEGIN, StageChangeTiming::END}));
     EXPECT_FALSE(savedBeforeEnd);
-    EXPECT_NE(SaveBytes(), savedBefore);
+    EXPECT_NE(Written(), savedBefore);
 
     EXPECT_EQ(GRPlaylog::useWarpNum(), warps + 1);
     EXPECT_EQ(GRStage::stageNo(), target);

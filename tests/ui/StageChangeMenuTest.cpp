@@ -16,6 +16,7 @@
 #include "framework/zuGlyphTextPanel.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRStage.h"
+#include "rules/save/SaveDataManager.h"
 #include "stage/SpotManager.h"
 #include "stage/UFOManager.h"
 #include "ui/kit/ScreenCheck.h"
@@ -58,8 +59,13 @@ protected:
     StageChangeMenuController::EventCallBack Recorder(std::vector<Step_>& steps) {
         return [this, &steps](StageChangeTiming t) {
             steps.push_back({t, BackgroundAlpha(), PartsAlpha(), StageChangeMenuController::IsShow(),
-                             SaveBytes() != m_savedBefore});
+                             Written() != m_savedBefore});
         };
+    }
+    // The file once the writer has written what was queued.
+    std::string Written() {
+        EXPECT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
+        return SaveBytes();
     }
     // Until the screen has uncovered; false when it did not within `limit` frames.
     bool RunToHidden(int limit = 1200) {
@@ -127,7 +133,7 @@ TEST_F(StageChangeMenuTest, ANumberedNameWithOneNumberInItsRangeAlwaysShowsThatN
 // BEGIN once the card is fully shown, END once, the save only after END, and the screen shown
 // until its fade-out ends; the back key meanwhile neither hides it nor quits the game.
 TEST_F(StageChangeMenuTest, TheCardCallsBeginThenEndOnceSavesAfterEndAndIgnoresTheBackKey) {
-    m_savedBefore = SaveBytes();
+    m_savedBefore = Written();
     std::vector<Step_> steps;
     StageChangeMenuController::ShowStageChange(6, Recorder(steps));
     EXPECT_TRUE(StageChangeMenuController::IsShow());
@@ -141,7 +147,7 @@ TEST_F(StageChangeMenuTest, TheCardCallsBeginThenEndOnceSavesAfterEndAndIgnoresT
     for (int i = 0; i < 600 && steps.size() < 2; ++i) Step(1, kFrame);
     ASSERT_EQ(steps.size(), 2u);
     Step(1, kFrame);
-    EXPECT_NE(SaveBytes(), m_savedBefore) << "saved in the frame after END";
+    EXPECT_NE(Written(), m_savedBefore) << "saved in the frame after END";
     EXPECT_TRUE(StageChangeMenuController::IsShow()) << "still covering after END";
     ASSERT_TRUE(RunToHidden());
     EXPECT_EQ(BackgroundAlpha(), 0);
@@ -171,7 +177,7 @@ TEST_F(StageChangeMenuTest, ACardShownDuringACardStopsTheFirstOnesCallbacks) {
 // animation's events sound and fire the engine, and the particles stretch out.
 TEST_F(StageChangeMenuTest, TheWarpPausesTheSpawnersWarpsTheShipInItsCostumeAndCallsBeginThenEnd) {
     zuGame::GRCaptain::shipCostumeIndex(2);
-    m_savedBefore = SaveBytes();
+    m_savedBefore = Written();
     std::vector<Step_> steps;
     StageChangeMenuController::ShowWarp(0, Recorder(steps));
     EXPECT_TRUE(Menu().m_infoWarp.canvas->enabled());
@@ -198,7 +204,7 @@ TEST_F(StageChangeMenuTest, TheWarpPausesTheSpawnersWarpsTheShipInItsCostumeAndC
     EXPECT_EQ(steps[0].background, 1);
     EXPECT_EQ(steps[1].timing, StageChangeTiming::END);
     EXPECT_FALSE(steps[1].saved);
-    EXPECT_NE(SaveBytes(), m_savedBefore) << "saved right after END";
+    EXPECT_NE(Written(), m_savedBefore) << "saved right after END";
     EXPECT_EQ(spots->cntPause(), 1);
     ASSERT_TRUE(RunToHidden());
     EXPECT_EQ(spots->cntPause(), 0);

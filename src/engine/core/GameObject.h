@@ -88,6 +88,7 @@ public:
     bool handlesTriggers() const { return m_triggerHandlers > 0; }
     // Some component is read by a canvas layout (Component's kLaidOut); kept the same way.
     bool laidOut() const { return m_laidOutComponents > 0; }
+    int laidOutComponents() const { return m_laidOutComponents; }
 
 private:
     friend class Engine;

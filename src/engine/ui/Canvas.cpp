@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Camera.h"
@@ -46,16 +48,28 @@ bool Contains(Rect r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+// The component of a final type, found by its exact type: a pass looks at every object, and this
+// is much cheaper than a failing dynamic_cast per component.
+template <class T>
+T* Exact(const GameObject& go) {
+    static_assert(std::is_final_v<T>);
+    for (const auto& c : go.components())
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
 void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen) {
     Rect own = parent;
     Placement inner = placement;
-    if (auto* rt = go.GetComponent<RectTransform>()) {
-        const auto* group = go.GetComponent<LayoutGroup>();
+    if (auto* rt = Exact<RectTransform>(go)) {
+        // Most objects hold no laid-out component besides their rect.
+        const bool more = go.laidOutComponents() > 1;
+        const auto* group = more ? go.GetComponent<LayoutGroup>() : nullptr;
         if (group && !group->isActiveAndEnabled()) group = nullptr;
         if (group) group->FitContent(*rt);
         own = rt->RectIn(parent);
         if (group) group->Arrange({own.width, own.height});
-        if (auto* label = go.GetComponent<RichTextLabel>()) label->SetWrapWidth(own.width);
+        if (auto* label = more ? Exact<RichTextLabel>(go) : nullptr) label->SetWrapWidth(own.width);
         const Vector3 k = go.transform()->localScale();
         const Vector2 pivot{own.x + own.width * rt->pivot().x, own.y + own.height * rt->pivot().y};
         inner = placement.ScaledAbout(pivot, {k.x, k.y});

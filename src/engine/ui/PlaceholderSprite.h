@@ -17,7 +17,8 @@ public:
     static std::shared_ptr<Sprite> Make(const std::string& name, int width, int height, Glyph glyph);
     // A plain panel for backgrounds: a rounded rectangle in `fill` with a 3-pixel edge in `edge`,
     // painted at its size (so it is drawn unstretched at that size).
-    static std::shared_ptr<Sprite> Panel(const std::string& name, int width, int height, Color fill, Color edge);
+    static std::shared_ptr<Sprite> Panel(const std::string& name, int width, int height, Color fill,
+                                         Color edge);
     // The square's colour: a hue from the name's hash at fixed saturation and brightness.
     static Color ColorOf(const std::string& name);
 };

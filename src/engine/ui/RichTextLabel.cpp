@@ -150,8 +150,8 @@ void RichTextLabel::Refresh() const {
     options.kerning = m_kerning;
     options.spacing = m_characterSpacing;
     options.baseSize = m_fontSize;
-    // A zero width wraps nothing rather than every character.
-    options.wrapWidth = m_wrapping ? std::max(m_wrapWidth, 1.0f) : 0;
+    // Before its first layout a wrapping label has no width: it is one line until then.
+    options.wrapWidth = m_wrapping ? m_wrapWidth : 0;
     options.lineAlignment = m_horizontal;
     m_layout = TextLayout::Make(m_runs, options);
     m_dirty = false;

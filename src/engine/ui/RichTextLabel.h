@@ -27,6 +27,8 @@ class Sprite;
 
 class RichTextLabel final : public Behaviour, public TextSource {
 public:
+    // The canvas layout hands it its rectangle's width.
+    static constexpr bool kLaidOut = true;
     // The picture of an inline sprite tag, or none (drawn as a square).
     using SpriteSource = std::function<std::shared_ptr<Sprite>(const RichText::Run&)>;
     static void SetSpriteSource(SpriteSource source);

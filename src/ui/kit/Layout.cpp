@@ -73,7 +73,9 @@ std::shared_ptr<engine::Sprite> PanelSprite(const PanelStyle& style, Vector2 siz
     const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
     static std::map<std::tuple<int, int, std::uint32_t, std::uint32_t>, std::shared_ptr<engine::Sprite>> made;
     const auto pack = [](engine::Color c) {
-        const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        const auto byte = [](float v) {
+            return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        };
         return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a);
     };
     auto& sprite = made[{w, h, pack(style.fill), pack(style.edge)}];
@@ -279,10 +281,10 @@ void Layout::ApplyButtonStyle(GameObject& go, const ButtonStyle& style) {
     button->SetSpriteOFF(PanelSprite(style.off, style.size));
     button->SetSpriteDISABLE(PanelSprite(style.disabled, style.size));
     // The state's sprite at once, whatever the state.
-    const std::shared_ptr<engine::Sprite>& now = button->state() == zuSystem::zuButton2::State::ON ? button->m_onSprite
-                                                 : button->state() == zuSystem::zuButton2::State::OFF
-                                                     ? button->m_offSprite
-                                                     : button->m_disableSprite;
+    const std::shared_ptr<engine::Sprite>& now =
+        button->state() == zuSystem::zuButton2::State::ON    ? button->m_onSprite
+        : button->state() == zuSystem::zuButton2::State::OFF ? button->m_offSprite
+                                                             : button->m_disableSprite;
     if (auto* image = go.GetComponent<engine::Image>()) image->sprite = now;
     for (engine::Transform* child : go.transform()->children())
         if (child->gameObject()->name() == "Caption")
@@ -293,7 +295,8 @@ void Layout::ApplyButtonStyle(GameObject& go, const ButtonStyle& style) {
 GameObject* Layout::LabelObject() const {
     if (m_current->GetComponent<engine::RichTextLabel>()) return m_current;
     for (engine::Transform* child : m_current->transform()->children())
-        if (child->gameObject()->name() == "Caption" && child->gameObject()->GetComponent<engine::RichTextLabel>())
+        if (child->gameObject()->name() == "Caption" &&
+            child->gameObject()->GetComponent<engine::RichTextLabel>())
             return child->gameObject();
     return nullptr;
 }
@@ -407,7 +410,8 @@ Layout& Layout::ChildAlignment(float x, float y) {
 }
 
 Layout& Layout::StretchChildren(bool stretch) {
-    if (auto* linear = m_current->GetComponent<engine::LinearLayoutGroup>()) linear->SetStretchChildren(stretch);
+    if (auto* linear = m_current->GetComponent<engine::LinearLayoutGroup>())
+        linear->SetStretchChildren(stretch);
     return *this;
 }
 
@@ -417,8 +421,7 @@ Layout& Layout::Active(bool active) {
 }
 
 void Layout::Record(const char* type, engine::Object* target) {
-    if (!target)
-        engine::Log::Error("layout: '", m_current->name(), "' has no ", type, " to bind");
+    if (!target) engine::Log::Error("layout: '", m_current->name(), "' has no ", type, " to bind");
     auto* bound = m_current->GetComponent<Bound>();
     if (!bound) bound = m_current->AddComponent<Bound>();
     bound->entries.push_back({type, target});

@@ -16,7 +16,8 @@
 //             .Button("Close").Style(theme.close).Anchor(TopRight).Bind(m_btnResetClose)
 //         .End();
 //
-// Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made after
+// Layouts are written between "// clang-format off" and "// clang-format on", indented as the
+// tree they make. Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made after
 // them until their End(); leaves (Image, Icon, Label, Button) do not. Modifiers act on the element
 // made last. Sizes and positions are pixels of the 750 x 1334 reference screen. A Column, Row or
 // Grid made directly in a panel fills it; one made in another group fits its content. In a Column
@@ -70,14 +71,14 @@ public:
     // icon gets a caption from its name.
     Layout& Icon(const std::string& name, const std::string& iconName);
     // A label of a text key (or a plain text, shown as it stands), in the theme's body style.
-    Layout& Label(const std::string& name, const std::string& key = "", const std::vector<std::string>& args = {});
+    Layout& Label(const std::string& name, const std::string& key = "",
+                  const std::vector<std::string>& args = {});
     // A button in the theme's primary style, with a caption when a key is given.
     template <class B = zuSystem::zuButton2>
     Layout& Button(const std::string& name, const std::string& captionKey = "") {
         static_assert(std::is_base_of_v<zuSystem::zuButton2, B>);
-        MakeButton(name, captionKey, [](engine::GameObject& go) -> zuSystem::zuButton2* {
-            return go.AddComponent<B>();
-        });
+        MakeButton(name, captionKey,
+                   [](engine::GameObject& go) -> zuSystem::zuButton2* { return go.AddComponent<B>(); });
         return *this;
     }
 

@@ -36,7 +36,8 @@ std::string Demangled(const std::string& name) {
 }
 
 // Every active object of the tree, with its path from the root.
-void Walk(GameObject& go, const std::string& path, const std::function<void(GameObject&, const std::string&)>& visit) {
+void Walk(GameObject& go, const std::string& path,
+          const std::function<void(GameObject&, const std::string&)>& visit) {
     if (!go.activeInHierarchy() || go.IsPendingDestroy()) return;
     visit(go, path);
     for (engine::Transform* child : go.transform()->children())
@@ -109,10 +110,12 @@ void CheckText(GameObject& root, const std::string& language, std::vector<Fault>
 
 }  // namespace
 
-std::vector<Fault> ScreenCheck::Run(GameObject& root, const std::vector<Reference>& references, const Theme& theme) {
+std::vector<Fault> ScreenCheck::Run(GameObject& root, const std::vector<Reference>& references,
+                                    const Theme& theme) {
     std::vector<Fault> faults;
     for (const Reference& reference : references)
-        if (!reference.set) faults.push_back({Fault::Kind::UnboundReference, root.name(), reference.name + " is not set"});
+        if (!reference.set)
+            faults.push_back({Fault::Kind::UnboundReference, root.name(), reference.name + " is not set"});
     if (auto* canvas = root.GetComponentInParent<engine::Canvas>()) canvas->Layout();
     CheckStructure(root, theme, faults);
 
@@ -136,7 +139,8 @@ std::string ScreenCheck::Describe(const std::vector<Fault>& faults) {
                                              "small button"};
     std::string out;
     for (const Fault& fault : faults)
-        out += std::string(kKinds[static_cast<int>(fault.kind)]) + ": " + fault.where + ": " + fault.detail + "\n";
+        out += std::string(kKinds[static_cast<int>(fault.kind)]) + ": " + fault.where + ": " + fault.detail +
+               "\n";
     return out;
 }
 

@@ -23,7 +23,8 @@ Theme Make() {
     t.iconCaption = {16, Color::white(), HorizontalAlign::Center, VerticalAlign::Bottom, false};
 
     const TextStyle buttonCaption{32, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, false};
-    const PanelStyle disabled{Palette::s_gray_444444FF, Palette::s_gray_555555FF};
+    // Dark, so the grey caption of a refused offer still reads on it.
+    const PanelStyle disabled{{0.16f, 0.16f, 0.18f, 1}, Palette::s_gray_555555FF};
     t.primary = {{Palette::s_blue_50598CFF, Palette::s_yellow_FFDF2DFF},
                  {Palette::s_blue_35384BFF, Palette::s_blue_B3BADEFF},
                  disabled,

@@ -45,9 +45,9 @@ std::array<std::string, 26> Alphabet() {
     return letters;
 }
 
-// The save right after END: it holds the new stage.
+// The save right after END: it holds the new stage. Serialised now, written off the frame.
 void SaveGame() {
-    if (SaveDataManager* save = SaveDataManager::Instance()) save->Save();
+    if (SaveDataManager* save = SaveDataManager::Instance()) save->SaveInBackground();
 }
 
 }  // namespace
