@@ -69,7 +69,7 @@ void BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
     engine::Ref<engine::GameObject> icons;
     // clang-format off
     kit::Layout(*canvas)
-        .Button("ColorChangeButton").Style(theme.secondary).Anchor(Right).At(-24, 33).Size(150, 96).Bind(button);
+        .Button("ColorChangeButton").Style(theme.secondary).Anchor(Right).At(-24, -10).Size(150, 96).Bind(button);
     // clang-format on
     engine::GameObject& buttonObject = *button->gameObject();
     // Made inactive so the rows are in place before the manager's creation step.
