@@ -41,6 +41,8 @@ constexpr float kFooterButtonHeight = 96;
 constexpr float kStripButtonWidth = 150;
 constexpr float kStripButtonHeight = 88;
 constexpr int kCaptainCostumeNum = 16;
+// The mission button's centre above the screen's middle.
+constexpr float kMissionAbove = 110;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;
@@ -195,11 +197,12 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     layout.End().End();
     // clang-format off
     layout
-        // Above the open panel's strip, clear of the battle in the middle.
-        .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(BottomRight)
-            .At(-16, kFooterHeight + kSlideHeight + 24).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
-        .Icon("MissionNew", "img_icon_new").Anchor(BottomRight)
-            .At(-8, kFooterHeight + kSlideHeight + 24 + kStripButtonHeight - 28).Size(36, 36);
+        // At the right edge above the screen's middle, clear of the battle and of the ship costume
+        // button below it.
+        .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(Right)
+            .At(-16, kMissionAbove).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
+        .Icon("MissionNew", "img_icon_new").Anchor(Right)
+            .At(-8, kMissionAbove + kStripButtonHeight / 2 - 10).Size(36, 36);
     // clang-format on
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())
         mission->m_newIcon = layout.current()->GetComponent<engine::Image>();

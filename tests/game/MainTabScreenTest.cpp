@@ -90,6 +90,17 @@ TEST_F(MainTabScreenTest, EveryPagePassesTheCheckInEveryLanguageAndLeavesTheEnem
         ASSERT_NE(box, nullptr);
         const engine::Vector3 low = engine::Camera::main()->WorldToScreenPoint(box->bounds().min());
         EXPECT_LT(panel.y + panel.height, low.y);
+        // Nor does any of its buttons lie over the ship costume button, on a HUD canvas of its own.
+        if (engine::GameObject* costume = Find("ColorChangeButton")) {
+            const engine::Rect c = costume->GetComponent<engine::RectTransform>()->screenRect();
+            engine::Engine::Current().ForEachObject(false, [&](engine::GameObject* go) {
+                if (!go->GetComponent<zuSystem::zuButton2>() || go == costume) return;
+                const engine::Rect b = go->GetComponent<engine::RectTransform>()->screenRect();
+                const bool apart = b.x + b.width <= c.x || c.x + c.width <= b.x || b.y + b.height <= c.y ||
+                                   c.y + c.height <= b.y;
+                EXPECT_TRUE(apart) << go->name() << " lies over the costume button";
+            });
+        }
 
         for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
             zuGame::GROption::SetLanguage(code);
