@@ -2,6 +2,7 @@
 // The node of a scene object in the hierarchy: parent, ordered children and placement. The game is
 // 2D: world placement composes position, scale and the z rotation; x and y Euler angles are kept
 // as set but do not turn children.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,17 +31,31 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_localPosition = p;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return m_localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { m_localEuler = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        m_localEuler = e;
+        Touch();
+    }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_localScale = s;
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
+
+    // Grows with every later change of this transform's or a parent's placement (and with every
+    // change of parent), so a reader that keeps the value sees whether the world placement may
+    // have moved since, without reading it.
+    std::uint64_t placementStamp() const;
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -52,12 +67,16 @@ private:
     friend class Engine;
     Transform() = default;
     void DetachFromParent();
+    void Touch() { m_stamp = ++s_clock; }
+
+    static inline std::uint64_t s_clock = 0;
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::one();
+    std::uint64_t m_stamp = 0;
 };
 
 }  // namespace engine

@@ -4,11 +4,15 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/core/PointerInput.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderRaycaster.h"
@@ -44,9 +48,16 @@ bool InMask(const Collider2D& c, int layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
 
-bool MayMeet(const Collider2D& a, const Collider2D& b) {
-    if (a.gameObject() == b.gameObject() || (!a.isTrigger() && !b.isTrigger())) return false;
-    return !Physics2D::GetIgnoreLayerCollision(a.gameObject()->layer(), b.gameObject()->layer());
+// A frame longer than this (in scaled time) is cut into equal sub-steps, each updating the
+// contacts, so nothing moves further than it would in a frame at 60 per second between two looks.
+constexpr float kMaxSubStep = 1.0f / 60;
+// Beyond this many, continuous colliders still sweep what they pass.
+constexpr int kMaxSubSteps = 120;
+
+int SubSteps(float delta) {
+    if (!(delta > kMaxSubStep)) return 1;
+    // The slack keeps a step of 1/60 s in float from counting as two.
+    return std::min(kMaxSubSteps, static_cast<int>(std::ceil(delta / kMaxSubStep - 1e-3f)));
 }
 
 // Front to back: the smaller z first; at equal z the later arrival in the world.
@@ -71,7 +82,7 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
         if (!alive || !other || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
         if (i >= go->components().size()) return;
         Component* c = go->components()[i].get();
-        if (!c->handlesTriggers()) continue;
+        if (!c->handlesTriggers() || (kind == ContactKind::Stay && !c->handlesTriggerStay())) continue;
         auto* handler = dynamic_cast<ITriggerHandler*>(c);
         if (!handler) continue;
         auto* behaviour = dynamic_cast<Behaviour*>(c);
@@ -102,13 +113,20 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         Collider2D* collider;
         b2Body* body;
         b2Fixture* fixture;
+        // Where the body stands now.
         Vector2 position;
         float angle;
         Collider2D::Shape shape;
         int layer;
         bool trigger;
-        // Where the last step left it: the start of a continuous collider's sweep.
-        Vector2 sweepFrom;
+        // What was last read of the collider: its transform's placement stamp and its shape
+        // version, so an unchanged collider is not read again.
+        std::uint64_t stamp;
+        std::uint32_t shapeVersion;
+        // The transform's position when last read, and where the last step left the body: a step
+        // takes the body from one to the other in a straight line.
+        Vector2 target;
+        Vector2 from;
         bool fresh = true;
         int pairCount = 0;
     };
@@ -121,12 +139,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         bool passThrough = false;
         std::uint64_t enteredStep = 0;
     };
+    struct Swept {
+        Ref<Collider2D> mover, other;
+        std::uint64_t moverSerial, otherSerial;
+    };
 
     explicit Impl(Engine& e) : engine(e) {
         world.SetContactListener(this);
         world.SetContactFilter(this);
         world.SetAllowSleeping(false);
         engine.pointerInput().AddRaycaster(&raycaster);
+        RefreshLayerClasses();
     }
     ~Impl() override { engine.pointerInput().RemoveRaycaster(&raycaster); }
 
@@ -156,23 +179,65 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             ++EntryOf(x).pairCount;
             ++EntryOf(y).pairCount;
         }
+        changed.push_back(key);
         return it->second;
     }
 
+    // The layer matrix as Box2D's category and mask bits. Box2D has 16 categories for our 32
+    // layers, so layers that meet the same layers share one; should the matrix ever need more than
+    // 16, every layer meets every other in Box2D and ShouldCollide asks the matrix.
+    void RefreshLayerClasses() {
+        matrixVersion = Physics2D::matrixVersion();
+        std::array<std::uint32_t, Layers::kCount> rows{};
+        std::array<std::size_t, Layers::kCount> classOf{};
+        std::vector<std::uint32_t> classes;
+        for (int l = 0; l < Layers::kCount; ++l) {
+            const auto i = static_cast<std::size_t>(l);
+            rows[i] = static_cast<std::uint32_t>(Physics2D::GetLayerCollisionMask(l));
+            classOf[i] = static_cast<std::size_t>(
+                std::find(classes.begin(), classes.end(), rows[i]) - classes.begin());
+            if (classOf[i] == classes.size()) classes.push_back(rows[i]);
+        }
+        exactFilters = classes.size() <= 16;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            categories[i] = exactFilters ? static_cast<std::uint16_t>(1u << classOf[i]) : 0xFFFF;
+            masks[i] = exactFilters ? 0 : 0xFFFF;
+            if (exactFilters)
+                for (std::size_t j = 0; j < rows.size(); ++j)
+                    if ((rows[i] >> j) & 1u) masks[i] |= static_cast<std::uint16_t>(1u << classOf[j]);
+        }
+    }
+    // Layers outside 0..31 meet nothing.
+    b2Filter FilterOf(int layer) const {
+        b2Filter filter;
+        const bool valid = layer >= 0 && layer < Layers::kCount;
+        filter.categoryBits = valid ? categories[static_cast<std::size_t>(layer)] : 0;
+        filter.maskBits = valid ? masks[static_cast<std::size_t>(layer)] : 0;
+        return filter;
+    }
+    bool Meets(const Entry& a, const Entry& b) const {
+        if (a.collider->gameObject() == b.collider->gameObject() || (!a.trigger && !b.trigger)) return false;
+        return exactFilters || !Physics2D::GetIgnoreLayerCollision(a.layer, b.layer);
+    }
+
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return MayMeet(*ColliderOf(a), *ColliderOf(b));
+        return b2ContactFilter::ShouldCollide(a, b) && Meets(EntryOf(*ColliderOf(a)), EntryOf(*ColliderOf(b)));
     }
     void BeginContact(b2Contact* contact) override {
         AddPair(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())).touching = true;
     }
     void EndContact(b2Contact* contact) override {
-        auto it = pairs.find(KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())));
-        if (it != pairs.end()) it->second.touching = false;
+        const PairKey key = KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB()));
+        if (auto it = pairs.find(key); it != pairs.end()) {
+            it->second.touching = false;
+            changed.push_back(key);
+        }
     }
 
-    b2Fixture* CreateFixture(b2Body& body, const Collider2D::Shape& shape, Collider2D& c) {
+    b2Fixture* CreateFixture(b2Body& body, const Collider2D::Shape& shape, Collider2D& c, int layer) {
         b2FixtureDef def;
         def.isSensor = true;
+        def.filter = FilterOf(layer);
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
         b2CircleShape circle;
         b2PolygonShape box;
@@ -188,48 +253,70 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         return body.CreateFixture(&def);
     }
 
-    void Sync(Entry& e, bool refilterAll) {
+    // Brings the body to the collider as it stands, at `fraction` of its way from where the last
+    // step left it. Only what changed is read; a body that changed is woken, so Box2D updates its
+    // contacts, and every other body sleeps through the step.
+    void Sync(Entry& e, float fraction, bool refilter) {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
-        const Vector2 position = t->position().xy();
-        const float angle = t->eulerAngles().z * math::kDeg2Rad;
-        const Vector3 scale = t->lossyScale();
-        const Collider2D::Shape shape = c.ScaledShape({scale.x, scale.y});
-        if (!(shape == e.shape)) {
-            // Contacts of the old fixture end here and are found again by the next update, so a
-            // pair that still overlaps goes on without an exit.
-            e.body->DestroyFixture(e.fixture);
-            e.fixture = CreateFixture(*e.body, shape, c);
-            e.shape = shape;
+        bool wake = false;
+        const std::uint64_t stamp = t->placementStamp();
+        if (stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
+            const Vector3 scale = t->lossyScale();
+            const Collider2D::Shape shape = c.ScaledShape({scale.x, scale.y});
+            if (!(shape == e.shape)) {
+                // Contacts of the old fixture end here and are found again by the next update, so
+                // a pair that still overlaps goes on without an exit.
+                e.body->DestroyFixture(e.fixture);
+                e.fixture = CreateFixture(*e.body, shape, c, e.layer);
+                e.shape = shape;
+                wake = true;
+            }
+            if (stamp != e.stamp) {
+                e.target = t->position().xy();
+                e.angle = t->eulerAngles().z * math::kDeg2Rad;
+            }
+            e.stamp = stamp;
+            e.shapeVersion = c.m_shapeVersion;
         }
-        if (position != e.position || angle != e.angle) {
-            e.body->SetTransform(ToB2(position), angle);
-            e.position = position;
-            e.angle = angle;
+        const Vector2 place = e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;
+        if (place != e.position || e.angle != e.body->GetAngle()) {
+            e.body->SetTransform(ToB2(place), e.angle);
+            e.position = place;
+            wake = true;
         }
         const int layer = c.gameObject()->layer();
-        if (refilterAll || layer != e.layer || c.isTrigger() != e.trigger) {
+        if (refilter || layer != e.layer || c.isTrigger() != e.trigger) {
             e.layer = layer;
             e.trigger = c.isTrigger();
-            e.fixture->Refilter();
-            // Refilter queues the proxy but does not ask for a pair search; a placement does.
+            e.fixture->SetFilterData(FilterOf(layer));
+            // Refiltering queues the proxy but does not ask for a pair search; a placement does.
             e.body->SetTransform(ToB2(e.position), e.angle);
+            wake = true;
         }
+        if (wake) e.body->SetAwake(true);
     }
 
-    void SyncAll() {
-        const bool refilterAll = Physics2D::matrixVersion() != matrixVersion;
-        matrixVersion = Physics2D::matrixVersion();
-        for (Entry& e : entries) Sync(e, refilterAll);
+    void SyncAll(float fraction) {
+        const bool refilter = Physics2D::matrixVersion() != matrixVersion;
+        if (refilter) RefreshLayerClasses();
+        for (Entry& e : entries) Sync(e, fraction, refilter);
     }
 
-    struct Swept {
-        Ref<Collider2D> mover, other;
-        std::uint64_t moverSerial, otherSerial;
-    };
+    void Sleep() {
+        for (Entry& e : entries)
+            if (e.body->IsAwake()) e.body->SetAwake(false);
+    }
 
-    // Continuous colliders: whatever the shape met on its straight way from the last step's place.
-    std::vector<Swept> Sweep() {
+    // The travel beyond which a shape could pass a target without overlapping it at either end:
+    // its own width.
+    static float TunnelLength(const Collider2D::Shape& shape) {
+        return shape.circle ? 2 * shape.radius : 2 * std::min(shape.halfSize.x, shape.halfSize.y);
+    }
+
+    // Continuous colliders that travel far enough in this sub-step to tunnel: whatever the shape
+    // met on its straight way there from `before` of the step's way.
+    std::vector<Swept> Sweep(float before) {
         std::vector<Swept> found;
         struct Query final : b2QueryCallback {
             std::vector<b2Fixture*> fixtures;
@@ -240,19 +327,23 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         } query;
         for (Entry& e : entries) {
             Collider2D& c = *e.collider;
-            const Vector2 travel = e.position - e.sweepFrom;
-            if (!c.continuous() || e.fresh || travel == Vector2{}) continue;
-            const b2Transform from(ToB2(e.sweepFrom), b2Rot(e.angle));
-            const b2Transform to(ToB2(e.position), b2Rot(e.angle));
-            b2AABB start, end;
-            e.fixture->GetShape()->ComputeAABB(&start, from, 0);
-            e.fixture->GetShape()->ComputeAABB(&end, to, 0);
-            start.Combine(end);
+            if (!c.continuous() || e.fresh) continue;
+            const Vector2 start = e.from + (e.target - e.from) * before;
+            const Vector2 travel = e.position - start;
+            const float length = TunnelLength(e.shape);
+            if (travel.x * travel.x + travel.y * travel.y <= length * length) continue;
+            const b2Transform from(ToB2(start), b2Rot(e.angle));
+            b2AABB box, end;
+            e.fixture->GetShape()->ComputeAABB(&box, from, 0);
+            e.fixture->GetShape()->ComputeAABB(&end, e.body->GetTransform(), 0);
+            box.Combine(end);
             query.fixtures.clear();
-            world.QueryAABB(&query, start);
+            world.QueryAABB(&query, box);
             for (b2Fixture* fixture : query.fixtures) {
                 Collider2D& other = *ColliderOf(fixture);
-                if (&other == &c || !MayMeet(c, other)) continue;
+                if (&other == &c || !b2ContactFilter::ShouldCollide(e.fixture, fixture) ||
+                    !Meets(e, EntryOf(other)))
+                    continue;
                 if (auto it = pairs.find(KeyOf(c, other)); it != pairs.end() && it->second.touching) continue;
                 b2ShapeCastInput input;
                 input.proxyA.Set(fixture->GetShape(), 0);
@@ -268,22 +359,32 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         return found;
     }
 
-    std::vector<PairKey> Keys() const {
+    // Pairs whose state changed since the last dispatch, in key order, without repeats.
+    std::vector<PairKey> TakeChanged() {
         std::vector<PairKey> keys;
-        keys.reserve(pairs.size());
-        for (const auto& [key, pair] : pairs) keys.push_back(key);
+        keys.swap(changed);
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         return keys;
     }
 
-    void Dispatch() {
-        for (const PairKey& key : Keys()) {
+    static bool HandlesStay(const Collider2D* c) {
+        const GameObject* go = c ? c->gameObject() : nullptr;
+        if (!go || !go->handlesTriggers()) return false;
+        return std::any_of(go->components().begin(), go->components().end(),
+                           [](const auto& component) { return component->handlesTriggerStay(); });
+    }
+
+    void Dispatch(bool withStays) {
+        const std::vector<PairKey> keys = TakeChanged();
+        for (const PairKey& key : keys) {
             auto it = pairs.find(key);
             if (it == pairs.end() || it->second.touching || !it->second.announced) continue;
             const Pair pair = it->second;
             ErasePair(it);
             DeliverBoth(pair.a, pair.b, ContactKind::Exit);
         }
-        for (const PairKey& key : Keys()) {
+        for (const PairKey& key : keys) {
             auto it = pairs.find(key);
             if (it == pairs.end() || it->second.announced) continue;
             if (!it->second.touching && !it->second.passThrough) {
@@ -291,7 +392,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 continue;
             }
             // A side pending destruction takes no enter; its leaving drops the pair unannounced.
-            if (!Present(it->second.a.get(), key.first) || !Present(it->second.b.get(), key.second)) continue;
+            if (!Present(it->second.a.get(), key.first) || !Present(it->second.b.get(), key.second)) {
+                changed.push_back(key);
+                continue;
+            }
             it->second.announced = true;
             it->second.enteredStep = stepCount;
             const Pair pair = it->second;
@@ -302,11 +406,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 DeliverBoth(pair.a, pair.b, ContactKind::Exit);
             }
         }
-        for (const PairKey& key : Keys()) {
+        if (!withStays) return;
+        std::vector<PairKey> stays;
+        for (const auto& [key, pair] : pairs)
+            if (pair.touching && pair.announced && pair.enteredStep != stepCount &&
+                (HandlesStay(pair.a.get()) || HandlesStay(pair.b.get())))
+                stays.push_back(key);
+        for (const PairKey& key : stays) {
             auto it = pairs.find(key);
-            if (it == pairs.end() || !it->second.touching || !it->second.announced ||
-                it->second.enteredStep == stepCount)
-                continue;
+            if (it == pairs.end() || !it->second.touching || !it->second.announced) continue;
             if (!Present(it->second.a.get(), key.first) || !Present(it->second.b.get(), key.second)) continue;
             const Pair pair = it->second;
             DeliverBoth(pair.a, pair.b, ContactKind::Stay);
@@ -317,9 +425,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     b2World world{b2Vec2(0, 0)};
     std::vector<Entry> entries;
     std::map<PairKey, Pair> pairs;
+    std::vector<PairKey> changed;
     std::uint64_t nextSerial = 1;
     std::uint64_t stepCount = 0;
-    unsigned matrixVersion = Physics2D::matrixVersion();
+    unsigned matrixVersion = 0;
+    bool exactFilters = true;
+    std::array<std::uint16_t, Layers::kCount> categories{};
+    std::array<std::uint16_t, Layers::kCount> masks{};
     ColliderRaycaster raycaster;
 };
 
@@ -351,28 +463,33 @@ void PhysicsWorld::Join(Collider2D& c) {
     const float angle = t->eulerAngles().z * math::kDeg2Rad;
     const Vector3 scale = t->lossyScale();
     b2BodyDef def;
-    // Box2D makes contacts only where a dynamic body takes part; nothing is ever integrated.
+    // Box2D makes contacts only where a dynamic body takes part; nothing is ever integrated. A body
+    // sleeps through every step in which its collider did not change.
     def.type = b2_dynamicBody;
     def.position = ToB2(position);
     def.angle = angle;
     def.gravityScale = 0;
     def.fixedRotation = true;
-    def.allowSleep = false;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     b2Body* body = m->world.CreateBody(&def);
+    const int layer = c.gameObject()->layer();
     Impl::Entry e{&c,
                   body,
                   nullptr,
                   position,
                   angle,
                   c.ScaledShape({scale.x, scale.y}),
-                  c.gameObject()->layer(),
+                  layer,
                   c.isTrigger(),
+                  t->placementStamp(),
+                  c.m_shapeVersion,
+                  position,
                   position};
-    e.fixture = m->CreateFixture(*body, e.shape, c);
     c.m_slot = static_cast<std::int32_t>(m->entries.size());
     c.m_joinSerial = m->nextSerial++;
     m->entries.push_back(e);
+    // Made once the entry is in place: the filter asks for it.
+    m->entries.back().fixture = m->CreateFixture(*body, e.shape, c, layer);
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
@@ -413,26 +530,30 @@ void PhysicsWorld::Step() {
         if (Gone(*e.collider)) gone.emplace_back(e.collider);
     for (const auto& ref : gone)
         if (Collider2D* c = ref.get()) Leave(*c);
-    m->SyncAll();
-    const std::vector<Impl::Swept> swept = m->Sweep();
-    // A zero step updates the contacts and integrates nothing.
-    m->world.Step(0.0f, 1, 1);
-    for (const Impl::Swept& s : swept) {
-        Collider2D* mover = s.mover.get();
-        Collider2D* other = s.other.get();
-        if (!m->Present(mover, s.moverSerial) || !m->Present(other, s.otherSerial)) continue;
-        Impl::Pair& pair = m->AddPair(*mover, *other);
-        if (!pair.touching && !pair.announced) pair.passThrough = true;
+    const int steps = SubSteps(Time::deltaTime());
+    for (int i = 1; i <= steps; ++i) {
+        m->SyncAll(i == steps ? 1.0f : static_cast<float>(i) / static_cast<float>(steps));
+        const std::vector<Impl::Swept> swept = m->Sweep(static_cast<float>(i - 1) / static_cast<float>(steps));
+        // A zero step updates the contacts and integrates nothing.
+        m->world.Step(0.0f, 1, 1);
+        for (const Impl::Swept& s : swept) {
+            Collider2D* mover = s.mover.get();
+            Collider2D* other = s.other.get();
+            if (!m->Present(mover, s.moverSerial) || !m->Present(other, s.otherSerial)) continue;
+            Impl::Pair& pair = m->AddPair(*mover, *other);
+            if (!pair.touching && !pair.announced) pair.passThrough = true;
+        }
+        m->Sleep();
+        m->Dispatch(i == steps);
     }
     for (Impl::Entry& e : m->entries) {
-        e.sweepFrom = e.position;
+        e.from = e.target;
         e.fresh = false;
     }
-    m->Dispatch();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
-    m->SyncAll();
+    m->SyncAll(1.0f);
     struct Query final : b2QueryCallback {
         b2Vec2 point;
         std::vector<Collider2D*> found;
