@@ -99,7 +99,8 @@ public:
     }
 };
 
-engine::BoxCollider2D* Box(const char* name, engine::Vector3 at, engine::Vector2 size, int layer, bool trigger) {
+engine::BoxCollider2D* Box(const char* name, engine::Vector3 at, engine::Vector2 size, int layer,
+                           bool trigger) {
     auto* go = engine::GameObject::Create(name);
     go->SetLayer(layer);
     go->transform()->SetPosition(at);
@@ -127,7 +128,9 @@ void BM_StageBullets(benchmark::State& state) {
     engine::Engine world;
     StageMatrix();
     Box("EnemyCollisionToCaptain", {0, 2.5f, 0}, {3, 3}, 0, false)->gameObject()->AddComponent<HitCounter>();
-    Box("EnemyCollisionToCrew", {0, 2.5f, 0}, {2.4f, 2.4f}, 0, false)->gameObject()->AddComponent<HitCounter>();
+    Box("EnemyCollisionToCrew", {0, 2.5f, 0}, {2.4f, 2.4f}, 0, false)
+        ->gameObject()
+        ->AddComponent<HitCounter>();
     for (int i = 0; i < 25; ++i)
         Box("crew", {-3.0f + (i % 6) * 1.2f, -1.4f - (i / 6) * 1.2f, 0}, {1, 1.5f}, 12, false);
     Box("Captain", {0, -3, 0}, {1, 1}, 11, false);

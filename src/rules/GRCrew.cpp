@@ -482,8 +482,8 @@ void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged
     for (CrewNameDef name : m_joinedCrewList) {
         const CrewDataAccessor* r = GetCrewData(name);
         if (r == nullptr) continue;
-        in.members.push_back({r, r->level, r->memory, r->awakingValue, r->friendValue, r->growScale, r->attackType,
-                              r->gdData, r->statusAtk, r->atk});
+        in.members.push_back({r, r->level, r->memory, r->awakingValue, r->friendValue, r->growScale,
+                              r->attackType, r->gdData, r->statusAtk, r->atk});
     }
     in.meleeDps = m_crewMeleeDps;
     in.rangedDps = m_crewRangedDps;

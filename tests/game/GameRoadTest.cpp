@@ -1,6 +1,7 @@
 // The whole game through the program's own set-up, frame loop and end, headless: a new game from the
-// boot to the second stage, a sector change through the stage-change screen, a warp from a saved
-// stage 100, an unreadable save that ends the run, and runs that end before the save is read.
+// boot to the second stage, kills in frames of 0.3 and 1 s, a sector change through the stage-change screen,
+// a warp from a saved stage 100, an unreadable save that ends the run, and runs that end before the save is
+// read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,6 +154,20 @@ TEST_F(GameRoadTest, TheShipAloneClearsTheFirstStageAndReachesTheBoss) {
     const double life = OnStage()->life();
     ASSERT_TRUE(RunUntil([life] { return OnStage() && OnStage()->life() < life; }, 5 * 60));
 }
+
+// However long the frames, the ship's bullets hit: none flies through the enemy between two frames.
+class LongFrameRoadTest : public GameRoadTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LongFrameRoadTest, TheShipStillKillsEnemies) {
+    options.dt = GetParam();
+    options.fixedDt = true;
+    Start();
+    const int frames = static_cast<int>(std::ceil(300 / GetParam()));
+    ASSERT_TRUE(RunUntil([] { return GRPlaylog::enemyDeadNum() >= 3; }, frames))
+        << GRPlaylog::enemyDeadNum() << " enemies killed in 300 s of frames of " << GetParam() << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LongFrameRoadTest, ::testing::Values(0.3f, 1.0f));
 
 // The boss of stage 5 opens the next sector through the stage-change screen, which saves the game.
 TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSaves) {

@@ -25,8 +25,9 @@ public:
     }
     bool isTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
-    // Also catches what it passes through between two frames (fast, small things such as bullets):
-    // such a pass raises enter and exit in the same frame. A collider that has just joined the
+    // Also catches what it passes through between two steps (fast, small things such as bullets):
+    // such a pass raises enter and exit in the same frame. Only a travel longer than the shape's own
+    // width is swept: a shorter one cannot pass anything unseen. A collider that has just joined the
     // world is not swept on its first frame, so a pooled object placed after activation does not
     // sweep across the screen.
     bool continuous() const { return m_continuous; }

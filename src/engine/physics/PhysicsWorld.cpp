@@ -16,8 +16,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Time.h"
 #include "engine/core/PointerInput.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderRaycaster.h"
 #include "engine/physics/ITriggerHandler.h"
@@ -404,15 +404,17 @@ struct PhysicsWorld::Impl final {
             }
             c.fresh = false;
             // Box2D's order: a box before a circle, else the earlier arrival first.
-            const bool aFirst = a.shape.circle != b.shape.circle ? b.shape.circle : c.a->m_joinSerial < c.b->m_joinSerial;
+            const bool aFirst =
+                a.shape.circle != b.shape.circle ? b.shape.circle : c.a->m_joinSerial < c.b->m_joinSerial;
             const Entry& first = aFirst ? a : b;
             const Entry& second = aFirst ? b : a;
             // Shapes whose own boxes stand apart are apart, whatever GJK would say at its last digit.
             b2AABB near = a.aabb;
             near.lowerBound -= b2Vec2(kMinExtent, kMinExtent);
             near.upperBound += b2Vec2(kMinExtent, kMinExtent);
-            const bool touching = b2TestOverlap(near, b.aabb) &&
-                                  b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
+            const bool touching =
+                b2TestOverlap(near, b.aabb) &&
+                b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
             if (touching != c.touching) {
                 if (touching)
                     BeginTouch(c);
@@ -648,7 +650,8 @@ void PhysicsWorld::Step() {
     for (int i = 1; i <= steps; ++i) {
         m->SyncAll(i == steps ? 1.0f : static_cast<float>(i) / static_cast<float>(steps),
                    static_cast<float>(i - 1) / static_cast<float>(steps));
-        const std::vector<Impl::Swept> swept = m->Sweep(static_cast<float>(i - 1) / static_cast<float>(steps));
+        const std::vector<Impl::Swept> swept =
+            m->Sweep(static_cast<float>(i - 1) / static_cast<float>(steps));
         m->FindNewContacts();
         m->UpdateContacts();
         for (const Impl::Swept& s : swept) {
@@ -711,7 +714,8 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
             b2RayCastOutput output;
             if (!e.b2shape().RayCast(&output, input, e.xf, 0)) return input.maxFraction;
             Collider2D* c = e.collider;
-            if (Gone(*c) || !InMask(*c, layerMask) || std::find(inside->begin(), inside->end(), c) != inside->end())
+            if (Gone(*c) || !InMask(*c, layerMask) ||
+                std::find(inside->begin(), inside->end(), c) != inside->end())
                 return -1;
             const float fraction = output.fraction;
             const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
