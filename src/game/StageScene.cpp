@@ -18,6 +18,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/ItemScene.h"
+#include "game/MenuScene.h"
 #include "game/SceneParts.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
@@ -122,7 +123,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     auto* stageCanvas = stageData->AddComponent<engine::Canvas>();
     stageCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
     stageCanvas->sortingOrder = -100;
-    stageData->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::kReferenceSize;
+    stageData->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Canvas::kReferenceSize);
     stageMain->m_stageDataParent = stageData;
     BuildItemManager();
 
@@ -160,6 +161,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     BuildCharacters();
+    BuildMenuDatabase();
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDCrew.h"
 #include "rules/services/StageServices.h"
 
@@ -209,15 +210,14 @@ CrewNameDef GRCrew::BuildCrew() {
     if (m_unkownCrewList.empty()) return CrewNameDef::Unknown;
     const GDCrewJoinCost::Data* cost = JoinCostRow();
     if (cost == nullptr) {
-        engine::Log::Warning("GRCrew::BuildCrew: no join price for ", joinedCrewNum(),
-                             " joined members; nobody joins");
+        engine::Log::Warning("no crew join price for ", joinedCrewNum(), " joined members; nobody joins");
         return CrewNameDef::Unknown;
     }
     const CrewNameDef name = ChooseJoiningCrew();
     CrewDataAccessor* record = GetCrewData(name);
     const GDCrew::Data* row = RowOf(name);
     if (record == nullptr || row == nullptr) {
-        engine::Log::Error("GRCrew::BuildCrew: member ", static_cast<int>(name), " has no record or row");
+        engine::Log::Error("crew member ", static_cast<int>(name), " has no record or row");
         return CrewNameDef::Unknown;
     }
     StageServices::Get().Play(SoundDataID::BuildCrewSE);
@@ -288,7 +288,7 @@ double GRCrew::ComputeCrewLevelupMineralCost(CrewNameDef _name, int _level, int 
 void GRCrew::CrewLevelUp(CrewNameDef _name, int _num) {
     CrewDataAccessor* record = GetCrewData(_name);
     if (record == nullptr || record->gdData == nullptr) {
-        engine::Log::Error("GRCrew::CrewLevelUp: member ", static_cast<int>(_name), " has not joined");
+        engine::Log::Error("crew member ", static_cast<int>(_name), " has not joined");
         return;
     }
     const int n = LevelupNumFloor(record->level, _num);
@@ -415,7 +415,7 @@ int GRCrew::CrewMemoryLevelUp(CrewNameDef _name) {
     if (common == nullptr || record->memory >= common->crewMemoryMaxLevel()) return record->memory;
     record->memory += 1;
     GRInventory::SubMemory(1);
-    GRPlaylog::totalMemoryLevelupNum(GRPlaylog::totalMemoryLevelupNum() + 1);
+    GRPlaylog::totalMemoryLevelupNum(CountUp(GRPlaylog::totalMemoryLevelupNum()));
     // Ties go to the newer.
     if (m_maxMemoryCrewName == CrewNameDef::Unknown ||
         record->memory >= GetCrewMemoryLevel(m_maxMemoryCrewName))
@@ -592,6 +592,7 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
     }
     // A record without its crew array leaves slots empty; they start as a new game's.
     EnsureRecords();
+    ClampLoadedRecords();
 
     const zuGame::GDCrew* table = GamedataManager::GDCrew();
     // A joined entry without a member, a table row or a level, or a repeated one, would be counted
@@ -640,6 +641,20 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         record.growScale = GrowScaleOf(record.level);
         m_totalMemoryLevel = ClampToInt(static_cast<std::int64_t>(m_totalMemoryLevel) + record.memory);
         InitializeCrewSkillEffect(name);
+    }
+}
+
+void GRCrew::ClampLoadedRecords() {
+    const zuGame::GDCommon* common = GamedataManager::GDCommon();
+    constexpr int kNoLimit = std::numeric_limits<int>::max();
+    const int maxLevel = common != nullptr ? std::max(0, common->crewMaxLevel()) : kNoLimit;
+    const int maxMemory = common != nullptr ? std::max(0, common->crewMemoryMaxLevel()) : kNoLimit;
+    for (int slot = 0; slot < kCrewNum; ++slot) {
+        CrewDataAccessor& record = *m_crewDatas[slot];
+        record.level = ClampSaved(record.level, 0, maxLevel, "SDCrew", "m_crewDatas", slot, "m_level");
+        record.memory = ClampSaved(record.memory, 0, maxMemory, "SDCrew", "m_crewDatas", slot, "m_memory");
+        record.unlockSkillIndex = ClampSaved(record.unlockSkillIndex, -1, kSkillUnlockNum - 1, "SDCrew",
+                                             "m_crewDatas", slot, "m_unlockSkillIndex");
     }
 }
 

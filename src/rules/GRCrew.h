@@ -11,7 +11,7 @@
 #include "data/CrewDataAccessor.h"
 #include "data/CrewNameDef.h"
 #include "data/GDCrew.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "rules/CrewSkillUnlockData.h"
 
 namespace zuGame {
@@ -135,6 +135,7 @@ private:
     static void ResetStatics();
     static void ResetLoadedState();
     static void EnsureRecords();
+    static void ClampLoadedRecords();
     static void ForceLateUpdate();
     static void GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special);
     static void ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step);

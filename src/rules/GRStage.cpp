@@ -19,6 +19,7 @@
 #include "rules/GRPerk.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDStage.h"
 #include "rules/services/StageServices.h"
 
@@ -39,9 +40,9 @@ bool IsWarped() {
 }
 
 // Stages below 1 never come from play; they read as stage 1 rather than index outside the tables.
-int ValidStage(int _stageNo, const char* _operation) {
+int ValidStage(int _stageNo) {
     if (_stageNo >= 1) return _stageNo;
-    engine::Log::Warning("GRStage::", _operation, ": stage ", _stageNo, " is below 1; stage 1 is used");
+    engine::Log::Warning("stage ", _stageNo, " is below 1; stage 1 is used");
     return 1;
 }
 
@@ -76,7 +77,7 @@ void FillPoints(std::array<engine::Vector3, 4>& _points, const engine::Ref<engin
                 const char* _side) {
     const std::optional<StageServices::Bounds> bounds = BoundsOf(_box);
     if (!bounds) {
-        engine::Log::Warning("GRStage::SetSpawnEnemy: no ", _side, " hit box was given");
+        engine::Log::Warning("the enemy has no ", _side, " hit box");
         _points.fill({});
         return;
     }
@@ -166,14 +167,9 @@ void GRStage::LoadData(const SDStage* _saveData) {
     // Play never stores these; a record that holds them would index outside the stage tables.
     const GDCommon* common = GamedataManager::GDCommon();
     const int lastStage = common != nullptr ? std::max(1, common->stageMaxCount()) : INT_MAX;
-    if (m_stageNo < 1 || m_stageNo > lastStage) {
-        engine::Log::Warning("GRStage::LoadData: saved stage ", m_stageNo, " is outside 1 to ", lastStage);
-        m_stageNo = std::clamp(m_stageNo, 1, lastStage);
-    }
-    if (m_enemyNo < 1) {
-        engine::Log::Warning("GRStage::LoadData: saved enemy number ", m_enemyNo, " is below 1");
-        m_enemyNo = 1;
-    }
+    m_stageNo = ClampSaved(m_stageNo, 1, lastStage, "SDStage", "m_stageNo");
+    // One past the stage's enemies is its boss; no stage has more enemies than its range's count.
+    m_enemyNo = ClampSaved(m_enemyNo, 1, EnemyNumOfStage(m_stageNo) + 1, "SDStage", "m_enemyNo");
 }
 
 void GRStage::PostLoadData() {
@@ -185,7 +181,7 @@ int GRStage::GetSectorNo(int _stageNo) {
 }
 
 const GRStage::StageNameData& GRStage::GetStageNameData(int _stageNo) {
-    const int stage = ValidStage(_stageNo, "GetStageNameData");
+    const int stage = ValidStage(_stageNo);
     const int row = (stage / 5 - (stage % 5 == 0 ? 1 : 0)) % kStageTypeNum;
     return s_stageNameDatas[static_cast<std::size_t>(row)];
 }
@@ -239,7 +235,7 @@ double GRStage::ComputeBossLife(int _stageNo) {
 }
 
 double GRStage::_ComputeEnemyLife(int _stageNo, bool _boss, LifeRoll _rand) {
-    const int s = ValidStage(_stageNo, "_ComputeEnemyLife");
+    const int s = ValidStage(_stageNo);
     const bool warped = IsWarped();
     double life = 0;
     if (s > 12 || warped) {
@@ -341,8 +337,8 @@ bool GRStage::CanDropModule() {
 void GRStage::UpdateWarpItemNum() {
     const int maxStage = GRPlaylog::maxStageNo();
     if (maxStage != m_stageNo) return;
-    if (maxStage % 40 == 0) GRPlaylog::getSkillPointByWarp(GRPlaylog::getSkillPointByWarp() + 1);
-    if (maxStage % 50 == 0) GRPlaylog::getMemoryByWarp(GRPlaylog::getMemoryByWarp() + 1);
+    if (maxStage % 40 == 0) GRPlaylog::getSkillPointByWarp(CountUp(GRPlaylog::getSkillPointByWarp()));
+    if (maxStage % 50 == 0) GRPlaylog::getMemoryByWarp(CountUp(GRPlaylog::getMemoryByWarp()));
 }
 
 void GRStage::UpdateEnemyDropItemTouhCount() {

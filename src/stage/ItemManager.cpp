@@ -267,8 +267,9 @@ void ItemManager::_CreateBonusMineral(const engine::Vector3& _pos, float _radius
         engine::Log::Error("ItemManager: a reward of ", _mineral, " minerals is refused");
         return;
     }
+    if (_coinNum < 0) return;
     const double a = std::nearbyint(_mineral);
-    const int most = _coinNum == 0 ? kBonusCoinsDefault : std::max(1, _coinNum);
+    const int most = _coinNum == 0 ? kBonusCoinsDefault : _coinNum;
     const double wanted = std::max(1.0, std::ceil(a / kBonusMineralPerCoin));
     const int n = static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(most)));
     const double each = std::nearbyint(a / n);

@@ -50,7 +50,8 @@ public:
     static void CreateEnemyMineral(const engine::Vector3& _pos, double _mineral, int _mineralPerCoin,
                                    int _maxCoinNum, bool _auto);
     // A cloud of reward coins within `_radius` of the position (relative to the coins' parent);
-    // immediate ones fly at once, the others after a short wait. A coin count of 0 means up to 8.
+    // immediate ones fly at once, the others after a short wait. A coin count of 0 means up to 8;
+    // a negative one makes none.
     static void CreateBonusMineralByWorldPos(const engine::Vector3& _pos, float _radius, double _mineral,
                                              int _coinNum, bool _immediate);
     // Batteries scattered around an enemy; an object count of 0 or less makes one per battery.

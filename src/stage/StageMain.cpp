@@ -25,6 +25,8 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
+#include "rules/save/SaveDataManager.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
@@ -77,6 +79,14 @@ float StageMain::ComputeEnemyScale() {
 }
 
 void StageMain::Awake() {
+    // After an unreadable save the rules hold no game: the stage stays still behind the error
+    // dialog (whose closing quits) instead of playing stage 0.
+    if (SaveDataManager::loadFailed()) {
+        SetEnabled(false);
+        return;
+    }
+    // The stage plays without a touch for long stretches: the screen must not sleep meanwhile.
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     const int n = static_cast<int>(enemyPrefabs.size());
     for (int i = 0; i < n; ++i) stageEnemPrefabIndexs.push_back(i);
     m_enemyCollisionScale = {m_minEnemyCollisionScale, m_minEnemyCollisionScale, m_minEnemyCollisionScale};
@@ -268,9 +278,9 @@ void StageMain::OnEnemyDead(engine::Ref<Enemy> _enemy) {
     const int n = GRStage::ComputeEnemyNum(stageNo);
     GRStage::enemyNo(std::min(GRStage::enemyNo() + 1, n + 1));
     if (_enemy && _enemy->mineorite())
-        GRPlaylog::mineoriteDeadNum(GRPlaylog::mineoriteDeadNum() + 1);
+        GRPlaylog::mineoriteDeadNum(CountUp(GRPlaylog::mineoriteDeadNum()));
     else
-        GRPlaylog::enemyDeadNum(GRPlaylog::enemyDeadNum() + 1);
+        GRPlaylog::enemyDeadNum(CountUp(GRPlaylog::enemyDeadNum()));
     double a = std::nearbyint(Enemy::totalSplashDamage() * GameUtility::SplashDamageRatio());
     if (GRStage::IsBoss() || !(a > 0) || GRStage::leavedBoss()) {
         ExecuteSpawnEnemy(kSpawnDelay, 0);
@@ -304,7 +314,7 @@ void StageMain::OnBossDead(engine::Ref<Enemy>) {
     SetAllAttack(false);
     GRStage::enemyNo(1);
     GRStage::stageNo(GRStage::ComputeNextStageNo());
-    GRPlaylog::bossDeadNum(GRPlaylog::bossDeadNum() + 1);
+    GRPlaylog::bossDeadNum(CountUp(GRPlaylog::bossDeadNum()));
     GRPlaylog::maxStageNo(std::max(GRStage::stageNo(), GRPlaylog::maxStageNo()));
     GRStage::leavedBoss(false);
     GRStage::UpdateWarpItemNum();

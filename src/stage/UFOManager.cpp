@@ -20,6 +20,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GRShop.h"
 #include "rules/GRStage.h"
+#include "rules/SavedValue.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
@@ -133,7 +134,7 @@ UFO* UFOManager::SpawnUFO(UFO::EventCallBack _touch) {
     UFO* ufo = go ? go->GetComponent<UFO>() : nullptr;
     if (!ufo) {
         // Without a UFO the spawner must not wait for one to leave.
-        engine::Log::Error("UFOManager: the template '", s_prefabNameUFO, "' makes no UFO");
+        engine::Log::Error("the template '", s_prefabNameUFO, "' makes no UFO");
         if (go) factory->Destroy(go);
         return nullptr;
     }
@@ -342,7 +343,7 @@ void UFOManager::RecieveReward(RewardType _type) {
         case RewardType::Unknown:
             break;
     }
-    GRPlaylog::recieveUFOPresentNum(GRPlaylog::recieveUFOPresentNum() + 1);
+    GRPlaylog::recieveUFOPresentNum(CountUp(GRPlaylog::recieveUFOPresentNum()));
 }
 
 void UFOManager::OnExecuteTapFever(bool) {
@@ -352,7 +353,7 @@ void UFOManager::OnExecuteTapFever(bool) {
 void UFOManager::ExecuteMorherShipCommand() {
     SoundManager::Play(SoundDataID::CaptainCommandEffect001SE);
     engine::SkeletonAnimation* ship = m_aniMotherShip.get();
-    ENGINE_FAIL_RETURN(!ship, , "UFOManager: no mothership animation for the strike");
+    ENGINE_FAIL_RETURN(!ship, , "no mother ship animation for the UFO's strike");
     ship->gameObject()->SetActive(true);
     ship->state().SetAnimation(kTrack, kFire, false);
     const Enemy* enemy = PresentEnemy();

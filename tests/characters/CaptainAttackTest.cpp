@@ -9,6 +9,7 @@
 #include "data/GamedataManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "rules/GRCaptain.h"
 #include "rules/GameEvents.h"
 #include "rules/services/CharacterServices.h"
@@ -82,6 +83,27 @@ TEST_F(CaptainAttackTest, TapsShootEvenWhilePausedButNotDuringADrag) {
     EXPECT_FALSE(ship->isTaping());
     EXPECT_EQ(BlasterAnimation(), "idle");
     ship->OnEndDrag(data);
+}
+
+TEST_F(CaptainAttackTest, ATapWhoseAnimationAWarpReplacesLeavesTheShipFreeToAttack) {
+    Tough();
+    ship->transform()->SetPosition({2.8f, 3.0f, zuGame::kCaptainStartPos.z});
+    ship->UpdateSidePose();
+    ASSERT_TRUE(ship->isSidePose());
+    Step(1, kFrame);
+    // The middle of its body, however the side pose tilts it.
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(
+        ship->GetComponent<engine::BoxCollider2D>()->bounds().center);
+    engine->pointerInput().Tap(screen.xy());
+    Step(1, kFrame);
+    ASSERT_TRUE(ship->isTaping());
+    ASSERT_EQ(BlasterAnimation(), "tap_side");
+    // Back at its start the ship takes its front pose, whose idle replaces the tap.
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    EXPECT_EQ(BlasterAnimation(), "idle");
+    EXPECT_FALSE(ship->isTaping());
+    EXPECT_GT(FramesToAttack(static_cast<int>(std::ceil(zuGame::GRCaptain::captainAtkSpeed() / kFrame)) + 2),
+              0);
 }
 
 // Front to back: a pick-up lying over the ship, the ship, the stage's tap area.

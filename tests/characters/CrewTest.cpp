@@ -118,7 +118,7 @@ TEST_F(CrewTest, ASpotTakesAStandingMemberAtOnceAndADraggedOneWhenItsDragEnds) {
     dragged->OnSpotEffect(spot);
     EXPECT_EQ(dragged->transform()->position(), (Vector3{-2, -3, -1})) << "not while the finger holds it";
     dragged->OnEndDrag(data);
-    EXPECT_EQ(dragged->transform()->position(), (Vector3{2, 1, 5})) << "dropped onto the spot";
+    EXPECT_EQ(dragged->transform()->position(), (Vector3{2, 1, -1})) << "dropped onto the spot, its own z";
     EXPECT_FALSE(dragged->isDrag());
 }
 

@@ -1,14 +1,17 @@
 // The crew in the whole game, booted headless from a prepared save with all 25 members joined:
 // every member of every attack kind hurts the enemy with crew hits, a member that joins in battle
-// fades in, and a warp that clears the crew mid-drag ends the drag.
+// fades in and attacks whenever it is tapped, a member dropped on a spot can be picked up again, and
+// a warp that clears the crew mid-drag ends the drag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "GameFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
@@ -105,12 +108,15 @@ protected:
             if (Crew* c = CharacterManager::GetCrew(static_cast<CrewNameDef>(id))) crew.push_back(c);
         return crew;
     }
+    static const std::string& Playing(const Crew& crew) {
+        return crew.skeletonAnimation()->state().GetCurrent(0)->name();
+    }
     static engine::Vector2 Screen(engine::Vector3 world) {
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
 
-    zuGame::CommandLine options;
+    zuGame::CommandLine options = CheckoutOptions();
     CrewHits hits;
 };
 
@@ -166,6 +172,34 @@ TEST_F(CrewGameTest, AMemberJoiningInBattleFadesInAndThoseJoinedBeforeStandAtOnc
     EXPECT_LE(joining->attackDelay(), Crew::attackDelayMax);
 }
 
+TEST_F(CrewGameTest, ATapOnAJoiningMemberNeverLeavesItInvisibleOrSilent) {
+    PrepareCrew(1);
+    // Before "ev_in_alpha" (0.3 s) the member is still invisible; after it, it fades in.
+    for (const float tapAt : {0.1f, 0.45f}) {
+        SCOPED_TRACE(tapAt);
+        const std::vector<Crew*> before = AllCrew();
+        ASSERT_NE(GRCrew::BuildCrew(), CrewNameDef::Unknown);
+        Crew* joining = nullptr;
+        for (Crew* member : AllCrew())
+            if (std::find(before.begin(), before.end(), member) == before.end()) joining = member;
+        ASSERT_NE(joining, nullptr);
+        RunSeconds(tapAt);
+        const engine::Vector2 body = Screen(joining->GetComponent<engine::BoxCollider2D>()->bounds().center);
+        engine->pointerInput().Tap(body);
+        RunFrames(1);
+        RunSeconds(0.8f);
+        EXPECT_EQ(joining->skeletonAnimation()->color().a, 1);
+        EXPECT_FALSE(joining->isTaping());
+        EXPECT_TRUE(RunUntil([&] { return Playing(*joining) == "attack"; }, 3 * 30)) << "it attacks";
+        // The same tap reaches the member once it has joined.
+        RunUntil([&] { return Playing(*joining) == "idle"; }, 30);
+        engine->pointerInput().Tap(Screen(joining->GetComponent<engine::BoxCollider2D>()->bounds().center));
+        RunFrames(1);
+        EXPECT_EQ(Playing(*joining), "tap");
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(CrewGameTest, PausesStackOnEveryMemberAndOneResumeClearsThemAll) {
     PrepareCrew(2);
     for (int i = 0; i < 3; ++i) CharacterManager::AllSetCharacterAttackFlag(false);
@@ -186,6 +220,7 @@ TEST_F(CrewGameTest, AMemberDraggedOntoASpotIsPlacedThereAndAttacksEveryHalfSeco
     ASSERT_NE(spot, nullptr);
     RunFrames(10);
 
+    const float depth = member->transform()->position().z;
     const engine::Vector3 grab = member->GetComponent<engine::BoxCollider2D>()->bounds().center;
     const engine::Vector3 offset = member->transform()->position() - grab;
     const engine::Vector3 spotPos = spot->transform()->position();
@@ -206,8 +241,19 @@ TEST_F(CrewGameTest, AMemberDraggedOntoASpotIsPlacedThereAndAttacksEveryHalfSeco
     EXPECT_FALSE(member->isDrag());
     EXPECT_NEAR(member->transform()->position().x, spotPos.x, 1e-4);
     EXPECT_NEAR(member->transform()->position().y, spotPos.y, 1e-4);
+    EXPECT_EQ(member->transform()->position().z, depth) << "its own depth, not the spot's";
     EXPECT_EQ(member->ComputeAttackDelayTime(), 0.5f);
     EXPECT_EQ(member->skeletonAnimation()->timeScale(), 2);
+
+    // Still in front of the stage's tap area: the finger picks it up again.
+    const engine::Vector2 again = Screen(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
+    pointer.PointerDown(again);
+    RunFrames(1);
+    pointer.PointerMove(again + engine::Vector2{30, 0});
+    RunFrames(1);
+    EXPECT_TRUE(member->isDrag());
+    pointer.PointerUp(again + engine::Vector2{30, 0});
+    RunFrames(1);
 }
 
 TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShip) {
@@ -282,7 +328,13 @@ TEST_F(CrewGameTest, TheShipHandsItsDragToAMemberNearerTheFingerAndAWarpThatClea
     RunFrames(1);
     EXPECT_EQ(ship->overCrew(), nullptr) << "the drag ended with the member that held it";
     EXPECT_EQ(ship->transform()->position(), shipPos) << "the rest of that drag moves nothing";
-    pointer.PointerUp(press + engine::Vector2{90, 0});
+    for (const float dx : {120.0f, 150.0f}) {
+        pointer.PointerMove(press + engine::Vector2{dx, 0});
+        RunFrames(1);
+        EXPECT_EQ(ship->transform()->position(), shipPos) << "nor does any later move";
+    }
+    EXPECT_FALSE(ship->isDrag());
+    pointer.PointerUp(press + engine::Vector2{150, 0});
     RunFrames(2);
     EXPECT_FALSE(ship->isDrag());
 }

@@ -12,7 +12,10 @@
 #include "rules/save/SaveDataManager.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
+#include "stage/SoundManager.h"
+#include "stage/SoundType.h"
 #include "stage/StageEffect.h"
+#include "stage/StageMain.h"
 
 namespace {
 
@@ -76,6 +79,22 @@ TEST_F(StagePresentationTest, TheEndingRunsThroughTheStageSeamAndCallsBackOnce) 
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(StageEffect::instance()->isEnding());
     EXPECT_EQ(GameObject::Find("StageEnding(Clone)"), nullptr);
+}
+
+// The ending lowers the music for its credits; the stage change that follows it (the stand-in
+// screen, as long as the menus are not built) brings it back to full volume for the next stage.
+TEST_F(StagePresentationTest, TheMusicIsBackToFullVolumeAfterTheEndingsStageChange) {
+    Boot();
+    Step(60 * 45);
+    zuGame::StageMain* stage = engine::FindObjectOfType<zuGame::StageMain>();
+    ASSERT_NE(stage, nullptr);
+    zuGame::StageServices::Get().RequestStageEnding([stage] { stage->ExecuteStageChange(); });
+    Step(60 * 10);
+    EXPECT_NEAR(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::BGM), 0.3f, 1e-5);
+    Step(60 * 30);
+    EXPECT_FALSE(StageEffect::instance()->isEnding());
+    EXPECT_FLOAT_EQ(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::BGM), 1);
+    EXPECT_FLOAT_EQ(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::SE), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "EngineFixture.h"
 #include "LogCapture.h"
 #include "engine/core/Camera.h"
+#include "framework/zuMenuDatabaseManager.h"
 #include "game/GameContent.h"
 #include "game/StageScene.h"
 #include "rules/GRStage.h"
@@ -64,7 +65,10 @@ TEST_F(StageSceneTest, IsRefusedWithFewerThanFiveEnemyTemplatesAndBuiltWithFive)
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::GamePause>().size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::VfxPlayManager>().size(), enough ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<zuGame::StageEffect>().size(), enough ? 1u : 0u);
-        EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), enough ? 1u : 0u);
+        // The main camera and the menu camera, which stays off while no menu is shown.
+        EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>().size(), enough ? 2u : 0u);
+        EXPECT_EQ(zuSystem::zuMenuDatabaseManager::Instance() != nullptr, enough);
+        EXPECT_FALSE(zuSystem::zuMenuDatabaseManager::IsEnableMenuCamera());
         const auto loops = engine::FindObjectsOfType<zuGame::StageMain>();
         ASSERT_EQ(loops.size(), enough ? 1u : 0u);
         if (!enough) continue;

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ThreeRewardMineralsMakeOneCoin", "bonusCoins", 3, 0, 0, {3}},
         SplitCase{"RewardOfHundredInUpToEight", "bonusCoins", 100, 0, 0, {12, 12, 12, 12, 12, 12, 12, 16}},
         SplitCase{"RewardWithACoinCount", "bonusCoins", 100, 0, 3, {33, 33, 34}},
+        SplitCase{"RewardWithANegativeCoinCountMakesNone", "bonusCoins", 100, 0, -1, {}},
         SplitCase{"ThreeBatteriesOneEach", "enemyBatteries", 3, 0, -1, {1, 1, 1}},
         SplitCase{"TenBatteriesInThree", "enemyBatteries", 10, 0, 3, {3, 3, 4}},
         SplitCase{"NoBatteries", "enemyBatteries", 0, 0, -1, {}},

@@ -7,7 +7,6 @@
 #include "characters/CharacterManager.h"
 #include "characters/projectiles/BulletCrew.h"
 #include "characters/projectiles/Steering.h"
-#include "rig/RigExtensionHelper.h"
 #include "characters/ship/Captain.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Camera.h"
@@ -21,6 +20,7 @@
 #include "framework/zuEaseUtility.h"
 #include "framework/zuGameObjectHelper.h"
 #include "framework/zuPrefabFactory.h"
+#include "rig/RigExtensionHelper.h"
 #include "rules/GRCrew.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
@@ -67,6 +67,7 @@ void Crew::Initialize(bool _awake) {
     } else {
         SetAlpha(0);
         PlayOnce("in");
+        m_awaitingFadeIn = true;
     }
 }
 
@@ -139,6 +140,7 @@ void Crew::RigAnimationEvent(const engine::TrackEntry&, const engine::EventData&
     } else if (_event.name == "ev_in_vfx") {
         PlayJoiningEffect();
     } else if (_event.name == "ev_in_alpha") {
+        m_awaitingFadeIn = false;
         m_fadeTime = kJoinFadeTime;
         m_elaspeadFadeTime = 0;
     }
@@ -228,12 +230,13 @@ void Crew::SetSkin(const std::string& _skinName) {
 }
 
 void Crew::OnPointerClick(engine::PointerEventData&) {
-    if (!m_isDraging) PlayTapAnimation();
+    // A tap would replace the entrance before the event that starts its fade-in.
+    if (!m_isDraging && !m_awaitingFadeIn) PlayTapAnimation();
 }
 
 void Crew::PlayTapAnimation() {
-    m_isTaping = true;
     PlayOnce("tap");
+    m_isTaping = true;
 }
 
 void Crew::OnSpotEffect(Spot* _spot) {
@@ -278,13 +281,17 @@ void Crew::SetAlpha(float _alpha) {
 }
 
 void Crew::PlayLoop(const char* _name) {
-    if (engine::SkeletonAnimation* animation = m_skeAnimation.get())
-        animation->state().SetAnimation(0, _name, true);
+    Play(_name, true);
 }
 
 void Crew::PlayOnce(const char* _name) {
-    if (engine::SkeletonAnimation* animation = m_skeAnimation.get())
-        animation->state().SetAnimation(0, _name, false);
+    Play(_name, false);
+}
+
+void Crew::Play(const char* _name, bool _loop) {
+    engine::SkeletonAnimation* animation = m_skeAnimation.get();
+    // A replaced tap never completes: its flag would hold every later attack.
+    if (animation && animation->state().SetAnimation(0, _name, _loop)) m_isTaping = false;
 }
 
 // ---- Aim ----
@@ -462,7 +469,9 @@ void Crew::OnEndDrag(engine::PointerEventData& data) {
     if (!m_onSpot || m_combineSpot) return;
     const Spot* spot = m_spot.get();
     if (!spot) return;
-    transform()->SetPosition(spot->transform()->position());
+    // Its own depth: at the spot's the stage's tap area would lie in front of it.
+    const engine::Vector3 spotPos = spot->transform()->position();
+    transform()->SetPosition({spotPos.x, spotPos.y, transform()->position().z});
     const engine::Vector2 moved = data.position - m_dragBeginPos;
     if (moved.x * moved.x + moved.y * moved.y > 100)
         SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "rig/RigCharacter.h"
-#include "rig/RigSRT.h"
 #include "data/CrewNameDef.h"
 #include "data/GDCrewFriend.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Math.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Ref.h"
+#include "rig/RigCharacter.h"
+#include "rig/RigSRT.h"
 
 namespace zuGame {
 
@@ -114,6 +114,8 @@ private:
     void SetAlpha(float _alpha);
     void PlayLoop(const char* _name);
     void PlayOnce(const char* _name);
+    // Starts the animation on track 0; a replaced tap's flag is cleared.
+    void Play(const char* _name, bool _loop);
     // The shot's bone pose and world direction for the member's placement now.
     void RefreshShot();
     bool ProbeEnemyBox() const;
@@ -154,6 +156,8 @@ private:
     bool m_requestReturn = false;
     bool m_isDraging = false;
     bool m_isTaping = false;
+    // Joining and still invisible: its entrance has not yet started the fade-in.
+    bool m_awaitingFadeIn = false;
     bool m_onSpot = false;
     bool m_combineSpot = false;
     engine::Ref<Crew> m_overCrew;

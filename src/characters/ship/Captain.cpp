@@ -119,8 +119,9 @@ void Captain::SetPauseAttack(bool _pause) {
 }
 
 void Captain::PlayOnBoth(const char* _name, bool _loop) {
+    // A replaced tap never completes: its flag would hold every later attack.
     if (engine::SkeletonAnimation* blaster = m_aniBlaster.get())
-        blaster->state().SetAnimation(0, _name, _loop);
+        if (blaster->state().SetAnimation(0, _name, _loop)) m_isTaping = false;
     if (engine::SkeletonAnimation* body = m_aniBody.get()) body->state().SetAnimation(0, _name, _loop);
 }
 
@@ -129,8 +130,8 @@ void Captain::PlayIdle() {
 }
 
 void Captain::PlayTapAnimation() {
-    m_isTaping = true;
     PlayOnBoth(m_isSidePose ? kTapSide : kTap, false);
+    m_isTaping = true;
 }
 
 void Captain::OnPointerClick(engine::PointerEventData&) {
@@ -145,7 +146,7 @@ void Captain::PlayOpeningAnimation() {
     const char* idle = m_isSidePose ? kIdleSide : kIdle;
     for (engine::SkeletonAnimation* animation : {blaster, m_aniBody.get()}) {
         if (!animation) continue;
-        animation->state().SetAnimation(0, kOpening, false);
+        if (animation->state().SetAnimation(0, kOpening, false) && animation == blaster) m_isTaping = false;
         animation->state().AddAnimation(0, idle, true);
     }
 }

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "characters/crew/Crew.h"
-#include "rig/RigExtensionHelper.h"
 #include "characters/ship/Captain.h"
 #include "data/SoundDataID.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "rig/RigExtensionHelper.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
 #include "stage/SoundManager.h"
@@ -232,6 +232,8 @@ void Captain::OnDrag(engine::PointerEventData& data) {
         crew->OnDrag(data);
         return;
     }
+    // The rest of a drag whose holder has gone: the offset is not the ship's.
+    if (!m_isDraging) return;
     engine::Vector3 p = PointerWorld(data, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);

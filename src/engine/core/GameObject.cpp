@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     if (raw->m_showsItself) ++m_showingComponents;
     if (raw->m_handlesTriggers) ++m_triggerHandlers;
+    if (raw->m_laidOut) {
+        ++m_laidOutComponents;
+        Transform::TouchLayout();
+    }
     m_components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;
@@ -39,7 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Ref<GameObject> self(this);
     Ref<Behaviour> alive(behaviour);
     behaviour->m_awoken = true;
-    behaviour->Awake();
+    CallbackGuard::Run(behaviour, "Awake", [behaviour] { behaviour->Awake(); });
     // Awake may have destroyed or deactivated what it woke, or its whole object.
     if (self && alive && !behaviour->IsPendingDestroy() && behaviour->m_enabled && m_activeInHierarchy &&
         !behaviour->m_activeAndEnabled)
@@ -50,6 +55,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && m_activeSelf;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    if (laidOut()) Transform::TouchLayout();
     Ref<GameObject> self(this);
     if (m_live && !IsPendingDestroy()) {
         if (now)
@@ -74,7 +80,7 @@ void GameObject::RunActivation() {
         if (!b || b->IsPendingDestroy()) continue;
         if (!b->m_awoken) {
             b->m_awoken = true;
-            b->Awake();
+            CallbackGuard::Run(b, "Awake", [b] { b->Awake(); });
             if (!ref || !self || !m_activeInHierarchy || b->IsPendingDestroy()) continue;
         }
         if (b->m_enabled && !b->m_activeAndEnabled) EnableBehaviour(*b);
@@ -98,14 +104,14 @@ void GameObject::EnableBehaviour(Behaviour& b) {
     b.m_activeAndEnabled = true;
     b.RefreshRunnable();
     if (!b.m_started) Engine::Current().QueueStart(b);
-    b.OnEnable();
+    CallbackGuard::Run(&b, "OnEnable", [&b] { b.OnEnable(); });
 }
 
 void GameObject::DisableBehaviour(Behaviour& b) {
     Engine::HookScope hooks(Engine::Current());
     b.m_activeAndEnabled = false;
     b.RefreshRunnable();
-    b.OnDisable();
+    CallbackGuard::Run(&b, "OnDisable", [&b] { b.OnDisable(); });
 }
 
 }  // namespace engine

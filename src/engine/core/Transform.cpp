@@ -21,7 +21,15 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == m_localScale) return;
+    m_localScale = s;
+    Touch();
+    if (gameObject()->laidOut()) TouchLayout();
+}
+
 void Transform::DetachFromParent() {
+    if (gameObject()->laidOut()) TouchLayout();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -55,7 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        SetLocalScale(Divide(worldScale, parentScale));
+        m_localScale = Divide(worldScale, parentScale);
         SetEulerAngles(worldEuler);
         SetPosition(worldPos);
     }
@@ -76,6 +84,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!m_parent) return;
+    if (gameObject()->laidOut()) TouchLayout();
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));

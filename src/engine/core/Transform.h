@@ -41,10 +41,7 @@ public:
         Touch();
     }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) {
-        m_localScale = s;
-        Touch();
-    }
+    void SetLocalScale(Vector3 s);
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -62,6 +59,13 @@ public:
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
+    // Changes whenever something a canvas layout reads may have changed: a laid-out component
+    // (GameObject::laidOut) added, removed or edited, or the local scale, parent, sibling order or
+    // active state of an object with one. Positions of world objects never change it, so a layout
+    // with nothing new to read can skip its work.
+    static std::uint64_t layoutVersion() { return s_layoutVersion; }
+    static void TouchLayout() { ++s_layoutVersion; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -77,6 +81,8 @@ private:
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::one();
     std::uint64_t m_stamp = 0;
+
+    static inline std::uint64_t s_layoutVersion = 0;
 };
 
 }  // namespace engine
