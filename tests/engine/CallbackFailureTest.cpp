@@ -162,9 +162,9 @@ TEST_F(CallbackFailureTest, AThrowingButtonHandlerIsLoggedOnceAndOtherButtonsWor
         GameObject* go = GameObject::Create(name);
         go->transform()->SetParent(canvas->transform(), false);
         auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->anchoredPosition = centre;
-        rt->sizeDelta = {100, 100};
+        rt->SetAnchors({0, 0});
+        rt->SetAnchoredPosition(centre);
+        rt->SetSizeDelta({100, 100});
         go->AddComponent<engine::Image>();
         return go->AddComponent<engine::Button>();
     };
