@@ -20,6 +20,7 @@
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
+#include "game/TransitionMenus.h"
 #include "game/UfoSpotScene.h"
 #include "stage/GameMain.h"
 
@@ -72,6 +73,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();
+    RegisterTransitionMenuTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -24,6 +24,8 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
+#include "ui/menus/StageChangeMenuController.h"
+#include "ui/menus/WarpMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -133,9 +135,17 @@ static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volu
 
 // Dialogs live in the stage scene. The only one that can be asked for before it exists is the
 // unreadable save's system-error dialog (the boot loads the save first): it waits until the boot
-// has made the stage scene active. The dialogs themselves are still the stand-in's.
+// has made the stage scene active. The dialogs themselves are still the stand-in's; the
+// transitions and the warp confirmation are the stage scene's menus.
 class StageSceneMenuServices final : public MenuServices {
 public:
+    void ShowStageChange(int _stageNo, StageChangeCallBack _cb) override {
+        StageChangeMenuController::ShowStageChange(_stageNo, std::move(_cb));
+    }
+    void ShowWarp(int _stageNo, StageChangeCallBack _cb) override {
+        StageChangeMenuController::ShowWarp(_stageNo, std::move(_cb));
+    }
+    void ShowWarpMenu(WarpCallBack _cb) override { WarpMenuController::Show(std::move(_cb)); }
     void ShowSystemErrorCode001(DialogCallBack _cb) override {
         if (!s_stageSceneActive) {
             s_held.push_back(std::move(_cb));
