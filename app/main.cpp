@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/DataFolderLock.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/render/SdlWindow.h"
 #include "game/CommandLine.h"
 #include "game/FrameLoop.h"
@@ -40,6 +43,19 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    engine::QuitSignals::Install();
+    // One game per data folder, held until the process ends.
+    engine::DataFolderLock lock;
+    switch (lock.Take(engine::DataFolder::Path(), error)) {
+        case engine::DataFolderLock::Outcome::locked:
+            break;
+        case engine::DataFolderLock::Outcome::inUse:
+            std::fprintf(stderr, "halvora: %s\n", error.c_str());
+            return 2;
+        case engine::DataFolderLock::Outcome::notLocked:
+            engine::Log::Warning(error);
+            break;
+    }
     if (options.seed) engine::Random::InitState(*options.seed);
     zuGame::GameUtility::FixStartSeed(options.seed);
 

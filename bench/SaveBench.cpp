@@ -138,6 +138,35 @@ void BM_SaveLoadLateGameFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLoadLateGameFile)->Unit(benchmark::kMicrosecond);
 
+// The frame around an autosave: an (empty) engine frame plus the save's share of the frame thread
+// (rules to records, layout, cipher, hand-over to the writer thread, which writes and fsyncs
+// beside it), with a save due every frame so the writer is always busy and coalescing; beside it the
+// same frame saving on the frame thread, and the frame alone as the floor.
+void BM_FrameWithAutosave(benchmark::State& state) {
+    SaveWorld world;
+    for (auto _ : state) {
+        engine::Engine::Current().Step(1.0f / 60.0f);
+        world.manager->SaveInBackground();
+    }
+    world.manager->WaitForWriter();
+}
+BENCHMARK(BM_FrameWithAutosave)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithSaveOnTheFrameThread(benchmark::State& state) {
+    SaveWorld world;
+    for (auto _ : state) {
+        engine::Engine::Current().Step(1.0f / 60.0f);
+        world.manager->Save();
+    }
+}
+BENCHMARK(BM_FrameWithSaveOnTheFrameThread)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameAlone(benchmark::State& state) {
+    SaveWorld world;
+    for (auto _ : state) engine::Engine::Current().Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameAlone)->Unit(benchmark::kMicrosecond);
+
 // Floors: copying the file's bytes, and writing them atomically and reading them back.
 void BM_CopyFileBytes(benchmark::State& state) {
     SaveWorld world;

@@ -53,7 +53,8 @@ public:
     std::string key() const {
         std::string path;
         auto append = [&path](const std::string& step) {
-            if (!path.empty() && step.front() != '[') path += '/';
+            // An empty member name is a step too.
+            if (!path.empty() && !step.starts_with('[')) path += '/';
             path += step;
         };
         for (std::size_t i = 2; i < m_open.size(); ++i) append(m_open[i].step);
@@ -100,7 +101,7 @@ GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const st
     ParsePosition at;
     // A repeated member name would silently keep only its last value: a lost row or a changed
     // value. It is refused, naming the member.
-    std::string repeated;
+    std::optional<std::string> repeated;
     std::optional<std::size_t> repeatedRow;
     std::string repeatedKey;
     auto follow = [&](int, Json::parse_event_t event, Json& parsed) {
@@ -116,7 +117,8 @@ GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const st
                 at.Leave();
                 break;
             case Json::parse_event_t::key:
-                if (!at.Key(parsed.get<std::string>()) && repeated.empty()) {
+                // An empty name can be repeated too.
+                if (!at.Key(parsed.get<std::string>()) && !repeated) {
                     repeated = parsed.get<std::string>();
                     repeatedRow = at.row();
                     repeatedKey = at.key();
@@ -137,8 +139,9 @@ GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const st
         // The only range the parser checks is that of a number (1e400).
         Throw(path, at.row(), at.key(), std::string("a number outside the double range (") + e.what() + ")");
     }
-    if (!repeated.empty())
-        Throw(path, repeatedRow, repeatedKey, "the member \"" + repeated + "\" is given twice in one object");
+    if (repeated)
+        Throw(path, repeatedRow, repeatedKey,
+              "the member \"" + *repeated + "\" is given twice in one object");
     return root;
 }
 

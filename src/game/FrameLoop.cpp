@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/QuitSignals.h"
 #include "engine/render/SdlWindow.h"
 #include "game/ScriptPlayer.h"
 
@@ -25,6 +26,10 @@ bool FrameLoop::Run(std::string& error) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!Over() && !m_engine.quitRequested()) {
+        if (const int signal = engine::QuitSignals::received()) {
+            engine::Log::Info("signal ", signal, " received: saving and quitting");
+            break;
+        }
         float dt = m_options.dt;
         if (m_window) {
             if (!m_window->PumpEvents()) break;

@@ -1,6 +1,7 @@
 #pragma once
-// The `halvora` program's frame loop: steps the engine until the run's bound, a quit request or the
-// window closing, taking each frame's input from the window and the input script before it.
+// The `halvora` program's frame loop: steps the engine until the run's bound, a quit request, a quit
+// signal (engine::QuitSignals) or the window closing, taking each frame's input from the window and the input
+// script before it.
 #include <string>
 
 #include "game/CommandLine.h"

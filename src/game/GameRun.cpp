@@ -69,10 +69,14 @@ int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
             return 1;
         }
     }
-    // The quit hooks save the game (never after a failed load).
+    // The quit hooks save the game (never after a failed load) and wait for the writer.
     engine.Quit();
     if (loadFailed) {
         std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
+        return 1;
+    }
+    if (!SaveDataManager::saveError().empty()) {
+        std::fprintf(stderr, "halvora: %s\n", SaveDataManager::saveError().c_str());
         return 1;
     }
     return dumped && played ? 0 : 1;

@@ -1,12 +1,13 @@
 #include "rules/GRAchievement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/GDAchievement.h"
 #include "data/GamedataManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "rules/GRPlaylog.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDAchievement.h"
 
 namespace zuGame {
@@ -28,12 +29,10 @@ void GRAchievement::LoadData(const SDAchievement* _saveData) {
     // A record without its levels loads as a new game's.
     m_achievements = {};
     if (_saveData != nullptr && _saveData->achievements()) m_achievements = *_saveData->achievements();
-    for (int& level : m_achievements) {
-        // A negative level would index before the first tier.
-        if (level < 0) {
-            engine::Log::Warning("achievement level ", level, " in the save read as 0");
-            level = 0;
-        }
+    // A negative level would index before the first tier. One above 5 is kept: it counts as finished.
+    for (int i = 0; i < kAchievementNum; ++i) {
+        m_achievements[i] = ClampSaved(m_achievements[i], 0, std::numeric_limits<int>::max(), "SDAchievement",
+                                       "m_achievements", i);
     }
     m_delayUpdateCompleteMission = kUpdateInterval;
     m_hasCompleteMission = false;
@@ -94,7 +93,8 @@ int GRAchievement::GetBatteryNum(AchievementTypeDef _type) {
 int GRAchievement::LevelUp(AchievementTypeDef _type) {
     if (!IsAchievement(_type)) return 0;
     int& level = m_achievements[static_cast<std::size_t>(_type)];
-    level = std::max(level, std::min(level + 1, kMaxLevel));
+    // A level at 5 or above stays, even one saved at the int limit.
+    if (level < kMaxLevel) ++level;
     return level;
 }
 

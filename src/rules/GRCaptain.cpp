@@ -23,6 +23,7 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDCaptain.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/MenuServices.h"
@@ -63,6 +64,9 @@ std::optional<CommandPresentation> PresentationOf(CaptainCommandDef _type) {
 CaptainCommandDef CommandOfSlot(int _slot) {
     return static_cast<CaptainCommandDef>(_slot + 1);
 }
+
+constexpr const char* kRecord = "SDCaptain";
+constexpr const char* kCommands = "m_captainCommandDatas";
 
 // The timed commands: every one but FTL.
 constexpr int kTimedCommandNum = GRCaptain::COMMAND_FTL_ID;
@@ -109,7 +113,12 @@ void GRCaptain::LoadData(const SDCaptain* _saveData) {
     m_maxEnergy = 1;
     m_captainBaseDps = 0;
 
+    const auto* common = GamedataManager::GDCommon();
     m_captainLevel = _saveData->captainLevel();
+    if (common) {
+        m_captainLevel =
+            ClampSaved(m_captainLevel, 1, std::max(1, common->captainMaxLevel()), kRecord, "m_captainLevel");
+    }
     m_captainCostumeIndex = _saveData->captainCostumeIndex();
     m_shipCostumeIndex = _saveData->shipCostumeIndex();
     m_energy = _saveData->energy();
@@ -117,8 +126,23 @@ void GRCaptain::LoadData(const SDCaptain* _saveData) {
     for (int slot = 0; slot < COMMAND_NUM; ++slot) {
         auto data = std::make_unique<CaptainCommandAccessor>();
         _saveData->GetCaptainCommandData(CommandOfSlot(slot), *data);
+        ClampLoadedCommand(slot, *data);
         m_commandLevelDatas[slot] = std::move(data);
     }
+}
+
+void GRCaptain::ClampLoadedCommand(int _slot, CaptainCommandAccessor& _data) {
+    // The level indexes the command's level arrays, and the timers count down from the table's times.
+    const GDCaptainCommand::Data* row = CommandRow(CommandOfSlot(_slot));
+    const int maxLevel = row ? std::max(0, row->maxLevel) : std::numeric_limits<int>::max();
+    _data.level = ClampSaved(_data.level, 0, maxLevel, kRecord, kCommands, _slot, "m_level");
+    const float maxFloat = std::numeric_limits<float>::max();
+    _data.remainEffectTime =
+        ClampSaved(_data.remainEffectTime, 0.0f, row ? std::max(0.0f, row->effectTime) : maxFloat, kRecord,
+                   kCommands, _slot, "m_remainEffectTime");
+    _data.remainCooldownTime =
+        ClampSaved(_data.remainCooldownTime, 0.0f, row ? std::max(0.0f, row->coolDownTime) : maxFloat,
+                   kRecord, kCommands, _slot, "m_remainCooldownTime");
 }
 
 void GRCaptain::PostLoadData() {
@@ -472,7 +496,7 @@ void GRCaptain::ExecuteCaptainCommand(CaptainCommandDef _type) {
         engine::Log::Error("GRCaptain::ExecuteCaptainCommand: no command ", static_cast<int>(_type));
         return;
     }
-    GRPlaylog::useCaptainCommandNum(GRPlaylog::useCaptainCommandNum() + 1);
+    GRPlaylog::useCaptainCommandNum(CountUp(GRPlaylog::useCaptainCommandNum()));
     data->executeCommand = true;
     data->executeCoolDown = false;
     data->remainEffectTime = CaptainCommandEffectTime(_type);
@@ -488,7 +512,7 @@ void GRCaptain::ExecuteCaptainCommand(CaptainCommandDef _type) {
 void GRCaptain::SelectCommandWarpResult(bool _result) {
     if (!_result) return;
     GameEvents::beginCaptaiCommandEvent.Invoke(CaptainCommandDef::CaptainCmd_FTL);
-    GRPlaylog::useWarpNum(GRPlaylog::useWarpNum() + 1);
+    GRPlaylog::useWarpNum(CountUp(GRPlaylog::useWarpNum()));
     const int warpStage = std::max(1, (GRStage::stageNo() / 100) * 10);
     GameEvents::requestWarpEvent.Invoke(warpStage, GRStage::ComputeWarpCircuitNum(-1));
 }

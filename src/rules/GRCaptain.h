@@ -114,6 +114,7 @@ private:
     static void UpdateCommandTimers(float _deltaTime);
     static void EaseDrawEnergy();
     static void ResetStatics();
+    static void ClampLoadedCommand(int _slot, CaptainCommandAccessor& _data);
 
     static inline int m_captainLevel = 1;
     static inline int m_captainCostumeIndex = 0;

@@ -12,6 +12,7 @@
 #include "rules/GRHyperCore.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDCaptainModule.h"
 
 namespace zuGame {
@@ -37,6 +38,21 @@ const GDCaptainModule::Data* RowOf(CaptainModuleNameDef _typeName) {
 CaptainModuleRareDef RareOf(const CaptainModuleAccessor& _module) {
     const GDCaptainModule::Data* row = RowOf(_module.typeName);
     return row ? row->rare : CaptainModuleRareDef::Unknown;
+}
+
+const char* ListFieldOf(CaptainModuleCategoryDef _category) {
+    switch (_category) {
+        case CaptainModuleCategoryDef::Blaster:
+            return "m_moduleBlasterList";
+        case CaptainModuleCategoryDef::Bullet:
+            return "m_moduleBulletList";
+        case CaptainModuleCategoryDef::Head:
+            return "m_moduleHelmetList";
+        case CaptainModuleCategoryDef::Body:
+            return "m_moduleSuitList";
+        default:
+            return "m_modulePouchList";
+    }
 }
 
 // The value of a module of that row and level: base plus increment, grown by its curve, two decimals.
@@ -114,6 +130,10 @@ void GRCaptainModule::LoadData(const SDCaptainModule* _saveData) {
         *slot->equipIndex = -1;
         if (_saveData) _saveData->GetCaptainModuleData(category, *slot->list);
         const ModuleList& list = *slot->list;
+        for (const Module& module : list) {
+            module->level = ClampSaved(module->level, kMinModuleLevel, kMaxModuleLevel, "SDCaptainModule",
+                                       ListFieldOf(category), module->listIndex, "m_level");
+        }
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]->equiping) continue;
             *slot->equipIndex = static_cast<int>(i);
@@ -187,7 +207,7 @@ GRCaptainModule::Module GRCaptainModule::Add(CaptainModuleCategoryDef _category,
     Module module = CreateModule(_typeName, _level);
     module->listIndex = static_cast<int>(slot->list->size());
     slot->list->push_back(module);
-    GRPlaylog::collectModuleNum(GRPlaylog::collectModuleNum() + 1);
+    GRPlaylog::collectModuleNum(CountUp(GRPlaylog::collectModuleNum()));
     GameEvents::addModuleEvnet.Invoke(*module);
     return module;
 }
@@ -316,7 +336,7 @@ GRCaptainModule::Module GRCaptainModule::CreateModule(CaptainModuleNameDef _type
 
 int GRCaptainModule::ComputeModuleLevel() {
     const int d = engine::Random::RangeInclusive(-2, 1);
-    return std::clamp(GRPlaylog::maxStageNo() / 25 + d, 1, 100);
+    return std::clamp(GRPlaylog::maxStageNo() / 25 + d, kMinModuleLevel, kMaxModuleLevel);
 }
 
 double GRCaptainModule::ComputeModuleGrowScale(CaptainModuleGrowType _type, int _level) {

@@ -149,6 +149,9 @@ public:
     static Module GetUnEquipModule();
     // A module record, not added; level -1 draws one.
     static Module CreateModule(CaptainModuleNameDef _typeName, int _level);
+    // The levels a module can have: those a drawn level is kept within.
+    static constexpr int kMinModuleLevel = 1;
+    static constexpr int kMaxModuleLevel = 100;
     // A random level for a new module, from the furthest stage reached.
     static int ComputeModuleLevel();
     static double ComputeModuleGrowScale(CaptainModuleGrowType _type, int _level);

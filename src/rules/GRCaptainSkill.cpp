@@ -1,6 +1,9 @@
 #include "rules/GRCaptainSkill.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "data/GDCaptainSkill.h"
 #include "data/GDCommon.h"
@@ -8,6 +11,7 @@
 #include "engine/core/StaticState.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDCaptainSkill.h"
 
 namespace zuGame {
@@ -36,6 +40,12 @@ const GDCaptainSkill::Data* GRCaptainSkill::RowOf(CaptainSkillEffectDef _type) {
 void GRCaptainSkill::LoadData(const SDCaptainSkill* _saveData) {
     m_skillLevelDatas = {};
     if (_saveData) _saveData->GetCaptainSkillData(m_skillLevelDatas);
+    for (int slot = 0; slot < kSkillNum; ++slot) {
+        const GDCaptainSkill::Data* row = RowOf(static_cast<CaptainSkillEffectDef>(slot + 1));
+        int& level = m_skillLevelDatas[static_cast<std::size_t>(slot)].level;
+        level = ClampSaved(level, 0, row ? std::max(0, row->maxSkillLevel) : std::numeric_limits<int>::max(),
+                           "SDCaptainSkill", "m_captainSkillDatas", slot, "m_level");
+    }
 }
 
 CaptainSkillAccessor* GRCaptainSkill::GetSkillData(CaptainSkillEffectDef _type) {
@@ -97,17 +107,22 @@ bool GRCaptainSkill::CanSkillReset() {
 }
 
 int GRCaptainSkill::SkillResetRecoverNum() {
-    int refund = 0;
+    std::int64_t refund = 0;
     for (int slot = 0; slot < kSkillNum; ++slot) {
         const auto type = static_cast<CaptainSkillEffectDef>(slot + 1);
-        const int level = m_skillLevelDatas[static_cast<std::size_t>(slot)].level;
+        const GDCaptainSkill::Data* row = RowOf(type);
+        if (!row) continue;
+        // Levels past the price list cost nothing, so the walk stops at its end.
+        const int level = std::min(m_skillLevelDatas[static_cast<std::size_t>(slot)].level,
+                                   static_cast<int>(row->costArray.size()));
         for (int paid = 0; paid < level; ++paid) refund += GetSkillPointCost(type, paid);
     }
-    return refund;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(refund, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void GRCaptainSkill::SkillReset() {
-    GRPlaylog::totalResetCaptainSkillNum(GRPlaylog::totalResetCaptainSkillNum() + 1);
+    GRPlaylog::totalResetCaptainSkillNum(CountUp(GRPlaylog::totalResetCaptainSkillNum()));
     const int refund = SkillResetRecoverNum();
     for (CaptainSkillAccessor& skill : m_skillLevelDatas) skill.Reset();
     GRInventory::AddSkillPoint(refund);

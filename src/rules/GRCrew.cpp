@@ -22,6 +22,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDCrew.h"
 #include "rules/services/StageServices.h"
 
@@ -388,7 +389,7 @@ int GRCrew::CrewMemoryLevelUp(CrewNameDef _name) {
     if (common == nullptr || record->memory >= common->crewMemoryMaxLevel()) return record->memory;
     record->memory += 1;
     GRInventory::SubMemory(1);
-    GRPlaylog::totalMemoryLevelupNum(GRPlaylog::totalMemoryLevelupNum() + 1);
+    GRPlaylog::totalMemoryLevelupNum(CountUp(GRPlaylog::totalMemoryLevelupNum()));
     // Ties go to the newer.
     if (m_maxMemoryCrewName == CrewNameDef::Unknown ||
         record->memory >= GetCrewMemoryLevel(m_maxMemoryCrewName))
@@ -533,6 +534,7 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
     }
     // A record without its crew array leaves slots empty; they start as a new game's.
     EnsureRecords();
+    ClampLoadedRecords();
 
     const zuGame::GDCrew* table = GamedataManager::GDCrew();
     // A joined entry without a member, a table row or a level, or a repeated one, would be counted
@@ -581,6 +583,20 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         record.growScale = GrowScaleOf(record.level);
         m_totalMemoryLevel = ClampToInt(static_cast<std::int64_t>(m_totalMemoryLevel) + record.memory);
         InitializeCrewSkillEffect(name);
+    }
+}
+
+void GRCrew::ClampLoadedRecords() {
+    const zuGame::GDCommon* common = GamedataManager::GDCommon();
+    constexpr int kNoLimit = std::numeric_limits<int>::max();
+    const int maxLevel = common != nullptr ? std::max(0, common->crewMaxLevel()) : kNoLimit;
+    const int maxMemory = common != nullptr ? std::max(0, common->crewMemoryMaxLevel()) : kNoLimit;
+    for (int slot = 0; slot < kCrewNum; ++slot) {
+        CrewDataAccessor& record = *m_crewDatas[slot];
+        record.level = ClampSaved(record.level, 0, maxLevel, "SDCrew", "m_crewDatas", slot, "m_level");
+        record.memory = ClampSaved(record.memory, 0, maxMemory, "SDCrew", "m_crewDatas", slot, "m_memory");
+        record.unlockSkillIndex = ClampSaved(record.unlockSkillIndex, -1, kSkillUnlockNum - 1, "SDCrew",
+                                             "m_crewDatas", slot, "m_unlockSkillIndex");
     }
 }
 

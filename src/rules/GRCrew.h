@@ -135,6 +135,7 @@ private:
     static void ResetStatics();
     static void ResetLoadedState();
     static void EnsureRecords();
+    static void ClampLoadedRecords();
     static void ForceLateUpdate();
     static void ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step);
     static CrewNameDef ChooseJoiningCrew();

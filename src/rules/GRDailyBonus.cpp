@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "framework/zuGameTime.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDDailyBonus.h"
 
 namespace zuGame {
@@ -31,7 +32,9 @@ void GRDailyBonus::LoadData(const SDDailyBonus* _saveData) {
     }
     m_recieveLoginBonusTime = _saveData->recieveLoginBonusTime();
     m_recieveBatteryBonusTime = _saveData->recieveBatteryBonusTime();
-    m_loginBonusDay = _saveData->loginBonusDay();
+    // Presents taken in the current cycle: it starts again after the last day.
+    m_loginBonusDay =
+        ClampSaved(_saveData->loginBonusDay(), 0, kLoginBonusDayNum - 1, "SDDailyBonus", "m_loginBonusDay");
     m_loginBonusGetFlags.fill(false);
     if (const auto& flags = _saveData->loginBonusGetFlags()) {
         for (std::size_t i = 0; i < flags->size() && i < m_loginBonusGetFlags.size(); ++i)

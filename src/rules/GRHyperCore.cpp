@@ -14,6 +14,7 @@
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDHyperCore.h"
 #include "rules/services/StageServices.h"
 
@@ -257,8 +258,27 @@ void GRHyperCore::LoadData(SDHyperCore* _data) {
         auto& record = m_hyperCoreDatas[slot];
         // Every core gets its record, so a build never meets an empty slot.
         if (!record) record = std::make_shared<HyperCoreDataAccessor>();
+        const GDHyperCore::Data* row = GetRow(static_cast<HyperCoreTypeDef>(slot + 1));
+        const int maxLevel =
+            row != nullptr && HasMaxLevel(*row) ? row->maxLevel : std::numeric_limits<int>::max();
+        record->level =
+            ClampSaved(record->level, 0, maxLevel, "SDHyperCore", "m_hyperCoreDatas", slot, "m_level");
         if (record->level <= 0) m_unkownHyperCoreList.push_back(static_cast<HyperCoreTypeDef>(slot + 1));
     }
+    // A built entry of a core that is not built, or a repeated one, would count its damage twice or
+    // let it be built again: it is dropped.
+    std::array<bool, kHyperCoreNum> seen{};
+    std::erase_if(m_hyperCoreList, [&](HyperCoreTypeDef type) {
+        const int slot = SlotOf(type);
+        const bool valid = IsCoreType(type) && !seen[slot] && m_hyperCoreDatas[slot]->level > 0;
+        if (!valid) {
+            engine::Log::Warning("save record SDHyperCore, field m_hyperCoreList: core ",
+                                 static_cast<int>(type), " is not built or repeated; dropped");
+            return true;
+        }
+        seen[slot] = true;
+        return false;
+    });
 }
 
 void GRHyperCore::PostLoadData() {

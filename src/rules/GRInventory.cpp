@@ -10,6 +10,7 @@
 #include "framework/zuGameTime.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDInventory.h"
 
 namespace zuGame {
@@ -59,8 +60,8 @@ void GRInventory::LoadData(const SDInventory* _saveData) {
     m_battery = _saveData->battery();
     m_mineral = _saveData->mineral();
     m_circuit = _saveData->circuit();
-    m_skillPoint = _saveData->skillPoint();
-    m_memory = _saveData->memory();
+    m_skillPoint = ClampSavedCount(_saveData->skillPoint(), "SDInventory", "m_skillPoint");
+    m_memory = ClampSavedCount(_saveData->memory(), "SDInventory", "m_memory");
     UpdateBatteryText();
     UpdateMineralText();
     UpdateCircuitText();

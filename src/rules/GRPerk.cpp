@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "framework/zuGameTime.h"
 #include "rules/GRCaptain.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDPerk.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/HudServices.h"
@@ -101,8 +102,11 @@ void GRPerk::LoadData(const SDPerk* _saveData) {
         _saveData->GetPerkEffectTimeData(m_perkEffectDatas);
     }
     // A record without its arrays leaves slots empty; they start as a new game's.
-    for (auto& data : m_perkDatas) {
+    for (std::size_t i = 0; i < m_perkDatas.size(); ++i) {
+        auto& data = m_perkDatas[i];
         if (!data) data = std::make_shared<PerkDataAccessor>();
+        data->remain = ClampSaved(data->remain, 0, std::numeric_limits<int>::max(), "SDPerk", "m_perkDatas",
+                                  static_cast<int>(i), "m_remain");
     }
     for (auto& effect : m_perkEffectDatas) {
         if (!effect) effect = std::make_shared<PerkEffectAccessor>();

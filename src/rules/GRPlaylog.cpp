@@ -1,13 +1,17 @@
 #include "rules/GRPlaylog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
 #include "engine/core/Log.h"
 #include "framework/zuGameTime.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDPlaylog.h"
 
 namespace zuGame {
@@ -108,39 +112,54 @@ void GRPlaylog::LoadData(const SDPlaylog* _saveData) {
     m_nextModuleRewardTime = _saveData->nextModuleRewardTime();
     m_nextHyperCoreRewardTime = _saveData->nextHyperCoreRewardTime();
     m_nextPerkRewardTime = _saveData->nextPerkRewardTime();
-    m_bootCount = _saveData->bootCount();
-    m_maxStageNo = _saveData->maxStageNo();
-    m_enemyDeadNum = _saveData->enemyDeadNum();
-    m_mineoriteDeadNum = _saveData->mineoriteDeadNum();
-    m_bossDeadNum = _saveData->bossDeadNum();
-    m_bossLeaveNum = _saveData->bossLeaveNum();
+    // Counts are never negative; the highest stage and levels stay within the tables' maxima.
+    constexpr const char* kRecord = "SDPlaylog";
+    constexpr int kNoLimit = std::numeric_limits<int>::max();
+    const GDCommon* common = GamedataManager::GDCommon();
+    const auto Count = [](int _value, const char* _field) {
+        return ClampSavedCount(_value, kRecord, _field);
+    };
+    m_bootCount = Count(_saveData->bootCount(), "m_bootCount");
+    m_maxStageNo = ClampSaved(_saveData->maxStageNo(), 1,
+                              common != nullptr ? std::max(1, common->stageMaxCount()) : kNoLimit, kRecord,
+                              "m_maxStageNo");
+    m_enemyDeadNum = Count(_saveData->enemyDeadNum(), "m_enemyDeadNum");
+    m_mineoriteDeadNum = Count(_saveData->mineoriteDeadNum(), "m_mineoriteDeadNum");
+    m_bossDeadNum = Count(_saveData->bossDeadNum(), "m_bossDeadNum");
+    m_bossLeaveNum = Count(_saveData->bossLeaveNum(), "m_bossLeaveNum");
     m_collectMineralNum = _saveData->collectMineralNum();
     m_collectBatteryNum = _saveData->collectBatteryNum();
     m_collectCircuitNum = _saveData->collectCircuitNum();
-    m_collectHyperCoreNum = _saveData->collectHyperCoreNum();
-    m_collectMermoryNum = _saveData->collectMermoryNum();
-    m_collectModuleNum = _saveData->collectModuleNum();
-    m_collectSkillPointNum = _saveData->collectSkillPointNum();
+    m_collectHyperCoreNum = Count(_saveData->collectHyperCoreNum(), "m_collectHyperCoreNum");
+    m_collectMermoryNum = Count(_saveData->collectMermoryNum(), "m_collectMermoryNum");
+    m_collectModuleNum = Count(_saveData->collectModuleNum(), "m_collectModuleNum");
+    m_collectSkillPointNum = Count(_saveData->collectSkillPointNum(), "m_collectSkillPointNum");
     m_maxCrewAtk = _saveData->maxCrewAtk();
-    m_maxCrewLevel = _saveData->maxCrewLevel();
-    m_maxCrewUnlockNum = _saveData->maxCrewUnlockNum();
-    m_crewComboNum = _saveData->crewComboNum();
-    m_totalMemoryLevelupNum = _saveData->totalMemoryLevelupNum();
-    m_totalResetCaptainSkillNum = _saveData->totalResetCaptainSkillNum();
-    m_totalResetMemoryLevelNum = _saveData->totalResetMemoryLevelupNum();
-    m_clearMissionNum = _saveData->clearMissionNum();
-    m_maxCaptainLevel = _saveData->maxCaptainLevel();
-    m_criticalHitNum = _saveData->criticalHitNum();
-    m_useCaptainCommandNum = _saveData->useCaptainCommandNum();
-    m_useWarpNum = _saveData->useWarpNum();
-    m_usePerkNum = _saveData->usePerkNum();
-    m_recieveUFOPresentNum = _saveData->recieveUFOPresentNum();
-    m_snsUploadNum = _saveData->snsUploadNum();
-    m_loginDay = _saveData->loginDay();
-    m_getMemoryByWarp = _saveData->getMemoryByWarp();
-    m_getSkillPointByWarp = _saveData->getSkillPointByWarp();
-    m_openVIPMenuNum = _saveData->openVIPMenuNum();
-    m_doneReviewCount = _saveData->doneReviewCount();
+    m_maxCrewLevel = ClampSaved(_saveData->maxCrewLevel(), 0,
+                                common != nullptr ? std::max(0, common->crewMaxLevel()) : kNoLimit, kRecord,
+                                "m_maxCrewLevel");
+    m_maxCrewUnlockNum = Count(_saveData->maxCrewUnlockNum(), "m_maxCrewUnlockNum");
+    m_crewComboNum = Count(_saveData->crewComboNum(), "m_crewComboNum");
+    m_totalMemoryLevelupNum = Count(_saveData->totalMemoryLevelupNum(), "m_totalMemoryLevelupNum");
+    m_totalResetCaptainSkillNum =
+        Count(_saveData->totalResetCaptainSkillNum(), "m_totalResetCaptainSkillNum");
+    m_totalResetMemoryLevelNum =
+        Count(_saveData->totalResetMemoryLevelupNum(), "m_totalResetMemoryLevelupNum");
+    m_clearMissionNum = Count(_saveData->clearMissionNum(), "m_clearMissionNum");
+    m_maxCaptainLevel = ClampSaved(_saveData->maxCaptainLevel(), 1,
+                                   common != nullptr ? std::max(1, common->captainMaxLevel()) : kNoLimit,
+                                   kRecord, "m_maxCaptainLevel");
+    m_criticalHitNum = Count(_saveData->criticalHitNum(), "m_criticalHitNum");
+    m_useCaptainCommandNum = Count(_saveData->useCaptainCommandNum(), "m_useCaptainCommandNum");
+    m_useWarpNum = Count(_saveData->useWarpNum(), "m_useWarpNum");
+    m_usePerkNum = Count(_saveData->usePerkNum(), "m_usePerkNum");
+    m_recieveUFOPresentNum = Count(_saveData->recieveUFOPresentNum(), "m_recieveUFOPresentNum");
+    m_snsUploadNum = Count(_saveData->snsUploadNum(), "m_snsUploadNum");
+    m_loginDay = Count(_saveData->loginDay(), "m_loginDay");
+    m_getMemoryByWarp = Count(_saveData->getMemoryByWarp(), "m_getMemoryByWarp");
+    m_getSkillPointByWarp = Count(_saveData->getSkillPointByWarp(), "m_getSkillPointByWarp");
+    m_openVIPMenuNum = Count(_saveData->openVIPMenuNum(), "m_openVIPMenuNum");
+    m_doneReviewCount = Count(_saveData->doneReviewCount(), "m_doneReviewCount");
     m_doneIntro = _saveData->doneIntro();
     m_doneEnemyTap = _saveData->doneEnemyTap();
     m_doneUFOTap = _saveData->doneUFOTap();

@@ -19,6 +19,7 @@
 #include "rules/GRPerk.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SDStage.h"
 #include "rules/services/StageServices.h"
 
@@ -166,14 +167,9 @@ void GRStage::LoadData(const SDStage* _saveData) {
     // Play never stores these; a record that holds them would index outside the stage tables.
     const GDCommon* common = GamedataManager::GDCommon();
     const int lastStage = common != nullptr ? std::max(1, common->stageMaxCount()) : INT_MAX;
-    if (m_stageNo < 1 || m_stageNo > lastStage) {
-        engine::Log::Warning("GRStage::LoadData: saved stage ", m_stageNo, " is outside 1 to ", lastStage);
-        m_stageNo = std::clamp(m_stageNo, 1, lastStage);
-    }
-    if (m_enemyNo < 1) {
-        engine::Log::Warning("GRStage::LoadData: saved enemy number ", m_enemyNo, " is below 1");
-        m_enemyNo = 1;
-    }
+    m_stageNo = ClampSaved(m_stageNo, 1, lastStage, "SDStage", "m_stageNo");
+    // One past the stage's enemies is its boss; no stage has more enemies than its range's count.
+    m_enemyNo = ClampSaved(m_enemyNo, 1, EnemyNumOfStage(m_stageNo) + 1, "SDStage", "m_enemyNo");
 }
 
 void GRStage::PostLoadData() {
@@ -341,8 +337,8 @@ bool GRStage::CanDropModule() {
 void GRStage::UpdateWarpItemNum() {
     const int maxStage = GRPlaylog::maxStageNo();
     if (maxStage != m_stageNo) return;
-    if (maxStage % 40 == 0) GRPlaylog::getSkillPointByWarp(GRPlaylog::getSkillPointByWarp() + 1);
-    if (maxStage % 50 == 0) GRPlaylog::getMemoryByWarp(GRPlaylog::getMemoryByWarp() + 1);
+    if (maxStage % 40 == 0) GRPlaylog::getSkillPointByWarp(CountUp(GRPlaylog::getSkillPointByWarp()));
+    if (maxStage % 50 == 0) GRPlaylog::getMemoryByWarp(CountUp(GRPlaylog::getMemoryByWarp()));
 }
 
 void GRStage::UpdateEnemyDropItemTouhCount() {

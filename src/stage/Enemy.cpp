@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rig/RigExtensionHelper.h"
 #include "data/SoundDataID.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "framework/zuEvent.h"
 #include "framework/zuGameObjectHelper.h"
+#include "rig/RigExtensionHelper.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
+#include "rules/SavedValue.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/SoundManager.h"
@@ -99,7 +100,7 @@ bool Enemy::OnDamage(double _damage, AttackCharacterType _attackerType) {
     } else if (_attackerType == AttackCharacterType::captain && GRCaptain::CheckCritical()) {
         damage = GRCaptain::ComputeCriticalDamage(damage);
         stage.Shake_Lv1();
-        GRPlaylog::criticalHitNum(GRPlaylog::criticalHitNum() + 1);
+        GRPlaylog::criticalHitNum(CountUp(GRPlaylog::criticalHitNum()));
         critical = true;
     }
     // Half to even, as the default rounding mode does.

@@ -15,6 +15,7 @@
 #include "rules/GRCrew.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/services/MenuServices.h"
 
@@ -62,7 +63,7 @@ engine::Sequence GameMain::MainSequence() {
     else
         engine::Log::Error("GameMain: no loading screen template '", loadinObject, "'");
     if (m_go) m_loadingSeq = StartSequence(LoadingSequence(m_go, doneIntro));
-    GRPlaylog::bootCount(GRPlaylog::bootCount() + 1);
+    GRPlaylog::bootCount(CountUp(GRPlaylog::bootCount()));
 
     const auto loadOp =
         engine::SceneManager::LoadSceneAsync(m_stageScenePath, engine::LoadSceneMode::Additive);

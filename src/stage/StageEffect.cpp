@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rig/RigExtensionHelper.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "framework/zuCoroutineHelper.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuMenuControllerBase.h"
+#include "rig/RigExtensionHelper.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/services/CharacterServices.h"
@@ -163,7 +163,7 @@ engine::Sequence StageEffect::SlowMotion() {
 // ---- Shared fades ----
 
 engine::Sequence StageEffect::Fade(float _seconds, EaseType _ease, float _from, float _to,
-                                   std::function<void(float)> _apply) {
+                                   std::function<void(float)> _apply) const {
     const double begin = engine::Time::time();
     while (true) {
         const float t = Progress(engine::Time::time() - begin, _seconds);

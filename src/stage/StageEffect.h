@@ -77,9 +77,11 @@ private:
     // Waits for the main tab panel to report hidden, at most 2 s of real time.
     engine::Sequence HideMainTabs();
     // Every frame, `_apply` gets the value eased from `_from` to `_to` over `_seconds` of scaled
-    // time, starting with `_from` this frame; ends in the frame the time is up.
-    static engine::Sequence Fade(float _seconds, zuSystem::EaseType _ease, float _from, float _to,
-                                 std::function<void(float)> _apply);
+    // time, starting with `_from` this frame; ends in the frame the time is up. A member, not
+    // static: clang 14 cannot build a static or free coroutine with -fsanitize=function when each
+    // function has its own section, as in the fuzz build.
+    engine::Sequence Fade(float _seconds, zuSystem::EaseType _ease, float _from, float _to,
+                          std::function<void(float)> _apply) const;
 
     // The stage art (the stage parent's first child), its rectangle, and its main background image.
     engine::GameObject* StageArt() const;

@@ -25,6 +25,7 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
+#include "rules/SavedValue.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
@@ -268,9 +269,9 @@ void StageMain::OnEnemyDead(engine::Ref<Enemy> _enemy) {
     const int n = GRStage::ComputeEnemyNum(stageNo);
     GRStage::enemyNo(std::min(GRStage::enemyNo() + 1, n + 1));
     if (_enemy && _enemy->mineorite())
-        GRPlaylog::mineoriteDeadNum(GRPlaylog::mineoriteDeadNum() + 1);
+        GRPlaylog::mineoriteDeadNum(CountUp(GRPlaylog::mineoriteDeadNum()));
     else
-        GRPlaylog::enemyDeadNum(GRPlaylog::enemyDeadNum() + 1);
+        GRPlaylog::enemyDeadNum(CountUp(GRPlaylog::enemyDeadNum()));
     double a = std::nearbyint(Enemy::totalSplashDamage() * GameUtility::SplashDamageRatio());
     if (GRStage::IsBoss() || !(a > 0) || GRStage::leavedBoss()) {
         ExecuteSpawnEnemy(kSpawnDelay, 0);
@@ -304,7 +305,7 @@ void StageMain::OnBossDead(engine::Ref<Enemy>) {
     SetAllAttack(false);
     GRStage::enemyNo(1);
     GRStage::stageNo(GRStage::ComputeNextStageNo());
-    GRPlaylog::bossDeadNum(GRPlaylog::bossDeadNum() + 1);
+    GRPlaylog::bossDeadNum(CountUp(GRPlaylog::bossDeadNum()));
     GRPlaylog::maxStageNo(std::max(GRStage::stageNo(), GRPlaylog::maxStageNo()));
     GRStage::leavedBoss(false);
     GRStage::UpdateWarpItemNum();

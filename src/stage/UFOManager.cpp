@@ -20,6 +20,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GRShop.h"
 #include "rules/GRStage.h"
+#include "rules/SavedValue.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
@@ -342,7 +343,7 @@ void UFOManager::RecieveReward(RewardType _type) {
         case RewardType::Unknown:
             break;
     }
-    GRPlaylog::recieveUFOPresentNum(GRPlaylog::recieveUFOPresentNum() + 1);
+    GRPlaylog::recieveUFOPresentNum(CountUp(GRPlaylog::recieveUFOPresentNum()));
 }
 
 void UFOManager::OnExecuteTapFever(bool) {

@@ -176,7 +176,7 @@ TEST_F(GRHyperCoreTest, LevelUpClampsToTheMaximumAndNeverLowers) {
     const Case cases[] = {
         {1, 8, 5, 10, 2},     // maximum 10
         {1, 10, 1, 10, 0},    // at the maximum: no level, still charged 1
-        {1, 12, 1, 12, 0},    // above the maximum (an older table): kept
+        {1, 12, 1, 10, 0},    // saved above the maximum (an older table): loads as the maximum
         {8, 1, 50, 51, 50},   // maxLevel -1: no maximum
         {7, 100, 3, 103, 3},  // no maximum, far up
         {8, 4, -3, 4, 0},     // a negative count gains nothing

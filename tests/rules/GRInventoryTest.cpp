@@ -199,7 +199,8 @@ TEST_F(GRInventoryTest, OnlyAPositiveBatteryGainStampsTheLastBatteryTime) {
 TEST_F(GRInventoryTest, CountsStopAtTheIntRangeInsteadOfOverflowing) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    Load(0, 0, 0, kMax - 1, kMin + 1);
+    Load(0, 0, 0, kMax - 1, 0);
+    GRInventory::SetMemory(kMin + 1);
     GRInventory::AddSkillPoint(5);
     GRInventory::SubMemory(5);
     EXPECT_EQ(GRInventory::skillPoint(), kMax);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 namespace {
 
@@ -121,6 +122,27 @@ void ChildProcess::Kill() {
     while (ReadSome(-1)) {
     }
     Reap();
+}
+
+void ChildProcess::Signal(int signal) {
+    if (running()) kill(m_pid, signal);
+}
+
+std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (running()) {
+        int status = 0;
+        const pid_t done = waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid) {
+            m_reaped = true;
+            m_killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            break;
+        }
+        if (Clock::now() >= deadline) return std::nullopt;
+        if (!ReadSome(5)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return m_exitCode;
 }
 
 void ChildProcess::Reap() {

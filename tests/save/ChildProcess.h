@@ -32,6 +32,11 @@ public:
                                            std::chrono::milliseconds limit);
     // Closes its input, then SIGKILL; collects the rest of the output and reaps the child.
     void Kill();
+    pid_t pid() const { return m_pid; }
+    void Signal(int signal);
+    // Collects output until the child ends and gives its exit code, or -signal when a signal ended
+    // it; none when it is still running after `limit`.
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit);
 
     // The complete lines received so far.
     const std::vector<std::string>& lines() const { return m_lines; }

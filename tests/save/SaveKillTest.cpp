@@ -1,7 +1,9 @@
 // Kills a saver (a process saving in a loop) with SIGKILL at random moments; after every kill the
 // file must load through the game's own reader and hold the last round the saver reported as saved,
 // or the round it was saving. The next saver goes on in the same folder, so it also loads whatever
-// the kill left behind (a stray temporary file included).
+// the kill left behind (a stray temporary file included). The background savers save as the
+// autosave does, through the writer thread: the file holds the last round saved or one queued
+// since (or the one being queued).
 //
 // HALVORA_KILL_COUNT sets the number of kills over all shards (200 by default); HALVORA_KILL_SEED
 // replays a run (its seed is printed).
@@ -58,10 +60,18 @@ struct Outcomes {
     int strayTemporary = 0;  // a temporary file was left beside the save
 };
 
-class SaveKillTest : public ::testing::TestWithParam<int> {};
+// Temporary files of dead savers left in the folder.
+int StrayTemporaryFiles(const std::string& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        count +=
+            name.starts_with(std::string(zuGame::SaveDataManager::kFileName) + ".") && name.ends_with(".tmp");
+    }
+    return count;
+}
 
-TEST_P(SaveKillTest, EveryKillLeavesTheLastSavedRoundOrTheOneInProgress) {
-    const int shard = GetParam();
+void RunKills(int shard, bool background) {
     const long long total = EnvNumber("HALVORA_KILL_COUNT", 200);
     const long long kills = total / kShards + (shard < total % kShards ? 1 : 0);
     const auto seed = static_cast<unsigned>(EnvNumber("HALVORA_KILL_SEED", std::random_device{}()));
@@ -74,7 +84,9 @@ TEST_P(SaveKillTest, EveryKillLeavesTheLastSavedRoundOrTheOneInProgress) {
     std::filesystem::create_directories(folder);
     const std::string savePath = folder + "/" + zuGame::SaveDataManager::kFileName;
     const std::string saverErrors = scratch.File("saver-stderr.txt");
-    ChildProcess server(HALVORA_KILL_LOOP, {folder}, saverErrors);
+    std::vector<std::string> args = {folder};
+    if (background) args.emplace_back("background");
+    ChildProcess server(HALVORA_KILL_LOOP, args, saverErrors);
     ASSERT_TRUE(server.running());
     LogCapture quiet;
     SaveRig reader(folder);
@@ -108,6 +120,7 @@ TEST_P(SaveKillTest, EveryKillLeavesTheLastSavedRoundOrTheOneInProgress) {
             << "the saver ended by itself: " << ReadText(saverErrors);
 
         long long last = onDisk;
+        long long queued = onDisk;
         bool loaded = false;
         for (std::size_t i = first; i < *ended; ++i) {
             const std::string& line = server.lines()[i];
@@ -119,6 +132,8 @@ TEST_P(SaveKillTest, EveryKillLeavesTheLastSavedRoundOrTheOneInProgress) {
                 loaded = true;
             } else if (line.starts_with("saved ")) {
                 last = NumberOf(line, "saved");
+            } else if (line.starts_with("queued ")) {
+                queued = NumberOf(line, "queued");
             }
         }
         outcomes.duringLoad += !loaded;
@@ -129,17 +144,28 @@ TEST_P(SaveKillTest, EveryKillLeavesTheLastSavedRoundOrTheOneInProgress) {
             ASSERT_FALSE(zuGame::SaveDataManager::loadFailed()) << reader.manager().lastError();
             found = static_cast<long long>(zuGame::GRInventory::mineral());
         }
-        ASSERT_TRUE(found == last || found == last + 1)
-            << "the file holds " << found << "; the last round saved was " << last;
+        ASSERT_TRUE(found >= last && found <= std::max(last, queued) + 1)
+            << "the file holds " << found << "; the last round saved was " << last << ", the last queued "
+            << queued;
         ++(found == last ? outcomes.lastSaved : outcomes.inProgress);
-        outcomes.strayTemporary += std::filesystem::exists(savePath + ".tmp");
+        outcomes.strayTemporary = StrayTemporaryFiles(folder);
         onDisk = found;
     }
     std::printf(
-        "shard %d: %lld kills, %d during the load; the file held the last saved round %d times and the "
-        "round in progress %d times; %d left a temporary file; last round on disk %lld\n",
-        shard, kills, outcomes.duringLoad, outcomes.lastSaved, outcomes.inProgress, outcomes.strayTemporary,
-        onDisk);
+        "%sshard %d: %lld kills, %d during the load; the file held the last saved round %d times and a "
+        "later one %d times; %d temporary files left; last round on disk %lld\n",
+        background ? "background " : "", shard, kills, outcomes.duringLoad, outcomes.lastSaved,
+        outcomes.inProgress, outcomes.strayTemporary, onDisk);
+}
+
+class SaveKillTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SaveKillTest, EveryKillLeavesTheLastSavedRoundOrTheOneInProgress) {
+    RunKills(GetParam(), false);
+}
+
+TEST_P(SaveKillTest, EveryKillDuringBackgroundSavesLeavesTheLastSavedRoundOrALaterOne) {
+    RunKills(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SaveKillTest, ::testing::Range(0, kShards),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "SavePlay.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/Settings.h"
 #include "rules/save/SaveDataManager.h"
@@ -41,9 +42,11 @@ std::string CheckAccepted(const Bytes& plain, const zuGame::SaveDataManager::Sav
     const auto reread = SaveDataSerializer::Read(written, error);
     if (!reread) return "the writer's bytes of an accepted graph are refused: " + error;
 
-    // The rules take the graph as a load would; their state saved again must be readable.
+    // The rules take the graph as a load would and play on from it; their state saved again must
+    // be readable.
     reread->Load();
     reread->PostLoad();
+    SavePlay::Play();
     zuGame::SaveDataManager::SaveDatas saved;
     saved.Save();
     if (!SaveDataSerializer::Read(SaveDataSerializer::Write(saved), error))

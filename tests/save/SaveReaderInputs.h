@@ -6,9 +6,9 @@
 //      past the checksum and reach the fields);
 //   2  the payload is a whole save file: decrypted with the save cipher, then read;
 //   3  as 1, then encrypted and taken through the cipher file path of 2.
-// An accepted graph must be written back as the same bytes and read again, must load
-// into the rules, and what the rules then save must be readable again: otherwise the game would
-// write a save it cannot load.
+// An accepted graph must be written back as the same bytes and read again, must load into the
+// rules and play on for some frames (SavePlay), and what the rules then save must be readable
+// again: otherwise the game would write a save it cannot load.
 #include <cstdint>
 #include <span>
 #include <string>

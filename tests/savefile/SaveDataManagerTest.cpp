@@ -7,11 +7,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
 #include "ScratchDir.h"
 #include "data/GDCommon.h"
+#include "engine/core/Time.h"
+#include "engine/device/AtomicFile.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/ScopedEnvironment.h"
 #include "engine/device/Settings.h"
@@ -202,7 +205,7 @@ TEST_P(UnreadableSaveTest, ShowsTheSystemErrorOnceAndNeverWritesAgain) {
     engine->Quit();
     EXPECT_EQ(menus.log.Count("ShowSystemErrorCode001()"), 1);
     EXPECT_TRUE(FileBytes() == file);
-    EXPECT_FALSE(fs::exists(Path() + ".tmp"));
+    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(Path())));
     for (const auto& message : log.messages(engine::LogLevel::Error)) {
         EXPECT_EQ(message.find(engine::Settings::GetString("saveKey", "")), std::string::npos) << message;
         EXPECT_EQ(message.find(engine::Settings::GetString("saveIv", "")), std::string::npos) << message;
@@ -258,17 +261,18 @@ TEST_F(SaveDataManagerTest, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
     manager->Load();
     const Bytes before = FileBytes();
     // A folder where the temporary file should go: no one, root included, can write there.
-    fs::create_directory(Path() + ".tmp");
+    const std::string temporary = engine::AtomicFile::TemporaryPath(Path());
+    fs::create_directory(temporary);
     LogCapture log;
     manager->saveDatas().sdStage.m_stageNo = 99;
 
     EXPECT_FALSE(manager->Save());
-    EXPECT_NE(manager->lastError().find("data.sav.tmp"), std::string::npos) << manager->lastError();
+    EXPECT_NE(manager->lastError().find(temporary), std::string::npos) << manager->lastError();
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(FileBytes() == before);
     EXPECT_FALSE(engine->quitRequested());
 
-    fs::remove(Path() + ".tmp");
+    fs::remove(temporary);
     EXPECT_TRUE(manager->Save());
     EXPECT_TRUE(manager->lastError().empty());
 }
@@ -277,15 +281,18 @@ TEST_F(SaveDataManagerTest, GoingToTheBackgroundSavesEachTimeAndComingBackDoesNo
     manager->Load();
     fs::remove(Path());
     engine->SetApplicationPaused(true);
+    ASSERT_TRUE(manager->WaitForWriter());
     ASSERT_TRUE(fs::exists(Path()));
     const auto first = Stable(*Decrypted());
     fs::remove(Path());
     engine->SetApplicationPaused(true);
+    ASSERT_TRUE(manager->WaitForWriter());
     ASSERT_TRUE(fs::exists(Path()));
     EXPECT_EQ(Stable(*Decrypted()), first);
 
     fs::remove(Path());
     engine->SetApplicationPaused(false);
+    manager->WaitForWriter();
     EXPECT_FALSE(fs::exists(Path()));
     engine->Quit();
     EXPECT_TRUE(fs::exists(Path()));
@@ -304,8 +311,66 @@ TEST_F(SaveDataManagerTest, TheStandInTransitionsSaveAfterTheirEndStep) {
         else
             standIn.ShowStageChange(6, step);
         EXPECT_EQ(savedAt, (std::vector<bool>{false, false}));
+        ASSERT_TRUE(manager->WaitForWriter());
         EXPECT_TRUE(fs::exists(Path()));
     }
+}
+
+// Every 60 s of play (unscaled time from the load, not counting time in the background) a save is
+// queued for the writer; the frame carries on while it is written.
+TEST_F(SaveDataManagerTest, PlaySavesEverySixtySecondsOfUnscaledTimeOutsideTheBackground) {
+    const auto frames = [&](int count, float dt) {
+        for (int i = 0; i < count; ++i) engine->Step(dt);
+        manager->WaitForWriter();
+    };
+    engine->Step(0.5f);
+    frames(200, 0.5f);
+    EXPECT_FALSE(fs::exists(Path())) << "nothing is saved before the load";
+    manager->Load();
+    fs::remove(Path());
+    engine::Time::SetTimeScale(0);
+    frames(119, 0.5f);
+    EXPECT_FALSE(fs::exists(Path()));
+    frames(1, 0.5f);
+    ASSERT_TRUE(fs::exists(Path()));
+    EXPECT_EQ(manager->saveDatas().sdStage.m_stageNo, Decrypted()->sdStage.m_stageNo);
+
+    fs::remove(Path());
+    engine->SetApplicationPaused(true);
+    manager->WaitForWriter();
+    fs::remove(Path());
+    frames(500, 0.5f);
+    EXPECT_FALSE(fs::exists(Path())) << "no autosave in the background";
+    engine->SetApplicationPaused(false);
+    frames(119, 0.5f);
+    EXPECT_FALSE(fs::exists(Path()));
+    frames(1, 0.5f);
+    EXPECT_TRUE(fs::exists(Path()));
+}
+
+// A save that fails on the writer's thread is reported by the next frame (naming the file and the
+// reason) and kept as the process's save error until a later save succeeds.
+TEST_F(SaveDataManagerTest, AFailedBackgroundSaveIsReportedUntilALaterOneSucceeds) {
+    manager->Load();
+    const std::string temporary = engine::AtomicFile::TemporaryPath(Path());
+    fs::create_directory(temporary);
+    LogCapture log;
+    ASSERT_TRUE(manager->SaveInBackground());
+    for (int i = 0; i < 1000 && log.count(engine::LogLevel::Error) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine->Step(0.01f);
+    }
+    ASSERT_EQ(log.count(engine::LogLevel::Error), 1);
+    const std::string message = log.messages(engine::LogLevel::Error)[0];
+    EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
+    EXPECT_NE(message.find(temporary), std::string::npos) << message;
+    EXPECT_EQ(SaveDataManager::saveError(), message);
+    EXPECT_FALSE(manager->WaitForWriter());
+
+    fs::remove(temporary);
+    ASSERT_TRUE(manager->SaveInBackground());
+    EXPECT_TRUE(manager->WaitForWriter());
+    EXPECT_TRUE(SaveDataManager::saveError().empty());
 }
 
 TEST_F(SaveDataManagerTest, TheCipherTextsAreSettingsTheEnvironmentCanReplace) {
@@ -324,9 +389,30 @@ TEST_F(SaveDataManagerTest, TheCipherTextsAreSettingsTheEnvironmentCanReplace) {
     const Bytes before = FileBytes();
     LogCapture log;
     EXPECT_FALSE(manager->Save());
-    EXPECT_NE(manager->lastError().find("saveKey"), std::string::npos) << manager->lastError();
+    EXPECT_NE(manager->lastError().find("saveKey (HALVORA_SAVE_KEY) must be exactly 16 bytes long, not 11"),
+              std::string::npos)
+        << manager->lastError();
     EXPECT_EQ(manager->lastError().find("not-sixteen"), std::string::npos);
+    EXPECT_EQ(SaveDataManager::saveError(), manager->lastError());
     EXPECT_TRUE(FileBytes() == before);
+
+    // Loading with it blames the setting, not the file, and saves nothing after.
+    for (const auto& [variable, setting] :
+         {std::pair{"HALVORA_SAVE_KEY", "saveKey"}, {"HALVORA_SAVE_IV", "saveIv"}}) {
+        SCOPED_TRACE(variable);
+        environment.Set("HALVORA_SAVE_KEY", "a-16-char-secret");
+        environment.Set(variable, "seventeen-bytes!!");
+        manager->Load();
+        EXPECT_TRUE(SaveDataManager::loadFailed());
+        EXPECT_EQ(manager->lastError().find("cannot be read"), std::string::npos) << manager->lastError();
+        EXPECT_NE(manager->lastError().find(std::string(setting) + " (" + variable +
+                                            ") must be exactly 16 bytes long, not 17"),
+                  std::string::npos)
+            << manager->lastError();
+        EXPECT_EQ(manager->lastError().find("seventeen"), std::string::npos);
+        EXPECT_FALSE(manager->Save());
+        EXPECT_TRUE(FileBytes() == before);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -56,8 +57,15 @@ bool SyncFolder(const std::string& path, std::string& error) {
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The temporary name is this process's own: one write at a time here, none of another process.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    const std::string temporary = TemporaryPath(path);
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temporary.c_str(), kCreate, 0644);
+    // Left by a process of the same id that died: removed (a planted link itself, never its target).
+    if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0)
+        fd = ::open(temporary.c_str(), kCreate, 0644);
     if (fd < 0) {
         error = Reason("cannot create", temporary);
         return false;
@@ -76,12 +84,28 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
         return fail("cannot sync");
     }
     if (::close(fd) != 0) return fail("cannot close");
+    // The current file becomes the backup under a second name, so <path> itself is never missing.
+    const std::string backup = BackupPath(path);
+    if ((::unlink(backup.c_str()) != 0 && errno != ENOENT) ||
+        (::link(path.c_str(), backup.c_str()) != 0 && errno != ENOENT)) {
+        error = Reason("cannot keep the previous file as", backup);
+        ::unlink(temporary.c_str());
+        return false;
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         error = Reason("cannot rename '" + temporary + "' over", path);
         ::unlink(temporary.c_str());
         return false;
     }
     return SyncFolder(path, error);
+}
+
+std::string AtomicFile::TemporaryPath(const std::string& path) {
+    return path + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+std::string AtomicFile::BackupPath(const std::string& path) {
+    return path + ".bak";
 }
 
 bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,

@@ -1,8 +1,11 @@
 #pragma once
-// Whole-file reads and crash-safe replacement. Write puts the bytes into "<path>.tmp", flushes and
-// fsyncs it, renames it over <path> and fsyncs the folder, so a reader sees the old file or the new
-// one, never a mix; on any failure the old file is untouched, the temporary file is removed and
-// false comes back with a message naming the path and the system's reason.
+// Whole-file reads and crash-safe replacement. Write puts the bytes into a temporary file of this
+// process ("<path>.<pid>.tmp", created exclusively, never through a symbolic link; one left by a
+// dead process of the same id is replaced), fsyncs it, keeps the current <path> as "<path>.bak",
+// renames the temporary file over <path> and fsyncs the folder, so a reader sees the old file or the
+// new one, never a mix, and <path> is never missing; on any failure <path> is untouched, the
+// temporary file is removed and false comes back with a message naming the path and the system's
+// reason. Writes of one process run one at a time.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +16,8 @@ namespace engine {
 class AtomicFile {
 public:
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+    static std::string TemporaryPath(const std::string& path);
+    static std::string BackupPath(const std::string& path);
     // Every byte of the file; false (and `out` empty) when it cannot be read or is longer than
     // maxBytes.
     static bool ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,

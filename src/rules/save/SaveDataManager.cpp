@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/SaveCipher.h"
@@ -22,11 +24,26 @@ constexpr const char* kKeySetting = "saveKey";
 constexpr const char* kIvSetting = "saveIv";
 
 std::optional<engine::SaveCipher> CipherFromSettings(std::string& error) {
-    auto cipher = engine::SaveCipher::Make(engine::Settings::GetString(kKeySetting, ""),
-                                           engine::Settings::GetString(kIvSetting, ""), error);
-    if (!cipher) error = "save cipher settings " + std::string(kKeySetting) + "/" + kIvSetting + ": " + error;
-    return cipher;
+    const std::string key = engine::Settings::GetString(kKeySetting, "");
+    const std::string iv = engine::Settings::GetString(kIvSetting, "");
+    for (const auto& [setting, text] : {std::pair{kKeySetting, &key}, std::pair{kIvSetting, &iv}}) {
+        if (text->size() == engine::SaveCipher::kKeySize) continue;
+        error = std::string("the setting ") + setting + " (" + engine::Settings::EnvironmentName(setting) +
+                ") must be exactly 16 bytes long, not " + std::to_string(text->size());
+        return std::nullopt;
+    }
+    return engine::SaveCipher::Make(key, iv, error);
 }
+
+// The folder is made when missing, on the writer's thread like the write itself.
+bool WriteSaveFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    return engine::AtomicFile::Write(path, bytes, error);
+}
+
+constexpr const char* kSaveFailed = "the game could not be saved: ";
+constexpr const char* kCannotRead = "the save file cannot be read: ";
 
 }  // namespace
 
@@ -37,6 +54,7 @@ void SaveDataManager::ResetStatics() {
     s_loadFailed = false;
     s_errorShown = false;
     s_loaded = false;
+    s_saveError.clear();
 }
 
 SaveDataManager::SaveDatas::SaveDatas()
@@ -67,7 +85,11 @@ void SaveDataManager::SaveDatas::Reset() {
     PostLoad();
 }
 
-SaveDataManager::SaveDataManager() : m_saveDatas(std::make_unique<SaveDatas>()) {}
+SaveDataManager::SaveDataManager()
+    : m_saveDatas(std::make_unique<SaveDatas>()),
+      m_writer(std::make_unique<engine::AtomicFileWriter>(&WriteSaveFile)) {}
+
+SaveDataManager::~SaveDataManager() = default;
 
 void SaveDataManager::Awake() {
     m_initialized = true;
@@ -87,6 +109,10 @@ void SaveDataManager::Clear() {
 }
 
 bool SaveDataManager::Save() {
+    return SaveInBackground() && WaitForWriter();
+}
+
+bool SaveDataManager::SaveInBackground() {
     // An unreadable file stays as it is for the player (or support) to recover.
     if (s_loadFailed) {
         m_lastError = "not saved: the save file could not be read when the game started";
@@ -98,18 +124,42 @@ bool SaveDataManager::Save() {
     std::vector<std::uint8_t> cipherText;
     std::string error;
     const auto cipher = CipherFromSettings(error);
-    if (cipher && cipher->Encrypt(plain, cipherText, error)) {
-        const std::string& path = GetResourcePath();
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        if (engine::AtomicFile::Write(path, cipherText, error)) {
-            m_lastError.clear();
-            return true;
-        }
+    if (!cipher || !cipher->Encrypt(plain, cipherText, error)) {
+        ReportSave({false, error});
+        return false;
     }
-    m_lastError = "the game could not be saved: " + error;
+    m_writer->Submit(GetResourcePath(), std::move(cipherText));
+    return true;
+}
+
+bool SaveDataManager::WaitForWriter() {
+    m_writer->Wait();
+    TakeWriterResults();
+    return s_saveError.empty();
+}
+
+void SaveDataManager::TakeWriterResults() {
+    for (const auto& result : m_writer->TakeResults()) ReportSave(result);
+}
+
+void SaveDataManager::ReportSave(const engine::AtomicFileWriter::Result& result) {
+    if (result.ok) {
+        m_lastError.clear();
+        s_saveError.clear();
+        return;
+    }
+    m_lastError = kSaveFailed + result.error;
+    s_saveError = m_lastError;
     engine::Log::Error(m_lastError);
-    return false;
+}
+
+void SaveDataManager::Update() {
+    TakeWriterResults();
+    if (!s_loaded || s_loadFailed || m_paused) return;
+    m_playSeconds += engine::Time::unscaledDeltaTime();
+    if (m_playSeconds < kAutoSaveSeconds) return;
+    m_playSeconds = 0;
+    SaveInBackground();
 }
 
 void SaveDataManager::CreateSaveData() {
@@ -121,11 +171,12 @@ void SaveDataManager::Load() {
     const std::string& path = GetResourcePath();
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    if (ec) return FailLoad("cannot look for '" + path + "': " + ec.message());
+    if (ec) return FailLoad(kCannotRead + ("cannot look for '" + path + "': ") + ec.message());
     if (!exists) {
         CreateSaveData();
         m_saveDatas->PostLoad();
         s_loaded = true;
+        m_playSeconds = 0;
         return;
     }
     std::unique_ptr<SaveDatas> graph;
@@ -135,6 +186,7 @@ void SaveDataManager::Load() {
     m_saveDatas->Load();
     m_saveDatas->PostLoad();
     s_loaded = true;
+    m_playSeconds = 0;
 }
 
 bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
@@ -144,24 +196,29 @@ bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
     std::string error;
     // Its length must fit a 32-bit count.
     if (!engine::AtomicFile::ReadAll(path, INT32_MAX, cipherText, error)) {
-        FailLoad(error);
+        FailLoad(kCannotRead + error);
         return false;
     }
+    // A setting of the wrong length is not the file's fault: the message names the setting.
     const auto cipher = CipherFromSettings(error);
-    if (!cipher || !cipher->Decrypt(cipherText, plain, error)) {
-        FailLoad("'" + path + "': " + error);
+    if (!cipher) {
+        FailLoad("'" + path + "' cannot be decrypted: " + error);
+        return false;
+    }
+    if (!cipher->Decrypt(cipherText, plain, error)) {
+        FailLoad(kCannotRead + ("'" + path + "': ") + error);
         return false;
     }
     graph = SaveDataSerializer::Read(plain, error);
     if (!graph) {
-        FailLoad("'" + path + "': " + error);
+        FailLoad(kCannotRead + ("'" + path + "': ") + error);
         return false;
     }
     return true;
 }
 
-void SaveDataManager::FailLoad(std::string reason) {
-    m_lastError = "the save file cannot be read: " + std::move(reason);
+void SaveDataManager::FailLoad(std::string message) {
+    m_lastError = std::move(message);
     engine::Log::Error(m_lastError);
     s_loadFailed = true;
     if (s_errorShown) return;
@@ -174,23 +231,23 @@ void SaveDataManager::DialogErrorCode001(bool) {
 }
 
 void SaveDataManager::OnApplicationPause(bool pause) {
+    m_paused = pause;
     if (!pause) {
         GameUtility::ResumeGame();
         return;
     }
     GameUtility::StopGame();
-    SaveIfLoaded();
+    // Before the boot has read the file the rules hold nothing of the player's: writing them
+    // would replace the save with an empty game.
+    if (s_loaded) SaveInBackground();
 }
 
 void SaveDataManager::OnApplicationQuit() {
     GameUtility::StopGame();
-    SaveIfLoaded();
-}
-
-void SaveDataManager::SaveIfLoaded() {
-    // Before the boot has read the file the rules hold nothing of the player's: writing them
-    // would replace the save with an empty game.
-    if (s_loaded) Save();
+    if (s_loaded)
+        Save();
+    else
+        WaitForWriter();
 }
 
 }  // namespace zuGame

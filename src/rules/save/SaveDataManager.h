@@ -4,20 +4,25 @@
 // "saveKey" and "saveIv"); the file is only cipher text.
 //
 // Guarantees:
-//  - Save copies the live state into the records, builds the whole file in memory and replaces the
-//    old one atomically; a failed write is logged, kept as lastError(), returns false and leaves the
-//    old file untouched. The game goes on.
+//  - A save copies the live state into the records and builds the whole file in memory on the
+//    calling (frame) thread; a writer thread replaces the old file atomically, keeping it as
+//    "data.sav.bak" (engine::AtomicFile). A write still waiting when the next save comes is replaced
+//    by it. A failed save is logged (naming the folder or the setting, and the reason), kept as
+//    lastError() and saveError(); the game goes on and the old file is untouched.
+//  - Besides the save points of the rules the game saves every kAutoSaveSeconds of play (unscaled
+//    time, counted from the load and not while in the background).
 //  - Load with no file starts a new game (every post-load step runs twice, the second after the file
 //    is written). A file that cannot be read, decrypted or parsed hands nothing to the rules: the
 //    system-error dialog is shown once per process (its closing quits), and no save is written for
 //    the rest of the process, so an unreadable file is never overwritten.
 //  - The application going to the background stops the play-time stopwatch and saves; coming back
-//    resumes it; quitting stops it and saves. Both save only once a load has handed the rules a
-//    save in this process, so a run that ends before the boot reads the file leaves it as it was.
+//    resumes it; quitting stops it, saves and waits for the writer. Both save only once a load has handed the
+//    rules a save in this process, so a run that ends before the boot reads the file leaves it as it was.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/device/AtomicFileWriter.h"
 #include "framework/zuGlobalBehaviour.h"
 #include "rules/save/ISaveData.h"
 #include "rules/save/SDAchievement.h"
@@ -72,14 +77,23 @@ public:
 
     static constexpr const char* kFileName = "data.sav";
 
+    static constexpr float kAutoSaveSeconds = 60;
+
     SaveDataManager();
+    ~SaveDataManager() override;
 
     // Set once the first manager of the process is created.
     static bool initialized() { return m_initialized; }
 
-    // Copies the live state in and writes the file; false (logged, lastError) when nothing was
-    // written.
+    // Copies the live state in, writes the file and waits for it; false (logged, lastError) when
+    // it was not written.
     bool Save();
+    // Copies the live state in and queues the file for the writer; false (logged, lastError) when
+    // nothing could be queued. The outcome of the write is reported by a later frame or wait.
+    bool SaveInBackground();
+    // Waits until the writer has written what is queued and reports its outcome; false when the
+    // last save failed.
+    bool WaitForWriter();
     // Reads the file into the rules, or starts a new game when there is none.
     void Load();
     // Every record to new-game values, handed to the rules, then written.
@@ -102,27 +116,36 @@ public:
     const std::string& lastError() const { return m_lastError; }
     // Whether a load failed in this process (no save is written any more).
     static bool loadFailed() { return s_loadFailed; }
+    // Why the last save of this process failed; empty when it succeeded or none was made. Kept after
+    // the manager is gone, for the run's exit status.
+    static const std::string& saveError() { return s_saveError; }
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
 
 private:
     bool ReadFile(std::unique_ptr<SaveDatas>& graph);
-    void FailLoad(std::string reason);
-    void SaveIfLoaded();
+    void FailLoad(std::string message);
+    void TakeWriterResults();
+    void ReportSave(const engine::AtomicFileWriter::Result& result);
     static void ResetStatics();
     static const bool s_resetRegistered;
 
     std::string m_resourcesPath;
     std::unique_ptr<SaveDatas> m_saveDatas;
     std::string m_lastError;
+    std::unique_ptr<engine::AtomicFileWriter> m_writer;
+    float m_playSeconds = 0;
+    bool m_paused = false;
 
     static inline bool m_initialized = false;
     static inline bool s_loadFailed = false;
     static inline bool s_errorShown = false;
     static inline bool s_loaded = false;
+    static inline std::string s_saveError;
 };
 
 }  // namespace zuGame

@@ -17,7 +17,7 @@ void MenuServices::RunTransition(const char* _transition, const StageChangeCallB
     _cb(StageChangeTiming::BEGIN);
     _cb(StageChangeTiming::END);
     // The screen saves the new stage once its END step has built it.
-    if (SaveDataManager* save = SaveDataManager::Instance()) save->Save();
+    if (SaveDataManager* save = SaveDataManager::Instance()) save->SaveInBackground();
 }
 
 MenuServices::DefaultData MenuServices::ShowDefaultDialog(DialogCallBack _cb, PasuType, bool) {

@@ -6,7 +6,9 @@
 // A saver loads (or starts) the save of the folder, prints "loaded N" where N is the mineral amount
 // found, then for each round N+1, N+2, ... sets the mineral amount to the round number, saves and
 // prints "saved <round>" once Save has returned. It exits with 3 when the save cannot be loaded and
-// 4 when a save fails.
+// 4 when a save fails. With "background" after the folder, a saver saves as the game's autosave does:
+// three rounds queued for the writer thread one after another ("queued <round>" each), then a wait
+// for the writer and "saved <round>" for the last of them.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,13 +17,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "SaveRig.h"
 #include "rules/GRInventory.h"
 
 namespace {
 
-[[noreturn]] void RunSaver(zuGame::SaveDataManager& manager) {
+[[noreturn]] void RunSaver(zuGame::SaveDataManager& manager, bool background) {
     manager.Load();
     if (zuGame::SaveDataManager::loadFailed()) {
         std::fprintf(stderr, "load failed: %s\n", manager.lastError().c_str());
@@ -30,6 +33,24 @@ namespace {
     auto round = static_cast<long long>(zuGame::GRInventory::mineral());
     std::printf("loaded %lld\n", round);
     std::fflush(stdout);
+    while (background) {
+        for (int i = 0; i < 3; ++i) {
+            ++round;
+            zuGame::GRInventory::SetMineral(static_cast<double>(round));
+            if (!manager.SaveInBackground()) {
+                std::fprintf(stderr, "save %lld failed: %s\n", round, manager.lastError().c_str());
+                _exit(4);
+            }
+            std::printf("queued %lld\n", round);
+            std::fflush(stdout);
+        }
+        if (!manager.WaitForWriter()) {
+            std::fprintf(stderr, "save %lld failed: %s\n", round, manager.lastError().c_str());
+            _exit(4);
+        }
+        std::printf("saved %lld\n", round);
+        std::fflush(stdout);
+    }
     for (;;) {
         ++round;
         zuGame::GRInventory::SetMineral(static_cast<double>(round));
@@ -45,8 +66,9 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+    const bool background = argc == 3 && std::string_view(argv[2]) == "background";
+    if (argc != 2 && !background) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [background]\n", argv[0]);
         return 2;
     }
     // Never outlive the test that started us.
@@ -63,7 +85,7 @@ int main(int argc, char** argv) {
             }
             if (saver == 0) {
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
-                RunSaver(rig.manager());
+                RunSaver(rig.manager(), background);
             }
             std::printf("started %d\n", static_cast<int>(saver));
             std::fflush(stdout);

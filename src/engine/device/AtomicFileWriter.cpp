@@ -1,0 +1,65 @@
+#include "engine/device/AtomicFileWriter.h"
+
+#include <utility>
+
+#include "engine/device/AtomicFile.h"
+
+namespace engine {
+
+AtomicFileWriter::AtomicFileWriter(WriteFunction write)
+    : m_write(write ? std::move(write) : WriteFunction(&AtomicFile::Write)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void AtomicFileWriter::Submit(std::string path, std::vector<std::uint8_t> bytes) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_pending) ++m_coalesced;
+        m_pending = Job{std::move(path), std::move(bytes)};
+        if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+    m_wake.notify_one();
+}
+
+void AtomicFileWriter::Wait() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+}
+
+std::vector<AtomicFileWriter::Result> AtomicFileWriter::TakeResults() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_results, {});
+}
+
+int AtomicFileWriter::coalesced() const {
+    const std::lock_guard lock(m_mutex);
+    return m_coalesced;
+}
+
+void AtomicFileWriter::Run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_pending || m_stop; });
+        // What is queued is written even when stopping.
+        if (!m_pending) return;
+        Job job = std::move(*m_pending);
+        m_pending.reset();
+        m_writing = true;
+        lock.unlock();
+        Result result;
+        result.ok = m_write(job.path, job.bytes, result.error);
+        lock.lock();
+        m_writing = false;
+        m_results.push_back(std::move(result));
+        if (!m_pending) m_idle.notify_all();
+    }
+}
+
+}  // namespace engine

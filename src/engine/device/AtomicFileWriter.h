@@ -1,0 +1,61 @@
+#pragma once
+// Replaces one file through AtomicFile::Write on a thread of its own, so that the frame thread never
+// waits on the disk. At most one write is in flight and one waits behind it: a write queued while
+// another is waiting replaces it, since only the newest bytes matter. The thread starts with the
+// first write (a process that forks before then forks no thread); destruction finishes what is
+// queued.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class AtomicFileWriter {
+public:
+    using WriteFunction =
+        std::function<bool(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)>;
+    struct Result {
+        bool ok = false;
+        std::string error;
+    };
+
+    // `write` stands in for AtomicFile::Write in tests.
+    explicit AtomicFileWriter(WriteFunction write = {});
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Submit(std::string path, std::vector<std::uint8_t> bytes);
+    // Blocks until nothing is queued or being written.
+    void Wait();
+    // The results of the writes finished since the last call, oldest first.
+    std::vector<Result> TakeResults();
+    // Writes replaced before they started, since construction.
+    int coalesced() const;
+
+private:
+    struct Job {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+    };
+    void Run();
+
+    WriteFunction m_write;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<Job> m_pending;
+    bool m_writing = false;
+    bool m_stop = false;
+    int m_coalesced = 0;
+    std::vector<Result> m_results;
+    std::thread m_thread;
+};
+
+}  // namespace engine

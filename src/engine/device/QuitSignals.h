@@ -1,0 +1,14 @@
+#pragma once
+// SIGINT, SIGTERM and SIGHUP ask the game to quit as the window's close does: the handler only
+// records the signal; the frame loop reads it and ends the run, so the quit hooks save.
+namespace engine {
+
+class QuitSignals {
+public:
+    // Installs the handlers (once per process; they replace SDL's own).
+    static void Install();
+    // The signal received since Install, or 0.
+    static int received();
+};
+
+}  // namespace engine

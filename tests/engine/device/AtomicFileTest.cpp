@@ -1,0 +1,192 @@
+// The crash-safe file replacement: the previous file kept as the backup, a temporary file of this
+// process that nothing planted can redirect or block, and a write that fails half-way; and the
+// writer thread that runs those writes, coalescing what waits behind the one in flight.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/AtomicFileWriter.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    bool Write(const std::string& text) { return engine::AtomicFile::Write(path, Text(text), error); }
+
+    ScratchDir dir;
+    std::string path = dir.File("data.sav");
+    std::string error;
+};
+
+TEST_F(AtomicFileTest, EachWriteKeepsThePreviousFileAsTheBackup) {
+    ASSERT_TRUE(Write("first")) << error;
+    EXPECT_EQ(Read(path), "first");
+    EXPECT_FALSE(fs::exists(path + ".bak"));
+    ASSERT_TRUE(Write("second")) << error;
+    ASSERT_TRUE(Write("third")) << error;
+    EXPECT_EQ(Read(path), "third");
+    EXPECT_EQ(Read(engine::AtomicFile::BackupPath(path)), "second");
+    EXPECT_EQ(engine::AtomicFile::BackupPath(path), path + ".bak");
+    EXPECT_EQ(engine::AtomicFile::TemporaryPath(path), path + "." + std::to_string(getpid()) + ".tmp");
+    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path)));
+}
+
+// What a dead process of the same id left, or someone planted, at the temporary name: a stale file
+// or a symbolic link (to the save itself or elsewhere) neither blocks the write nor is followed.
+TEST_F(AtomicFileTest, AnythingLeftAtTheTemporaryNameIsReplacedNeverFollowed) {
+    const std::string temporary = engine::AtomicFile::TemporaryPath(path);
+    const std::string victim = dir.File("victim");
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"stale file", [&] { std::ofstream(temporary) << "half a save"; }},
+        {"link elsewhere", [&] { fs::create_symlink(victim, temporary); }},
+        {"link to the save", [&] { fs::create_symlink(path, temporary); }},
+        {"dangling link", [&] { fs::create_symlink(dir.File("nowhere"), temporary); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Write("before")) << error;
+        std::ofstream(victim) << "untouched";
+        c.plant();
+        ASSERT_TRUE(Write("after")) << error;
+        EXPECT_EQ(Read(path), "after");
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(Read(path + ".bak"), "before");
+        EXPECT_EQ(Read(victim), "untouched");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_FALSE(fs::exists(dir.File("nowhere")));
+    }
+}
+
+// A disk that fills up half-way through the write (here: the file size limit, which root obeys
+// too): the failure names the file and the reason, and the save and its backup stay as they were.
+TEST_F(AtomicFileTest, AWriteThatFailsHalfWayLeavesTheSaveAndItsBackup) {
+    ASSERT_TRUE(Write("old backup")) << error;
+    ASSERT_TRUE(Write("old save")) << error;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = Write("a save longer than four bytes");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find(engine::AtomicFile::TemporaryPath(path)), std::string::npos) << error;
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_EQ(Read(path), "old save");
+    EXPECT_EQ(Read(path + ".bak"), "old backup");
+    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path)));
+}
+
+// A write that waits until the test lets it go, noting what it wrote.
+class HeldWrite {
+public:
+    engine::AtomicFileWriter::WriteFunction function() {
+        return [this](const std::string&, std::span<const std::uint8_t> bytes, std::string& error) {
+            std::unique_lock lock(m_mutex);
+            m_started.push_back(std::string(bytes.begin(), bytes.end()));
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_released; });
+            error = "refused";
+            return m_started.back() != "bad";
+        };
+    }
+    void WaitForStart(std::size_t count) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_started.size() >= count; });
+    }
+    void Release() {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    std::vector<std::string> started() {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::string> m_started;
+    bool m_released = false;
+};
+
+TEST(AtomicFileWriterTest, SavesDueWhileOneIsInFlightAreWrittenOnceAsTheNewest) {
+    HeldWrite held;
+    engine::AtomicFileWriter writer(held.function());
+    writer.Submit("data.sav", Text("1"));
+    held.WaitForStart(1);
+    for (const char* text : {"2", "3", "bad", "4"}) writer.Submit("data.sav", Text(text));
+    EXPECT_TRUE(writer.TakeResults().empty());
+    held.Release();
+    writer.Wait();
+
+    EXPECT_EQ(held.started(), (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(writer.coalesced(), 3);
+    const auto results = writer.TakeResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].ok && results[1].ok);
+    EXPECT_TRUE(writer.TakeResults().empty());
+
+    writer.Submit("data.sav", Text("bad"));
+    writer.Wait();
+    const auto failed = writer.TakeResults();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_FALSE(failed[0].ok);
+    EXPECT_EQ(failed[0].error, "refused");
+}
+
+TEST(AtomicFileWriterTest, DestructionFinishesTheWriteInFlightAndTheOneWaiting) {
+    ScratchDir dir;
+    const std::string path = dir.File("data.sav");
+    std::promise<void> started;
+    std::promise<void> release;
+    const std::shared_future<void> go = release.get_future().share();
+    {
+        engine::AtomicFileWriter writer([&, first = true](const std::string& p,
+                                                          std::span<const std::uint8_t> bytes,
+                                                          std::string& error) mutable {
+            if (first) {
+                first = false;
+                started.set_value();
+                go.wait();
+            }
+            return engine::AtomicFile::Write(p, bytes, error);
+        });
+        writer.Submit(path, Text("in flight"));
+        started.get_future().wait();
+        writer.Submit(path, Text("waiting"));
+        release.set_value();
+    }
+    EXPECT_EQ(Read(path), "waiting");
+    EXPECT_EQ(Read(path + ".bak"), "in flight");
+}
+
+}  // namespace

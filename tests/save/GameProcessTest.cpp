@@ -1,0 +1,240 @@
+// The `halvora` program itself, headless, as separate processes on one data folder: the second
+// game on a folder refuses to start, quit signals save, a failed last save ends the run non-zero;
+// and the kill rounds: SIGTERM at random moments of a run that autosaves every 60 frames (--dt 1),
+// so that many land while its writer thread writes, and two games started together on one folder,
+// the one that runs killed at a random moment.
+//
+// HALVORA_GAME_KILL_COUNT sets the rounds of each kill test (12 by default); HALVORA_KILL_SEED
+// replays a run (its seed is printed).
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "LogCapture.h"
+#include "SaveRig.h"
+#include "ScratchDir.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/ScopedEnvironment.h"
+#include "rules/GRPlaylog.h"
+
+namespace {
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr auto kExitLimit = milliseconds(60'000);
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+long long EnvNumber(const char* name, long long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoll(text) : fallback;
+}
+
+class GameProcessTest : public ::testing::Test {
+protected:
+    // A headless game on the folder, unbounded unless `args` bound it.
+    std::unique_ptr<ChildProcess> StartGame(std::vector<std::string> args = {},
+                                            const std::string& errors = "") {
+        std::vector<std::string> all = {"--headless", "--data-dir", folder};
+        all.insert(all.end(), args.begin(), args.end());
+        auto game = std::make_unique<ChildProcess>(HALVORA_PROGRAM, all,
+                                                   errors.empty() ? scratch.File("stderr.txt") : errors);
+        EXPECT_TRUE(game->running());
+        return game;
+    }
+    // Until the new game's save is on disk: the boot has read the folder.
+    bool WaitForSave(ChildProcess& game) {
+        for (int i = 0; i < 30'000 && game.running(); ++i) {
+            if (fs::exists(SavePath())) return true;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        return false;
+    }
+    // Until the game holds the folder's lock (its quit signals are handled from then on), seen in
+    // /proc/locks without taking the lock.
+    static bool WaitForLock(ChildProcess& game) {
+        const std::string holder = " " + std::to_string(game.pid()) + " ";
+        for (int i = 0; i < 30'000 && game.running(); ++i) {
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);)
+                if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos)
+                    return true;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        return false;
+    }
+    std::string SavePath() const { return folder + "/" + zuGame::SaveDataManager::kFileName; }
+    // The boot count of the save in `from` (the folder's by default); none when it cannot be read.
+    std::optional<int> BootCount(const std::string& from = "") {
+        LogCapture quiet;
+        SaveRig rig(from.empty() ? folder : from);
+        rig.manager().Load();
+        if (zuGame::SaveDataManager::loadFailed()) {
+            ADD_FAILURE() << rig.manager().lastError();
+            return std::nullopt;
+        }
+        return zuGame::GRPlaylog::bootCount();
+    }
+
+    ScratchDir scratch;
+    std::string folder = scratch.File("data");
+};
+
+TEST_F(GameProcessTest, ASecondGameOnTheFolderRefusesToStartNamingIt) {
+    auto first = StartGame();
+    ASSERT_TRUE(WaitForSave(*first)) << ReadText(scratch.File("stderr.txt"));
+    const std::string errors = scratch.File("second.txt");
+    auto second = StartGame({"--frames", "100"}, errors);
+    EXPECT_EQ(second->WaitForExit(kExitLimit), 2);
+    EXPECT_NE(ReadText(errors).find("the data folder '" + folder + "' is in use by another game"),
+              std::string::npos)
+        << ReadText(errors);
+    EXPECT_TRUE(first->running());
+
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->WaitForExit(kExitLimit), 0);
+    EXPECT_EQ(BootCount(), 1);
+    // The folder is free again.
+    auto third = StartGame({"--frames", "100"}, errors);
+    EXPECT_EQ(third->WaitForExit(kExitLimit), 0) << ReadText(errors);
+    EXPECT_EQ(BootCount(), 2);
+}
+
+// As the window's close does: the run ends, the quit saves what was played, the status is 0.
+TEST_F(GameProcessTest, QuitSignalsSaveAndEndTheRunCleanly) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(folder);
+        auto game = StartGame();
+        ASSERT_TRUE(WaitForSave(*game)) << ReadText(scratch.File("stderr.txt"));
+        // Gone, the file can only come back from the quit (an autosave is 3,600 frames away).
+        std::this_thread::sleep_for(milliseconds(300));
+        fs::remove(SavePath());
+        game->Signal(signal);
+        EXPECT_EQ(game->WaitForExit(kExitLimit), 0) << ReadText(scratch.File("stderr.txt"));
+        EXPECT_EQ(BootCount(), 1);
+        EXPECT_EQ(ReadText(scratch.File("stderr.txt")).find("error"), std::string::npos)
+            << ReadText(scratch.File("stderr.txt"));
+    }
+}
+
+TEST_F(GameProcessTest, AFailedLastSaveIsReportedAndEndsTheRunNonZero) {
+    const std::string file = scratch.File("a-file");
+    std::ofstream(file) << "not a folder";
+    const struct {
+        const char* name;
+        std::string dataDir;
+        const char* keyText;
+        std::string says;
+    } cases[] = {
+        {"data folder is a file", file, nullptr, "cannot create '" + file + "/data.sav."},
+        {"key of the wrong length", folder, "short",
+         "the setting saveKey (HALVORA_SAVE_KEY) must be exactly 16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnvironment environment;
+        if (c.keyText) environment.Set("HALVORA_SAVE_KEY", c.keyText);
+        const std::string errors = scratch.File("stderr.txt");
+        ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", c.dataDir}, errors);
+        const auto status = game.WaitForExit(kExitLimit);
+        ASSERT_TRUE(status);
+        EXPECT_NE(*status, 0);
+        const std::string text = ReadText(errors);
+        EXPECT_NE(text.find("halvora: the game could not be saved: " + c.says), std::string::npos) << text;
+    }
+}
+
+// Between rounds the boot count never goes back, and moves on by one at most.
+void ExpectProgress(std::optional<int>& last, std::optional<int> found) {
+    ASSERT_TRUE(found || !last) << "the save was lost";
+    if (last && found) {
+        EXPECT_GE(*found, *last);
+        EXPECT_LE(*found, *last + 1);
+    }
+    last = found;
+}
+
+TEST_F(GameProcessTest, SigtermAtAnyMomentOfARunThatAutosavesSavesAndQuits) {
+    const auto seed = static_cast<unsigned>(EnvNumber("HALVORA_KILL_SEED", std::random_device{}()));
+    std::printf("HALVORA_KILL_SEED=%u\n", seed);
+    SCOPED_TRACE("HALVORA_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+    const long long rounds = EnvNumber("HALVORA_GAME_KILL_COUNT", 12);
+    std::optional<int> last;
+    int advanced = 0;
+    for (long long round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string errors = scratch.File("stderr.txt");
+        auto game = StartGame({"--dt", "1"}, errors);
+        ASSERT_TRUE(WaitForLock(*game)) << ReadText(errors);
+        std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution<int>(0, 600)(random)));
+        game->Signal(SIGTERM);
+        ASSERT_EQ(game->WaitForExit(kExitLimit), 0) << ReadText(errors);
+        EXPECT_EQ(ReadText(errors).find("error"), std::string::npos) << ReadText(errors);
+        EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(SavePath())));
+        std::optional<int> found;
+        if (fs::exists(SavePath())) found = BootCount();
+        advanced += found && last && *found > *last;
+        ExpectProgress(last, found);
+        if (fs::exists(SavePath() + ".bak")) {
+            const std::string copy = scratch.File("backup");
+            fs::create_directories(copy);
+            fs::copy_file(SavePath() + ".bak", copy + "/data.sav", fs::copy_options::overwrite_existing);
+            EXPECT_TRUE(BootCount(copy)) << "the backup cannot be read";
+        }
+    }
+    std::printf("%lld rounds, %d of them saved a further boot\n", rounds, advanced);
+}
+
+TEST_F(GameProcessTest, TwoGamesStartedTogetherOnOneFolderOneRunsAndItsKillLeavesAReadableSave) {
+    const auto seed = static_cast<unsigned>(EnvNumber("HALVORA_KILL_SEED", std::random_device{}()));
+    std::printf("HALVORA_KILL_SEED=%u\n", seed);
+    SCOPED_TRACE("HALVORA_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed + 1);
+    const long long rounds = EnvNumber("HALVORA_GAME_KILL_COUNT", 12);
+    std::optional<int> last;
+    for (long long round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto one = StartGame({"--dt", "1"}, scratch.File("one.txt"));
+        auto other = StartGame({"--dt", "1"}, scratch.File("other.txt"));
+        // The one refused ends by itself; the one that runs does not.
+        std::optional<int> status;
+        ChildProcess* runner = nullptr;
+        for (int i = 0; i < 3000 && !runner; ++i) {
+            if ((status = one->WaitForExit(milliseconds(5))))
+                runner = other.get();
+            else if ((status = other->WaitForExit(milliseconds(5))))
+                runner = one.get();
+        }
+        ASSERT_NE(runner, nullptr) << "both games ran on one folder";
+        EXPECT_EQ(status, 2);
+        std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution<int>(0, 600)(random)));
+        EXPECT_TRUE(runner->running())
+            << ReadText(scratch.File("one.txt")) << ReadText(scratch.File("other.txt"));
+        runner->Kill();
+        EXPECT_TRUE(runner->killed());
+        std::optional<int> found;
+        if (fs::exists(SavePath())) found = BootCount();
+        ExpectProgress(last, found);
+    }
+}
+
+}  // namespace
