@@ -12,6 +12,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/DataFolderLock.h"
 #include "engine/device/QuitSignals.h"
+#include "engine/device/Settings.h"
 #include "engine/render/SdlWindow.h"
 #include "game/CommandLine.h"
 #include "game/FrameLoop.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     }
     if (!zuGame::SetUpGame(engine, options, window != nullptr, error)) {
         std::fprintf(stderr, "halvora: %s\n", error.c_str());
-        return 1;
+        // A refused setting is a wrong input, as a refused option is.
+        return engine::Settings::valueRefused() ? 2 : 1;
     }
 
     std::optional<zuGame::ScriptPlayer> player;

@@ -85,10 +85,11 @@ void BM_CanvasFrame(benchmark::State& state) {
         engine::GameObject* go = engine::GameObject::Create("image");
         go->transform()->SetParent(root->transform(), false);
         auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->SetAnchors({0, 0});
+        rt->SetPivot({0, 0});
         const engine::Rect cell = Cell(i);
-        rt->anchoredPosition = {cell.x, cell.y};
-        rt->sizeDelta = {cell.width, cell.height};
+        rt->SetAnchoredPosition({cell.x, cell.y});
+        rt->SetSizeDelta({cell.width, cell.height});
         go->AddComponent<engine::Image>()->color = {0.9f, 0.6f, 0.2f, 1};
     }
     world.Step(1.0f / 60);
@@ -96,6 +97,33 @@ void BM_CanvasFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(1000);
+
+// The canvas layout phase alone over 200 rects (a few screens' worth), with nothing changed
+// (range 0: the pass is skipped) and with one rect moved every frame (range 1: a whole pass).
+void BM_CanvasLayout(benchmark::State& state) {
+    engine::ResetStaticState();
+    engine::Engine world;
+    engine::GameObject* root = engine::GameObject::Create("canvas");
+    root->AddComponent<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>();
+    engine::RectTransform* moved = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("image");
+        go->transform()->SetParent(root->transform(), false);
+        moved = go->AddComponent<engine::RectTransform>();
+        const engine::Rect cell = Cell(i);
+        moved->SetAnchoredPosition({cell.x, cell.y});
+        moved->SetSizeDelta({cell.width, cell.height});
+        go->AddComponent<engine::Image>();
+    }
+    engine::Canvas::LayoutAll();
+    float x = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) moved->SetAnchoredPosition({x = 1 - x, 0});
+        engine::Canvas::LayoutAll();
+    }
+}
+BENCHMARK(BM_CanvasLayout)->Arg(0)->Arg(1);
 
 void BM_PlainSdlFillRects(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888);

@@ -3,12 +3,16 @@ function(halvora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 endfunction()
 
+# Tests and benchmarks read the checkout's assets directly; the program never does.
+function(halvora_source_dir target)
+  target_compile_definitions(${target} PRIVATE HALVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # halvora_library(name dir): the sources under src/<dir>.
 function(halvora_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_definitions(${name} PUBLIC HALVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   halvora_warnings(${name})
 endfunction()
 
@@ -21,6 +25,7 @@ function(halvora_test name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  halvora_source_dir(${name})
   halvora_warnings(${name})
   # Parameterised cases are named by their name generators; the printed parameter values would
   # otherwise be added to the test names, and raw bytes change with every build.

@@ -23,8 +23,8 @@ void GDAchievement::Load(const std::string& _path) {
         data.textLabel = row.Text("TextLabel");
         for (std::size_t lv = 0; lv < kLevelNum; ++lv) {
             const std::string level = "Lv" + std::to_string(lv + 1);
-            data.valueArray[lv] = row.BigAmount(level + "/Value");
-            data.batteryArray[lv] = row.Int(level + "/Battery");
+            data.valueArray[lv] = row.NonNegative(&GDJsonRow::BigAmount, level + "/Value");
+            data.batteryArray[lv] = row.NonNegative(&GDJsonRow::Int, level + "/Battery");
             data.strBatteryArray[lv] = std::to_string(data.batteryArray[lv]);
         }
         rows.push_back(std::move(data));

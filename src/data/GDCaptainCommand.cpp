@@ -21,13 +21,13 @@ void GDCaptainCommand::Load(const std::string& _path) {
         data.effectLabel = row.Text("EffectLabel");
         data.effectShortLabel = row.Text("EffectShortLabel");
         data.maxLevel = row.Int("MaxLevel");
-        data.unlockLevel = row.Int("UnlockLevel");
-        data.coolDownTime = row.Float("CoolDown");
-        data.effectTime = row.Float("EffectTime");
+        data.unlockLevel = row.NonNegative(&GDJsonRow::Int, "UnlockLevel");
+        data.coolDownTime = row.NonNegative(&GDJsonRow::Float, "CoolDown");
+        data.effectTime = row.NonNegative(&GDJsonRow::Float, "EffectTime");
         data.valueArray = row.IntArray("Level/Value");
-        data.spArray = row.IntArray("Level/Sp");
+        data.spArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Level/Sp");
         for (int sp : data.spArray) data.strSpArray.push_back(std::to_string(sp));
-        data.moneyArray = row.BigAmountArray("Level/Money");
+        data.moneyArray = row.NonNegativeArray(&GDJsonRow::BigAmountArray, "Level/Money");
 
         if (data.maxLevel < 1) row.Fail("MaxLevel", "must be at least 1");
         const auto requireLevels = [&](std::size_t size, const char* key) {

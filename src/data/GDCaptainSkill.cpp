@@ -38,7 +38,7 @@ void GDCaptainSkill::Load(const std::string& _path) {
 
         data.maxSkillLevel = static_cast<int>(row.ArraySize("Level/Value"));
         data.valueArray = row.DoubleArray("Level/Value");
-        data.costArray = row.IntArray("Level/Cost");
+        data.costArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Level/Cost");
         if (data.costArray.size() < data.valueArray.size()) {
             row.Fail("Level/Cost", "has " + std::to_string(data.costArray.size()) +
                                        " elements, fewer than the " + std::to_string(data.maxSkillLevel) +

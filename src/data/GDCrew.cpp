@@ -31,13 +31,13 @@ void GDCrew::Load(const std::string& _path) {
         data.skins = {row.Text("Skin/1"), row.Text("Skin/2")};
         data.icons = {row.Text("Icon/1"), row.Text("Icon/2")};
         data.headIcon = row.Text("HeadIcon");
-        data.baseMoney = row.BigAmount("Coin");
-        data.baseDps = row.BigAmount("Dps");
+        data.baseMoney = row.NonNegative(&GDJsonRow::BigAmount, "Coin");
+        data.baseDps = row.NonNegative(&GDJsonRow::BigAmount, "Dps");
         data.baseScale = row.BigAmount("Scale");
         data.attackType = row.Enum<CrewAttackDef>("AttackType");
         data.costumeType = row.Enum<CrewCostumeTypeDef>("CostumeType");
-        data.minLevel = row.Int("Level/min");
-        data.maxLevel = row.Int("Level/Max");
+        data.minLevel = row.NonNegative(&GDJsonRow::Int, "Level/min");
+        data.maxLevel = row.NonNegative(&GDJsonRow::Int, "Level/Max");
         data.initialLevelHigh = row.Double("InitHighLevel") == 1.0;
 
         Skill skill;

@@ -19,7 +19,7 @@ void GDCrewJoinCost::Load(const std::string& _path) {
         data.joinNum = row.Int("Key");
         data.initialLevel = row.Int("Level");
         data.initialLevel_H = row.Int("Level-H");
-        data.needMineral = row.BigAmount("Mineral");
+        data.needMineral = row.NonNegative(&GDJsonRow::BigAmount, "Mineral");
         data.strNeedMineral = gValue::Parse(data.needMineral, "F2");
         // A joined member has a level of at least 1; level 0 means not joined.
         if (data.initialLevel < 1) row.Fail("Level", "must be at least 1");

@@ -19,7 +19,7 @@ void GDDailyBonus::Load(const std::string& _path) {
         data.key = row.Int("Days");
         engine::Log::Debug("GDDailyBonus: row ", r, " Type ", row.Text("Type"));
         data.type = row.Enum<DailyBonusDef>("Type");
-        data.value = row.Int("Value");
+        data.value = row.NonNegative(&GDJsonRow::Int, "Value");
         data.strValue = std::to_string(data.value);
         data.iconName = row.Text("IconName");
         rows.push_back(std::move(data));

@@ -30,9 +30,9 @@ void GDHyperCoreCost::Load(const std::string& _path) {
     for (std::size_t r = 0; r < file.rowCount(); ++r) {
         const GDJsonRow row = file.Row(r);
         Data data;
-        data.buildCircuitNum = row.Double("BuildCircuitNum");
-        data.scrapBatteryNum = row.Double("ScrapBatteryNum");
-        data.scrapCircuitNum = row.Double("ScrapCircuitNum");
+        data.buildCircuitNum = row.NonNegative(&GDJsonRow::Double, "BuildCircuitNum");
+        data.scrapBatteryNum = row.NonNegative(&GDJsonRow::Double, "ScrapBatteryNum");
+        data.scrapCircuitNum = row.NonNegative(&GDJsonRow::Double, "ScrapCircuitNum");
         rows.push_back(data);
     }
     m_dataList = std::move(rows);

@@ -79,32 +79,32 @@ double GDJsonRow::ToBigAmount(const Json& v, std::string_view key) const {
     return out;
 }
 
-std::string GDJsonRow::Text(std::string_view path) const {
+const GDJsonRow::Json& GDJsonRow::Require(std::string_view path) const {
     const Json* v = Find(path);
-    return v == nullptr ? std::string() : ToText(*v, path);
+    if (v == nullptr) Fail(path, "missing");
+    return *v;
+}
+
+std::string GDJsonRow::Text(std::string_view path) const {
+    return ToText(Require(path), path);
 }
 
 int GDJsonRow::Int(std::string_view path) const {
-    const Json* v = Find(path);
-    return v == nullptr ? 0 : ToInt(*v, path);
+    return ToInt(Require(path), path);
 }
 
 float GDJsonRow::Float(std::string_view path) const {
-    const Json* v = Find(path);
-    if (v == nullptr) return 0.0f;
-    const double d = ToDouble(*v, path);
+    const double d = ToDouble(Require(path), path);
     if (std::abs(d) > std::numeric_limits<float>::max()) Fail(path, "outside the float range");
     return static_cast<float>(d);
 }
 
 double GDJsonRow::Double(std::string_view path) const {
-    const Json* v = Find(path);
-    return v == nullptr ? 0.0 : ToDouble(*v, path);
+    return ToDouble(Require(path), path);
 }
 
 double GDJsonRow::BigAmount(std::string_view path) const {
-    const Json* v = Find(path);
-    return v == nullptr ? 0.0 : ToBigAmount(*v, path);
+    return ToBigAmount(Require(path), path);
 }
 
 std::size_t GDJsonRow::ArraySize(std::string_view path) const {

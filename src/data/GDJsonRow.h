@@ -1,8 +1,8 @@
 #pragma once
 // Typed reads of one row of a game-data table file. Keys of nested objects are paths with "/"
-// ("Level/Value" is the member "Value" of the member "Level"). A key that is missing (or null) reads
-// as 0, empty text or an absent (empty) array; a value of the wrong kind fails with the file, row
-// and key named.
+// ("Level/Value" is the member "Value" of the member "Level"). A key that is missing (or null) fails,
+// except for an array, which then reads as absent (empty); so does a value of the wrong kind. Every
+// failure names the file, the row and the key.
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,6 +45,13 @@ public:
     template <class E>
     std::vector<E> EnumArray(std::string_view path) const;
 
+    // A cost, reward, count or level: the value read by `read`, refused when below 0.
+    template <class T>
+    T NonNegative(T (GDJsonRow::*read)(std::string_view) const, std::string_view path) const;
+    template <class T>
+    std::vector<T> NonNegativeArray(std::vector<T> (GDJsonRow::*read)(std::string_view) const,
+                                    std::string_view path) const;
+
     [[noreturn]] void Fail(std::string_view key, const std::string& what) const;
 
 private:
@@ -53,6 +60,8 @@ private:
     const Json* Find(std::string_view path) const;
     // The array at the path, or none when missing; fails when it is not an array.
     const Json* FindArray(std::string_view path) const;
+    // The value at the path; fails when it is missing.
+    const Json& Require(std::string_view path) const;
     static std::string ElementKey(std::string_view path, std::size_t i);
 
     std::string ToText(const Json& v, std::string_view key) const;
@@ -92,6 +101,22 @@ std::vector<E> GDJsonRow::EnumArray(std::string_view path) const {
         for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToEnum<E>((*a)[i], ElementKey(path, i)));
     }
     return out;
+}
+
+template <class T>
+T GDJsonRow::NonNegative(T (GDJsonRow::*read)(std::string_view) const, std::string_view path) const {
+    const T value = (this->*read)(path);
+    if (value < 0) Fail(path, "must not be negative");
+    return value;
+}
+
+template <class T>
+std::vector<T> GDJsonRow::NonNegativeArray(std::vector<T> (GDJsonRow::*read)(std::string_view) const,
+                                           std::string_view path) const {
+    std::vector<T> values = (this->*read)(path);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] < 0) Fail(ElementKey(path, i), "must not be negative");
+    return values;
 }
 
 }  // namespace zuGame

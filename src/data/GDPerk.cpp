@@ -26,9 +26,9 @@ void GDPerk::Load(const std::string& _path) {
         data.icon = row.Text("Icon");
         data.textLabel = row.Text("TextLabel");
         data.effectLabel = row.Text("EffectLabel");
-        data.effectMinute = row.Int("Effect/Minute");
+        data.effectMinute = row.NonNegative(&GDJsonRow::Int, "Effect/Minute");
         data.effectValue = row.Int("Effect/Value");
-        data.batteryCost = row.Int("Cost");
+        data.batteryCost = row.NonNegative(&GDJsonRow::Int, "Cost");
         data.strBatteryCost = std::to_string(data.batteryCost);
         rows.push_back(std::move(data));
     }

@@ -38,7 +38,7 @@ void GDShop::Load(const std::string& _path) {
         data.iconInfoName = row.Text("IconInfoName");
         data.effectValue = row.Int("Effect/Value");
         data.strEffectValue = std::to_string(data.effectValue);
-        data.batteryCost = static_cast<float>(row.Int("Cost/Battery"));
+        data.batteryCost = static_cast<float>(row.NonNegative(&GDJsonRow::Int, "Cost/Battery"));
         data.strBatteryCost = engine::FormatNumber(static_cast<double>(data.batteryCost), "");
         rows.push_back(std::move(data));
     }

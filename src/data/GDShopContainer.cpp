@@ -39,6 +39,8 @@ void GDShopContainer::Load(const std::string& _path) {
             return values;
         };
         const std::vector<int> cost = band("Cost");
+        for (std::size_t i = 0; i < cost.size(); ++i)
+            if (cost[i] < 0) row.Fail("Cost[" + std::to_string(i) + "]", "must not be negative");
         const std::vector<int> totalNum = band("TotalNum");
         const std::vector<int> legend = count("Module/Legend");
         const std::vector<int> rare = count("Module/Rare");

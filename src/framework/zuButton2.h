@@ -12,8 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/UIEvent.h"
 
 namespace zuSystem {

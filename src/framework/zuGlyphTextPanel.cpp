@@ -74,12 +74,12 @@ engine::Rect zuGlyphTextPanel::bounds() const {
 
 engine::Vector2 zuGlyphTextPanel::anchoredPosition() const {
     const engine::RectTransform* rect = m_rtf.get();
-    return rect ? rect->anchoredPosition : engine::Vector2{};
+    return rect ? rect->anchoredPosition() : engine::Vector2{};
 }
 
 void zuGlyphTextPanel::SetAnchoredPosition(engine::Vector2 position) {
     Renderer();
-    if (engine::RectTransform* rect = m_rtf.get()) rect->anchoredPosition = position;
+    if (engine::RectTransform* rect = m_rtf.get()) rect->SetAnchoredPosition(position);
 }
 
 void zuGlyphTextPanel::SetEnable(bool _enable) {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "framework/zuGlobalBehaviour.h"
 
 namespace zuSystem {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
 #include "framework/FontType.h"
 #include "framework/LanguageCode.h"
 #include "framework/zuTextDatabase.h"

@@ -16,11 +16,11 @@ void zuMenuBase::Awake() {
 
 engine::Vector2 zuMenuBase::Position() const {
     const auto* rect = GetComponent<engine::RectTransform>();
-    return rect ? rect->anchoredPosition : engine::Vector2{};
+    return rect ? rect->anchoredPosition() : engine::Vector2{};
 }
 
 void zuMenuBase::Place(engine::Vector2 _pos) {
-    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition = _pos;
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(_pos);
 }
 
 float zuMenuBase::Progress(float _duration) const {

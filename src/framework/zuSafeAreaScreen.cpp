@@ -35,7 +35,8 @@ void zuSafeAreaScreen::Awake() {
             m_worldMin = camera->ScreenToWorldPoint(m_screeMin);
             m_worldMax = camera->ScreenToWorldPoint(m_screeMax);
         } else {
-            engine::Log::Error("zuSafeAreaScreen: no main camera yet; the safe area is measured by a later panel");
+            engine::Log::Error(
+                "zuSafeAreaScreen: no main camera yet; the safe area is measured by a later panel");
         }
     }
     ApplySafeArea();
@@ -44,9 +45,10 @@ void zuSafeAreaScreen::Awake() {
 void zuSafeAreaScreen::ApplySafeArea() {
     engine::RectTransform* panel = m_panel.get();
     if (!panel) return;
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    panel->anchorMin = {m_screeMin.x / w, m_screeMin.y / h};
-    panel->anchorMax = {m_screeMax.x / w, m_screeMax.y / h};
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    panel->SetAnchorMin({m_screeMin.x / w, m_screeMin.y / h});
+    panel->SetAnchorMax({m_screeMax.x / w, m_screeMax.y / h});
 }
 
 engine::Vector3 zuSafeAreaScreen::ViewportToWorldPoint(engine::Vector3 _view, engine::Vector3& _result) {

@@ -13,7 +13,7 @@ void zuTab::Awake() {
 }
 
 void zuTab::Start() {
-    if (engine::RectTransform* rtf = m_rtfTabMain.get()) rtf->anchoredPosition = m_goalPos;
+    if (engine::RectTransform* rtf = m_rtfTabMain.get()) rtf->SetAnchoredPosition(m_goalPos);
     for (const auto& ref : m_tabParts)
         if (zuTabParts* page = ref.get()) page->OnHide();
 }
@@ -115,11 +115,11 @@ void zuTab::Update() {
     engine::RectTransform* rtf = m_rtfTabMain.get();
     if (p < 1) {
         m_workPos = {m_startPos.x, zuEaseUtility::Ease(m_startPos.y, m_goalPos.y, p, EaseType::easeOutQuart)};
-        if (rtf) rtf->anchoredPosition = m_workPos;
+        if (rtf) rtf->SetAnchoredPosition(m_workPos);
         return;
     }
     m_workPos = m_goalPos;
-    if (rtf) rtf->anchoredPosition = m_goalPos;
+    if (rtf) rtf->SetAnchoredPosition(m_goalPos);
     if (m_state == STATE::HIDING)
         OnHide();
     else

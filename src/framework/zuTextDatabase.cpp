@@ -62,6 +62,8 @@ void zuTextDatabase::Load(const std::string& _path) {
                                 ExpandLineFeeds(view.substr(tab2 + 1))});
     }
     if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
+    // Every label would show its raw key.
+    if (rows.empty()) throw zuDataLoadError("text table " + _path + ": holds no rows");
     m_dataList = std::move(rows);
 }
 

@@ -1,5 +1,8 @@
 #include "framework/zuTextDatabaseManager.h"
 
+#include <unordered_set>
+
+#include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuTextFormat.h"
@@ -9,9 +12,28 @@ namespace zuSystem {
 const bool zuTextDatabaseManager::s_resetRegistered =
     engine::RegisterStaticReset([] { initialized = false; });
 
+namespace {
+
+// Keys already reported missing, so each is logged once however often it is drawn.
+std::unordered_set<std::string>& ReportedMissing() {
+    static std::unordered_set<std::string> keys;
+    return keys;
+}
+const bool kMissingResetRegistered = engine::RegisterStaticReset([] { ReportedMissing().clear(); });
+
+}  // namespace
+
 std::string zuTextDatabaseManager::GetText(const std::string& _label, const std::vector<std::string>& _args) {
     const TextData* data = GetData(_label);
-    if (!data) return {};
+    if (!data) {
+        // Labels pass plain numbers and markup as keys too: only a text key is missing.
+        const zuTextDatabaseManager* manager = Instance();
+        if (manager && manager->m_languageTextData && _label.starts_with("TL_") &&
+            ReportedMissing().insert(_label).second)
+            engine::Log::Warning("text '", _label, "' is missing in ",
+                                 LanguageCodeName(manager->languageCode), "; the key is shown");
+        return {};
+    }
     if (_args.empty()) return data->text;
     return zuTextFormat::Format(data->text, _args);
 }

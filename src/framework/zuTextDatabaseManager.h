@@ -12,7 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
 #include "framework/LanguageCode.h"
 #include "framework/TextData.h"
 #include "framework/zuGlobalBehaviour.h"
@@ -37,7 +37,8 @@ public:
     void Awake() override { initialized = true; }
 
     // The label's text in the current language: "" for a label not in the table, the stored text
-    // when `_args` is empty, otherwise the stored text formatted with `_args`.
+    // when `_args` is empty, otherwise the stored text formatted with `_args`. A text key ("TL_")
+    // missing from a loaded language is logged once per key.
     static std::string GetText(const std::string& _label, const std::vector<std::string>& _args = {});
     // False for an empty key or one not in the table.
     static bool HasText(const std::string& _label);

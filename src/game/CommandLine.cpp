@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/device/AssetFolder.h"
+
 namespace zuGame {
 namespace {
 
@@ -116,6 +118,7 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
             (arg == "--data-dir" ? line.dataDir : line.assetsDir) = value;
         }
     }
+    if (line.assetsDir.empty()) line.assetsDir = engine::AssetFolder::Default();
     return line;
 }
 
@@ -129,7 +132,7 @@ const char* CommandLine::Usage() {
            "  --dt SECONDS  fixed step of every frame, 0.0001 to 1 (headless default 1/60)\n"
            "  --seed N      seed of the shared random generator (0 to 4294967295)\n"
            "  --data-dir    the persistent data folder (save file)\n"
-           "  --assets DIR  the folder of tables, texts and settings\n"
+           "  --assets DIR  the folder of every asset (default <program folder>/../share/halvora/assets)\n"
            "  --dump-state FILE  write every save record of the rule state as JSON at exit\n"
            "  --screenshot FILE  write the last frame as PNG at exit (headless too)\n"
            "  --script FILE      play timed taps, drags, back key, pause/resume and quit (see README)";

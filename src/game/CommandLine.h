@@ -31,7 +31,8 @@ public:
     std::string screenshot;
     // The input script played into the run; empty for none.
     std::string script;
-    std::string assetsDir = HALVORA_SOURCE_DIR "/assets";
+    // The folder of every asset the game reads; engine::AssetFolder::Default() unless given.
+    std::string assetsDir;
 
     // Reads the arguments after the program name. None, with `error` saying which argument is wrong
     // and why, when one is not understood. `--help` stops the reading: what follows it is ignored.

@@ -1,14 +1,17 @@
 #include "game/GameContent.h"
 
+#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
+#include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CrewScene.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
+#include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
@@ -44,6 +47,13 @@ void RegisterStageScene() {
 
 bool RegisterGameContent(const std::string& assetsDir) {
     if (!engine::Settings::Load(assetsDir)) return false;
+    engine::SkeletonCache::SetFolder(assetsDir + "/skeletons");
+    std::string error;
+    if (!engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", error) ||
+        !CheckSkeletons(GameSkeletonUses(), error)) {
+        engine::Log::Error("cannot start: ", error);
+        return false;
+    }
     try {
         RegisterGameDataAssets(assetsDir + "/tables");
         RegisterTextAssets(assetsDir + "/text");

@@ -7,17 +7,21 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/device/Settings.h"
+#include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/Font.h"
 #include "game/GameContent.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
+#include "stage/GameMain.h"
 
 namespace zuGame {
 
 bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error) {
     if (!RegisterGameContent(options.assetsDir)) {
-        error = "the game's content could not be loaded from '" + options.assetsDir + "'";
+        error = engine::Settings::valueRefused()
+                    ? "a setting was refused (see above)"
+                    : "the game's content could not be loaded from '" + options.assetsDir + "'";
         return false;
     }
     // Headless, frames are drawn only when one is to be saved: into an off-screen surface.
@@ -73,6 +77,10 @@ int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
     engine.Quit();
     if (loadFailed) {
         std::fprintf(stderr, "halvora: %s\n", loadError.c_str());
+        return 1;
+    }
+    if (GameMain::stageSceneFailed()) {
+        std::fprintf(stderr, "halvora: the stage scene could not be loaded\n");
         return 1;
     }
     if (!SaveDataManager::saveError().empty()) {

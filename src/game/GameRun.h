@@ -18,8 +18,8 @@ namespace zuGame {
 bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error);
 
 // Ends the run, `played` saying whether the frame loop ran to its end, and gives the exit status:
-// 1 after a failed save load, a last save that failed, a failed dump or screenshot, or a script that
-// could not be played.
+// 1 after a failed save load, a last save that failed, a stage scene that could not be loaded, a
+// failed dump or screenshot, or a script that could not be played.
 // Messages go to stderr.
 int EndGame(engine::Engine& engine, const CommandLine& options, bool played);
 

@@ -27,9 +27,10 @@ void RegisterLoadingScreenTemplate() {
         // Hidden until shown, in the lower right corner.
         engine::GameObject* icon = Child("Icon", root);
         auto* iconRect = icon->AddComponent<engine::RectTransform>();
-        iconRect->anchorMin = iconRect->anchorMax = iconRect->pivot = {1, 0};
-        iconRect->anchoredPosition = {-40, 40};
-        iconRect->sizeDelta = {96, 96};
+        iconRect->SetAnchors({1, 0});
+        iconRect->SetPivot({1, 0});
+        iconRect->SetAnchoredPosition({-40, 40});
+        iconRect->SetSizeDelta({96, 96});
         icon->AddComponent<engine::Image>()->color = {0.9f, 0.9f, 1, 1};
         icon->SetActive(false);
     });

@@ -18,9 +18,9 @@ inline engine::GameObject* Child(const std::string& name, engine::GameObject& pa
 // A rectangle stretched over the whole of its parent rectangle.
 inline engine::RectTransform* FullRect(engine::GameObject& go) {
     auto* rect = go.AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
     return rect;
 }
 

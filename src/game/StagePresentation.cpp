@@ -19,8 +19,8 @@ constexpr engine::Vector2 kScreen{750, 1334};
 
 engine::RectTransform* SizedRect(engine::GameObject& go, engine::Vector2 size, engine::Vector2 pos) {
     auto* rect = go.AddComponent<engine::RectTransform>();
-    rect->sizeDelta = size;
-    rect->anchoredPosition = pos;
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
     return rect;
 }
 

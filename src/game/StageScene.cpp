@@ -123,7 +123,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     auto* stageCanvas = stageData->AddComponent<engine::Canvas>();
     stageCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
     stageCanvas->sortingOrder = -100;
-    stageData->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::kReferenceSize;
+    stageData->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Canvas::kReferenceSize);
     stageMain->m_stageDataParent = stageData;
     BuildItemManager();
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/device/Settings.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
 #include "framework/zuLanguageTextData.h"
 #include "framework/zuTextDatabase.h"
 

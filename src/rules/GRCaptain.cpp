@@ -105,7 +105,7 @@ void GRCaptain::ResetStatics() {
 
 void GRCaptain::LoadData(const SDCaptain* _saveData) {
     if (!_saveData) {
-        engine::Log::Error("GRCaptain::LoadData: no captain record");
+        engine::Log::Error("the save holds no captain record");
         return;
     }
     // What is not saved starts afresh, so a second load gives what the first gave.
@@ -414,7 +414,7 @@ void GRCaptain::CaptainCommandLevellUp(CaptainCommandDef _type, int _addLevel) {
     CaptainCommandAccessor* data = GetCaptainCommandData(_type);
     const GDCaptainCommand::Data* row = CommandRow(_type);
     if (!data || !row) {
-        engine::Log::Error("GRCaptain::CaptainCommandLevellUp: no command ", static_cast<int>(_type));
+        engine::Log::Error("no captain command ", static_cast<int>(_type));
         return;
     }
     const double price = ComputeCaptainCommandLevelupMineralCost(_type, _addLevel);
@@ -493,7 +493,7 @@ void GRCaptain::ExecuteCaptainCommand(CaptainCommandDef _type) {
     }
     CaptainCommandAccessor* data = GetCaptainCommandData(_type);
     if (!data) {
-        engine::Log::Error("GRCaptain::ExecuteCaptainCommand: no command ", static_cast<int>(_type));
+        engine::Log::Error("no captain command ", static_cast<int>(_type));
         return;
     }
     GRPlaylog::useCaptainCommandNum(CountUp(GRPlaylog::useCaptainCommandNum()));

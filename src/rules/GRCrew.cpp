@@ -183,15 +183,14 @@ CrewNameDef GRCrew::BuildCrew() {
     if (m_unkownCrewList.empty()) return CrewNameDef::Unknown;
     const GDCrewJoinCost::Data* cost = JoinCostRow();
     if (cost == nullptr) {
-        engine::Log::Warning("GRCrew::BuildCrew: no join price for ", joinedCrewNum(),
-                             " joined members; nobody joins");
+        engine::Log::Warning("no crew join price for ", joinedCrewNum(), " joined members; nobody joins");
         return CrewNameDef::Unknown;
     }
     const CrewNameDef name = ChooseJoiningCrew();
     CrewDataAccessor* record = GetCrewData(name);
     const GDCrew::Data* row = RowOf(name);
     if (record == nullptr || row == nullptr) {
-        engine::Log::Error("GRCrew::BuildCrew: member ", static_cast<int>(name), " has no record or row");
+        engine::Log::Error("crew member ", static_cast<int>(name), " has no record or row");
         return CrewNameDef::Unknown;
     }
     StageServices::Get().Play(SoundDataID::BuildCrewSE);
@@ -262,7 +261,7 @@ double GRCrew::ComputeCrewLevelupMineralCost(CrewNameDef _name, int _level, int 
 void GRCrew::CrewLevelUp(CrewNameDef _name, int _num) {
     CrewDataAccessor* record = GetCrewData(_name);
     if (record == nullptr || record->gdData == nullptr) {
-        engine::Log::Error("GRCrew::CrewLevelUp: member ", static_cast<int>(_name), " has not joined");
+        engine::Log::Error("crew member ", static_cast<int>(_name), " has not joined");
         return;
     }
     const int n = LevelupNumFloor(record->level, _num);

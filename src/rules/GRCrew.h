@@ -11,7 +11,7 @@
 #include "data/CrewDataAccessor.h"
 #include "data/CrewNameDef.h"
 #include "data/GDCrew.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "rules/CrewSkillUnlockData.h"
 
 namespace zuGame {

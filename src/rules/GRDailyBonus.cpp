@@ -27,7 +27,7 @@ void GRDailyBonus::ResetStatics() {
 
 void GRDailyBonus::LoadData(const SDDailyBonus* _saveData) {
     if (!_saveData) {
-        engine::Log::Error("GRDailyBonus::LoadData: no daily-bonus save record");
+        engine::Log::Error("the save holds no daily-bonus record");
         return;
     }
     m_recieveLoginBonusTime = _saveData->recieveLoginBonusTime();

@@ -23,7 +23,7 @@ void GRExpands::ResetStatics() {
 
 void GRExpands::LoadData(const SDExpands* _saveData) {
     if (!_saveData) {
-        engine::Log::Error("GRExpands::LoadData: no spare-slot save record");
+        engine::Log::Error("the save holds no spare-slot record");
         return;
     }
     CopyFrom(_saveData->intExpands(), m_intExpands);

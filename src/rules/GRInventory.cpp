@@ -54,7 +54,7 @@ void GRInventory::ResetStatics() {
 
 void GRInventory::LoadData(const SDInventory* _saveData) {
     if (!_saveData) {
-        engine::Log::Error("GRInventory::LoadData: no inventory save record");
+        engine::Log::Error("the save holds no inventory record");
         return;
     }
     m_battery = _saveData->battery();

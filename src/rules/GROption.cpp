@@ -34,7 +34,7 @@ void GROption::ResetStatics() {
 
 void GROption::LoadData(const SDOption* _saveData) {
     if (!_saveData) {
-        engine::Log::Error("GROption::LoadData: no option save record");
+        engine::Log::Error("the save holds no option record");
         return;
     }
     m_enableBGM = _saveData->enableBGM();

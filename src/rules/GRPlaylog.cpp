@@ -101,7 +101,7 @@ int GRPlaylog::shopRank() {
 
 void GRPlaylog::LoadData(const SDPlaylog* _saveData) {
     if (!_saveData) {
-        engine::Log::Error("GRPlaylog::LoadData: no play-log save record");
+        engine::Log::Error("the save holds no play-log record");
         return;
     }
     m_playGameTime = _saveData->playGameTime();

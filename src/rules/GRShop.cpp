@@ -12,7 +12,7 @@ namespace zuGame {
 
 bool GRShop::IsRecievedVIPItem(int _rank) {
     if (_rank < 1 || _rank > GRPlaylog::kShopGiftNum) {
-        engine::Log::Warning("GRShop::IsRecievedVIPItem: no VIP rank ", _rank);
+        engine::Log::Warning("no VIP rank ", _rank);
         return false;
     }
     return GRPlaylog::recieveShopGifts()[static_cast<std::size_t>(_rank - 1)];

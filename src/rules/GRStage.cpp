@@ -40,9 +40,9 @@ bool IsWarped() {
 }
 
 // Stages below 1 never come from play; they read as stage 1 rather than index outside the tables.
-int ValidStage(int _stageNo, const char* _operation) {
+int ValidStage(int _stageNo) {
     if (_stageNo >= 1) return _stageNo;
-    engine::Log::Warning("GRStage::", _operation, ": stage ", _stageNo, " is below 1; stage 1 is used");
+    engine::Log::Warning("stage ", _stageNo, " is below 1; stage 1 is used");
     return 1;
 }
 
@@ -77,7 +77,7 @@ void FillPoints(std::array<engine::Vector3, 4>& _points, const engine::Ref<engin
                 const char* _side) {
     const std::optional<StageServices::Bounds> bounds = BoundsOf(_box);
     if (!bounds) {
-        engine::Log::Warning("GRStage::SetSpawnEnemy: no ", _side, " hit box was given");
+        engine::Log::Warning("the enemy has no ", _side, " hit box");
         _points.fill({});
         return;
     }
@@ -181,7 +181,7 @@ int GRStage::GetSectorNo(int _stageNo) {
 }
 
 const GRStage::StageNameData& GRStage::GetStageNameData(int _stageNo) {
-    const int stage = ValidStage(_stageNo, "GetStageNameData");
+    const int stage = ValidStage(_stageNo);
     const int row = (stage / 5 - (stage % 5 == 0 ? 1 : 0)) % kStageTypeNum;
     return s_stageNameDatas[static_cast<std::size_t>(row)];
 }
@@ -235,7 +235,7 @@ double GRStage::ComputeBossLife(int _stageNo) {
 }
 
 double GRStage::_ComputeEnemyLife(int _stageNo, bool _boss, LifeRoll _rand) {
-    const int s = ValidStage(_stageNo, "_ComputeEnemyLife");
+    const int s = ValidStage(_stageNo);
     const bool warped = IsWarped();
     double life = 0;
     if (s > 12 || warped) {

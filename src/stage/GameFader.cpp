@@ -11,7 +11,7 @@ namespace zuGame {
 void GameFader::Awake() {
     if (!m_instance) m_instance = this;
     m_image = GetComponent<engine::Image>();
-    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     gameObject()->SetActive(false);
 }
 

@@ -31,7 +31,7 @@ const std::string& RootName() {
 void GameMain::InstanciateGolobalReference() {
     auto rootTemplate = engine::Resources::Load<engine::ObjectTemplate>(RootName());
     if (!rootTemplate) {
-        engine::Log::Error("GameMain: no object template '", RootName(), "' for the global root");
+        engine::Log::Error("no object template '", RootName(), "' for the global root");
         return;
     }
     engine::GameObject* root =
@@ -61,34 +61,38 @@ engine::Sequence GameMain::MainSequence() {
     if (auto prefab = engine::Resources::Load<engine::ObjectTemplate>(loadinObject))
         m_go = engine::Instantiate(*prefab);
     else
-        engine::Log::Error("GameMain: no loading screen template '", loadinObject, "'");
+        engine::Log::Error("no loading screen template '", loadinObject, "'");
     if (m_go) m_loadingSeq = StartSequence(LoadingSequence(m_go, doneIntro));
     GRPlaylog::bootCount(CountUp(GRPlaylog::bootCount()));
 
     const auto loadOp =
         engine::SceneManager::LoadSceneAsync(m_stageScenePath, engine::LoadSceneMode::Additive);
-    if (!loadOp) {
-        engine::Log::Error("GameMain: the stage scene '", m_stageScenePath, "' cannot be loaded");
-        co_return;
-    }
-    while (!loadOp->isDone()) co_await engine::NextFrame{};
+    while (loadOp && !loadOp->isDone()) co_await engine::NextFrame{};
     co_await engine::NextFrame{};
 
-    if (engine::Scene* loadScene = engine::SceneManager::GetSceneByName(m_stageScenePath)) {
-        for (engine::GameObject* go : loadScene->rootObjects()) {
-            if (go && go->name() == RootName()) {
-                engine::Destroy(go);
-                break;
-            }
-        }
-        engine::SceneManager::SetActiveScene(loadScene);
-        // Dialogs asked for before now (the unreadable save's) can be shown in the stage scene.
-        MenuServices::Get().StageSceneActive();
+    engine::Scene* loadScene = engine::SceneManager::GetSceneByName(m_stageScenePath);
+    if (!loadScene) {
+        // Nothing could be played behind the loading screen: the run ends.
+        engine::Log::Error("the stage scene '", m_stageScenePath, "' cannot be loaded");
+        s_stageSceneFailed = true;
+        engine::Engine::Current().RequestQuit();
+        co_return;
     }
+    for (engine::GameObject* go : loadScene->rootObjects()) {
+        if (go && go->name() == RootName()) {
+            engine::Destroy(go);
+            break;
+        }
+    }
+    engine::SceneManager::SetActiveScene(loadScene);
+    // Dialogs asked for before now (the unreadable save's) can be shown in the stage scene.
+    MenuServices::Get().StageSceneActive();
     co_await engine::NextFrame{};
 
     engine::Time::SetTimeScale(1);
     m_loaded = true;
+    // An unreadable save leaves no game to start; its error dialog ends the run.
+    if (SaveDataManager::loadFailed()) co_return;
     const auto loadingRunning = [this] { return engine::Engine::Current().IsSequenceRunning(m_loadingSeq); };
     if (loadingRunning()) co_await engine::WaitUntil{[loadingRunning] { return !loadingRunning(); }};
     GameUtility::StartGame(doneIntro);

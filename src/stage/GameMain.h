@@ -30,6 +30,8 @@ public:
 
     // Whether a boot-scene GameMain was created in this process.
     static bool bootGameMain() { return s_bootGameMain; }
+    // Whether the stage scene could not be loaded (the run is then asked to end).
+    static bool stageSceneFailed() { return s_stageSceneFailed; }
     bool loaded() const { return m_loaded; }
     // The loading screen, from its creation to one frame after play starts; none otherwise.
     engine::GameObject* loadingScreen() const { return m_go.get(); }
@@ -48,7 +50,11 @@ private:
     std::uint64_t m_loadingSeq = 0;
 
     static inline bool s_bootGameMain = false;
-    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] { s_bootGameMain = false; });
+    static inline bool s_stageSceneFailed = false;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] {
+        s_bootGameMain = false;
+        s_stageSceneFailed = false;
+    });
 };
 
 }  // namespace zuGame

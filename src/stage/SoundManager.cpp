@@ -122,45 +122,45 @@ float SoundManager::_GetMasterVolume(SoundType _type) const {
     }
 }
 
-SoundManager* SoundManager::Require(const char* _operation) {
+SoundManager* SoundManager::Require() {
     SoundManager* manager = m_instance.get();
-    if (!manager) engine::Log::Error("SoundManager::", _operation, ": no sound manager in the loaded scenes");
+    if (!manager) engine::Log::Error("no sound manager in the loaded scenes");
     return manager;
 }
 
 // ---- static operations ----
 
 void SoundManager::Play(SoundDataID _id) {
-    if (SoundManager* m = Require("Play")) m->PlayHere(_id);
+    if (SoundManager* m = Require()) m->PlayHere(_id);
 }
 
 void SoundManager::Stop(SoundDataID _id) {
-    if (SoundManager* m = Require("Stop"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->Stop(false);
 }
 
 void SoundManager::ForceStop(SoundDataID _id) {
-    if (SoundManager* m = Require("ForceStop"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->Stop(true);
 }
 
 void SoundManager::Pause(SoundDataID _id) {
-    if (SoundManager* m = Require("Pause"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->Pause();
 }
 
 void SoundManager::ResumeBGM(SoundDataID _id) {
-    if (SoundManager* m = Require("ResumeBGM"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->Resume();
 }
 
 void SoundManager::SetVolume(SoundDataID _id, float _volume) {
-    if (SoundManager* m = Require("SetVolume"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->SetVolume(_volume);
 }
 
 void SoundManager::FadeVolume(SoundDataID _id, float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require("FadeVolume"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->FadeVolume(_volume, _fadeTime, _easeType);
 }
 
@@ -171,58 +171,54 @@ void SoundManager::CrossFadeVolume(SoundDataID _fadeInID, SoundDataID _fadeOutID
 }
 
 void SoundManager::SetPitch(SoundDataID _id, float _pitch) {
-    if (SoundManager* m = Require("SetPitch"))
+    if (SoundManager* m = Require())
         if (SoundPlayer* p = m->Player(_id)) p->SetPitch(_pitch);
 }
 
 void SoundManager::FadeMasterVolumeBGM(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require("FadeMasterVolumeBGM"))
-        m->FadeMaster(SoundType::BGM, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::BGM, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::FadeMasterVolumeSE(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require("FadeMasterVolumeSE"))
-        m->FadeMaster(SoundType::SE, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::SE, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::FadeMasterVolumeSESUB(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require("FadeMasterVolumeSESUB"))
-        m->FadeMaster(SoundType::SE_SUB, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::SE_SUB, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::FadeMasterVolumeENV(float _volume, float _fadeTime, zuSystem::EaseType _easeType) {
-    if (SoundManager* m = Require("FadeMasterVolumeENV"))
-        m->FadeMaster(SoundType::ENV, _volume, _fadeTime, _easeType);
+    if (SoundManager* m = Require()) m->FadeMaster(SoundType::ENV, _volume, _fadeTime, _easeType);
 }
 
 void SoundManager::SetEnableMasterVolumeBGM(bool _enable) {
-    if (SoundManager* m = Require("SetEnableMasterVolumeBGM")) m->m_enableMasterVolumeBGM = _enable;
+    if (SoundManager* m = Require()) m->m_enableMasterVolumeBGM = _enable;
 }
 
 void SoundManager::SetEnableMasterVolumeSE(bool _enable) {
-    if (SoundManager* m = Require("SetEnableMasterVolumeSE")) m->m_enableMasterVolumeSE = _enable;
+    if (SoundManager* m = Require()) m->m_enableMasterVolumeSE = _enable;
 }
 
 void SoundManager::SetEnableMasterVolumeENV(bool _enable) {
-    if (SoundManager* m = Require("SetEnableMasterVolumeENV")) m->m_enableMasterVolumeENV = _enable;
+    if (SoundManager* m = Require()) m->m_enableMasterVolumeENV = _enable;
 }
 
 void SoundManager::StartGame() {
-    if (SoundManager* m = Require("StartGame")) m->m_masterVolumes.fill(1);
+    if (SoundManager* m = Require()) m->m_masterVolumes.fill(1);
 }
 
 const SoundSet* SoundManager::GetSoundSet(SoundDataID _id) {
-    SoundManager* m = Require("GetSoundSet");
+    SoundManager* m = Require();
     return m ? m->_GetSoundSet(_id) : nullptr;
 }
 
 engine::AudioSource* SoundManager::GetAudioSource(SoundChannel _channel) {
-    SoundManager* m = Require("GetAudioSource");
+    SoundManager* m = Require();
     return m ? m->_GetAudioSource(_channel) : nullptr;
 }
 
 float SoundManager::GetMasterVolume(SoundType _type) {
-    SoundManager* m = Require("GetMasterVolume");
+    SoundManager* m = Require();
     return m ? m->_GetMasterVolume(_type) : 0.0f;
 }
 

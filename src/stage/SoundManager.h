@@ -81,7 +81,7 @@ public:
 
 private:
     // The scene's manager, or none (logged: the stage scene always holds one).
-    static SoundManager* Require(const char* _operation);
+    static SoundManager* Require();
     // The id's player, or none for an id outside the table.
     SoundPlayer* Player(SoundDataID _id);
     void PlayHere(SoundDataID _id);

@@ -47,7 +47,7 @@ engine::AudioSource* SoundPlayer::Play(const SoundManager& _manager) {
     m_fadeElaspeadTime = 0;
     engine::AudioSource* source = _manager._GetAudioSource(NextChannel(*set));
     if (!source) {
-        engine::Log::Error("SoundPlayer::Play: the sound bank has no audio source for a channel of sound ",
+        engine::Log::Error("the sound bank has no audio source for a channel of sound ",
                            static_cast<int>(m_id));
         Release();
         return nullptr;

@@ -102,15 +102,15 @@ void StageEffect::OnDestroy() {
     m_enableEndingColorChanger.clear();
 }
 
-StageEffect* StageEffect::Require(const char* _operation) {
+StageEffect* StageEffect::Require() {
     StageEffect* effect = m_instance.get();
     if (!effect) {
-        engine::Log::Error("StageEffect::", _operation, ": the scene has no stage effect");
+        engine::Log::Error("the scene has no stage effect");
         return nullptr;
     }
     // An inactive effect could start no sequence, and would leave what it changed as it was.
     if (!effect->isActiveAndEnabled()) {
-        engine::Log::Error("StageEffect::", _operation, ": the stage effect is inactive");
+        engine::Log::Error("the stage effect is inactive");
         return nullptr;
     }
     return effect;
@@ -137,7 +137,7 @@ void StageEffect::Shake_Lv2() {
 // ---- Boss-death slow motion ----
 
 void StageEffect::SlowTimeBossDead() {
-    StageEffect* effect = Require("SlowTimeBossDead");
+    StageEffect* effect = Require();
     if (!effect || GamePause::IsPause()) return;
     // A new boss death restarts the slow motion rather than running two against each other.
     if (effect->m_slowMotion != 0) effect->StopSequence(effect->m_slowMotion);
@@ -199,16 +199,15 @@ engine::GameObject* StageEffect::Captain() {
 // ---- Opening ----
 
 void StageEffect::RequestStageIntro() {
-    StageEffect* effect = Require("RequestStageIntro");
+    StageEffect* effect = Require();
     if (!effect) return;
     if (effect->m_intro != 0) {
-        engine::Log::Warning("StageEffect::RequestStageIntro: the opening already runs");
+        engine::Log::Warning("the stage opening already runs");
         return;
     }
     // Without its template no opening can play: the enemy stays and the save still asks next time.
     if (!engine::Resources::Load<engine::ObjectTemplate>(effect->m_introPrefab)) {
-        engine::Log::Error("StageEffect: no opening template \"", effect->m_introPrefab,
-                           "\"; opening skipped");
+        engine::Log::Error("no stage opening template \"", effect->m_introPrefab, "\"; opening skipped");
         return;
     }
     if (Enemy* enemy = GRStage::spawnEnemy().get()) enemy->gameObject()->SetActive(false);
@@ -232,9 +231,9 @@ engine::Sequence StageEffect::Opening() {
     engine::Vector2 artDefaultPos;
     engine::Vector3 artShift;
     if (engine::RectTransform* a = art.get()) {
-        artDefaultPos = a->anchoredPosition;
+        artDefaultPos = a->anchoredPosition();
         const engine::Vector3 before = WorldPositionOf(*a);
-        a->anchoredPosition.y -= a->rect().height;
+        a->SetAnchoredPosition({artDefaultPos.x, artDefaultPos.y - a->rect().height});
         artShift = WorldPositionOf(*a) - before;
     }
     SetAlpha(stageBackground.get(), 0);
@@ -286,8 +285,9 @@ engine::Sequence StageEffect::Opening() {
         const float bgHeight = i->rtfBg() ? i->rtfBg()->rect().height : 0;
         const float target = text->rect().height + 10 + bgHeight;
         engine::Ref<engine::RectTransform> textRef = text;
-        co_await Fade(24, EaseType::linear, text->anchoredPosition.y, target, [textRef](float y) {
-            if (engine::RectTransform* t = textRef.get()) t->anchoredPosition.y = y;
+        co_await Fade(24, EaseType::linear, text->anchoredPosition().y, target, [textRef](float y) {
+            if (engine::RectTransform* t = textRef.get())
+                t->SetAnchoredPosition({t->anchoredPosition().x, y});
         });
     }
     StartSequence(Rise(art, artDefaultPos, shipDefaultPos));
@@ -351,8 +351,8 @@ engine::Sequence StageEffect::Rise(engine::Ref<engine::RectTransform> _art, engi
     StageIntro* intro = m_stageIntro.get();
     engine::Ref<engine::RectTransform> bg = intro ? intro->rtfBg() : nullptr;
     const engine::Vector3 shipStart = ship ? ship->transform()->position() : engine::Vector3{};
-    const engine::Vector2 artStart = _art ? _art->anchoredPosition : engine::Vector2{};
-    const engine::Vector2 bgStart = bg ? bg->anchoredPosition : engine::Vector2{};
+    const engine::Vector2 artStart = _art ? _art->anchoredPosition() : engine::Vector2{};
+    const engine::Vector2 bgStart = bg ? bg->anchoredPosition() : engine::Vector2{};
     const float bgHeight = bg ? bg->rect().height : 0;
     const double begin = engine::Time::time();
     while (true) {
@@ -361,29 +361,29 @@ engine::Sequence StageEffect::Rise(engine::Ref<engine::RectTransform> _art, engi
             s->transform()->SetPosition(
                 {shipStart.x, shipStart.y + (_shipDefaultPos.y - shipStart.y) * t, shipStart.z});
         if (engine::RectTransform* a = _art.get())
-            a->anchoredPosition = {artStart.x, artStart.y + (_artDefaultPos.y - artStart.y) * t};
-        if (engine::RectTransform* b = bg.get()) b->anchoredPosition = {bgStart.x, bgStart.y + bgHeight * t};
+            a->SetAnchoredPosition({artStart.x, artStart.y + (_artDefaultPos.y - artStart.y) * t});
+        if (engine::RectTransform* b = bg.get())
+            b->SetAnchoredPosition({bgStart.x, bgStart.y + bgHeight * t});
         if (t >= 1) break;
         co_await engine::NextFrame{};
     }
-    if (engine::RectTransform* a = _art.get()) a->anchoredPosition = _artDefaultPos;
+    if (engine::RectTransform* a = _art.get()) a->SetAnchoredPosition(_artDefaultPos);
     if (engine::GameObject* s = ship.get()) s->transform()->SetPosition(_shipDefaultPos);
 }
 
 // ---- Ending ----
 
 void StageEffect::RequestStageEnding(EventCallBack _cb) {
-    StageEffect* effect = Require("RequestStageEnding");
+    StageEffect* effect = Require();
     // Without the ending the stage change still has to come, or the game would stop here.
     if (!effect || !engine::Resources::Load<engine::ObjectTemplate>(effect->m_endingPrefab)) {
         if (effect)
-            engine::Log::Error("StageEffect: no ending template \"", effect->m_endingPrefab,
-                               "\"; ending skipped");
+            engine::Log::Error("no stage ending template \"", effect->m_endingPrefab, "\"; ending skipped");
         if (_cb) _cb();
         return;
     }
     if (effect->m_ending != 0) {
-        engine::Log::Warning("StageEffect::RequestStageEnding: the ending already runs");
+        engine::Log::Warning("the stage ending already runs");
         return;
     }
     PauseSpawners();
@@ -449,8 +449,9 @@ engine::Sequence StageEffect::Ending(EventCallBack _cb) {
         // Whole parts taken separately.
         const float target = std::trunc(bgHeight) + std::trunc(text->rect().height) + 10;
         engine::Ref<engine::RectTransform> textRef = text;
-        co_await Fade(24, EaseType::linear, text->anchoredPosition.y, target, [textRef](float y) {
-            if (engine::RectTransform* t = textRef.get()) t->anchoredPosition.y = y;
+        co_await Fade(24, EaseType::linear, text->anchoredPosition().y, target, [textRef](float y) {
+            if (engine::RectTransform* t = textRef.get())
+                t->SetAnchoredPosition({t->anchoredPosition().x, y});
         });
     }
     co_await Waits::s_waitForSeconds_10;

@@ -67,7 +67,7 @@ protected:
 private:
     static void Shake(const char* _trigger);
     // The scene's stage effect; logs when there is none (the stage scene always holds one).
-    static StageEffect* Require(const char* _operation);
+    static StageEffect* Require();
 
     engine::Sequence SlowMotion();
     engine::Sequence Opening();

@@ -26,6 +26,7 @@
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
 #include "rules/SavedValue.h"
+#include "rules/save/SaveDataManager.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
@@ -78,6 +79,12 @@ float StageMain::ComputeEnemyScale() {
 }
 
 void StageMain::Awake() {
+    // After an unreadable save the rules hold no game: the stage stays still behind the error
+    // dialog (whose closing quits) instead of playing stage 0.
+    if (SaveDataManager::loadFailed()) {
+        SetEnabled(false);
+        return;
+    }
     const int n = static_cast<int>(enemyPrefabs.size());
     for (int i = 0; i < n; ++i) stageEnemPrefabIndexs.push_back(i);
     m_enemyCollisionScale = {m_minEnemyCollisionScale, m_minEnemyCollisionScale, m_minEnemyCollisionScale};

@@ -134,7 +134,7 @@ UFO* UFOManager::SpawnUFO(UFO::EventCallBack _touch) {
     UFO* ufo = go ? go->GetComponent<UFO>() : nullptr;
     if (!ufo) {
         // Without a UFO the spawner must not wait for one to leave.
-        engine::Log::Error("UFOManager: the template '", s_prefabNameUFO, "' makes no UFO");
+        engine::Log::Error("the template '", s_prefabNameUFO, "' makes no UFO");
         if (go) factory->Destroy(go);
         return nullptr;
     }
@@ -353,7 +353,7 @@ void UFOManager::OnExecuteTapFever(bool) {
 void UFOManager::ExecuteMorherShipCommand() {
     SoundManager::Play(SoundDataID::CaptainCommandEffect001SE);
     engine::SkeletonAnimation* ship = m_aniMotherShip.get();
-    ENGINE_FAIL_RETURN(!ship, , "UFOManager: no mothership animation for the strike");
+    ENGINE_FAIL_RETURN(!ship, , "no mother ship animation for the UFO's strike");
     ship->gameObject()->SetActive(true);
     ship->state().SetAnimation(kTrack, kFire, false);
     const Enemy* enemy = PresentEnemy();

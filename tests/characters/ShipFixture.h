@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "characters/CharacterManager.h"
 #include "characters/ship/Captain.h"
 #include "characters/weapons/BulletGun.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         PrepareSave([] { zuGame::GRPlaylog::doneIntro(true); });
-        zuGame::CommandLine options;
+        zuGame::CommandLine options = CheckoutOptions();
         options.headless = true;
         std::string error;
         ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;

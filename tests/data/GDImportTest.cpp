@@ -66,18 +66,16 @@ TEST_F(GDImportTest, CommonConstantWithoutRecordKeepsItsValue) {
 }
 
 TEST_F(GDImportTest, FieldConventions) {
-    // Enumeration names ignore case; a missing number reads as 0.
+    // Enumeration names ignore case.
     const auto crew = LoadChanged<GDCrew>("GDCrew", [](Json& j) {
         j[2]["Key"] = "CREW_003";
         j[2]["AttackType"] = "rAnGeD";
         j[2]["InitHighLevel"] = 2;
-        j[3]["Level"].erase("Max");
     });
     EXPECT_EQ(crew.GetData(2)->nameType, CrewNameDef::crew_003);
     EXPECT_EQ(crew.GetData(2)->name, "CREW_003");
     EXPECT_EQ(crew.GetData(2)->attackType, CrewAttackDef::Ranged);
     EXPECT_FALSE(crew.GetData(2)->initialLevelHigh) << "only the number 1 sets the flag";
-    EXPECT_EQ(crew.GetData(3)->maxLevel, 0);
 
     const auto join =
         LoadChanged<GDCrewJoinCost>("GDCrewJoinCost", [](Json& j) { j[4]["Mineral"] = "2.5K"; });
@@ -129,23 +127,18 @@ TEST_F(GDImportTest, FriendshipsFillShortArraysAndKeepMembersWithoutFriends) {
 
 TEST_F(GDImportTest, ShopRowsAndContainerBands) {
     const auto shop = LoadChanged<GDShop>("GDShop", [](Json& j) {
-        j[6].erase("Type");
         j[7]["Type"] = "";
         j[0]["Cost"]["Battery"] = 150;
     });
-    EXPECT_EQ(shop.GetData(6)->type, ShopItemTypeDef::Unknown);
     EXPECT_EQ(shop.GetData(7)->type, ShopItemTypeDef::Unknown);
     EXPECT_EQ(shop.GetData(0)->batteryCost, 150.0f);
     EXPECT_EQ(shop.GetData(0)->strBatteryCost, "150");
 
-    const auto containers = LoadChanged<GDShopContainer>("GDShopContainer", [](Json& j) {
-        j[0]["Perk"][1] = -1;
-        j[0]["Cost"][1] = -1;
-    });
+    const auto containers =
+        LoadChanged<GDShopContainer>("GDShopContainer", [](Json& j) { j[0]["Perk"][1] = -1; });
     const auto& band = containers.GetData(ShopItemTypeDef::SI_Bronze)->containerData[1];
-    EXPECT_EQ(band.perkNum, 0);
+    EXPECT_EQ(band.perkNum, 0) << "the six counts take -1 as 0; a negative cost is refused";
     EXPECT_EQ(band.strPerkNum, "0");
-    EXPECT_EQ(band.cost, -1) << "only the six counts take -1 as 0";
     EXPECT_TRUE(containers.GetData(ShopItemTypeDef::SI_SkillPoint)->containerData.empty());
 }
 
@@ -214,6 +207,7 @@ std::pair<std::string, bool> LoadOverAny(const std::string& table, const std::st
     if (table == "GDCrewFriend") return LoadOver<GDCrewFriend>(table, path);
     if (table == "GDCaptainModule") return LoadOver<GDCaptainModule>(table, path);
     if (table == "GDAchievement") return LoadOver<GDAchievement>(table, path);
+    if (table == "GDHyperCoreCost") return LoadOver<GDHyperCoreCost>(table, path);
     ADD_FAILURE() << "no loader for " << table;
     return {};
 }
@@ -243,6 +237,24 @@ const auto swapRows = [](int a, int b) { return [a, b](Json& j) { std::swap(j[a]
 INSTANTIATE_TEST_SUITE_P(
     Files, GDBrokenFileTest,
     ::testing::Values(
+        BrokenCase{"a missing number", "GDCrew", [](Json& j) { j[3]["Level"].erase("Max"); }, nullptr, 3,
+                   "\"Level/Max\": missing"},
+        BrokenCase{"a missing text", "GDShop", [](Json& j) { j[6].erase("Type"); }, nullptr, 6,
+                   "\"Type\": missing"},
+        BrokenCase{"a missing amount", "GDCrewJoinCost", [](Json& j) { j[2].erase("Mineral"); }, nullptr, 2,
+                   "\"Mineral\": missing"},
+        BrokenCase{"a negative cost", "GDPerk", [](Json& j) { j[1]["Cost"] = -5; }, nullptr, 1,
+                   "\"Cost\": must not be negative"},
+        BrokenCase{"a negative reward", "GDDailyBonus", [](Json& j) { j[4]["Value"] = -1; }, nullptr, 4,
+                   "\"Value\": must not be negative"},
+        BrokenCase{"a negative big amount", "GDCrew", [](Json& j) { j[2]["Coin"] = "-3K"; }, nullptr, 2,
+                   "\"Coin\": must not be negative"},
+        BrokenCase{"a negative amount in an array", "GDCaptainCommand",
+                   [](Json& j) { j[1]["Level"]["Sp"][2] = -1; }, nullptr, 1, "Level/Sp[2]"},
+        BrokenCase{"a negative container cost", "GDShopContainer", [](Json& j) { j[0]["Cost"][1] = -1; },
+                   nullptr, 0, "Cost[1]"},
+        BrokenCase{"a negative circuit count", "GDHyperCoreCost",
+                   [](Json& j) { j[0]["BuildCircuitNum"] = -2; }, nullptr, 0, "\"BuildCircuitNum\""},
         BrokenCase{"bad enumeration name", "GDCrew", [](Json& j) { j[3]["AttackType"] = "Mele"; }, nullptr, 3,
                    "\"AttackType\""},
         BrokenCase{"bad big amount", "GDCrew", [](Json& j) { j[5]["Coin"] = "12Q"; }, nullptr, 5, "\"Coin\""},

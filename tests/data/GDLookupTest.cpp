@@ -169,14 +169,15 @@ class GDBandTest : public gdtest::TableFiles {};
 
 TEST_F(GDBandTest, GrowScaleIsTheBandAtOrBelowTheLevel) {
     GDCaptainGrow grow;
-    grow.Load(WriteText("GDCaptainGrow",
-                        R"([{"Level":1,"Total":2},{"Level":10,"Total":3},{"Level":50,"Total":5}])"));
+    grow.Load(WriteText(
+        "GDCaptainGrow",
+        R"([{"Level":1,"Amount":2,"Total":2},{"Level":10,"Amount":1,"Total":3},{"Level":50,"Amount":2,"Total":5}])"));
     const std::pair<int, double> cases[] = {{0, 2}, {1, 2}, {9, 2}, {10, 3}, {49, 3}, {50, 5}, {1000, 5}};
     for (auto [level, scale] : cases) EXPECT_EQ(grow.GetGrowScale(level), scale) << level;
     // Each band count searched in turn.
     GDCrewGrow many;
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (int b = 0; b < 37; ++b) rows.push_back({{"Level", 1 + 3 * b}, {"Total", b + 1}});
+    for (int b = 0; b < 37; ++b) rows.push_back({{"Level", 1 + 3 * b}, {"Amount", 1}, {"Total", b + 1}});
     many.Load(Write("GDCrewGrow", rows));
     for (int level = 0; level < 120; ++level) {
         const int band = std::min(36, std::max(0, (level - 1) / 3));
@@ -186,7 +187,8 @@ TEST_F(GDBandTest, GrowScaleIsTheBandAtOrBelowTheLevel) {
 
 TEST_F(GDBandTest, MemoryScaleIsOneBelowTheFirstBand) {
     GDCaptainMemory memory;
-    memory.Load(WriteText("GDCaptainMemory", R"([{"Level":1,"Total":4},{"Level":10,"Total":7}])"));
+    memory.Load(WriteText("GDCaptainMemory",
+                          R"([{"Level":1,"Amount":4,"Total":4},{"Level":10,"Amount":3,"Total":7}])"));
     EXPECT_EQ(memory.GetGrowScale(0), 1);
     EXPECT_EQ(memory.GetGrowScale(5), 4);
     EXPECT_EQ(memory.GetGrowScale(10), 7);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -103,7 +103,7 @@ TEST_F(RichTextLabelTest, EstimatedBoundsWithoutFont) {
         EXPECT_FLOAT_EQ(bounds.height, c.height) << c.text;
         EXPECT_FLOAT_EQ(bounds.x, -c.width / 2) << c.text;
         EXPECT_FLOAT_EQ(bounds.y, -c.height / 2) << c.text;
-        EXPECT_TRUE(label->Render().rgba.empty()) << "nothing is drawn without a font";
+        EXPECT_TRUE(label->image().rgba.empty()) << "nothing is drawn without a font";
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(RichTextLabelTest, LoadedFontMeasuresAndDraws) {
     label->SetFontSize(40);
     EXPECT_GT(label->textSize().x, small.x * 1.8f);
 
-    const auto image = label->Render();
+    const auto& image = label->image();
     EXPECT_EQ(image.width, static_cast<int>(std::ceil(label->textSize().x)));
     EXPECT_EQ(image.height, static_cast<int>(std::ceil(label->textSize().y)));
     int inked = 0;

@@ -6,7 +6,7 @@
 
 #include "WidgetFixture.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "framework/zuGrade.h"
 #include "framework/zuIconDatabase.h"
 #include "framework/zuIntBarItem.h"

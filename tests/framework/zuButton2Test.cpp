@@ -5,7 +5,7 @@
 
 #include "WidgetFixture.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "framework/zuIntButton.h"
 
 namespace {
@@ -202,7 +202,7 @@ TEST_F(zuButton2Test, StateSpritesShowInTheirStateOrWhenForced) {
     // Fitting resizes to the sprite's pixels.
     button->m_imageFit = true;
     button->On();
-    EXPECT_EQ(button->GetComponent<engine::RectTransform>()->sizeDelta, (Vector2{40, 30}));
+    EXPECT_EQ(button->GetComponent<engine::RectTransform>()->sizeDelta(), (Vector2{40, 30}));
 }
 
 TEST_F(zuButton2Test, AnActionReplacesLayoutListenersAndIsSkippedWhileDisabled) {

@@ -154,12 +154,12 @@ TEST_F(SafeAreaTest, NotchedScreenAnchorsAndSecondInstanceReusesTheMeasure) {
     engine->SetScreenSize(1125, 2436);
     MakeCamera();
     engine::RectTransform* panel = MakePanel();
-    EXPECT_NEAR(panel->anchorMin.y, 0.041872f, 1e-5);
-    EXPECT_NEAR(panel->anchorMax.y, 0.945813f, 1e-5);
-    EXPECT_FLOAT_EQ(panel->anchorMax.x, 1);
+    EXPECT_NEAR(panel->anchorMin().y, 0.041872f, 1e-5);
+    EXPECT_NEAR(panel->anchorMax().y, 0.945813f, 1e-5);
+    EXPECT_FLOAT_EQ(panel->anchorMax().x, 1);
     engine->SetScreenSize(1080, 1920);
     engine::RectTransform* second = MakePanel();
-    EXPECT_NEAR(second->anchorMin.y, 102.0f / 1920, 1e-5) << "measured once per process";
+    EXPECT_NEAR(second->anchorMin().y, 102.0f / 1920, 1e-5) << "measured once per process";
     engine::Vector3 result{0, 0, 7};
     zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.5f, 0.5f, 0}, result);
     EXPECT_FLOAT_EQ(result.z, 7);
@@ -169,8 +169,8 @@ TEST_F(SafeAreaTest, PlainScreenIsWhollySafeAndAspectScales) {
     engine->SetScreenSize(1080, 1920);
     MakeCamera();
     engine::RectTransform* panel = MakePanel();
-    EXPECT_EQ(panel->anchorMin, (engine::Vector2{0, 0}));
-    EXPECT_EQ(panel->anchorMax, (engine::Vector2{1, 1}));
+    EXPECT_EQ(panel->anchorMin(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(panel->anchorMax(), (engine::Vector2{1, 1}));
     engine::Vector3 centre;
     zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.5f, 0.5f, 0}, centre);
     EXPECT_NEAR(centre.x, 0, 1e-4);

@@ -21,12 +21,12 @@ protected:
         GameObject* go = GameObject::Create("Panel");
         go->SetActive(false);
         rect = go->AddComponent<engine::RectTransform>();
-        rect->anchoredPosition = {40, 300};
+        rect->SetAnchoredPosition({40, 300});
         panel = go->AddComponent<zuMenuBase>();
         go->SetActive(true);
         Step(1, kDt);
     }
-    Vector2 pos() const { return rect->anchoredPosition; }
+    Vector2 pos() const { return rect->anchoredPosition(); }
 
     static constexpr float kDt = 0.1f;
     engine::RectTransform* rect = nullptr;
@@ -39,7 +39,7 @@ TEST_F(zuMenuBaseTest, OpenAndClosedPositionsComeFromCreation) {
 }
 
 TEST_F(zuMenuBaseTest, QuickOpenLandsInTheSameFrame) {
-    rect->anchoredPosition = {40, 0};
+    rect->SetAnchoredPosition({40, 0});
     panel->OnOpen(true);
     EXPECT_EQ(pos(), (Vector2{40, 300}));
     EXPECT_FALSE(panel->IsBusy());
@@ -81,11 +81,11 @@ TEST_F(zuMenuBaseTest, ASlideStartedHalfWayGoesOnFromTheElapsedTime) {
 }
 
 TEST_F(zuMenuBaseTest, CalcProgressIsBounded) {
-    rect->anchoredPosition = {40, 150};
+    rect->SetAnchoredPosition({40, 150});
     panel->CalcProgress(true);
     EXPECT_GT(panel->elaspedTime(), 0);
     EXPECT_LT(panel->elaspedTime(), panel->inTime);
-    rect->anchoredPosition = {40, 900};
+    rect->SetAnchoredPosition({40, 900});
     panel->CalcProgress(true);
     EXPECT_EQ(panel->elaspedTime(), panel->inTime) << "beyond the end: stops at the curve's end";
     engine::Time::SetTimeScale(0);

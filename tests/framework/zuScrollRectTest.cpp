@@ -32,16 +32,17 @@ protected:
         GameObject* contentGo = GameObject::Create("content");
         contentGo->transform()->SetParent(viewGo->transform(), false);
         content = contentGo->AddComponent<engine::RectTransform>();
-        content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
-        content->sizeDelta = {400, 100 * kRows};
+        content->SetAnchors({0.5f, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({400, 100 * kRows});
         view->content = content;
         for (int i = 0; i < kRows; ++i) {
             GameObject* rowGo = GameObject::Create("row");
             rowGo->transform()->SetParent(contentGo->transform(), false);
             auto* rt = rowGo->AddComponent<engine::RectTransform>();
-            rt->anchorMin = rt->anchorMax = {0, 0};
-            rt->anchoredPosition = {200, 100.0f * kRows - 50 - 100.0f * i};
-            rt->sizeDelta = {400, 100};
+            rt->SetAnchors({0, 0});
+            rt->SetAnchoredPosition({200, 100.0f * kRows - 50 - 100.0f * i});
+            rt->SetSizeDelta({400, 100});
             auto* row = rowGo->AddComponent<zuSystem::zuIntBarItem>();
             row->SetKey(i);
             GameObject* buttonGo = Element("button", rowGo, {100, 50}, {180, 80});
@@ -88,7 +89,7 @@ TEST_F(zuScrollRectTest, ADragScrollsTheContentAndForwardsTheTapToTheRowItStarte
     view->inertia = false;
     Drag(ButtonCentre(1), ButtonCentre(1) + Vector2{0, 60});
     // The content follows the finger from where the drag began, one threshold past the press.
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 50);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 50);
     Run(0.3f);
     EXPECT_EQ(Clicks(), (std::vector<int>{0, 1, 0, 0, 0}));
 }
@@ -119,7 +120,7 @@ TEST_F(zuScrollRectTest, OnlyAPressedButtonUnderTheFingerAtTheEndClicksWithinIts
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (zuButton2* b : buttons) b->m_ignoreClickLength = c.limit;
-        content->anchoredPosition = {};
+        content->SetAnchoredPosition({});
         clicks.assign(kRows, 0);
         view->inertia = false;
         Drag(c.from, c.to);
@@ -127,7 +128,7 @@ TEST_F(zuScrollRectTest, OnlyAPressedButtonUnderTheFingerAtTheEndClicksWithinIts
         EXPECT_EQ(Clicks(), c.clicks);
         // Whatever the gesture did, the next tap on a row clicks that row only.
         clicks.assign(kRows, 0);
-        input().Tap({275, ButtonCentre(1).y + content->anchoredPosition.y});
+        input().Tap({275, ButtonCentre(1).y + content->anchoredPosition().y});
         Run(0.3f);
         EXPECT_EQ(Clicks(), (std::vector<int>{0, 1, 0, 0, 0}));
     }

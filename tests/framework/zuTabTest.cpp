@@ -67,7 +67,7 @@ protected:
         Step(1, 0);
         Calls().clear();
     }
-    float y() const { return panel->anchoredPosition.y; }
+    float y() const { return panel->anchoredPosition().y; }
     // Draws, takes taps, scrolls.
     std::vector<bool> Looks(int i) const {
         return {pages[i]->canvasMain()->enabled(), pages[i]->raycasterMain()->enabled(),
@@ -86,7 +86,7 @@ TEST_F(zuTabTest, NumbersPagesAndStartsHiddenAtZeroWithEveryPageOff) {
     }
     EXPECT_EQ(tab->state(), State::HIDE);
     EXPECT_EQ(tab->selectedID(), -1);
-    EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{0, 0}));
+    EXPECT_EQ(panel->anchoredPosition(), (engine::Vector2{0, 0}));
 }
 
 // The slide runs on unscaled time along easeOutQuart on y only, and the page is drawn but untappable
@@ -98,7 +98,7 @@ TEST_F(zuTabTest, SlidesInOnUnscaledTimeAndShowsThePageWhenTheSlideEnds) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"1:OnShowing"}));
     EXPECT_EQ(Looks(1), (std::vector<bool>{true, false, false}));
     Step(1, 0.1f);
-    EXPECT_FLOAT_EQ(panel->anchoredPosition.x, 5);  // x stays at the start's
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().x, 5);  // x stays at the start's
     EXPECT_FLOAT_EQ(y(),
                     zuSystem::zuEaseUtility::Ease(-600.0f, 400.0f, 0.2f, zuSystem::EaseType::easeOutQuart));
     Step(3, 0.1f);
@@ -106,7 +106,7 @@ TEST_F(zuTabTest, SlidesInOnUnscaledTimeAndShowsThePageWhenTheSlideEnds) {
     EXPECT_TRUE(tab->IsTabMoving(1));
     Step(1, 0.1f);
     EXPECT_TRUE(tab->IsTabShowed(1));
-    EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{5, 400}));
+    EXPECT_EQ(panel->anchoredPosition(), (engine::Vector2{5, 400}));
     EXPECT_EQ(Looks(1), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"1:OnShowing", "1:OnShowing", "1:OnShow"}));
 }
@@ -133,7 +133,7 @@ TEST_F(zuTabTest, OtherPageWhileShownSwitchesAtOnceAndTheShownPageHidesThePanel)
     EXPECT_EQ(tab->state(), State::HIDE);
     EXPECT_EQ(tab->selectedID(), -1);
     EXPECT_EQ(tab->prevSelectedID(), 2);
-    EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{5, -600}));
+    EXPECT_EQ(panel->anchoredPosition(), (engine::Vector2{5, -600}));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"2:OnHiding", "2:OnHiding", "2:OnHide"}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(zuTabTest, ImmediateHidingEndsNextFrameAndDoesNothingWhenHidden) {
     EXPECT_TRUE(tab->IsTabHiding());
     Step(1);
     EXPECT_EQ(tab->state(), State::HIDE);
-    EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{5, -600}));
+    EXPECT_EQ(panel->anchoredPosition(), (engine::Vector2{5, -600}));
 }
 
 // Slide times of 0 finish at the next frame, never dividing by zero.
@@ -187,7 +187,7 @@ TEST_F(zuTabTest, SlideTimeOfZeroEndsAtTheNextFrame) {
     tab->OnSelect(pages[0]);
     Step(1);
     EXPECT_TRUE(tab->IsTabShowed(0));
-    EXPECT_EQ(panel->anchoredPosition, (engine::Vector2{5, 400}));
+    EXPECT_EQ(panel->anchoredPosition(), (engine::Vector2{5, 400}));
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ TEST_F(zuTextDatabaseTest, BrokenFileNamesFileAndLineAndKeepsTheRows) {
         EXPECT_NE(std::string(e.what()).find(bad + ": line 2"), std::string::npos) << e.what();
     }
     EXPECT_THROW(db.Load(scratch.File("missing.tsv")), zuDataLoadError);
+    // Without rows every label would show its raw key.
+    for (const char* empty : {"", "\n\n", "a line without tabs\n"}) {
+        const std::string path = Write("empty.tsv", empty);
+        try {
+            db.Load(path);
+            ADD_FAILURE() << "a table without rows must not load: '" << empty << "'";
+        } catch (const zuDataLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(path + ": holds no rows"), std::string::npos) << e.what();
+        }
+    }
     ASSERT_EQ(db.dataList().size(), 1u);
     EXPECT_EQ(db.dataList()[0].text, "kept");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/AssetFolder.h"
 #include "game/CommandLine.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(CommandLineTest, NoArgumentsKeepTheDefaults) {
     EXPECT_TRUE(line->dataDir.empty());
     EXPECT_TRUE(line->screenshot.empty());
     EXPECT_TRUE(line->script.empty());
-    EXPECT_EQ(line->assetsDir, HALVORA_SOURCE_DIR "/assets");
+    EXPECT_EQ(line->assetsDir, engine::AssetFolder::Default()) << "beside the program, not the checkout";
 }
 
 TEST(CommandLineTest, TheEdgesOfEachRangeAreTaken) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "GameFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
@@ -115,7 +116,7 @@ protected:
         return {s.x, s.y};
     }
 
-    zuGame::CommandLine options;
+    zuGame::CommandLine options = CheckoutOptions();
     CrewHits hits;
 };
 

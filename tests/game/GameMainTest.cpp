@@ -19,8 +19,10 @@
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
 #include "rules/GameUtility.h"
 #include "rules/services/MenuServices.h"
+#include "stage/Enemy.h"
 #include "stage/GameMain.h"
 
 namespace {
@@ -218,6 +220,22 @@ TEST_F(GameMainTest, AStageSceneWithTwoRootCopiesLosesOnlyTheFirst) {
     EXPECT_EQ(loaded->rootObjects()[0]->tag(), "second");
 }
 
+// A stage scene that cannot be loaded ends the run instead of leaving it behind the loading screen.
+TEST_F(GameMainTest, AStageSceneThatCannotBeLoadedEndsTheRun) {
+    engine::SceneManager::RegisterScene("BootWithoutStage", [](engine::Scene&) {
+        auto* main = engine::GameObject::Create("GameMain")->AddComponent<GameMain>();
+        main->m_stageScenePath = "NoSuchStage";
+        main->loadinObject = zuGame::kLoadingScreenName;
+    });
+    LogCapture log;
+    ASSERT_TRUE(engine::SceneManager::LoadScene("BootWithoutStage"));
+    for (int i = 0; i < 120 && !engine->quitRequested(); ++i) Step();
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_TRUE(GameMain::stageSceneFailed());
+    ASSERT_FALSE(log.messages(engine::LogLevel::Error).empty());
+    EXPECT_NE(log.messages(engine::LogLevel::Error).back().find("NoSuchStage"), std::string::npos);
+}
+
 // The boot object stays for the whole run and turns the back key into a quit when no menu is open.
 TEST_F(GameMainTest, TheBackKeyWithNoMenuOpenQuits) {
     Boot();
@@ -244,6 +262,11 @@ TEST_F(GameMainTest, AnUnreadableSaveShowsTheErrorOnceTheStageSceneIsActiveQuits
     EXPECT_EQ(menus->systemErrors, 1);
     EXPECT_EQ(menus->sceneAtError, zuGame::kStageSceneName);
     EXPECT_TRUE(engine->quitRequested());
+    // The stage does not play the empty rule state behind the dialog.
+    for (engine::LogLevel level : {engine::LogLevel::Warning, engine::LogLevel::Error})
+        for (const std::string& message : log.messages(level))
+            EXPECT_EQ(message.find("stage 0"), std::string::npos) << message;
+    EXPECT_FALSE(zuGame::GRStage::spawnEnemy()) << "no enemy was spawned";
     Step(60);
     engine->SetApplicationPaused(true);
     engine->Quit();

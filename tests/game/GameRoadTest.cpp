@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "CheckoutOptions.h"
 #include "GameFixture.h"
 #include "LogCapture.h"
 #include "characters/CharacterManager.h"
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(enemy.OnDamage(std::ceil(enemy.life()), zuGame::AttackCharacterType::crew));
     }
 
-    zuGame::CommandLine options;
+    zuGame::CommandLine options = CheckoutOptions();
 };
 
 TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "CheckoutOptions.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/PointerInput.h"
@@ -85,7 +86,7 @@ protected:
         auto script = zuGame::InputScript::Parse(text, "play.txt", error);
         if (!script) return false;
         zuGame::ScriptPlayer player(*engine, std::move(*script));
-        zuGame::CommandLine options;
+        zuGame::CommandLine options = CheckoutOptions();
         options.frames = frames;
         return zuGame::FrameLoop(*engine, options, nullptr, &player).Run(error);
     }

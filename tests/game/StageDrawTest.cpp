@@ -112,9 +112,10 @@ TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
     engine::GameObject* panel = engine::GameObject::Create("Panel");
     panel->transform()->SetParent(menu->transform(), false);
     auto* rect = panel->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-    rect->anchoredPosition = {100, 200};
-    rect->sizeDelta = {200, 100};
+    rect->SetAnchors({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({100, 200});
+    rect->SetSizeDelta({200, 100});
     panel->AddComponent<engine::Image>();
     const engine::Rect panelRect{100, 200, 200, 100};
     const engine::Rect battle{300, 640, 150, 160};  // the enemy and the marker at the centre

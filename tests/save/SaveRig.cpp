@@ -11,7 +11,8 @@ SaveRig::SaveRig(const std::string& dataFolder) {
     engine::ResetStaticState();
     engine::Resources::Clear();
     m_engine = std::make_unique<engine::Engine>();
-    zuGame::RegisterGameDataAssets(engine::Settings::DefaultDirectory() + "/tables");
+    engine::Settings::Load(HALVORA_SOURCE_DIR "/assets");
+    zuGame::RegisterGameDataAssets(HALVORA_SOURCE_DIR "/assets/tables");
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         zuGame::AddGamedataManager(root);
         root.AddComponent<zuGame::SaveDataManager>();

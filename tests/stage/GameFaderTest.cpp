@@ -18,7 +18,7 @@ protected:
         EngineFixture::SetUp();
         fader = engine::GameObject::Create("Fader");
         auto* rect = fader->AddComponent<engine::RectTransform>();
-        rect->anchoredPosition = {20, 30};
+        rect->SetAnchoredPosition({20, 30});
         image = fader->AddComponent<engine::Image>();
         fader->AddComponent<GameFader>();
     }
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(GameFaderTest, StartsHiddenAndCentred) {
     EXPECT_FALSE(fader->activeSelf());
-    EXPECT_EQ(fader->GetComponent<engine::RectTransform>()->anchoredPosition, (engine::Vector2{0, 0}));
+    EXPECT_EQ(fader->GetComponent<engine::RectTransform>()->anchoredPosition(), (engine::Vector2{0, 0}));
 }
 
 TEST_F(GameFaderTest, WhiteFlashFadesOutAndHides) {

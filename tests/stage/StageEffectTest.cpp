@@ -47,7 +47,7 @@ GameObject* Child(const std::string& name, GameObject* parent) {
 
 engine::RectTransform* Rect(GameObject* go, Vector2 size) {
     auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = size;
+    rect->SetSizeDelta(size);
     return rect;
 }
 
@@ -82,7 +82,7 @@ void RegisterEndingTemplate() {
         ending->m_bg = bg->AddComponent<engine::Image>();
         GameObject* text = Child("credits", &root);
         ending->m_rtfText = Rect(text, {600, 2000.7f});
-        text->GetComponent<engine::RectTransform>()->anchoredPosition = {0, -1500};
+        text->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -1500});
     });
 }
 
@@ -109,7 +109,7 @@ protected:
         Rect(stageParent, {750, 1334});
         GameObject* art = Child("stage_001", stageParent);
         artRect = Rect(art, {750, 1334});
-        artRect->anchoredPosition = {0, 20};
+        artRect->SetAnchoredPosition({0, 20});
         stageBg = Child("bg_main", art)->AddComponent<engine::Image>();
         Rect(stageBg->gameObject(), {750, 1334});
 
@@ -259,7 +259,7 @@ TEST_F(StageEffectTest, OpeningHidesThePlayThenBringsItBackAndCountsAsSeenOnlyAt
     ASSERT_TRUE(effect->isIntro());
     EXPECT_FALSE(enemy->gameObject()->activeSelf());
     EXPECT_FALSE(tabCanvas->enabled());
-    EXPECT_FLOAT_EQ(artRect->anchoredPosition.y, 20 - artHeight);
+    EXPECT_FLOAT_EQ(artRect->anchoredPosition().y, 20 - artHeight);
     EXPECT_FLOAT_EQ(stageBg->color.a, 0);
     // The ship moves down with the art: its height in world units at 100 pixels a unit.
     EXPECT_NEAR(captain->transform()->position().y, -3 - artHeight / 100, 1e-3);
@@ -289,7 +289,7 @@ TEST_F(StageEffectTest, OpeningHidesThePlayThenBringsItBackAndCountsAsSeenOnlyAt
     EXPECT_FALSE(zuGame::GRPlaylog::doneIntro());
     EXPECT_EQ(characters.log.Count("PlayOpeningAnimation()"), 1);
     EXPECT_NEAR(captain->transform()->position().y, -3, 1e-4);
-    EXPECT_FLOAT_EQ(artRect->anchoredPosition.y, 20);
+    EXPECT_FLOAT_EQ(artRect->anchoredPosition().y, 20);
     EXPECT_EQ(characters.log.Count("SetPauseAttack(0)"), 0);
 
     StepSeconds(2.5f);
@@ -314,7 +314,7 @@ TEST_F(StageEffectTest, OpeningWithoutStageArtLeavesItselfInPlace) {
     StageEffect::RequestStageIntro();
     auto* intro = Find<zuGame::StageIntro>("test_intro(Clone)");
     ASSERT_NE(intro, nullptr);
-    EXPECT_EQ(intro->GetComponent<engine::RectTransform>()->anchoredPosition, (Vector2{0, 0}));
+    EXPECT_EQ(intro->GetComponent<engine::RectTransform>()->anchoredPosition(), (Vector2{0, 0}));
     EXPECT_EQ(captain->transform()->position(), (Vector3{0.5f, -3, 0}));
     StepSeconds(42);
     EXPECT_TRUE(zuGame::GRPlaylog::doneIntro());
@@ -356,7 +356,7 @@ TEST_F(StageEffectTest, EndingPausesSpawnersHidesTheTabsRollsTheCreditsThenCalls
     StepSeconds(3.0f);
     EXPECT_NEAR(ending->bg()->color.a, 0.5f, 1e-5);
     StepSeconds(24.0f);
-    EXPECT_FLOAT_EQ(ending->rtfText()->anchoredPosition.y, 1334 + 2000 + 10);
+    EXPECT_FLOAT_EQ(ending->rtfText()->anchoredPosition().y, 1334 + 2000 + 10);
     EXPECT_NEAR(Master(zuGame::SoundType::SE), 0.3f, 1e-5);
     StepSeconds(2.0f);
     for (int i = 0; i < 40 && menus.log.Count("ShowDefaultDialog(0)") == 0; ++i) Step(1, kDt);

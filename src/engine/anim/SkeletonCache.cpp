@@ -11,10 +11,9 @@
 namespace engine {
 namespace {
 
-const std::string kDefaultFolder = std::string(HALVORA_SOURCE_DIR) + "/assets/skeletons";
-
 struct CacheState {
-    std::string folder = kDefaultFolder;
+    // Set by the program from its assets folder; none until then.
+    std::string folder;
     // Failures are kept as none, so a broken file is reported once and not read every frame.
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
 };
@@ -43,13 +42,27 @@ std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& p
 }
 
 std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name) {
-    CacheState& state = State();
-    if (auto it = state.loaded.find(name); it != state.loaded.end()) return it->second;
+    if (auto it = State().loaded.find(name); it != State().loaded.end()) return it->second;
     std::string error;
-    auto data = LoadFile(state.folder + "/" + name + ".json", error);
+    auto data = Load(name, error);
     if (!data) Log::Error("skeleton \"", name, "\": ", error);
+    return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name, std::string& error) {
+    CacheState& state = State();
+    if (auto it = state.loaded.find(name); it != state.loaded.end()) {
+        if (!it->second) error = Path(name) + ": could not be loaded";
+        return it->second;
+    }
+    error = "no skeleton folder is set";
+    auto data = state.folder.empty() ? nullptr : LoadFile(Path(name), error);
     state.loaded.emplace(name, data);
     return data;
+}
+
+std::string SkeletonCache::Path(const std::string& name) {
+    return State().folder + "/" + name + ".json";
 }
 
 void SkeletonCache::SetFolder(const std::string& folder) {

@@ -1,5 +1,5 @@
 #pragma once
-// Skeleton files loaded once by name from one folder (assets/skeletons by default) and shared.
+// Skeleton files loaded once by name from one folder (the program sets <assets>/skeletons) and shared.
 // A file that fails to load is reported once, naming file and field, and stays unloaded.
 #include <memory>
 #include <string>
@@ -10,8 +10,13 @@ namespace engine {
 
 class SkeletonCache {
 public:
-    // The skeleton "<folder>/<name>.json", or none when the file is missing or broken.
+    // The skeleton "<folder>/<name>.json", or none when the file is missing or broken or no folder
+    // is set.
     static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+    // The same without logging: on failure `error` names the file and the field.
+    static std::shared_ptr<const SkeletonData> Load(const std::string& name, std::string& error);
+    // "<folder>/<name>.json".
+    static std::string Path(const std::string& name);
     // Loads one file directly (no cache); on failure `error` names the file and the field.
     static std::shared_ptr<const SkeletonData> LoadFile(const std::string& path, std::string& error);
 

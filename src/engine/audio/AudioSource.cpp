@@ -23,7 +23,7 @@ void AudioSource::SetPitch(float pitch) {
 
 void AudioSource::Play() {
     if (!m_clip) {
-        Log::Warning("AudioSource::Play: \"", name(), "\" has no clip; nothing plays");
+        Log::Warning("sound \"", name(), "\" has no clip; nothing plays");
         return;
     }
     if (const int v = Voice(); v >= 0) Audio::device().Play(v, m_clip, m_pitch, m_loop, m_volume);

@@ -4,7 +4,9 @@
 // its object by itself (draws it, lays it out on a canvas, or looks through it) declares
 // `static constexpr bool kShowsItself = true;` (inherited from a base counts), so that the
 // placeholder pass knows its object without asking every component. Trigger handlers are marked
-// the same way (`kHandlesTriggers`, from the trigger interface).
+// the same way (`kHandlesTriggers`, from the trigger interface), and so are the components a canvas
+// layout reads (`kLaidOut`: rect transforms, layout groups), whose objects report the changes the
+// layout depends on (Transform::layoutVersion).
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -45,6 +47,7 @@ private:
     GameObject* m_gameObject = nullptr;
     bool m_showsItself = false;
     bool m_handlesTriggers = false;
+    bool m_laidOut = false;
 };
 
 }  // namespace engine

@@ -321,6 +321,10 @@ void Engine::DestroyComponentNow(Component& c) {
     if (it == list.end()) return;
     if (c.m_showsItself) --go->m_showingComponents;
     if (c.m_handlesTriggers) --go->m_triggerHandlers;
+    if (c.m_laidOut) {
+        --go->m_laidOutComponents;
+        Transform::TouchLayout();
+    }
     list.erase(it);
 }
 

@@ -30,6 +30,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     if (raw->m_showsItself) ++m_showingComponents;
     if (raw->m_handlesTriggers) ++m_triggerHandlers;
+    if (raw->m_laidOut) {
+        ++m_laidOutComponents;
+        Transform::TouchLayout();
+    }
     m_components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;
@@ -50,6 +54,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && m_activeSelf;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    if (laidOut()) Transform::TouchLayout();
     Ref<GameObject> self(this);
     if (m_live && !IsPendingDestroy()) {
         if (now)

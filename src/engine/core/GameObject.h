@@ -46,6 +46,7 @@ public:
         T* raw = component.get();
         if constexpr (requires { T::kShowsItself; }) raw->m_showsItself = T::kShowsItself;
         if constexpr (requires { T::kHandlesTriggers; }) raw->m_handlesTriggers = T::kHandlesTriggers;
+        if constexpr (requires { T::kLaidOut; }) raw->m_laidOut = T::kLaidOut;
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             raw->m_hasUpdate = OverridesUpdate<T>();
             raw->m_hasLateUpdate = OverridesLateUpdate<T>();
@@ -85,6 +86,9 @@ public:
     bool showsItself() const { return m_showingComponents > 0; }
     // Some component receives trigger contacts; kept the same way.
     bool handlesTriggers() const { return m_triggerHandlers > 0; }
+    // Some component is read by a canvas layout (Component's kLaidOut); kept the same way.
+    bool laidOut() const { return m_laidOutComponents > 0; }
+    int laidOutComponents() const { return m_laidOutComponents; }
 
 private:
     friend class Engine;
@@ -132,6 +136,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     int m_showingComponents = 0;
     int m_triggerHandlers = 0;
+    int m_laidOutComponents = 0;
 };
 
 // Subtree walk used by every search: the object first, then its children in order, depth first.

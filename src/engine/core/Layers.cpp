@@ -34,7 +34,7 @@ std::string Layers::LayerToName(int layer) {
 
 void Layers::Define(int layer, const std::string& name) {
     if (layer < 0 || layer >= kCount) {
-        Log::Error("Layers::Define: layer ", layer, " is outside 0..31");
+        Log::Error("layer ", layer, " is outside 0..31; it is not defined");
         return;
     }
     Names()[static_cast<std::size_t>(layer)] = name;

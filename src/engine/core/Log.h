@@ -24,13 +24,21 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     template <class... Parts>
-    static void Debug(const Parts&... parts) { WriteParts(LogLevel::Debug, parts...); }
+    static void Debug(const Parts&... parts) {
+        WriteParts(LogLevel::Debug, parts...);
+    }
     template <class... Parts>
-    static void Info(const Parts&... parts) { WriteParts(LogLevel::Info, parts...); }
+    static void Info(const Parts&... parts) {
+        WriteParts(LogLevel::Info, parts...);
+    }
     template <class... Parts>
-    static void Warning(const Parts&... parts) { WriteParts(LogLevel::Warning, parts...); }
+    static void Warning(const Parts&... parts) {
+        WriteParts(LogLevel::Warning, parts...);
+    }
     template <class... Parts>
-    static void Error(const Parts&... parts) { WriteParts(LogLevel::Error, parts...); }
+    static void Error(const Parts&... parts) {
+        WriteParts(LogLevel::Error, parts...);
+    }
 
 private:
     template <class... Parts>
@@ -44,11 +52,13 @@ private:
 
 }  // namespace engine
 
-// Fail-and-return: logs the function, file and line, then returns the given safe value.
-#define ENGINE_FAIL_RETURN(condition, value, ...)                                                    \
-    do {                                                                                             \
-        if (condition) {                                                                             \
-            ::engine::Log::Error(__func__, " (", __FILE__, ":", __LINE__, "): ", __VA_ARGS__);       \
-            return value;                                                                            \
-        }                                                                                            \
+// Fail-and-return: logs the message (for the player: no source places in it) and, at debug level,
+// the function, file and line; then returns the given safe value.
+#define ENGINE_FAIL_RETURN(condition, value, ...)                                        \
+    do {                                                                                 \
+        if (condition) {                                                                 \
+            ::engine::Log::Error(__VA_ARGS__);                                           \
+            ::engine::Log::Debug("  at ", __func__, " (", __FILE__, ":", __LINE__, ")"); \
+            return value;                                                                \
+        }                                                                                \
     } while (false)

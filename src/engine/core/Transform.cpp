@@ -21,7 +21,14 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 }
 }  // namespace
 
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == m_localScale) return;
+    m_localScale = s;
+    if (gameObject()->laidOut()) TouchLayout();
+}
+
 void Transform::DetachFromParent() {
+    if (gameObject()->laidOut()) TouchLayout();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -75,6 +82,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!m_parent) return;
+    if (gameObject()->laidOut()) TouchLayout();
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));

@@ -2,6 +2,7 @@
 // The node of a scene object in the hierarchy: parent, ordered children and placement. The game is
 // 2D: world placement composes position, scale and the z rotation; x and y Euler angles are kept
 // as set but do not turn children.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     Vector3 localEulerAngles() const { return m_localEuler; }
     void SetLocalEulerAngles(Vector3 e) { m_localEuler = e; }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s);
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -47,6 +48,13 @@ public:
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
+    // Changes whenever something a canvas layout reads may have changed: a laid-out component
+    // (GameObject::laidOut) added, removed or edited, or the local scale, parent, sibling order or
+    // active state of an object with one. Positions of world objects never change it, so a layout
+    // with nothing new to read can skip its work.
+    static std::uint64_t layoutVersion() { return s_layoutVersion; }
+    static void TouchLayout() { ++s_layoutVersion; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -58,6 +66,8 @@ private:
     Vector3 m_localPosition;
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::one();
+
+    static inline std::uint64_t s_layoutVersion = 0;
 };
 
 }  // namespace engine

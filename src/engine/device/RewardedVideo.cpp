@@ -61,7 +61,7 @@ void RewardedVideo::Initialize(const std::string& gameId, bool testMode) {
     s_initialized = true;
     s_testMode = testMode;
     s_loadStart = Time::realtimeSinceStartup();
-    Log::Info("rewarded video: initialised for game ", gameId, testMode ? " in test mode" : "");
+    Log::Debug("rewarded video: initialised for game ", gameId, testMode ? " in test mode" : "");
 }
 
 bool RewardedVideo::IsReady(const std::string&) {

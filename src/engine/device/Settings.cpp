@@ -11,6 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
+#include "engine/device/SettingSpec.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
@@ -69,14 +72,13 @@ const char* TypeName() {
 const bool Settings::s_resetRegistered = RegisterStaticReset(&Settings::Reset);
 
 void Settings::Reset() {
-    s_loaded = false;
+    s_refused = false;
     s_path.clear();
     s_values = nlohmann::json::object();
 }
 
 bool Settings::Load(const std::string& directory) {
     Reset();
-    s_loaded = true;
     s_path = directory + "/settings.json";
     std::ifstream in(s_path);
     if (!in) {
@@ -93,7 +95,62 @@ bool Settings::Load(const std::string& directory) {
         return false;
     }
     s_values = std::move(parsed);
-    return true;
+    return Check();
+}
+
+bool Settings::Check() {
+    for (auto it = s_values.begin(); it != s_values.end(); ++it) {
+        const SettingSpec* spec = SettingSpec::Find(it.key());
+        if (!spec) {
+            Log::Warning("settings: ", s_path, ": unknown setting \"", it.key(), "\"; it is ignored");
+            continue;
+        }
+        const nlohmann::json& value = *it;
+        if (value.is_null()) continue;
+        using Kind = SettingSpec::Kind;
+        bool accepted = false;
+        switch (spec->kind) {
+            case Kind::Bool:
+                accepted = value.is_boolean();
+                break;
+            case Kind::Whole:
+                accepted = value.is_number_integer() && spec->AcceptsNumber(value.get<double>());
+                break;
+            case Kind::Number:
+                accepted = value.is_number() && spec->AcceptsNumber(value.get<double>());
+                break;
+            case Kind::Text:
+            case Kind::Choice:
+            case Kind::Locale:
+                accepted = value.is_string() && spec->AcceptsText(value.get<std::string>());
+                break;
+        }
+        if (accepted) continue;
+        Log::Error("settings: ", s_path, ": \"", it.key(), "\" must be ", spec->Accepts(), ", not ",
+                   value.dump());
+        s_refused = true;
+    }
+    constexpr std::string_view kPrefix = "HALVORA_";
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string_view text = *entry;
+        if (!text.starts_with(kPrefix)) continue;
+        const std::size_t equals = text.find('=');
+        const std::string_view name = text.substr(0, equals);
+        const std::string_view value = equals == std::string_view::npos ? "" : text.substr(equals + 1);
+        const SettingSpec* spec = nullptr;
+        for (const SettingSpec& candidate : SettingSpec::All())
+            if (EnvironmentName(candidate.key) == name) spec = &candidate;
+        if (!spec) {
+            if (!SettingSpec::IsOtherVariable(name))
+                Log::Warning("settings: unknown variable ", name, "; it is ignored");
+            continue;
+        }
+        if (spec->AcceptsText(value)) continue;
+        Log::Error("settings: ", name, " (setting \"", spec->key, "\") must be ", spec->Accepts(), ", not \"",
+                   value, "\"");
+        s_refused = true;
+    }
+    return !s_refused;
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {
@@ -107,7 +164,6 @@ std::string Settings::EnvironmentName(std::string_view key) {
 }
 
 const nlohmann::json* Settings::FileValue(std::string_view key) {
-    if (!s_loaded) Load(DefaultDirectory());
     const auto it = s_values.find(key);
     return it == s_values.end() || it->is_null() ? nullptr : &*it;
 }

@@ -2,7 +2,7 @@
 // The game's settings: assets/settings.json, one JSON object of named values. Any value can be
 // replaced by the environment variable HALVORA_<KEY_IN_UPPER_SNAKE> (timeServerHost is read from
 // HALVORA_TIME_SERVER_HOST first). A key that is absent or null takes the caller's default.
-// Main thread only; the file is read on first use unless Load chose another folder before.
+// Main thread only. Until Load reads a file, only the environment and the defaults count.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -12,11 +12,14 @@ namespace engine {
 
 class Settings {
 public:
-    // The source tree's assets folder.
-    static std::string DefaultDirectory() { return HALVORA_SOURCE_DIR "/assets"; }
     // Reads <directory>/settings.json in place of the values held. A missing or broken file is
     // logged with its path and leaves no values (every getter gives its default); returns false.
+    // The file's members and the HALVORA_* variables are checked against SettingSpec: an unknown
+    // one is warned about once; a value it does not accept is logged, naming the key and what it
+    // accepts, and makes Load return false with valueRefused() set.
     static bool Load(const std::string& directory);
+    // Whether the last Load refused a value (as against a missing or broken file).
+    static bool valueRefused() { return s_refused; }
 
     static std::string GetString(std::string_view key, std::string_view fallback);
     static int GetInt(std::string_view key, int fallback);
@@ -34,9 +37,11 @@ private:
     static const nlohmann::json* FileValue(std::string_view key);
     // Back to "read the default file on first use" (every static reset does this).
     static void Reset();
+    // Logs every unknown or refused member and variable; false when one was refused.
+    static bool Check();
     static const bool s_resetRegistered;
 
-    static inline bool s_loaded = false;
+    static inline bool s_refused = false;
     static inline std::string s_path;
 };
 

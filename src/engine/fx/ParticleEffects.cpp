@@ -10,10 +10,9 @@
 namespace engine {
 namespace {
 
-const std::string kDefaultFile = std::string(HALVORA_SOURCE_DIR) + "/assets/effects/particles.json";
-
 struct Library {
-    std::string file = kDefaultFile;
+    // Set by the program from its assets folder; none until then.
+    std::string file;
     bool loaded = false;
     std::map<std::string, ParticleEffectData, std::less<>> effects;
 };
@@ -60,8 +59,8 @@ const ParticleEffectData* ParticleEffects::Find(const std::string& name) {
     Library& lib = Lib();
     if (!lib.loaded) {
         lib.loaded = true;
-        std::string error;
-        if (!Read(lib.file, lib.effects, error)) {
+        std::string error = "no particle-effect file is set";
+        if (lib.file.empty() || !Read(lib.file, lib.effects, error)) {
             lib.effects.clear();
             Log::Error("particle effects: ", error);
         }

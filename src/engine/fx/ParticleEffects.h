@@ -1,7 +1,7 @@
 #pragma once
-// The named particle effects, read once from one file (assets/effects/particles.json by default:
-// an object of effects by name). A broken file is reported once, naming the file and the field,
-// and then holds no effects.
+// The named particle effects, read once from one file (the program sets
+// <assets>/effects/particles.json: an object of effects by name). A broken file is reported once, naming the
+// file and the field, and then holds no effects.
 #include <memory>
 #include <string>
 

@@ -20,13 +20,13 @@
 namespace engine {
 
 class Sprite;
-class RichTextLabel;
+class TextSource;
 
 enum class DrawKind : std::uint8_t {
     Rect,      // a filled rectangle (or its outline)
     Sprite,    // a sprite's pixels, or a placeholder in its colour when it has none
     Skeleton,  // a skeleton's placeholder: its bounds with a cross and its label
-    Text,      // a rich-text label rendered into the rectangle's centre
+    Text,      // a text's image, drawn into the rectangle
     Marker,    // a small cross at the rectangle's centre (an object with nothing else to show)
 };
 
@@ -61,7 +61,7 @@ struct DrawItem {
     bool clipped = false;
     Rect clip;
     const Sprite* sprite = nullptr;
-    const RichTextLabel* text = nullptr;
+    const TextSource* text = nullptr;
     // Printed on placeholders.
     std::string_view label;
 };

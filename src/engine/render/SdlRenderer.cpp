@@ -12,9 +12,9 @@
 #include "engine/fx/GaussianBlur.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FillShape.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RichTextLabel.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -271,25 +271,19 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     return cached.texture;
 }
 
-// A label's text is drawn again only when what it shows changed.
+// A text's texture is made again only when its image changed.
 SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
-    const RichTextLabel* label = item.text;
-    if (!label) return nullptr;
-    const Color c = label->color();
-    const std::string key = label->text() + "\x1f" + std::to_string(label->fontSize()) + "\x1f" +
-                            std::to_string(label->characterSpacing()) + "\x1f" + std::to_string(c.r) +
-                            std::to_string(c.g) + std::to_string(c.b) + "\x1f" +
-                            std::to_string(reinterpret_cast<std::uintptr_t>(label->font().get()));
-    CachedTexture& cached = m_textures[label];
-    if (cached.key != key) {
+    if (!item.text) return nullptr;
+    const TextImage* image = &item.text->image();
+    CachedTexture& cached = m_textures[item.text];
+    if (cached.version != image->version) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
         cached = {};
-        const RichTextLabel::Image image = label->Render();
-        if (image.width > 0 && image.height > 0)
-            cached.texture = TextureFromRgba(m_renderer, image.width, image.height, image.rgba.data());
-        cached.width = image.width;
-        cached.height = image.height;
-        cached.key = key;
+        if (image->width > 0 && image->height > 0)
+            cached.texture = TextureFromRgba(m_renderer, image->width, image->height, image->rgba.data());
+        cached.width = image->width;
+        cached.height = image->height;
+        cached.version = image->version;
     }
     cached.used = true;
     w = cached.width;

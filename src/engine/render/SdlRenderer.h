@@ -53,6 +53,7 @@ private:
         int width = 0;
         int height = 0;
         std::string key;
+        std::uint64_t version = 0;
         bool used = false;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);

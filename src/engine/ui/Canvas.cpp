@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Camera.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -32,6 +35,7 @@ struct Placement {
         return {{k.x * scale.x, k.y * scale.y},
                 {pivot.x * (1 - k.x) * scale.x + offset.x, pivot.y * (1 - k.y) * scale.y + offset.y}};
     }
+    bool operator==(const Placement&) const = default;
 };
 
 Rect Intersect(Rect a, Rect b) {
@@ -44,13 +48,30 @@ bool Contains(Rect r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+// The component of a final type, found by its exact type: a pass looks at every object, and this
+// is much cheaper than a failing dynamic_cast per component.
+template <class T>
+T* Exact(const GameObject& go) {
+    static_assert(std::is_final_v<T>);
+    for (const auto& c : go.components())
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
 void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen) {
     Rect own = parent;
     Placement inner = placement;
-    if (auto* rt = go.GetComponent<RectTransform>()) {
+    if (auto* rt = Exact<RectTransform>(go)) {
+        // Most objects hold no laid-out component besides their rect.
+        const bool more = go.laidOutComponents() > 1;
+        const auto* group = more ? go.GetComponent<LayoutGroup>() : nullptr;
+        if (group && !group->isActiveAndEnabled()) group = nullptr;
+        if (group) group->FitContent(*rt);
         own = rt->RectIn(parent);
+        if (group) group->Arrange({own.width, own.height});
+        if (auto* label = more ? Exact<RichTextLabel>(go) : nullptr) label->SetWrapWidth(own.width);
         const Vector3 k = go.transform()->localScale();
-        const Vector2 pivot{own.x + own.width * rt->pivot.x, own.y + own.height * rt->pivot.y};
+        const Vector2 pivot{own.x + own.width * rt->pivot().x, own.y + own.height * rt->pivot().y};
         inner = placement.ScaledAbout(pivot, {k.x, k.y});
         const Rect placed = inner.Apply(own);
         rt->SetLaidOut(placed, toScreen.Apply(placed));
@@ -83,15 +104,14 @@ bool Shows(const Behaviour* b) {
     return b && b->isActiveAndEnabled() && !b->IsPendingDestroy();
 }
 
-// The screen rectangle of a label's text, centred in its rect.
+// The screen rectangle of a label's text, placed in its rect by its alignment.
 Rect TextRect(const RichTextLabel& label, const RectTransform& rt) {
     const Rect r = rt.screenRect();
-    const Vector2 size = label.textSize();
     const Rect canvasRect = rt.rect();
     // The label's text scales with the rect's placement as its rect does.
     const float k = canvasRect.width > 0 ? r.width / canvasRect.width : Canvas::scaleFactor();
-    const float w = size.x * k, h = size.y * k;
-    return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+    const Rect placed = label.PlaceIn({0, 0, r.width / k, r.height / k});
+    return {r.x + placed.x * k, r.y + placed.y * k, placed.width * k, placed.height * k};
 }
 
 }  // namespace
@@ -142,8 +162,8 @@ void Canvas::Layout() {
     if (renderMode == RenderMode::WorldSpace) {
         const Camera* camera = Camera::main();
         if (!camera) return;
-        const Vector2 size = rt ? rt->sizeDelta : kReferenceSize;
-        const Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+        const Vector2 size = rt ? rt->sizeDelta() : kReferenceSize;
+        const Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
         canvasRect = {0, 0, size.x, size.y};
         // Canvas pixels to world to screen is affine for the orthographic camera: found from two points.
         const Vector3 origin = transform()->position(), scale = transform()->lossyScale();
@@ -160,11 +180,20 @@ void Canvas::Layout() {
         canvasRect = {0, 0, static_cast<float>(Engine::Current().screenWidth()) / s, kReferenceSize.y};
         toScreen = {{s, s}, {}};
     }
+    // Nothing it reads changed since its last pass: its rectangles stand.
+    if (m_laidOut && m_laidOutVersion == Transform::layoutVersion() && m_laidOutRect == canvasRect &&
+        m_laidOutPlacement == std::pair{toScreen.scale, toScreen.offset})
+        return;
     if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect));
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->gameObject()->activeInHierarchy())
             LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen);
+    // Taken after the pass, so what its groups set in it does not count as a change.
+    m_laidOut = true;
+    m_laidOutVersion = Transform::layoutVersion();
+    m_laidOutRect = canvasRect;
+    m_laidOutPlacement = {toScreen.scale, toScreen.offset};
 }
 
 void Canvas::LayoutAll() {

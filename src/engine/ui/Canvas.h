@@ -14,8 +14,13 @@
 // - The layout phase (kLayoutPhase, FrameSlot::Layout) sets every rect transform's rect() from
 //   its anchors, pivot, anchored position, size delta and local scale (about the pivot); the
 //   renderer and the canvas raycasters read that. Raycasts lay the tree out again first, so a
-//   tap sees what the code above it set this frame.
+//   tap sees what the code above it set this frame. A pass runs only when something it reads
+//   changed (Transform::layoutVersion, the screen's size, a world canvas's place on the screen);
+//   layout groups place their children in it (LayoutGroup.h), and wrapping labels get their
+//   rectangle's width.
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -59,6 +64,12 @@ public:
 
 private:
     static std::vector<Canvas*>& All();
+
+    // What the last pass read.
+    bool m_laidOut = false;
+    std::uint64_t m_laidOutVersion = 0;
+    Rect m_laidOutRect;
+    std::pair<Vector2, Vector2> m_laidOutPlacement;
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -24,10 +24,10 @@ void Image::SetNativeSize() {
     if (Transform* parent = transform()->parent())
         if (auto* parentRect = parent->gameObject()->GetComponent<RectTransform>()) {
             const Rect p = parentRect->rect();
-            span = {(rect->anchorMax.x - rect->anchorMin.x) * p.width,
-                    (rect->anchorMax.y - rect->anchorMin.y) * p.height};
+            span = {(rect->anchorMax().x - rect->anchorMin().x) * p.width,
+                    (rect->anchorMax().y - rect->anchorMin().y) * p.height};
         }
-    rect->sizeDelta = {w - span.x, h - span.y};
+    rect->SetSizeDelta({w - span.x, h - span.y});
 }
 
 DrawFill Image::fill() const {

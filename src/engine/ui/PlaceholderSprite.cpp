@@ -119,9 +119,41 @@ Color PlaceholderSprite::ColorOf(const std::string& name) {
 
 std::shared_ptr<Sprite> PlaceholderSprite::Make(const std::string& name, int width, int height, Glyph glyph) {
     const Color fill = ColorOf(name);
+    auto sprite = width <= 0 || height <= 0 ? std::make_shared<Sprite>(name, width, height, fill)
+                                            : std::make_shared<Sprite>(name, width, height, fill, [=] {
+                                                  return Paint(width, height, glyph, fill);
+                                              });
+    sprite->SetPlaceholder(true);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int width, int height, Color fill,
+                                                 Color edge) {
     if (width <= 0 || height <= 0) return std::make_shared<Sprite>(name, width, height, fill);
-    return std::make_shared<Sprite>(name, width, height, fill,
-                                    [=] { return Paint(width, height, glyph, fill); });
+    return std::make_shared<Sprite>(name, width, height, fill, [=] {
+        const float halfW = width / 2.0f, halfH = height / 2.0f;
+        const float radius = std::min(16.0f, 0.5f * std::min(width, height));
+        constexpr float kEdge = 3;
+        const std::uint8_t fillBytes[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), Byte(fill.a)};
+        const std::uint8_t edgeBytes[4] = {Byte(edge.r), Byte(edge.g), Byte(edge.b), Byte(edge.a)};
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                       4);
+        std::uint8_t* out = rgba.data();
+        for (int y = 0; y < height; ++y) {
+            const float dy = std::max(std::fabs(halfH - (y + 0.5f)) - (halfH - radius), 0.0f);
+            for (int x = 0; x < width; ++x, out += 4) {
+                const float dx = std::max(std::fabs(x + 0.5f - halfW) - (halfW - radius), 0.0f);
+                const float d = std::sqrt(dx * dx + dy * dy);
+                if (d > radius) continue;
+                // Distance to the nearest edge: the corner arc, or the straight sides.
+                const float inside =
+                    std::min({radius - d, x + 0.5f, width - x - 0.5f, y + 0.5f, height - y - 0.5f});
+                const std::uint8_t* c = inside < kEdge ? edgeBytes : fillBytes;
+                std::copy(c, c + 4, out);
+            }
+        }
+        return rgba;
+    });
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -12,8 +12,13 @@ class PlaceholderSprite {
 public:
     enum class Glyph { Planet, Square, Triangle, Lock, Person, Diamond, Plus, Frame, Ring, Bars, Circle };
 
-    // The picture is painted on the first read of the sprite's pixels.
+    // The picture is painted on the first read of the sprite's pixels; the sprite is marked as a
+    // placeholder.
     static std::shared_ptr<Sprite> Make(const std::string& name, int width, int height, Glyph glyph);
+    // A plain panel for backgrounds: a rounded rectangle in `fill` with a 3-pixel edge in `edge`,
+    // painted at its size (so it is drawn unstretched at that size).
+    static std::shared_ptr<Sprite> Panel(const std::string& name, int width, int height, Color fill,
+                                         Color edge);
     // The square's colour: a hue from the name's hash at fixed saturation and brightness.
     static Color ColorOf(const std::string& name);
 };

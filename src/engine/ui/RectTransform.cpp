@@ -6,11 +6,11 @@ namespace engine {
 
 void RectTransform::WriteJson(nlohmann::ordered_json& out) const {
     Component::WriteJson(out);
-    out["anchorMin"] = {anchorMin.x, anchorMin.y};
-    out["anchorMax"] = {anchorMax.x, anchorMax.y};
-    out["pivot"] = {pivot.x, pivot.y};
-    out["anchoredPosition"] = {anchoredPosition.x, anchoredPosition.y};
-    out["sizeDelta"] = {sizeDelta.x, sizeDelta.y};
+    out["anchorMin"] = {m_anchorMin.x, m_anchorMin.y};
+    out["anchorMax"] = {m_anchorMax.x, m_anchorMax.y};
+    out["pivot"] = {m_pivot.x, m_pivot.y};
+    out["anchoredPosition"] = {m_anchoredPosition.x, m_anchoredPosition.y};
+    out["sizeDelta"] = {m_sizeDelta.x, m_sizeDelta.y};
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // UI layout rectangle of an object on a canvas: anchors and pivot as fractions of the parent's
 // rectangle, anchored position and size delta in pixels of the reference screen. These fields
 // are the truth for UI objects (their transform's position is not read); the canvas layout phase
-// turns them into rect(), which the renderer and the canvas raycasters read.
+// turns them into rect(), which the renderer and the canvas raycasters read. Setting a field to a
+// new value tells the layout (Transform::layoutVersion); setting the value it has does nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -12,24 +14,36 @@ class RectTransform final : public Component {
 public:
     // Drawn by its canvas, so never a world placeholder.
     static constexpr bool kShowsItself = true;
+    static constexpr bool kLaidOut = true;
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100, 100};
+    Vector2 anchorMin() const { return m_anchorMin; }
+    Vector2 anchorMax() const { return m_anchorMax; }
+    Vector2 pivot() const { return m_pivot; }
+    Vector2 anchoredPosition() const { return m_anchoredPosition; }
+    Vector2 sizeDelta() const { return m_sizeDelta; }
+    void SetAnchorMin(Vector2 v) { Set(m_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Set(m_anchorMax, v); }
+    // Both anchors at one point of the parent.
+    void SetAnchors(Vector2 v) { SetAnchors(v, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        Set(m_anchorMin, min);
+        Set(m_anchorMax, max);
+    }
+    void SetPivot(Vector2 v) { Set(m_pivot, v); }
+    void SetAnchoredPosition(Vector2 v) { Set(m_anchoredPosition, v); }
+    void SetSizeDelta(Vector2 v) { Set(m_sizeDelta, v); }
 
     // The rectangle inside a parent rectangle (both in the same pixel space).
     Rect RectIn(Rect parent) const {
-        const float x0 = parent.x + parent.width * anchorMin.x;
-        const float y0 = parent.y + parent.height * anchorMin.y;
-        const float x1 = parent.x + parent.width * anchorMax.x;
-        const float y1 = parent.y + parent.height * anchorMax.y;
-        const float w = (x1 - x0) + sizeDelta.x;
-        const float h = (y1 - y0) + sizeDelta.y;
-        const float px = x0 + (x1 - x0) * pivot.x + anchoredPosition.x;
-        const float py = y0 + (y1 - y0) * pivot.y + anchoredPosition.y;
-        return {px - w * pivot.x, py - h * pivot.y, w, h};
+        const float x0 = parent.x + parent.width * m_anchorMin.x;
+        const float y0 = parent.y + parent.height * m_anchorMin.y;
+        const float x1 = parent.x + parent.width * m_anchorMax.x;
+        const float y1 = parent.y + parent.height * m_anchorMax.y;
+        const float w = (x1 - x0) + m_sizeDelta.x;
+        const float h = (y1 - y0) + m_sizeDelta.y;
+        const float px = x0 + (x1 - x0) * m_pivot.x + m_anchoredPosition.x;
+        const float py = y0 + (y1 - y0) * m_pivot.y + m_anchoredPosition.y;
+        return {px - w * m_pivot.x, py - h * m_pivot.y, w, h};
     }
 
     // The laid-out rectangle in canvas pixels (origin lower left), as of the last layout.
@@ -46,6 +60,17 @@ public:
     void WriteJson(nlohmann::ordered_json& out) const override;
 
 private:
+    static void Set(Vector2& field, Vector2 v) {
+        if (field == v) return;
+        field = v;
+        Transform::TouchLayout();
+    }
+
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_anchoredPosition;
+    Vector2 m_sizeDelta{100, 100};
     Rect m_rect;
     Rect m_screenRect;
 };

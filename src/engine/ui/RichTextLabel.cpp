@@ -6,133 +6,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Utf8.h"
+#include "engine/core/StaticState.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
 
-constexpr float kNarrowAdvance = 0.55f;
-constexpr float kAscent = 0.8f;
-constexpr float kLineSkip = 1.2f;
-
-// East Asian wide and full-width characters, which the estimate gives a full size.
-bool IsWide(char32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
-           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+RichTextLabel::SpriteSource& Source() {
+    static RichTextLabel::SpriteSource source;
+    return source;
 }
-
-// One size of one font, or the estimate when there is no face.
-struct Metrics {
-    TTF_Font* face = nullptr;
-    float size = 0;
-
-    float ascent() const { return face ? static_cast<float>(TTF_FontAscent(face)) : size * kAscent; }
-    float lineSkip() const { return face ? static_cast<float>(TTF_FontLineSkip(face)) : size * kLineSkip; }
-    float Advance(char32_t cp) const {
-        if (size <= 0) return 0;
-        int advance = 0;
-        if (face && TTF_GlyphMetrics32(face, cp, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
-            return static_cast<float>(advance);
-        return size * (IsWide(cp) ? 1.0f : kNarrowAdvance);
-    }
-    float Kerning(char32_t previous, char32_t cp) const {
-        return face && previous ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, previous, cp))
-                                : 0.0f;
-    }
-};
-
-Metrics MetricsOf(const Font* font, float size, bool kerning) {
-    TTF_Font* face = font && size > 0 ? font->Face(static_cast<int>(std::lround(size)), kerning) : nullptr;
-    return {face, size};
-}
-
-struct Placed {
-    char32_t cp;  // 0 for a sprite
-    float x;
-    float top;
-    float height;  // of a sprite
-    Metrics metrics;
-    Color color;
-};
-
-struct Layout {
-    float width = 0;
-    float height = 0;
-    std::vector<Placed> glyphs;
-};
-
-Layout LayOut(const std::vector<RichText::Run>& runs, const Font* font, bool kerning, float spacing,
-              float baseSize) {
-    Layout layout;
-    struct Line {
-        std::size_t firstGlyph = 0;
-        float ascent = 0;
-        float lineSkip = 0;
-    };
-    std::vector<float> glyphAscents;
-    Line line;
-    float penX = 0;
-    float lastSpacing = 0;
-    float lineTop = 0;
-    bool lineHasGlyphs = false;
-    const auto grow = [&](const Metrics& m) {
-        line.ascent = std::max(line.ascent, m.ascent());
-        line.lineSkip = std::max(line.lineSkip, m.lineSkip());
-        lineHasGlyphs = true;
-    };
-    const auto endLine = [&](const Metrics& current) {
-        if (!lineHasGlyphs) grow(current);
-        for (std::size_t i = line.firstGlyph; i < layout.glyphs.size(); ++i)
-            layout.glyphs[i].top = lineTop + line.ascent - glyphAscents[i];
-        layout.width = std::max(layout.width, penX - lastSpacing);
-        lineTop += line.lineSkip;
-        line = Line{layout.glyphs.size()};
-        penX = lastSpacing = 0;
-        lineHasGlyphs = false;
-    };
-
-    Metrics current = MetricsOf(font, baseSize, kerning);
-    for (const RichText::Run& run : runs) {
-        current = MetricsOf(font, run.size, kerning);
-        const float runSpacing = spacing * run.size / 100.0f;
-        if (run.sprite) {
-            grow(current);
-            layout.glyphs.push_back({0, penX, 0, run.size, current, run.color});
-            glyphAscents.push_back(current.ascent());
-            penX += run.size + runSpacing;
-            lastSpacing = runSpacing;
-            continue;
-        }
-        char32_t previous = 0;
-        for (std::size_t pos = 0; pos < run.text.size();) {
-            const char32_t cp = utf8::Next(run.text, pos);
-            if (cp == '\n') {
-                endLine(current);
-                previous = 0;
-                continue;
-            }
-            grow(current);
-            penX += current.Kerning(previous, cp);
-            layout.glyphs.push_back({cp, penX, 0, 0, current, run.color});
-            glyphAscents.push_back(current.ascent());
-            penX += current.Advance(cp) + runSpacing;
-            lastSpacing = runSpacing;
-            previous = cp;
-        }
-    }
-    if (!layout.glyphs.empty() || !runs.empty()) endLine(current);
-    layout.height = lineTop;
-    return layout;
-}
+const bool kResetRegistered = RegisterStaticReset([] { Source() = nullptr; });
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f));
 }
 
 // Straight-alpha "over" of one pixel of colour `c` with coverage `coverage`.
-void Blend(RichTextLabel::Image& image, int x, int y, Color c, float coverage) {
+void Blend(TextImage& image, int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
     std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
     const float sa = c.a * coverage;
@@ -148,9 +39,8 @@ void Blend(RichTextLabel::Image& image, int x, int y, Color c, float coverage) {
     p[3] = ToByte(outA);
 }
 
-void DrawGlyph(RichTextLabel::Image& image, const Placed& glyph) {
-    SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(glyph.metrics.face, glyph.cp, SDL_Color{255, 255, 255, 255});
+void DrawGlyph(TextImage& image, const TextLayout::Glyph& glyph) {
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(glyph.face, glyph.cp, SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -168,64 +58,102 @@ void DrawGlyph(RichTextLabel::Image& image, const Placed& glyph) {
     SDL_FreeSurface(rgba);
 }
 
-// No sprite sheets are drawn here: an inline sprite is a square in its colour, as placeholders are.
-void DrawSpritePlaceholder(RichTextLabel::Image& image, const Placed& glyph) {
+// An inline sprite: its picture scaled into a square of the run's size, tinted by the run's colour,
+// or a square in that colour.
+void DrawSprite(TextImage& image, const TextLayout::Glyph& glyph) {
     const int x0 = static_cast<int>(std::lround(glyph.x));
     const int y0 = static_cast<int>(std::lround(glyph.top));
-    const int side = static_cast<int>(std::lround(glyph.height));
-    for (int y = y0; y < y0 + side; ++y)
-        for (int x = x0; x < x0 + side; ++x) Blend(image, x, y, glyph.color, 1.0f);
+    const int side = static_cast<int>(std::lround(glyph.size));
+    const std::shared_ptr<Sprite> sprite = Source() ? Source()(*glyph.run) : nullptr;
+    const std::vector<std::uint8_t>* pixels = sprite ? &sprite->pixels() : nullptr;
+    const bool picture = pixels && sprite->width() > 0 && sprite->height() > 0 &&
+                         pixels->size() == static_cast<std::size_t>(sprite->width()) * sprite->height() * 4;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (!picture) {
+                Blend(image, x0 + x, y0 + y, glyph.color, 1.0f);
+                continue;
+            }
+            const int sx = x * sprite->width() / side, sy = y * sprite->height() / side;
+            const std::uint8_t* p = &(*pixels)[(static_cast<std::size_t>(sy) * sprite->width() + sx) * 4];
+            const Color c = glyph.color;
+            Blend(image, x0 + x, y0 + y, {c.r * p[0] / 255.0f, c.g * p[1] / 255.0f, c.b * p[2] / 255.0f, c.a},
+                  p[3] / 255.0f);
+        }
+}
+
+template <class T>
+bool Change(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    return true;
 }
 
 }  // namespace
 
+void RichTextLabel::SetSpriteSource(SpriteSource source) {
+    Source() = std::move(source);
+}
+
+void RichTextLabel::Invalidate() {
+    m_dirty = true;
+    m_imageDirty = true;
+}
+
 void RichTextLabel::SetText(std::string text) {
-    if (text == m_text) return;
-    m_text = std::move(text);
-    Invalidate();
+    if (Change(m_text, std::move(text))) Invalidate();
 }
 
 void RichTextLabel::SetColor(Color color) {
-    if (color == m_color) return;
-    m_color = color;
-    Invalidate();
+    if (Change(m_color, color)) Invalidate();
 }
 
 void RichTextLabel::SetFontSize(float size) {
-    if (size == m_fontSize) return;
-    m_fontSize = size;
-    Invalidate();
+    if (Change(m_fontSize, size)) Invalidate();
 }
 
 void RichTextLabel::SetCharacterSpacing(float spacing) {
-    if (spacing == m_characterSpacing) return;
-    m_characterSpacing = spacing;
-    Invalidate();
+    if (Change(m_characterSpacing, spacing)) Invalidate();
 }
 
 void RichTextLabel::SetFont(std::shared_ptr<Font> font) {
-    if (font == m_font) return;
-    m_font = std::move(font);
-    Invalidate();
+    if (Change(m_font, std::move(font))) Invalidate();
 }
 
 void RichTextLabel::SetKerning(bool kerning) {
-    if (kerning == m_kerning) return;
-    m_kerning = kerning;
-    Invalidate();
+    if (Change(m_kerning, kerning)) Invalidate();
 }
 
 void RichTextLabel::SetParseCtrlCharacters(bool parse) {
-    if (parse == m_parseCtrlCharacters) return;
-    m_parseCtrlCharacters = parse;
-    Invalidate();
+    if (Change(m_parseCtrlCharacters, parse)) Invalidate();
+}
+
+void RichTextLabel::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
+    // The vertical place is the rectangle's business only.
+    m_vertical = vertical;
+    if (Change(m_horizontal, horizontal)) Invalidate();
+}
+
+void RichTextLabel::SetWrapping(bool wrapping) {
+    if (Change(m_wrapping, wrapping)) Invalidate();
+}
+
+void RichTextLabel::SetWrapWidth(float width) {
+    if (Change(m_wrapWidth, width) && m_wrapping) Invalidate();
 }
 
 void RichTextLabel::Refresh() const {
     if (!m_dirty) return;
     m_runs = RichText::Parse(m_text, m_fontSize, m_color, m_parseCtrlCharacters);
-    const Layout layout = LayOut(m_runs, m_font.get(), m_kerning, m_characterSpacing, m_fontSize);
-    m_size = {layout.width, layout.height};
+    TextLayout::Options options;
+    options.font = m_font.get();
+    options.kerning = m_kerning;
+    options.spacing = m_characterSpacing;
+    options.baseSize = m_fontSize;
+    // Before its first layout a wrapping label has no width: it is one line until then.
+    options.wrapWidth = m_wrapping ? m_wrapWidth : 0;
+    options.lineAlignment = m_horizontal;
+    m_layout = TextLayout::Make(m_runs, options);
     m_dirty = false;
 }
 
@@ -236,7 +164,12 @@ const std::vector<RichText::Run>& RichTextLabel::runs() const {
 
 Vector2 RichTextLabel::textSize() const {
     Refresh();
-    return m_size;
+    return {m_layout.width, m_layout.height};
+}
+
+int RichTextLabel::lineCount() const {
+    Refresh();
+    return m_layout.lineCount;
 }
 
 Rect RichTextLabel::bounds() const {
@@ -244,26 +177,43 @@ Rect RichTextLabel::bounds() const {
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
 
-RichTextLabel::Image RichTextLabel::Render() const {
-    Image image;
-    if (!m_font || !m_font->loaded()) return image;
+Rect RichTextLabel::PlaceIn(Rect box) const {
+    const Vector2 size = textSize();
+    const float x = m_horizontal == HorizontalAlign::Left     ? box.x
+                    : m_horizontal == HorizontalAlign::Center ? box.x + (box.width - size.x) / 2
+                                                              : box.x + box.width - size.x;
+    // Canvas pixels point up: the top is the rectangle's far edge.
+    const float y = m_vertical == VerticalAlign::Bottom   ? box.y
+                    : m_vertical == VerticalAlign::Middle ? box.y + (box.height - size.y) / 2
+                                                          : box.y + box.height - size.y;
+    return {x, y, size.x, size.y};
+}
+
+const TextImage& RichTextLabel::image() const {
     Refresh();
-    const Layout layout = LayOut(m_runs, m_font.get(), m_kerning, m_characterSpacing, m_fontSize);
+    if (!m_imageDirty) return m_image;
+    m_imageDirty = false;
+    // Unique across labels, so a texture kept for a freed label's address is never taken for another's.
+    static std::uint64_t s_versions = 0;
+    m_image.version = ++s_versions;
+    m_image.width = m_image.height = 0;
+    m_image.rgba.clear();
     // Beyond a few screens of pixels the label draws nothing rather than convert out of range.
     constexpr float kLargestSide = 8192;
-    if (!(layout.width > 0 && layout.width <= kLargestSide && layout.height > 0 &&
-          layout.height <= kLargestSide))
-        return {};
-    image.width = static_cast<int>(std::ceil(layout.width));
-    image.height = static_cast<int>(std::ceil(layout.height));
-    image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
-    for (const Placed& glyph : layout.glyphs) {
+    if (!m_font || !m_font->loaded() ||
+        !(m_layout.width > 0 && m_layout.width <= kLargestSide && m_layout.height > 0 &&
+          m_layout.height <= kLargestSide))
+        return m_image;
+    m_image.width = static_cast<int>(std::ceil(m_layout.width));
+    m_image.height = static_cast<int>(std::ceil(m_layout.height));
+    m_image.rgba.assign(static_cast<std::size_t>(m_image.width) * m_image.height * 4, 0);
+    for (const TextLayout::Glyph& glyph : m_layout.glyphs) {
         if (glyph.cp == 0)
-            DrawSpritePlaceholder(image, glyph);
-        else if (glyph.metrics.face && glyph.cp != ' ')
-            DrawGlyph(image, glyph);
+            DrawSprite(m_image, glyph);
+        else if (glyph.face)
+            DrawGlyph(m_image, glyph);
     }
-    return image;
+    return m_image;
 }
 
 }  // namespace engine

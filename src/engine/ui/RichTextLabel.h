@@ -1,29 +1,37 @@
 #pragma once
 // The rich-text label: markup text (RichText.h) with a colour, a size in pixels, a font and a
-// character spacing. Measured with SDL2_ttf when its font is loaded, otherwise estimated (0.55 of
-// the size per narrow character, a full size per East Asian wide one, lines 1.2 sizes apart), so
-// headless runs without fonts still lay text out. The text is laid out left to right from the top,
-// and its bounds are centred on the label's origin.
+// character spacing, placed by TextLayout. Its text sits in its rect transform's rectangle as its
+// alignment says (centred by default); with wrapping on, lines break at the rectangle's width
+// (which the canvas layout hands it). Guarantees:
+// - The text is measured and laid out again only after a change of what it shows (text, size,
+//   colour, font, spacing, kerning, alignment, wrap width), and drawn into its image only when the
+//   renderer asks for the image after such a change: a label that stays the same costs nothing.
+// - Inline sprites are drawn from the sprite source when one is set and knows them, otherwise as
+//   squares in their colour.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Font.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextSource.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
-class RichTextLabel final : public Behaviour {
+class Sprite;
+
+class RichTextLabel final : public Behaviour, public TextSource {
 public:
-    // The drawn text: RGBA rows from the top, straight alpha.
-    struct Image {
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> rgba;
-    };
+    // The canvas layout hands it its rectangle's width.
+    static constexpr bool kLaidOut = true;
+    // The picture of an inline sprite tag, or none (drawn as a square).
+    using SpriteSource = std::function<std::shared_ptr<Sprite>(const RichText::Run&)>;
+    static void SetSpriteSource(SpriteSource source);
 
     const std::string& text() const { return m_text; }
     void SetText(std::string text);
@@ -40,19 +48,30 @@ public:
     void SetKerning(bool kerning);
     bool parseCtrlCharacters() const { return m_parseCtrlCharacters; }
     void SetParseCtrlCharacters(bool parse);
+    HorizontalAlign horizontalAlign() const { return m_horizontal; }
+    VerticalAlign verticalAlign() const { return m_vertical; }
+    void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
+    bool wrapping() const { return m_wrapping; }
+    void SetWrapping(bool wrapping);
+    // The width lines break at while wrapping (set by the canvas layout to the rectangle's).
+    float wrapWidth() const { return m_wrapWidth; }
+    void SetWrapWidth(float width);
     // Whether the text catches pointer hits.
     bool raycastTarget = true;
 
     const std::vector<RichText::Run>& runs() const;
     // Width and height of the laid-out text.
     Vector2 textSize() const;
+    int lineCount() const;
     // The laid-out text's rectangle in the label's local pixels, centred on its origin.
     Rect bounds() const;
-    // Draws the text with its font; an empty image when the font is not loaded or the text empty.
-    Image Render() const;
+    // Where the text lies in a rectangle of the same pixels, by the alignment.
+    Rect PlaceIn(Rect box) const;
+    // The text drawn with its font; empty when the font is not loaded or the text is empty.
+    const TextImage& image() const override;
 
 private:
-    void Invalidate() { m_dirty = true; }
+    void Invalidate();
     void Refresh() const;
 
     std::string m_text;
@@ -62,10 +81,16 @@ private:
     std::shared_ptr<Font> m_font;
     bool m_kerning = true;
     bool m_parseCtrlCharacters = true;
+    HorizontalAlign m_horizontal = HorizontalAlign::Center;
+    VerticalAlign m_vertical = VerticalAlign::Middle;
+    bool m_wrapping = false;
+    float m_wrapWidth = 0;
 
     mutable bool m_dirty = true;
+    mutable bool m_imageDirty = true;
     mutable std::vector<RichText::Run> m_runs;
-    mutable Vector2 m_size;
+    mutable TextLayout m_layout;
+    mutable TextImage m_image;
 };
 
 }  // namespace engine

@@ -47,9 +47,9 @@ Vector2 ScrollRect::Clamp(Vector2 position, bool* clampedX, bool* clampedY) cons
     if (!rt || !view) return position;
     if (Canvas* canvas = rt->gameObject()->GetComponentInParent<Canvas>()) canvas->Layout();
     const float k = ScreenPerUnit();
-    if (k == 0) return rt->anchoredPosition;
+    if (k == 0) return rt->anchoredPosition();
     const Rect c = rt->screenRect(), v = view->screenRect();
-    const Vector2 now = rt->anchoredPosition;
+    const Vector2 now = rt->anchoredPosition();
     Vector2 kept = now;
     if (horizontal) {
         const float wanted = (position.x - now.x) * k;
@@ -67,7 +67,7 @@ Vector2 ScrollRect::Clamp(Vector2 position, bool* clampedX, bool* clampedY) cons
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    if (RectTransform* rt = content.get()) rt->anchoredPosition = Clamp(position);
+    if (RectTransform* rt = content.get()) rt->SetAnchoredPosition(Clamp(position));
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
@@ -80,7 +80,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!rt) return;
     m_dragging = true;
     m_pointerStart = data.position;
-    m_contentStart = m_lastPosition = rt->anchoredPosition;
+    m_contentStart = m_lastPosition = rt->anchoredPosition();
     m_velocity = {};
 }
 
@@ -90,8 +90,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     const float k = ScreenPerUnit();
     if (k == 0) return;
     const Vector2 moved = (data.position - m_pointerStart) * (1 / k);
-    SetContentAnchoredPosition({horizontal ? m_contentStart.x + moved.x : rt->anchoredPosition.x,
-                                vertical ? m_contentStart.y + moved.y : rt->anchoredPosition.y});
+    SetContentAnchoredPosition({horizontal ? m_contentStart.x + moved.x : rt->anchoredPosition().x,
+                                vertical ? m_contentStart.y + moved.y : rt->anchoredPosition().y});
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
@@ -110,13 +110,13 @@ void ScrollRect::LateUpdate() {
     if (!rt || dt <= 0) return;
     if (m_dragging) {
         // The glide speed is the speed of the last dragged frame.
-        m_velocity = (rt->anchoredPosition - m_lastPosition) * (1 / dt);
-        m_lastPosition = rt->anchoredPosition;
+        m_velocity = (rt->anchoredPosition() - m_lastPosition) * (1 / dt);
+        m_lastPosition = rt->anchoredPosition();
         return;
     }
     if (m_velocity == Vector2{}) return;
     bool clampedX = false, clampedY = false;
-    rt->anchoredPosition = Clamp(rt->anchoredPosition + m_velocity * dt, &clampedX, &clampedY);
+    rt->SetAnchoredPosition(Clamp(rt->anchoredPosition() + m_velocity * dt, &clampedX, &clampedY));
     m_velocity = m_velocity * std::pow(decelerationRate, dt);
     if (clampedX) m_velocity.x = 0;
     if (clampedY) m_velocity.y = 0;

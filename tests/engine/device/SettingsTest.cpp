@@ -91,10 +91,92 @@ TEST_F(SettingsTest, BrokenOrMissingFileIsReportedAndLeavesOnlyDefaults) {
     EXPECT_NE(errors()[0].find("nowhere/settings.json"), std::string::npos);
 }
 
-TEST_F(SettingsTest, ShippedFileReadsCleanlyOnFirstUse) {
-    EXPECT_FALSE(Settings::GetString("timeServerHost", "").empty());
+TEST_F(SettingsTest, WithoutAFileOnlyTheEnvironmentAndTheDefaultsCount) {
+    EXPECT_EQ(Settings::GetInt("timeServerPort", 7), 7) << "no file is read unless one is loaded";
+    env.Set("HALVORA_TIME_SERVER_PORT", "4123");
+    EXPECT_EQ(Settings::GetInt("timeServerPort", 7), 4123);
+}
+
+TEST_F(SettingsTest, TheShippedFileIsAcceptedWithoutAWord) {
+    ASSERT_TRUE(Settings::Load(HALVORA_SOURCE_DIR "/assets"));
+    EXPECT_FALSE(Settings::valueRefused());
     EXPECT_EQ(Settings::GetInt("timeServerPort", 0), 123);
     EXPECT_EQ(Settings::GetInt("timeLocalPort", 0), 25000);
+    EXPECT_TRUE(log.messages(engine::LogLevel::Warning).empty());
+    EXPECT_TRUE(errors().empty());
+}
+
+// A value the game cannot use stops the start (the program exits with 2) instead of being replaced
+// by a default later: the message names the key and what it accepts.
+struct RefusedCase {
+    const char* name;
+    const char* file;      // settings.json's text
+    const char* variable;  // or an environment override of the shipped file (none: the file alone)
+    const char* value;
+    const char* named;  // what the message must hold
+    const char* accepts;
+};
+
+class RefusedSettingTest : public SettingsTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSettingTest, IsRefusedNamingTheKeyAndWhatItAccepts) {
+    const RefusedCase& c = GetParam();
+    if (c.variable) env.Set(c.variable, c.value);
+    EXPECT_FALSE(Write(c.file));
+    EXPECT_TRUE(Settings::valueRefused());
+    ASSERT_EQ(errors().size(), 1u) << "reported once";
+    EXPECT_NE(errors()[0].find(c.named), std::string::npos) << errors()[0];
+    EXPECT_NE(errors()[0].find(c.accepts), std::string::npos) << errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSettingTest,
+    ::testing::Values(RefusedCase{"PortAsText", R"({"timeServerPort": "abc"})", nullptr, nullptr,
+                                  "\"timeServerPort\"", "a whole number from 1 to 65535"},
+                      RefusedCase{"PortTooHigh", R"({"timeServerPort": 99999})", nullptr, nullptr, "99999",
+                                  "from 1 to 65535"},
+                      RefusedCase{"PortFraction", R"({"timeLocalPort": 80.5})", nullptr, nullptr,
+                                  "\"timeLocalPort\"", "from 0 to 65535"},
+                      RefusedCase{"NegativeDelay", R"({"adReadyDelay": -3})", nullptr, nullptr,
+                                  "\"adReadyDelay\"", "a number from 0 up"},
+                      RefusedCase{"UnknownOutcome", R"({"adOutcome": "banana"})", nullptr, nullptr, "banana",
+                                  "one of finished, skipped or failed"},
+                      RefusedCase{"UnknownLanguage", R"({"systemLanguage": "klingon"})", nullptr, nullptr,
+                                  "\"systemLanguage\"", "ja, en, fr"},
+                      RefusedCase{"TimeoutTooLong", R"({"timeReceiveTimeout": 2})", nullptr, nullptr,
+                                  "\"timeReceiveTimeout\"", "above 0 up to 0.9"},
+                      RefusedCase{"FlagAsText", R"({"adSupported": "yes"})", nullptr, nullptr,
+                                  "\"adSupported\"", "true or false"},
+                      RefusedCase{"VariablePortAsText", "{}", "HALVORA_TIME_SERVER_PORT", "abc",
+                                  "HALVORA_TIME_SERVER_PORT", "a whole number from 1 to 65535"},
+                      RefusedCase{"VariableMaybe", "{}", "HALVORA_AD_SUPPORTED", "maybe", "\"adSupported\"",
+                                  "true or false"},
+                      RefusedCase{"VariableOutcome", "{}", "HALVORA_AD_OUTCOME", "banana",
+                                  "HALVORA_AD_OUTCOME", "finished"},
+                      RefusedCase{"VariableDelay", "{}", "HALVORA_AD_READY_DELAY", "-3",
+                                  "HALVORA_AD_READY_DELAY", "from 0 up"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AnUnknownKeyOrVariableIsWarnedAboutOnceAndTheRestIsUsed) {
+    env.Set("HALVORA_TIME_SERVER_PROT", "1234");
+    env.Set("HALVORA_DATA_DIR", (dir / "data").string());
+    ASSERT_TRUE(Write(R"({"timeServerPrt": 5, "timeServerPort": 321, "networkReachable": null})"));
+    const auto warnings = log.messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u) << "the data folder's own variable is known";
+    EXPECT_NE(warnings[0].find("\"timeServerPrt\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("HALVORA_TIME_SERVER_PROT"), std::string::npos) << warnings[1];
+    EXPECT_EQ(Settings::GetInt("timeServerPort", 0), 321);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(SettingsTest, TheEdgesOfEachRangeAndEveryLanguageAreAccepted) {
+    EXPECT_TRUE(
+        Write(R"({"timeServerPort": 65535, "timeLocalPort": 0, "adReadyDelay": 0, "adVideoSeconds": 0.5,
+                          "timeReceiveTimeout": 0.9, "adOutcome": "skipped", "systemLanguage": "zh_TW"})"));
+    for (const char* language : {"", "ja", "en_US.UTF-8", "fr", "it", "es", "de", "ko", "zh", "zh_CN"}) {
+        env.Set("HALVORA_SYSTEM_LANGUAGE", language);
+        EXPECT_TRUE(Write("{}")) << language;
+    }
     EXPECT_TRUE(errors().empty());
 }
 

@@ -181,7 +181,8 @@ TEST_F(ParticleSystemTest, NamedEffectsComeFromTheEffectsFile) {
 
 TEST(ParticleEffectsFileTest, EveryEffectTheGameNamesIsThere) {
     std::string error;
-    ASSERT_TRUE(ParticleEffects::LoadFile(ParticleEffects::file(), error)) << error;
+    ASSERT_TRUE(ParticleEffects::LoadFile(HALVORA_SOURCE_DIR "/assets/effects/particles.json", error))
+        << error;
     for (const char* name : {"vfx_enemy_dead", "vfx_ship_hinoko", "vfx_hit001", "vfx_hit003", "vfx_hit_melee",
                              "vfx_hit_ranged", "vfx_hit_special", "vfx_buff_in", "vfx_crew_in"}) {
         const ParticleEffectData* d = ParticleEffects::Find(name);

@@ -45,11 +45,11 @@ TEST_F(CanvasTest, LayoutPlacesRectsByAnchorsPivotPositionSizeAndScale) {
     for (const Case& c : cases) {
         engine::GameObject* go = Element("e", canvas->gameObject(), {}, {});
         auto* rt = go->GetComponent<engine::RectTransform>();
-        rt->anchorMin = c.anchorMin;
-        rt->anchorMax = c.anchorMax;
-        rt->pivot = c.pivot;
-        rt->anchoredPosition = c.position;
-        rt->sizeDelta = c.size;
+        rt->SetAnchorMin(c.anchorMin);
+        rt->SetAnchorMax(c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetAnchoredPosition(c.position);
+        rt->SetSizeDelta(c.size);
         go->transform()->SetLocalScale(c.scale);
         Step();
         EXPECT_EQ(rt->rect(), c.expected) << c.expected.x << "," << c.expected.y;

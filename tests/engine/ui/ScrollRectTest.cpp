@@ -26,8 +26,9 @@ protected:
         GameObject* contentGo = GameObject::Create("content");
         contentGo->transform()->SetParent(viewGo->transform(), false);
         content = contentGo->AddComponent<engine::RectTransform>();
-        content->anchorMin = content->anchorMax = content->pivot = {0, 1};
-        content->sizeDelta = contentSize;
+        content->SetAnchors({0, 1});
+        content->SetPivot({0, 1});
+        content->SetSizeDelta(contentSize);
         view->content = content;
         Step(1, kFrame);
     }
@@ -77,8 +78,8 @@ TEST_F(ScrollRectTest, ADragMovesTheContentOnItsAxesWithinTheRange) {
         const Vector2 from{375 - std::clamp(c.drag.x / 2, -90.0f, 90.0f),
                            667 - std::clamp(c.drag.y / 2, -70.0f, 70.0f)};
         Drag(from, from + c.drag);
-        EXPECT_NEAR(content->anchoredPosition.x, c.expected.x, 1e-3f);
-        EXPECT_NEAR(content->anchoredPosition.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(content->anchoredPosition().x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(content->anchoredPosition().y, c.expected.y, 1e-3f);
         TearDown();
         UiFixture::SetUp();
     }
@@ -87,21 +88,21 @@ TEST_F(ScrollRectTest, ADragMovesTheContentOnItsAxesWithinTheRange) {
 TEST_F(ScrollRectTest, AFlickGlidesOnSlowsDownAndStopsAtTheEndAndAPressStopsIt) {
     MakeView({400, 2000}, false, true);
     Drag({375, 560}, {375, 640});
-    const float released = content->anchoredPosition.y;
+    const float released = content->anchoredPosition().y;
     Step(10, kFrame);
-    const float glided = content->anchoredPosition.y;
+    const float glided = content->anchoredPosition().y;
     EXPECT_GT(glided, released);
     Step(10, kFrame);
-    EXPECT_LT(content->anchoredPosition.y - glided, glided - released) << "slowing down";
+    EXPECT_LT(content->anchoredPosition().y - glided, glided - released) << "slowing down";
     Step(500, kFrame);
     EXPECT_EQ(view->velocity(), (Vector2{}));
 
     // Paused games still scroll: the glide is unscaled.
     engine::Time::SetTimeScale(0);
     Drag({375, 560}, {375, 640});
-    const float before = content->anchoredPosition.y;
+    const float before = content->anchoredPosition().y;
     Step(5, kFrame);
-    EXPECT_GT(content->anchoredPosition.y, before);
+    EXPECT_GT(content->anchoredPosition().y, before);
     engine->pointerInput().PointerDown({375, 600});
     Step(1, kFrame);
     EXPECT_EQ(view->velocity(), (Vector2{}));
@@ -113,7 +114,7 @@ TEST_F(ScrollRectTest, AFlickGlidesOnSlowsDownAndStopsAtTheEndAndAPressStopsIt) 
     view->decelerationRate = 0.9f;
     for (int i = 0; i < 5; ++i) Drag({375, 520}, {375, 800});
     Step(1000, kFrame);
-    EXPECT_NEAR(content->anchoredPosition.y, 1700, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 1700, 1e-3f);
 }
 
 }  // namespace

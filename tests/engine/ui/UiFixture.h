@@ -27,9 +27,9 @@ protected:
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         auto* rt = go->AddComponent<engine::RectTransform>();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->anchoredPosition = centre;
-        rt->sizeDelta = size;
+        rt->SetAnchors({0, 0});
+        rt->SetAnchoredPosition(centre);
+        rt->SetSizeDelta(size);
         go->AddComponent<engine::Image>();
         return go;
     }

@@ -128,7 +128,7 @@ TEST_F(UiPointerTest, ATapSetUpThisFrameBeforeAnyLayoutStillHits) {
     input().Tap({100, 100});
     Step();
     ASSERT_EQ(g_log.size(), 3u);
-    button->GetComponent<engine::RectTransform>()->anchoredPosition = {600, 100};
+    button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({600, 100});
     g_log.clear();
     input().Tap({600, 100});
     Step();
@@ -198,7 +198,7 @@ TEST_F(UiPointerTest, EnterAndExitFollowUiThatMovesUnderAHeldStillFinger) {
     target->AddComponent<Hovers>();
     input().PointerDown({100, 100});
     Step();
-    target->GetComponent<engine::RectTransform>()->anchoredPosition = {400, 100};
+    target->GetComponent<engine::RectTransform>()->SetAnchoredPosition({400, 100});
     Step();
     EXPECT_EQ(g_log, (std::vector<std::string>{"target:enter", "target:exit"}));
     EXPECT_EQ(engine::Input::touchCount(), 1);
@@ -215,7 +215,7 @@ namespace {
 TEST_F(UiPointerTest, AWorldSpaceCanvasFollowsItsObjectThroughTheCameraAndSortsAmongTheWorld) {
     engine::Canvas* canvas = MakeCanvas("overBone", 7);
     canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
-    canvas->GetComponent<engine::RectTransform>()->sizeDelta = {200, 100};
+    canvas->GetComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
     canvas->transform()->SetPosition({1, 2, 0});
     GameObject* mark = Button("mark", canvas->gameObject(), {100, 50});
     Step();

@@ -29,6 +29,9 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     Color placeholderColor() const { return m_placeholderColor; }
+    // Stands in for art that does not exist yet (PlaceholderSprite), so screens may caption it.
+    bool placeholder() const { return m_placeholder; }
+    void SetPlaceholder(bool placeholder) { m_placeholder = placeholder; }
     const std::vector<std::uint8_t>& pixels() const {
         if (m_painter) {
             m_pixels = m_painter();
@@ -47,6 +50,7 @@ private:
     int m_width;
     int m_height;
     Color m_placeholderColor;
+    bool m_placeholder = false;
     mutable Painter m_painter;
     mutable std::vector<std::uint8_t> m_pixels;
 };

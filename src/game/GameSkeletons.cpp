@@ -1,0 +1,92 @@
+#include "game/GameSkeletons.h"
+
+#include <algorithm>
+
+#include "engine/anim/SkeletonCache.h"
+#include "game/CrewScene.h"
+#include "game/StageScene.h"
+#include "stage/UFOManager.h"
+
+namespace zuGame {
+namespace {
+
+std::vector<std::string> EnemySkeletons() {
+    std::vector<std::string> names = StageEnemyTemplates();
+    names.push_back("mineorite");
+    return names;
+}
+
+std::vector<std::string> CrewSkeletons() {
+    std::vector<std::string> names;
+    for (int id = 1; id <= kCrewCount; ++id) names.push_back(CrewTemplateName(static_cast<CrewNameDef>(id)));
+    return names;
+}
+
+bool HasEvent(const engine::AnimationData& animation, const std::string& name) {
+    return std::any_of(animation.events.begin(), animation.events.end(),
+                       [&](const engine::EventData& event) { return event.name == name; });
+}
+
+}  // namespace
+
+const std::vector<SkeletonUse>& GameSkeletonUses() {
+    static const std::vector<SkeletonUse> uses = {
+        // Enemy: idle, tapped, killed; the kill's effect and fade-out come from its events.
+        {EnemySkeletons(), {{"idle", {}}, {"tap", {}}, {"dead", {"ev_dead_vfx", "ev_dead_alpha"}}}},
+        {{"vfx_enemy_dead"}, {{"dead", {}}}},
+        // Crew: joining (its effect and fade-in), idle, attacking (the shot), tapped.
+        {CrewSkeletons(),
+         {{"in", {"ev_in_vfx", "ev_in_alpha"}}, {"idle", {}}, {"attack", {"ev_attack_vfx"}}, {"tap", {}}}},
+        {{"vfx_crew_in"}, {{"in", {}}}},
+        // Captain: the blaster carries the shot's events; the body plays the same animations.
+        {{"captain_blaster"},
+         {{"op", {}},
+          {"idle", {}},
+          {"idle_side", {}},
+          {"attack", {"ev_attack_se", "ev_attack_vfx"}},
+          {"attack_side", {"ev_attack_se", "ev_attack_vfx"}},
+          {"tap", {}},
+          {"tap_side", {}}}},
+        {{"captain_body"},
+         {{"op", {}},
+          {"idle", {}},
+          {"idle_side", {}},
+          {"attack", {}},
+          {"attack_side", {}},
+          {"tap", {}},
+          {"tap_side", {}}}},
+        // The mother ship's strike (the captain's command and the UFO's end).
+        {{"mother_ship"}, {{"fire", {"ev_impact_damage", "ev_impact_flash", "ev_shot_shake"}}}},
+        {{UFOManager::s_prefabNameUFO},
+         {{"start", {}}, {"move", {}}, {"stop", {}}, {"idle", {}}, {"out", {}}}},
+        {{"spot"}, {{"in", {}}, {"loop_empty", {}}, {"loop_full", {}}, {"out", {}}}},
+    };
+    return uses;
+}
+
+bool CheckSkeletons(const std::vector<SkeletonUse>& uses, std::string& error) {
+    for (const SkeletonUse& use : uses) {
+        for (const std::string& skeleton : use.skeletons) {
+            const std::string file = engine::SkeletonCache::Path(skeleton);
+            const auto data = engine::SkeletonCache::Load(skeleton, error);
+            if (!data) return false;
+            for (const SkeletonUse::Animation& animation : use.animations) {
+                const engine::AnimationData* found = data->FindAnimation(animation.name);
+                if (!found) {
+                    error =
+                        file + ": skeleton \"" + skeleton + "\" has no animation \"" + animation.name + "\"";
+                    return false;
+                }
+                for (const std::string& event : animation.events) {
+                    if (HasEvent(*found, event)) continue;
+                    error = file + ": skeleton \"" + skeleton + "\", animation \"" + animation.name +
+                            "\" has no event \"" + event + "\"";
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace zuGame

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/render/Font.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/RichTextLabel.h"
+
+namespace {
+
+// A label drawn every frame by the off-screen renderer is drawn into pixels again only after
+// what it shows changed.
+class LabelCacheTest : public UiFixture {};
+
+TEST_F(LabelCacheTest, ALabelIsRenderedAgainOnlyWhenWhatItShowsChanges) {
+    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
+    engine->SetRenderer(engine::SdlRenderer::CreateOffscreen(750, 1334));
+    engine::Canvas* canvas = MakeCanvas("canvas");
+    engine::GameObject* go = Element("label", canvas->gameObject(), {375, 667}, {400, 100});
+    engine::DestroyImmediate(go->GetComponent<engine::Image>());
+    auto* label = go->AddComponent<engine::RichTextLabel>();
+    label->SetFont(engine::Font::Open("DejaVuSans", path));
+    label->SetText("Halvora");
+    Step();
+    const std::uint64_t first = label->image().version;
+    EXPECT_GT(first, 0u);
+    EXPECT_FALSE(label->image().rgba.empty());
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool rendered;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the same text", [&] { label->SetText("Halvora"); }, false},
+        {"moved",
+         [&] {
+             go->GetComponent<engine::RectTransform>()->SetAnchoredPosition({300, 600});
+         },
+         false},
+        {"the text", [&] { label->SetText("Halvora!"); }, true},
+        {"the size", [&] { label->SetFontSize(40); }, true},
+        {"the colour",
+         [&] {
+             label->SetColor({1, 0, 0, 1});
+         },
+         true},
+        {"the same colour",
+         [&] {
+             label->SetColor({1, 0, 0, 1});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = label->image().version;
+        c.change();
+        Step(3);
+        EXPECT_EQ(label->image().version != before, c.rendered) << c.name;
+    }
+}
+
+}  // namespace
