@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CrewScene.h"
+#include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
@@ -72,6 +73,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();
+    RegisterDialogMenuTemplate();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -8,11 +8,12 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
+#include "ui/menus/DialogMenuController.h"
 
 namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
-    static const std::vector<std::string> kMenus = {};
+    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName};
     return kMenus;
 }
 

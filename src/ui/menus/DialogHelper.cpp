@@ -6,7 +6,6 @@
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "data/gValue.h"
-#include "framework/zuIconDatabase.h"
 #include "framework/zuTextDatabaseManager.h"
 
 namespace zuGame {
@@ -32,10 +31,9 @@ void SetPicture(const DialogMenuController::ImageData& _data, const std::string&
     if (!image) return;
     if (_place == Picture::ItemIcon) {
         if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>())
-            rect->anchoredPosition = DialogHelper::m_imageItemIconPos.xy();
+            rect->SetAnchoredPosition(DialogHelper::m_imageItemIconPos.xy());
     }
-    image->sprite = zuSystem::zuIconDatabase::GetIcon(_icon);
-    if (image->sprite) image->SetNativeSize();
+    DialogMenuController::SetPicture(*image, _icon);
 }
 
 void Image(DialogHelper::EventCallBack _cb, PasuType _pauseType, bool _subIcon, const std::string& _icon,

@@ -12,11 +12,12 @@
 #include "engine/core/Time.h"
 #include "framework/zuEaseUtility.h"
 #include "framework/zuGameObjectHelper.h"
-#include "framework/zuIconDatabase.h"
 #include "framework/zuMenuDatabaseManager.h"
 #include "framework/zuTextDatabaseManager.h"
 #include "stage/GamePause.h"
 #include "stage/SoundManager.h"
+#include "ui/kit/Icons.h"
+#include "ui/kit/Layout.h"
 
 namespace zuGame {
 namespace {
@@ -61,10 +62,6 @@ bool CanvasOn(const engine::Ref<engine::Canvas>& _canvas) {
     return canvas && canvas->enabled();
 }
 
-void SetAlpha(const engine::Ref<engine::Image>& _image, float _alpha) {
-    if (engine::Image* image = _image.get()) image->color.a = _alpha;
-}
-
 void SetAlpha(const engine::Ref<zuSystem::zuGlyphTextPanel>& _label, float _alpha) {
     zuSystem::zuGlyphTextPanel* label = _label.get();
     if (!label) return;
@@ -73,16 +70,18 @@ void SetAlpha(const engine::Ref<zuSystem::zuGlyphTextPanel>& _label, float _alph
     label->SetColor(color);
 }
 
-void SetInput(const engine::Ref<zuSystem::zuButton2>& _button, bool _live) {
-    if (zuSystem::zuButton2* button = _button.get()) button->SetInteractable(_live);
+// A picture with its placeholder caption, when it has one.
+void SetPictureAlpha(const engine::Ref<engine::Image>& _picture, float _alpha) {
+    engine::Image* picture = _picture.get();
+    if (!picture) return;
+    picture->color.a = _alpha;
+    for (zuSystem::zuGlyphTextPanel* caption :
+         picture->gameObject()->GetComponentsInChildren<zuSystem::zuGlyphTextPanel>(true))
+        SetAlpha(engine::Ref<zuSystem::zuGlyphTextPanel>(caption), _alpha);
 }
 
-// The picture by name from the icon database, at its native size; none for a name it lacks.
-void SetPicture(const engine::Ref<engine::Image>& _image, const std::string& _icon) {
-    engine::Image* image = _image.get();
-    if (!image) return;
-    image->sprite = zuSystem::zuIconDatabase::GetIcon(_icon);
-    if (image->sprite) image->SetNativeSize();
+void SetInput(const engine::Ref<zuSystem::zuButton2>& _button, bool _live) {
+    if (zuSystem::zuButton2* button = _button.get()) button->SetInteractable(_live);
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ DialogMenuController* DialogMenuController::Prepare(EventCallBack& _cb, PasuType
     dialog->m_closing = false;
     if (engine::Image* picture = dialog->m_imageData.imgMain.get()) {
         if (auto* rect = picture->gameObject()->GetComponent<engine::RectTransform>())
-            rect->anchoredPosition = dialog->m_imageIconDefaultPos.xy();
+            rect->SetAnchoredPosition(dialog->m_imageIconDefaultPos.xy());
     }
     if (zuSystem::zuButton2* ok = dialog->m_btnOk.get()) {
         if (_enableSubIcon)
@@ -140,13 +139,14 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
     SetCanvas(m_imageData.canvas, row.imageCanvas);
     SetCanvas(m_getData.canvasMain, row.itemMainCanvas);
     SetCanvas(m_getData.canvasSub, row.itemSubCanvas);
-    if (engine::Image* close = m_imgClose.get()) close->SetEnabled(row.closeMark);
+    if (engine::Image* close = m_imgClose.get())
+        zuSystem::zuGameObjectHelper::SafeSetActive(close->gameObject(), row.closeMark);
     SetInput(m_btnBg, false);
     SetInput(m_btnOk, row.okInput);
     if (row.delayTimer) m_elaspeadIgnoreTime = 0;
     if (row.type != DialogType::Get) {
         // A text dialog over a reveal that was still fading shows its close mark in full.
-        SetAlpha(m_imgClose, 1);
+        SetPictureAlpha(m_imgClose, 1);
         m_elaspeadIconFadeTime = -1;
         m_elaspeadTextFadeTime = -1;
         return;
@@ -154,9 +154,9 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
     const bool present = _layout == Layout::Present;
     if (zuSystem::zuGlyphTextPanel* header = m_getData.tlHeader.get()) header->SetEnable(present);
     if (engine::RectTransform* main = m_getData.rtfMain.get())
-        main->anchoredPosition.y = present ? kPresentMainY : kGetMainY;
+        main->SetAnchoredPosition({main->anchoredPosition().x, present ? kPresentMainY : kGetMainY});
     if (engine::RectTransform* footer = m_getData.rtfFooter.get())
-        footer->anchoredPosition.y = present ? kPresentFooterY : kGetFooterY;
+        footer->SetAnchoredPosition({footer->anchoredPosition().x, present ? kPresentFooterY : kGetFooterY});
     SetupReveal();
 }
 
@@ -165,7 +165,7 @@ void DialogMenuController::SetupReveal() {
         reveal->state().SetAnimation(0, kAnimIn, false);
         reveal->state().AddAnimation(0, kAnimLoop, true, 0);
     }
-    SetAlpha(m_getData.imgMain, 0);
+    SetPictureAlpha(m_getData.imgMain, 0);
     SetTextAlpha(0);
     SetInput(m_btnOk, false);
     m_elaspeadIconFadeTime = -1;
@@ -218,7 +218,7 @@ void DialogMenuController::OpenItem(Layout _layout, EventCallBack _cb, PasuType 
                                     const std::vector<std::string>& _args) {
     DialogMenuController* dialog = Open(_layout, std::move(_cb), _pauseType, false);
     if (!dialog) return;
-    SetPicture(dialog->m_getData.imgMain, _icon);
+    if (engine::Image* picture = dialog->m_getData.imgMain.get()) SetPicture(*picture, _icon);
     if (zuSystem::zuGlyphTextPanel* text = dialog->m_getData.tlMain.get()) text->SetLabel(_text, _args);
 }
 
@@ -328,6 +328,19 @@ void DialogMenuController::ShowGetSkipVedeoPassDialog(EventCallBack _cb, PasuTyp
 
 // ---- Other operations ----
 
+void DialogMenuController::SetPicture(engine::Image& _image, const std::string& _icon) {
+    _image.sprite = kit::Icons::Get(_icon);
+    _image.SetNativeSize();
+    // Placeholder pictures say what they stand for.
+    for (engine::Transform* child : _image.transform()->children()) {
+        engine::GameObject* caption = child->gameObject();
+        if (caption->name() != kit::Layout::kIconCaption) continue;
+        zuSystem::zuGameObjectHelper::SafeSetActive(caption, _image.sprite->placeholder());
+        if (auto* label = caption->GetComponent<zuSystem::zuGlyphTextPanel>())
+            label->SetLabel(kit::Icons::Caption(_icon));
+    }
+}
+
 void DialogMenuController::SetDontCloseFlag(bool _enable) {
     if (DialogMenuController* dialog = m_instance.get()) dialog->m_dontClose = _enable;
 }
@@ -364,6 +377,7 @@ void DialogMenuController::_Show() {
         GamePause::QuickPauseGame(true);
     else if (m_pauseType == PasuType::Pause)
         GamePause::PauseGame(true);
+    if (m_pauseType != PasuType::None) m_holdsPause = true;
     zuMenuControllerBase::_Show();
 }
 
@@ -403,7 +417,7 @@ void DialogMenuController::FinishClose() {
                             engine::Ref<zuSystem::zuMenuControllerBase>(this));
         if (it != m_drawMenuList.end()) m_drawMenuList.erase(it);
     } else {
-        if (m_pauseType != PasuType::None) GamePause::ResumeGame();
+        if (std::exchange(m_holdsPause, false)) GamePause::ResumeGame();
         if (m_dialogType == DialogType::Default) {
             SetCanvas(m_defaultData.canvas, false);
             SetCanvas(m_imageData.canvas, false);
@@ -425,7 +439,7 @@ void DialogMenuController::Awake() {
     SetCanvas(m_getData.canvasSub, false);
     if (engine::Image* picture = m_imageData.imgMain.get()) {
         if (auto* rect = picture->gameObject()->GetComponent<engine::RectTransform>())
-            m_imageIconDefaultPos = {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+            m_imageIconDefaultPos = {rect->anchoredPosition().x, rect->anchoredPosition().y, 0};
     }
     // Subscribed here rather than before the first frame: a dialog made and shown inside a frame's
     // steps must not miss its reveal's first events.
@@ -460,7 +474,8 @@ void DialogMenuController::Update() {
     // The particles of the reveal step themselves on unscaled time (set on creation).
     if (m_elaspeadIconFadeTime >= 0) {
         const float p = StepTimer(m_elaspeadIconFadeTime);
-        SetAlpha(m_getData.imgMain, zuSystem::zuEaseUtility::Ease(0, 1, p, zuSystem::EaseType::easeInQuart));
+        SetPictureAlpha(m_getData.imgMain,
+                        zuSystem::zuEaseUtility::Ease(0, 1, p, zuSystem::EaseType::easeInQuart));
     }
     if (m_elaspeadTextFadeTime >= 0) {
         const float p = StepTimer(m_elaspeadTextFadeTime);
@@ -478,7 +493,7 @@ void DialogMenuController::SetButtonsLive(bool _live) {
 void DialogMenuController::SetTextAlpha(float _alpha) {
     SetAlpha(m_getData.tlMain, _alpha);
     SetAlpha(m_getData.tlFotter, _alpha);
-    SetAlpha(m_imgClose, _alpha);
+    SetPictureAlpha(m_imgClose, _alpha);
 }
 
 }  // namespace zuGame

@@ -113,6 +113,9 @@ public:
     // Closes the shown dialog with that result, without a sound; nothing while none is shown.
     static void Hide(bool _result);
     static bool IsShow();
+    // The picture of that name at its native size; a name the icon database lacks draws a
+    // placeholder (logged once).
+    static void SetPicture(engine::Image& _image, const std::string& _icon);
     static DialogMenuController* instance() { return m_instance.get(); }
 
     DialogType dialogType() const { return m_dialogType; }
@@ -170,6 +173,9 @@ private:
     bool m_dontClose = false;
     bool m_showParticle = false;
     bool m_closing = false;
+    // This dialog paused the game, so its close resumes it, also when a dialog that does not pause
+    // replaced the one that did.
+    bool m_holdsPause = false;
 };
 
 }  // namespace zuGame
