@@ -151,6 +151,19 @@ TEST_F(DialogMenuTest, ADialogShownOverAnotherReplacesItWithOneStackEntry) {
     EXPECT_EQ(zuMenuControllerBase::drawMenuCount(), 0);
 }
 
+// The reveal of a replaced item dialog ends with it: its events do not make a guide card's
+// backdrop live.
+TEST_F(DialogMenuTest, AGuideCardShownOverAnItemRevealNeverClosesByTheBackdrop) {
+    Answers guide;
+    Dialog::ShowGetMemoryDialog(nullptr, PasuType::Pause, "1");
+    Seconds(0.3f);
+    Dialog::ShowGuideImageDialog(guide.Callback(), PasuType::Pause, false);
+    Seconds(2);
+    TapBackdrop();
+    EXPECT_TRUE(Dialog::IsShow());
+    EXPECT_TRUE(guide.got.empty());
+}
+
 TEST_F(DialogMenuTest, ACallbackThatShowsTheDialogAgainGetsAFreshDialogWithItsOwnAnswerAndPause) {
     Answers second;
     std::vector<bool> first;

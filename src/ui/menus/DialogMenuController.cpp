@@ -145,7 +145,9 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
     SetInput(m_btnOk, row.okInput);
     if (row.delayTimer) m_elaspeadIgnoreTime = 0;
     if (row.type != DialogType::Get) {
-        // A text dialog over a reveal that was still fading shows its close mark in full.
+        // A text dialog over a reveal still playing: the reveal's events must not make its
+        // backdrop live before its delay, and its close mark shows in full.
+        if (engine::SkeletonAnimation* reveal = m_getData.skeAnimation.get()) reveal->state().ClearTracks();
         SetPictureAlpha(m_imgClose, 1);
         m_elaspeadIconFadeTime = -1;
         m_elaspeadTextFadeTime = -1;
