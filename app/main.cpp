@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/AtomicFile.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/DataFolderLock.h"
 #include "engine/device/QuitSignals.h"
@@ -20,6 +21,7 @@
 #include "game/InputScript.h"
 #include "game/ScriptPlayer.h"
 #include "rules/GameUtility.h"
+#include "rules/save/SaveDataManager.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     engine::DataFolderLock lock;
     switch (lock.Take(engine::DataFolder::Path(), error)) {
         case engine::DataFolderLock::Outcome::locked:
+            // No other game writes here now: what killed ones left half-written goes.
+            engine::AtomicFile::RemoveTemporaries(engine::DataFolder::Path() + "/" +
+                                                  zuGame::SaveDataManager::kFileName);
             break;
         case engine::DataFolderLock::Outcome::inUse:
             std::fprintf(stderr, "halvora: %s\n", error.c_str());

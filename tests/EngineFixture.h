@@ -1,10 +1,13 @@
 #pragma once
-// A fresh engine per test, with every static state and resource back at its start.
+// A fresh engine per test, with every static state and resource back at its start. A callback
+// failure the frame loop caught (CallbackGuard) fails the test unless the test expects it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/anim/SkeletonCache.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticState.h"
@@ -21,6 +24,8 @@ protected:
     }
     void TearDown() override {
         engine.reset();
+        EXPECT_EQ(engine::CallbackGuard::reportedCount(), expectedCallbackFailures)
+            << "a component callback threw (see the error log)";
         engine::Resources::Clear();
         engine::ResetStaticState();
     }
@@ -36,4 +41,6 @@ protected:
     }
 
     std::unique_ptr<engine::Engine> engine;
+    // Distinct (object, operation) failures the test provokes on purpose.
+    std::size_t expectedCallbackFailures = 0;
 };

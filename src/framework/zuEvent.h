@@ -10,11 +10,11 @@
 //   changed.AddListener(zuEvent<int>::Callback::Of<&Panel::OnChanged>(this), EventTime::Immediate);
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Ref.h"
 
 namespace zuSystem {
@@ -41,7 +41,10 @@ struct zuEventCallback {
     static zuEventCallback Of() {
         return {nullptr, [](void*, Ts... values) { Function(values...); }, {}};
     }
-    void operator()(Ts... values) const { thunk(target, values...); }
+    // A listener that throws is reported (engine::CallbackGuard) and the event goes on to the next.
+    void operator()(Ts... values) const {
+        engine::CallbackGuard::Run(handle.get(), "event listener", [&] { thunk(target, values...); });
+    }
     // The target was an engine object and has been destroyed.
     bool expired() const { return handle.expired(); }
     bool operator==(const zuEventCallback&) const = default;
@@ -156,26 +159,16 @@ public:
     }
 
     // Listener-major: each flush listener receives every queued set in call order. Sets queued
-    // while the flush runs (a flush listener raising this event) wait for the next flush. When a
-    // listener fails, the sets being delivered stay queued, ahead of those, and the failure goes on
-    // to the caller.
+    // while the flush runs (a flush listener raising this event) wait for the next flush.
     void DoPendingPostFrameUpdateEvents() override {
         // A flush entered again from one of this event's own listeners leaves the queue alone.
         if (eventData.empty() || !m_delivering.empty()) return;
         // The two buffers trade places every flush and keep their capacity, so neither the flush
         // nor the raises between flushes allocate once the queue has reached its usual size.
         m_delivering.swap(eventData);
-        try {
-            this->postList.ForEach([&](const Callback& callback) {
-                for (const EventData& data : m_delivering) std::apply(callback, data.values);
-            });
-        } catch (...) {
-            m_delivering.insert(m_delivering.end(), std::make_move_iterator(eventData.begin()),
-                                std::make_move_iterator(eventData.end()));
-            m_delivering.swap(eventData);
-            m_delivering.clear();
-            throw;
-        }
+        this->postList.ForEach([&](const Callback& callback) {
+            for (const EventData& data : m_delivering) std::apply(callback, data.values);
+        });
         m_delivering.clear();
     }
 

@@ -37,6 +37,10 @@ void zuMenuControllerBase::_Show() {
 
 void zuMenuControllerBase::_Hide() {
     zuGameObjectHelper::SafeSetActive(gameObject(), false);
+    LeaveStack();
+}
+
+void zuMenuControllerBase::LeaveStack() {
     auto it =
         std::find(m_drawMenuList.begin(), m_drawMenuList.end(), engine::Ref<zuMenuControllerBase>(this));
     if (it == m_drawMenuList.end()) return;
@@ -63,8 +67,9 @@ void zuMenuControllerBase::Update() {
 }
 
 void zuMenuControllerBase::OnDestroy() {
-    // A menu destroyed while shown must not stay on the stack as a dead entry.
-    std::erase(m_drawMenuList, engine::Ref<zuMenuControllerBase>(this));
+    // A menu destroyed while shown leaves the stack as a hidden one does, so the last one to go
+    // takes the menu camera and the ducking with it.
+    LeaveStack();
 }
 
 bool zuMenuControllerBase::OnBackMenu() {

@@ -5,7 +5,8 @@
 // unscaled time, so it also does while the game is paused.
 //
 // A menu is on the stack at most once: showing a shown menu does not push it again, and the last
-// menu's steps (camera off, volumes back) run only when a hide takes the last entry off.
+// menu's steps (camera off, volumes back) run only when a hide or the menu's destruction takes the
+// last entry off.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -68,6 +69,9 @@ protected:
     static inline std::vector<engine::Ref<zuMenuControllerBase>> m_drawMenuList;
 
 private:
+    // Off the stack, if on it; the last menu to leave runs the last menu's steps.
+    void LeaveStack();
+
     engine::Vector3 m_workScale = engine::Vector3::one();
     float m_aniScaleTime = -1;
     float m_beginScale = 0.93f;

@@ -85,6 +85,8 @@ void StageMain::Awake() {
         SetEnabled(false);
         return;
     }
+    // The stage plays without a touch for long stretches: the screen must not sleep meanwhile.
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     const int n = static_cast<int>(enemyPrefabs.size());
     for (int i = 0; i < n; ++i) stageEnemPrefabIndexs.push_back(i);
     m_enemyCollisionScale = {m_minEnemyCollisionScale, m_minEnemyCollisionScale, m_minEnemyCollisionScale};

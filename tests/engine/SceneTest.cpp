@@ -19,9 +19,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Counter::awakes = 0;
-        engine::SceneManager::RegisterScene("Stage", [](engine::Scene&) {
-            GameObject::Create("stageThing")->AddComponent<Counter>();
-        });
+        engine::SceneManager::RegisterScene(
+            "Stage", [](engine::Scene&) { GameObject::Create("stageThing")->AddComponent<Counter>(); });
     }
 };
 
@@ -140,6 +139,24 @@ TEST_F(SceneTest, MainCameraFollowsEveryChangeOfTheCameras) {
     EXPECT_EQ(mainName(), "persistent");
     engine::Destroy(persistent);
     EXPECT_EQ(mainName(), "none");
+}
+
+// Loads asked for by the quit hooks (queued, as from any hook) and by the destruction hooks that
+// follow never build their scene, however many frames come after.
+TEST_F(SceneTest, ALoadAskedForDuringQuitNeverRuns) {
+    class LoadsOnQuit : public engine::Behaviour {
+    public:
+        void OnApplicationQuit() override { engine::SceneManager::LoadScene("Stage"); }
+        void OnDestroy() override {
+            engine::SceneManager::LoadScene("Stage");
+            engine::SceneManager::LoadSceneAsync("Stage", engine::LoadSceneMode::Additive);
+        }
+    };
+    GameObject::Create("quitter")->AddComponent<LoadsOnQuit>();
+    engine->Quit();
+    Step(2);
+    EXPECT_EQ(Counter::awakes, 0);
+    EXPECT_EQ(GameObject::Find("stageThing"), nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,20 @@ TEST_F(SdlWindowTest, NoDisplayAtAllIsSaid) {
     std::string error;
     EXPECT_EQ(engine::SdlWindow::Open(*engine, "test", error), nullptr);
     EXPECT_EQ(error, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+// Needs a display (CI's virtual X server, or the desktop's); skipped without one.
+TEST_F(SdlWindowTest, TheScreenSaverFollowsTheSleepTimeout) {
+    std::string error;
+    auto window = engine::SdlWindow::Open(*engine, "test", error);
+    if (!window) GTEST_SKIP() << "no display: " << error;
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system decides until the game says otherwise";
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    window->PumpEvents();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+    window->PumpEvents();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace

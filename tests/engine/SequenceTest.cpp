@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -134,7 +135,8 @@ TEST_F(SequenceTest, StoppingASequenceWhoseEndStartsAnother) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(engine->runningSequenceCount(), 2u) << "the other and the one its end started";
     engine::DestroyImmediate(r->gameObject());
-    EXPECT_EQ(ended, 41) << "ending the owner ends the rest of the chain";
+    EXPECT_EQ(ended, 2) << "the end that destroying the owner brings starts nothing on the dying owner";
+    EXPECT_EQ(engine->runningSequenceCount(), 0u);
 }
 
 // A sequence started as its owner is destroyed ends as the object is freed; its end may add
@@ -163,6 +165,44 @@ TEST_F(SequenceTest, BehavioursAddedByASequenceEndingAsItsObjectIsFreedLeaveWith
     engine::DestroyImmediate(go);
     Step(2);
     EXPECT_EQ(engine->objectCount(), 0u);
+}
+
+// The engine's own start refuses an owner on its way out, as the behaviour's does: the body never
+// runs, so nothing of it outlives the owner.
+class StartsWhileDying : public engine::Behaviour {
+public:
+    std::vector<std::uint64_t>* ids = nullptr;
+    std::vector<std::string>* ran = nullptr;
+    engine::Sequence Body(std::string when) {
+        ran->push_back(when);
+        co_await engine::WaitForSeconds{1000};
+    }
+    void Try(const std::string& when) {
+        ids->push_back(engine::Engine::Current().StartSequence(*this, Body(when)));
+    }
+    void OnDisable() override { Try("OnDisable"); }
+    void OnDestroy() override { Try("OnDestroy"); }
+};
+
+TEST_F(SequenceTest, TheEngineRefusesASequenceForAnOwnerBeingDestroyed) {
+    std::vector<std::uint64_t> ids;
+    std::vector<std::string> ran;
+    auto make = [&] {
+        auto* b = GameObject::Create("dying")->AddComponent<StartsWhileDying>();
+        b->ids = &ids;
+        b->ran = &ran;
+        return b;
+    };
+    StartsWhileDying* pending = make();
+    engine::Destroy(pending->gameObject());
+    pending->Try("pending");
+    engine::DestroyImmediate(make()->gameObject());
+    auto* component = make();
+    engine::DestroyImmediate(component);
+    Step();
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>(7, 0))) << "pending, then OnDisable and OnDestroy three times";
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(engine->runningSequenceCount(), 0u);
 }
 
 // Sequences outliving every object (here of a behaviour on none) end at teardown, each one.

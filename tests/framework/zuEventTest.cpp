@@ -6,6 +6,7 @@
 
 #include "AllocationCount.h"
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "engine/core/Behaviour.h"
 #include "framework/zuEvent.h"
 
@@ -230,7 +231,9 @@ struct FailingOnce {
     }
 };
 
-TEST(zuEvent, FailingFlushListenerLeavesEveryPendingSetForTheNextFlush) {
+TEST(zuEvent, AFailingListenerIsLoggedAndTheEventGoesOn) {
+    engine::ResetStaticState();
+    LogCapture logs;
     std::vector<std::string> log;
     zuEvent<int> event;
     zuEvent<int> later;
@@ -243,16 +246,20 @@ TEST(zuEvent, FailingFlushListenerLeavesEveryPendingSetForTheNextFlush) {
     event.Invoke(2);
     later.Invoke(7);
 
-    EXPECT_THROW(zuEventBase::InvokePendingPostFrameUpdateEvents(), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "F1"}));
-    EXPECT_EQ(event.pendingCount(), 3u) << "the two sets in delivery, then the one raised during it";
-    EXPECT_EQ(later.pendingCount(), 1u);
+    zuEventBase::InvokePendingPostFrameUpdateEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "F1", "F2", "L7"}));
+    EXPECT_EQ(event.pendingCount(), 1u) << "the set raised during the flush waits for the next";
+    ASSERT_EQ(logs.count(engine::LogLevel::Error), 1);
+    EXPECT_NE(logs.messages(engine::LogLevel::Error)[0].find("event listener"), std::string::npos);
 
     log.clear();
-    event.Invoke(3);
-    zuEventBase::InvokePendingPostFrameUpdateEvents();
-    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2", "A9", "A3", "F1", "F2", "F9", "F3", "L7"}));
-    EXPECT_EQ(event.pendingCount(), 0u);
+    zuEvent<int> immediate;
+    FailingOnce g{&immediate, &log};
+    immediate.AddListener(zuEvent<int>::Callback::Of<&FailingOnce::On>(&g), EventTime::Immediate);
+    immediate.AddListener(zuEvent<int>::Callback::Of<&Recorder::OnValue>(&a), EventTime::Immediate);
+    immediate.Invoke(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"F5", "F9", "A9", "A5"})) << "the caller never sees the failure";
+    engine::ResetStaticState();
 }
 
 // Raises its own event, then runs the whole flush again from inside it.

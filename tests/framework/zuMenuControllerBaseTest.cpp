@@ -215,6 +215,44 @@ TEST_F(zuMenuControllerBaseTest, ADestroyedShownMenuLeavesTheStack) {
     EXPECT_EQ(zuMenuControllerBase::drawMenuCount(), 0);
 }
 
+// Destroying the last shown menu is its leaving as a hide is: the camera goes off and the volumes
+// come back; destroying one of several, or one not shown, changes neither.
+TEST_F(zuMenuControllerBaseTest, DestroyingTheLastShownMenuRunsTheLastMenuSteps) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> shown;
+        const char* destroyed;
+        bool deferred;
+        bool camera;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"TheOnlyOneAtOnce", {"+A"}, "A", false, false, {"duck", "restore"}},
+        {"TheOnlyOneAtTheEndOfTheFrame", {"+A"}, "A", true, false, {"duck", "restore"}},
+        {"OneOfTwo", {"+A", "+B"}, "A", false, true, {"duck"}},
+        {"OneNotShown", {"+A"}, "B", false, true, {"duck"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(c.shown);
+        GameObject* go = menus.at(c.destroyed)->gameObject();
+        if (c.deferred) {
+            engine::Destroy(go);
+            Step();
+        } else {
+            engine::DestroyImmediate(go);
+        }
+        EXPECT_EQ(camera->enabled(), c.camera);
+        EXPECT_EQ(log, c.log);
+        // A fresh menu in its place, and the stack emptied, for the next case.
+        GameObject* fresh = GameObject::Create(c.destroyed);
+        fresh->SetActive(false);
+        menus[c.destroyed] = fresh->AddComponent<TestMenu>();
+        zuMenuControllerBase::AllCloseMenu();
+        log.clear();
+    }
+}
+
 class RecordingGuide final : public zuSystem::zuGuideServices {
 public:
     int shares = 0;

@@ -15,7 +15,10 @@
 #include "rules/save/SaveDataManager.h"
 #include "rules/services/StageServices.h"
 #include "stage/Enemy.h"
+#include "stage/SoundManager.h"
+#include "stage/SoundType.h"
 #include "stage/StageEffect.h"
+#include "stage/StageMain.h"
 #include "ui/kit/Taps.h"
 #include "ui/menus/DialogMenuController.h"
 
@@ -88,6 +91,26 @@ TEST_F(StagePresentationTest, TheEndingRunsThroughTheStageSeamAndCallsBackOnce) 
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(StageEffect::instance()->isEnding());
     EXPECT_EQ(GameObject::Find("StageEnding(Clone)"), nullptr);
+}
+
+// The ending lowers the music for its credits; the stage change that follows it (the stand-in
+// screen, as long as the menus are not built) brings it back to full volume for the next stage.
+TEST_F(StagePresentationTest, TheMusicIsBackToFullVolumeAfterTheEndingsStageChange) {
+    Boot();
+    Step(60 * 45);
+    zuGame::StageMain* stage = engine::FindObjectOfType<zuGame::StageMain>();
+    ASSERT_NE(stage, nullptr);
+    zuGame::StageServices::Get().RequestStageEnding([stage] { stage->ExecuteStageChange(); });
+    Step(60 * 10);
+    EXPECT_NEAR(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::BGM), 0.3f, 1e-5);
+    for (int i = 0; i < 60 * 30 && !zuGame::DialogMenuController::IsShow(); ++i) Step();
+    Step(60);
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::TapAndStep(*engine, "DialogOkButton", 0.3f, &error)) << error;
+    Step(60 * 10);
+    EXPECT_FALSE(StageEffect::instance()->isEnding());
+    EXPECT_FLOAT_EQ(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::BGM), 1);
+    EXPECT_FLOAT_EQ(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::SE), 1);
 }
 
 }  // namespace

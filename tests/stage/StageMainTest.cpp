@@ -106,6 +106,12 @@ protected:
     }
 };
 
+TEST_F(StageMainTest, TheStageKeepsTheScreenAwakeFromItsCreation) {
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
+    MakeStage();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+}
+
 TEST_F(StageMainTest, KillOfNormalEnemySpawnsTheNextAndCounts) {
     StageMain* main = MakeStage();
     ASSERT_NE(Current(), nullptr);

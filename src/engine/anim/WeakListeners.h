@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -48,7 +49,7 @@ public:
             // Destroyed this frame: it gets no further callbacks.
             if (target->IsPendingDestroy()) continue;
             auto thunk = e.thunk;
-            thunk(target, args...);
+            CallbackGuard::Run(target, "animation listener", [&] { thunk(target, args...); });
         }
         --m_invoking;
         Compact();

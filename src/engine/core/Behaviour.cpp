@@ -1,7 +1,6 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -17,14 +16,14 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 std::uint64_t Behaviour::StartSequence(Sequence sequence) {
-    if (!gameObject()->m_live || !gameObject()->activeInHierarchy() || IsPendingDestroy()) {
-        Log::Warning("StartSequence refused: ", name(), " is still being built, inactive or being destroyed");
-        return 0;
-    }
     return Engine::Current().StartSequence(*this, std::move(sequence));
 }
 
-void Behaviour::StopSequence(std::uint64_t id) { Engine::Current().StopSequence(id); }
-void Behaviour::StopAllSequences() { Engine::Current().StopAllSequences(*this); }
+void Behaviour::StopSequence(std::uint64_t id) {
+    Engine::Current().StopSequence(id);
+}
+void Behaviour::StopAllSequences() {
+    Engine::Current().StopAllSequences(*this);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/PointerInput.h"
@@ -151,7 +152,8 @@ void Engine::SetApplicationPaused(bool paused) {
             if (b->m_activeAndEnabled && !b->IsPendingDestroy()) targets.emplace_back(b);
     });
     for (auto& ref : targets)
-        if (Behaviour* b = ref.get()) b->OnApplicationPause(paused);
+        if (Behaviour* b = ref.get())
+            CallbackGuard::Run(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
 }
 
 void Engine::Quit() {
@@ -163,10 +165,13 @@ void Engine::Quit() {
             if (b->m_awoken) targets.emplace_back(b);
     });
     for (auto& ref : targets)
-        if (Behaviour* b = ref.get()) b->OnApplicationQuit();
+        if (Behaviour* b = ref.get())
+            CallbackGuard::Run(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     m_quitting = true;
     FlushDestroyQueue();
     m_sceneSet.ForEach([this](Scene& scene) { DestroyRoots(scene); });
+    // Loads the quit hooks asked for would build a scene in a world that has ended.
+    m_pendingSceneOps.clear();
 }
 
 // ---- objects ----
@@ -258,12 +263,12 @@ void Engine::DestroyObjectNow(GameObject& root) {
     eachBehaviour([](Behaviour& b) {
         if (!b.m_activeAndEnabled) return;
         b.m_activeAndEnabled = false;
-        b.OnDisable();
+        CallbackGuard::Run(&b, "OnDisable", [&b] { b.OnDisable(); });
     });
     eachBehaviour([](Behaviour& b) {
         if (!b.m_awoken) return;
         b.m_awoken = false;
-        b.OnDestroy();
+        CallbackGuard::Run(&b, "OnDestroy", [&b] { b.OnDestroy(); });
     });
     if (GameObject* go = subtree.front().get()) {
         go->m_transform->DetachFromParent();
@@ -308,11 +313,11 @@ void Engine::DestroyComponentNow(Component& c) {
         StopAllSequences(*b);
         if (b->m_activeAndEnabled) {
             b->m_activeAndEnabled = false;
-            b->OnDisable();
+            CallbackGuard::Run(b, "OnDisable", [b] { b->OnDisable(); });
         }
         if (b->m_awoken) {
             b->m_awoken = false;
-            b->OnDestroy();
+            CallbackGuard::Run(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
         ForgetBehaviour(*b);
     }
@@ -429,12 +434,18 @@ Scene* Engine::BuildScene(const std::string& name, bool makeActive) {
 
 Scene* Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
     ENGINE_FAIL_RETURN(!m_sceneSet.BuilderOf(name), nullptr, "no scene named '", name, "' is registered");
+    if (RefusedWhileQuitting(name)) return nullptr;
     if (mode == LoadSceneMode::Single && m_hookDepth > 0) {
         Log::Debug("LoadScene: '", name, "' is loaded at the next frame's scene step");
         m_pendingSceneOps.push_back({name, true, mode, std::make_shared<AsyncOperation>()});
         return nullptr;
     }
     return LoadSceneNow(name, mode);
+}
+
+bool Engine::RefusedWhileQuitting(const std::string& name) const {
+    if (m_quitting) Log::Debug("LoadScene: '", name, "' is not loaded, the application quits");
+    return m_quitting;
 }
 
 Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
@@ -445,6 +456,7 @@ Scene* Engine::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (RefusedWhileQuitting(name)) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     m_pendingSceneOps.push_back({name, true, mode, op});
     return op;
@@ -480,6 +492,14 @@ Scene* Engine::GetSceneByName(const std::string& name) const {
 // ---- step sequences ----
 
 std::uint64_t Engine::StartSequence(Behaviour& owner, Sequence sequence) {
+    // A sequence of an owner on its way out would outlive the stop its destruction made.
+    const GameObject* go = owner.gameObject();
+    if (owner.IsPendingDestroy() ||
+        (go && (!go->m_live || !go->activeInHierarchy() || go->IsPendingDestroy()))) {
+        Log::Warning("StartSequence refused: ", go ? go->name() : std::string("a behaviour on no object"),
+                     " is still being built, inactive or being destroyed");
+        return 0;
+    }
     return m_sequences.Start(owner, std::move(sequence));
 }
 void Engine::StopSequence(std::uint64_t id) {

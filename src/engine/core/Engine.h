@@ -32,6 +32,10 @@ class Renderer;
 
 enum class LoadSceneMode { Single, Additive };
 
+// Whether the display may dim and sleep while the game runs: as the system decides, or never. The
+// window applies it; a headless run has no screen to keep awake.
+enum class SleepTimeout { SystemSetting, NeverSleep };
+
 // Progress of an asynchronous scene load or unload, polled by its caller.
 class AsyncOperation {
 public:
@@ -62,7 +66,8 @@ public:
     // phases(). `unscaledDelta` is the frame's unscaled seconds.
     void Step(float unscaledDelta);
     void SetApplicationPaused(bool paused);
-    // Application quit: the quit hooks, then every object is destroyed with its hooks.
+    // Application quit: the quit hooks, then every object is destroyed with its hooks. Scene loads
+    // asked for from then on (or queued by those hooks) never run.
     void Quit();
     // Asks the program's frame loop to end and quit after the current frame (safe inside hooks,
     // where Quit itself would destroy the caller).
@@ -73,6 +78,8 @@ public:
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
     void SetScreenSize(int width, int height);
+    SleepTimeout sleepTimeout() const { return m_sleepTimeout; }
+    void SetSleepTimeout(SleepTimeout timeout) { m_sleepTimeout = timeout; }
 
     PointerInput& pointerInput() { return *m_pointerInput; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
@@ -108,7 +115,7 @@ public:
     // A single load unloads every scene, so from inside a hook, a frame step, a sequence or a
     // builder it would free its caller: there it waits for the next frame's scene step and none
     // is returned (LoadSceneAsync gives a handle to poll). Elsewhere, and for additive loads, the
-    // scene is built at once.
+    // scene is built at once. Both refuse (none) once the application quits.
     Scene* LoadScene(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
@@ -118,7 +125,8 @@ public:
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_sceneSet.loaded(); }
     Scene* persistentScene() const { return &m_sceneSet.persistent(); }
 
-    // Step sequences (Behaviour::StartSequence and friends).
+    // Step sequences (Behaviour::StartSequence and friends). A start is refused (0, logged) while
+    // the owner's object is still being built, inactive, or the owner is being destroyed.
     std::uint64_t StartSequence(Behaviour& owner, Sequence sequence);
     void StopSequence(std::uint64_t id);
     void StopAllSequences(const Behaviour& owner);
@@ -159,11 +167,13 @@ private:
     void UnloadScene(Scene& scene, bool keepAScene = true);
     void DestroyRoots(Scene& scene);
     Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode);
+    bool RefusedWhileQuitting(const std::string& name) const;
 
     static inline Engine* s_current = nullptr;
 
     int m_screenWidth = 750;
     int m_screenHeight = 1334;
+    SleepTimeout m_sleepTimeout = SleepTimeout::SystemSetting;
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
     bool m_drawListWithoutRenderer = true;
@@ -254,11 +264,13 @@ public:
     static Scene* GetSceneByName(const std::string& name) { return Engine::Current().GetSceneByName(name); }
 };
 
-// The screen in pixels, origin at the lower left.
+// The screen in pixels, origin at the lower left, and whether it may sleep.
 class Screen {
 public:
     static int width() { return Engine::Current().screenWidth(); }
     static int height() { return Engine::Current().screenHeight(); }
+    static SleepTimeout sleepTimeout() { return Engine::Current().sleepTimeout(); }
+    static void SetSleepTimeout(SleepTimeout timeout) { Engine::Current().SetSleepTimeout(timeout); }
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/core/FramePhases.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -48,7 +50,13 @@ void FramePhases::Run(FrameSlot slot) {
     ++m_running;
     // By index: a phase may add phases, which moves the list.
     for (std::size_t i = 0; i < n; ++i)
-        if (Phase& phase = *phases[i]; !phase.removed) phase.step();
+        if (Phase& phase = *phases[i]; !phase.removed) {
+            try {
+                phase.step();
+            } catch (...) {
+                CallbackGuard::Report(nullptr, "frame phase " + phase.name, std::current_exception());
+            }
+        }
     --m_running;
     if (m_holes && m_running == 0) {
         for (auto& list : m_slots) std::erase_if(list, [](const auto& p) { return p->removed; });

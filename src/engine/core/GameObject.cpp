@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Ref<GameObject> self(this);
     Ref<Behaviour> alive(behaviour);
     behaviour->m_awoken = true;
-    behaviour->Awake();
+    CallbackGuard::Run(behaviour, "Awake", [behaviour] { behaviour->Awake(); });
     // Awake may have destroyed or deactivated what it woke, or its whole object.
     if (self && alive && !behaviour->IsPendingDestroy() && behaviour->m_enabled && m_activeInHierarchy &&
         !behaviour->m_activeAndEnabled)
@@ -79,7 +80,7 @@ void GameObject::RunActivation() {
         if (!b || b->IsPendingDestroy()) continue;
         if (!b->m_awoken) {
             b->m_awoken = true;
-            b->Awake();
+            CallbackGuard::Run(b, "Awake", [b] { b->Awake(); });
             if (!ref || !self || !m_activeInHierarchy || b->IsPendingDestroy()) continue;
         }
         if (b->m_enabled && !b->m_activeAndEnabled) EnableBehaviour(*b);
@@ -103,14 +104,14 @@ void GameObject::EnableBehaviour(Behaviour& b) {
     b.m_activeAndEnabled = true;
     b.RefreshRunnable();
     if (!b.m_started) Engine::Current().QueueStart(b);
-    b.OnEnable();
+    CallbackGuard::Run(&b, "OnEnable", [&b] { b.OnEnable(); });
 }
 
 void GameObject::DisableBehaviour(Behaviour& b) {
     Engine::HookScope hooks(Engine::Current());
     b.m_activeAndEnabled = false;
     b.RefreshRunnable();
-    b.OnDisable();
+    CallbackGuard::Run(&b, "OnDisable", [&b] { b.OnDisable(); });
 }
 
 }  // namespace engine

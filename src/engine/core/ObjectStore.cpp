@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 
 namespace engine {
 
@@ -53,7 +54,7 @@ void ObjectStore::RunStartHooks() {
         if (b->m_started || !b->m_activeAndEnabled || b->IsPendingDestroy()) continue;
         b->m_started = true;
         b->RefreshRunnable();
-        b->Start();
+        CallbackGuard::Run(b, "Start", [b] { b->Start(); });
     }
 }
 
@@ -62,7 +63,7 @@ void ObjectStore::RunUpdates() {
     WalkGuard walking(m_walkDepth);
     for (std::size_t i = 0; i < n && i < m_updateList.size(); ++i) {
         Behaviour* b = m_updateList[i];
-        if (b && b->m_runnable) b->Update();
+        if (b && b->m_runnable) CallbackGuard::Run(b, "Update", [b] { b->Update(); });
     }
 }
 
@@ -71,7 +72,7 @@ void ObjectStore::RunLateUpdates() {
     WalkGuard walking(m_walkDepth);
     for (std::size_t i = 0; i < n && i < m_lateUpdateList.size(); ++i) {
         Behaviour* b = m_lateUpdateList[i];
-        if (b && b->m_runnable) b->LateUpdate();
+        if (b && b->m_runnable) CallbackGuard::Run(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 }
 

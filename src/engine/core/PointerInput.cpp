@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PointerHitArea.h"
@@ -49,14 +51,15 @@ GameObject* HandlerOf(GameObject* go) {
     return nullptr;
 }
 
-// Runs `call` on every active handler of kind I on the object itself.
+// Runs `call` on every active handler of kind I on the object itself; `operation` names it if it throws.
 template <class I, class F>
-void Execute(GameObject* go, F&& call) {
+void Execute(GameObject* go, std::string_view operation, F&& call) {
     if (!go) return;
     Ref<GameObject> alive(go);
     for (std::size_t i = 0; alive && i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
-        if (auto* handler = dynamic_cast<I*>(c); handler && Receives(*c)) call(*handler);
+        if (auto* handler = dynamic_cast<I*>(c); handler && Receives(*c))
+            CallbackGuard::Run(c, operation, [&] { call(*handler); });
     }
 }
 
@@ -174,9 +177,9 @@ void PointerInput::UpdateHover(GameObject* hit) {
     GameObject* previous = m_data.pointerEnter.get();
     if (previous == hit) return;
     m_data.pointerEnter = hit;
-    Execute<IPointerExitHandler>(HandlerOf<IPointerExitHandler>(previous),
+    Execute<IPointerExitHandler>(HandlerOf<IPointerExitHandler>(previous), "OnPointerExit",
                                  [&](IPointerExitHandler& h) { h.OnPointerExit(m_data); });
-    Execute<IPointerEnterHandler>(HandlerOf<IPointerEnterHandler>(hit),
+    Execute<IPointerEnterHandler>(HandlerOf<IPointerEnterHandler>(hit), "OnPointerEnter",
                                   [&](IPointerEnterHandler& h) { h.OnPointerEnter(m_data); });
 }
 
@@ -191,11 +194,12 @@ void PointerInput::HandleDown(Vector2 p) {
     m_pressed = true;
     m_data.rawPointerPress = hit;
     GameObject* downHandler = HandlerOf<IPointerDownHandler>(hit);
-    Execute<IPointerDownHandler>(downHandler, [&](IPointerDownHandler& h) { h.OnPointerDown(m_data); });
+    Execute<IPointerDownHandler>(downHandler, "OnPointerDown",
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(m_data); });
     m_data.pointerPress = downHandler ? downHandler : HandlerOf<IPointerClickHandler>(hit);
     m_data.pointerDrag = HandlerOf<IDragHandler>(hit);
     Execute<IInitializePotentialDragHandler>(
-        m_data.pointerDrag.get(),
+        m_data.pointerDrag.get(), "OnInitializePotentialDrag",
         [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(m_data); });
 }
 
@@ -206,11 +210,11 @@ void PointerInput::HandleMove(Vector2 p) {
     if (!m_pressed || !m_data.pointerDrag) return;
     if (!m_data.dragging && (p - m_data.pressPosition).Magnitude() >= kDragThreshold) {
         m_data.dragging = true;
-        Execute<IBeginDragHandler>(m_data.pointerDrag.get(),
+        Execute<IBeginDragHandler>(m_data.pointerDrag.get(), "OnBeginDrag",
                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(m_data); });
     }
     if (m_data.dragging)
-        Execute<IDragHandler>(m_data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(m_data); });
+        Execute<IDragHandler>(m_data.pointerDrag.get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(m_data); });
 }
 
 void PointerInput::HandleUp(Vector2 p) {
@@ -219,12 +223,15 @@ void PointerInput::HandleUp(Vector2 p) {
     m_pressed = false;
     GameObject* hit = RaycastFront(p);
     GameObject* pressed = m_data.pointerPress.get();
-    Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(m_data); });
+    Execute<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(m_data); });
     if (pressed && HandlerOf<IPointerClickHandler>(hit) == pressed && !m_data.dragging)
-        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(m_data); });
+        Execute<IPointerClickHandler>(pressed, "OnPointerClick",
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(m_data); });
     if (m_data.dragging) {
-        Execute<IDropHandler>(HandlerOf<IDropHandler>(hit), [&](IDropHandler& h) { h.OnDrop(m_data); });
-        Execute<IEndDragHandler>(m_data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(m_data); });
+        Execute<IDropHandler>(HandlerOf<IDropHandler>(hit), "OnDrop",
+                              [&](IDropHandler& h) { h.OnDrop(m_data); });
+        Execute<IEndDragHandler>(m_data.pointerDrag.get(), "OnEndDrag",
+                                 [&](IEndDragHandler& h) { h.OnEndDrag(m_data); });
     }
     m_data.dragging = false;
     m_data.pointerPress = nullptr;

@@ -1,9 +1,5 @@
 #include "engine/core/Sequence.h"
 
-#include <cstdlib>
-#include <exception>
-
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -21,19 +17,15 @@ void Sequence::promise_type::Suspend(WaitKind kind) {
 }
 
 void Sequence::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error("step sequence failed: ", e.what());
-    } catch (...) {
-        Log::Error("step sequence failed with an unknown error");
-    }
-    std::abort();
+    Handle self = Handle::from_promise(*this);
+    (root ? root : self).promise().failure = std::current_exception();
 }
 
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.parent) {
+    // A failed child does not hand back to the sequence that awaited it.
+    const bool failed = static_cast<bool>((p.root ? p.root : h).promise().failure);
+    if (p.parent && !failed) {
         if (p.root) p.root.promise().current = p.parent;
         p.parent.promise().waitKind = WaitKind::None;
         return p.parent;
@@ -66,11 +58,16 @@ bool Sequence::WaitIsOver(const promise_type& p) {
     if (Time::frameCount() <= p.waitFrame) return false;
     switch (p.waitKind) {
         case WaitKind::None:
-        case WaitKind::Frame: return true;
-        case WaitKind::Scaled: return Time::time() + kTimeTolerance >= p.waitUntil;
-        case WaitKind::Unscaled: return Time::unscaledTime() + kTimeTolerance >= p.waitUntil;
-        case WaitKind::Condition: return p.condition && p.condition();
-        case WaitKind::Child: return false;
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Scaled:
+            return Time::time() + kTimeTolerance >= p.waitUntil;
+        case WaitKind::Unscaled:
+            return Time::unscaledTime() + kTimeTolerance >= p.waitUntil;
+        case WaitKind::Condition:
+            return p.condition && p.condition();
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }

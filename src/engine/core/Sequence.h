@@ -12,6 +12,7 @@
 // object serves many sequences, each measuring from its own co_await.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -33,6 +34,9 @@ public:
         // The outermost sequence of a nest and, on it, the innermost one now waiting.
         Handle root;
         Handle current;
+        // Set on the root when any sequence of the nest threw: the nest stops there, and its
+        // runner reports it and ends it.
+        std::exception_ptr failure;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ std::uint64_t SequenceRunner::Start(Behaviour& owner, Sequence sequence) {
         h.resume();
     }
     entry.resuming = false;
-    if (h.done() || entry.stopped) {
+    if (const std::exception_ptr failure = h.promise().failure)
+        CallbackGuard::Report(entry.owner.get(), "step sequence", failure);
+    if (h.done() || entry.stopped || h.promise().failure) {
         Destroy(entry);
         return 0;
     }
@@ -74,7 +77,9 @@ void SequenceRunner::ResumeOne(Running& s) {
     s.resuming = true;
     current.resume();
     s.resuming = false;
-    if (s.stopped || s.handle.done()) Destroy(s);
+    const std::exception_ptr failure = s.handle.promise().failure;
+    if (failure) CallbackGuard::Report(s.owner.get(), "step sequence", failure);
+    if (s.stopped || s.handle.done() || failure) Destroy(s);
 }
 
 void SequenceRunner::ResumeAll() {

@@ -1,6 +1,7 @@
 #pragma once
 // Size-class slabs for components: objects of one size (so of one type) sit side by side, which
-// keeps the per-frame walks over behaviours in cache. Main thread only, like every component.
+// keeps the per-frame walks over behaviours in cache. Main thread only, like every component. Under
+// AddressSanitizer the same slabs are used, with free slots and a guard after each slot poisoned.
 #include <cstddef>
 
 namespace engine {

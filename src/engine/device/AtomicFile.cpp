@@ -108,6 +108,26 @@ std::string AtomicFile::BackupPath(const std::string& path) {
     return path + ".bak";
 }
 
+int AtomicFile::RemoveTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".";
+    const std::string suffix = ".tmp";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(file.has_parent_path() ? file.parent_path() : ".", ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix))
+            continue;
+        const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
 bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                          std::string& error) {
     out.clear();

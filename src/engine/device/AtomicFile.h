@@ -18,6 +18,10 @@ public:
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
     static std::string TemporaryPath(const std::string& path);
     static std::string BackupPath(const std::string& path);
+    // Removes the temporary files of <path> that writers killed mid-write left ("<path>.<pid>.tmp"
+    // of any process), never following a link; only for a caller that knows no other process writes
+    // <path> now (it holds the data folder's lock). Gives the number removed.
+    static int RemoveTemporaries(const std::string& path);
     // Every byte of the file; false (and `out` empty) when it cannot be read or is longer than
     // maxBytes.
     static bool ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PointerInput.h"
 #include "engine/physics/Collider2D.h"
@@ -78,13 +79,13 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
         if (!behaviour || !behaviour->isActiveAndEnabled() || behaviour->IsPendingDestroy()) continue;
         switch (kind) {
             case ContactKind::Enter:
-                handler->OnTriggerEnter(*other);
+                CallbackGuard::Run(c, "OnTriggerEnter", [&] { handler->OnTriggerEnter(*other); });
                 break;
             case ContactKind::Stay:
-                handler->OnTriggerStay(*other);
+                CallbackGuard::Run(c, "OnTriggerStay", [&] { handler->OnTriggerStay(*other); });
                 break;
             case ContactKind::Exit:
-                handler->OnTriggerExit(*other);
+                CallbackGuard::Run(c, "OnTriggerExit", [&] { handler->OnTriggerExit(*other); });
                 break;
         }
     }

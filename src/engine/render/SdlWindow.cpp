@@ -75,7 +75,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const std::string& ti
     return std::unique_ptr<SdlWindow>(new SdlWindow(engine, window));
 }
 
-SdlWindow::SdlWindow(Engine& engine, void* window) : m_engine(engine), m_window(window) {}
+SdlWindow::SdlWindow(Engine& engine, void* window) : m_engine(engine), m_window(window) {
+    ApplySleepTimeout();
+}
+
+// SDL turns the screen saver off for every window by default; here it follows the game's setting.
+void SdlWindow::ApplySleepTimeout() {
+    const SleepTimeout timeout = m_engine.sleepTimeout();
+    if (m_appliedSleepTimeout == static_cast<int>(timeout)) return;
+    m_appliedSleepTimeout = static_cast<int>(timeout);
+    if (timeout == SleepTimeout::NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
 
 SdlWindow::~SdlWindow() {
     auto* window = static_cast<SDL_Window*>(m_window);
@@ -86,6 +99,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::PumpEvents() {
+    ApplySleepTimeout();
     auto* window = static_cast<SDL_Window*>(m_window);
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);

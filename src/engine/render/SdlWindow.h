@@ -1,6 +1,7 @@
 #pragma once
 // The game's window: portrait, the reference screen scaled to fit the display. Turns SDL input into
-// the engine's pointer and key input and draws each frame through SdlRenderer.
+// the engine's pointer and key input, draws each frame through SdlRenderer, and keeps the display's
+// screen saver off while the engine's sleep time-out says never sleep.
 #include <memory>
 #include <string>
 
@@ -19,9 +20,13 @@ public:
 
 private:
     SdlWindow(Engine& engine, void* window);
+    void ApplySleepTimeout();
+
     Engine& m_engine;
     void* m_window;
     bool m_pointerDown = false;
+    // What was last told to the display; none before the first frame.
+    int m_appliedSleepTimeout = -1;
 };
 
 }  // namespace engine

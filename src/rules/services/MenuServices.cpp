@@ -1,6 +1,8 @@
 #include "rules/services/MenuServices.h"
 
 #include "engine/core/Log.h"
+#include "framework/zuMenuControllerBase.h"
+#include "framework/zuSoundServices.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/services/SpawnerServices.h"
 
@@ -18,6 +20,15 @@ void MenuServices::RunTransition(const char* _transition, const StageChangeCallB
     _cb(StageChangeTiming::END);
     // The screen saves the new stage once its END step has built it.
     if (SaveDataManager* save = SaveDataManager::Instance()) save->SaveInBackground();
+    // The screen is a menu: closing it as the last one shown brings the music and the secondary
+    // effects back to full volume, which the ending leaves low for it.
+    if (zuSystem::zuMenuControllerBase::drawMenuCount() == 0) {
+        zuSystem::zuSoundServices& sound = zuSystem::zuSoundServices::Get();
+        sound.FadeMasterVolumeBGM(1, zuSystem::zuSoundServices::s_timeMenuBGMFadeIn,
+                                  zuSystem::EaseType::linear);
+        sound.FadeMasterVolumeSESUB(1, zuSystem::zuSoundServices::s_timeMenuBGMFadeIn,
+                                    zuSystem::EaseType::linear);
+    }
 }
 
 MenuServices::DefaultData MenuServices::ShowDefaultDialog(DialogCallBack _cb, PasuType, bool) {

@@ -3,8 +3,9 @@
 // ready-made dialogs, the stage-change and warp transition overlay, and the warp confirmation.
 // Reached through `MenuServices::Get()` (see ServiceSlot.h); the bodies here are the stand-in form:
 // every dialog answers at once as if closed, the warp confirmation answers no, and a transition calls
-// its BEGIN and END steps in order, then saves the game; the warp pauses the spots and the UFOs
-// around its steps.
+// its BEGIN and END steps in order, then saves the game and, when no menu is shown, brings the
+// volumes back as the closing of the last menu does; the warp pauses the spots and the UFOs around
+// its steps.
 #include <functional>
 #include <string>
 

@@ -83,6 +83,27 @@ TEST_F(AtomicFileTest, AnythingLeftAtTheTemporaryNameIsReplacedNeverFollowed) {
 
 // A disk that fills up half-way through the write (here: the file size limit, which root obeys
 // too): the failure names the file and the reason, and the save and its backup stay as they were.
+// What killed writers leave goes; the save, its backup, other files and a link's target stay.
+TEST_F(AtomicFileTest, RemovingTemporariesTakesOnlyThoseOfThisFile) {
+    ASSERT_TRUE(Write("one"));
+    ASSERT_TRUE(Write("two"));
+    const std::string target = dir.File("target");
+    std::ofstream(target) << "kept";
+    for (const char* name :
+         {"data.sav.123.tmp", "data.sav.9.tmp", "data.sav.x.tmp", "other.sav.1.tmp", "data.sav.tmp"})
+        std::ofstream(dir.File(name)) << "stale";
+    fs::create_symlink(target, dir.File("data.sav.77.tmp"));
+
+    EXPECT_EQ(engine::AtomicFile::RemoveTemporaries(path), 3);
+    for (const char* gone : {"data.sav.123.tmp", "data.sav.9.tmp", "data.sav.77.tmp"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(gone)))) << gone;
+    for (const char* kept : {"data.sav.x.tmp", "other.sav.1.tmp", "data.sav.tmp"})
+        EXPECT_TRUE(fs::exists(dir.File(kept))) << kept;
+    EXPECT_EQ(Read(path), "two");
+    EXPECT_EQ(Read(engine::AtomicFile::BackupPath(path)), "one");
+    EXPECT_EQ(Read(target), "kept");
+}
+
 TEST_F(AtomicFileTest, AWriteThatFailsHalfWayLeavesTheSaveAndItsBackup) {
     ASSERT_TRUE(Write("old backup")) << error;
     ASSERT_TRUE(Write("old save")) << error;
