@@ -21,6 +21,7 @@
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
+#include "game/TransitionMenus.h"
 #include "game/UfoSpotScene.h"
 #include "stage/GameMain.h"
 
@@ -74,6 +75,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterShipTemplates();
     RegisterCrewTemplates();
     RegisterDialogMenuTemplate();
+    RegisterTransitionMenuTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;

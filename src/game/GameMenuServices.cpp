@@ -4,6 +4,8 @@
 
 #include "ui/menus/DialogHelper.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/StageChangeMenuController.h"
+#include "ui/menus/WarpMenuController.h"
 
 namespace zuGame {
 
@@ -57,6 +59,18 @@ void GameMenuServices::ShowModuleRewardDialog(DialogCallBack _cb, const std::str
 
 void GameMenuServices::ShowEmptyVideoDialog(DialogCallBack _cb) {
     DialogHelper::ShowEmptyVideoDialog(std::move(_cb));
+}
+
+void GameMenuServices::ShowStageChange(int _stageNo, StageChangeCallBack _cb) {
+    StageChangeMenuController::ShowStageChange(_stageNo, std::move(_cb));
+}
+
+void GameMenuServices::ShowWarp(int _stageNo, StageChangeCallBack _cb) {
+    StageChangeMenuController::ShowWarp(_stageNo, std::move(_cb));
+}
+
+void GameMenuServices::ShowWarpMenu(WarpCallBack _cb) {
+    WarpMenuController::Show(std::move(_cb));
 }
 
 void GameMenuServices::StageSceneActive() {

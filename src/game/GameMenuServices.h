@@ -1,7 +1,7 @@
 #pragma once
 // The menus-and-dialogs seam as the game fills it: each operation hands over to the menu that owns
-// it (the shared dialog and its catalogue; the transitions keep the seam's stand-in form until
-// their screens exist).
+// it (the shared dialog and its catalogue, the stage-change and warp screens, the warp
+// confirmation).
 #include <string>
 #include <vector>
 
@@ -28,6 +28,11 @@ public:
     void ShowUFOEnergyRewardDialog(DialogCallBack _cb) override;
     void ShowModuleRewardDialog(DialogCallBack _cb, const std::string& _priceText) override;
     void ShowEmptyVideoDialog(DialogCallBack _cb) override;
+
+    // The transitions and the warp confirmation.
+    void ShowStageChange(int _stageNo, StageChangeCallBack _cb) override;
+    void ShowWarp(int _stageNo, StageChangeCallBack _cb) override;
+    void ShowWarpMenu(WarpCallBack _cb) override;
 
     // Dialogs live in the stage scene. The only one that can be asked for before it exists is the
     // unreadable save's system-error dialog (the boot loads the save first): it waits until the

@@ -4,16 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "framework/zuMenuControllerBase.h"
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
+#include "ui/kit/Canvases.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/StageChangeMenuController.h"
+#include "ui/menus/WarpMenuController.h"
 
 namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
-    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName};
+    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName,
+                                                    StageChangeMenuController::kTemplateName,
+                                                    WarpMenuController::kTemplateName};
     return kMenus;
 }
 
@@ -24,9 +27,8 @@ void BuildMenuDatabase() {
     auto* manager = root->AddComponent<zuSystem::zuMenuDatabaseManager>();
     manager->m_cameraMenu = Child("MenuCamera", *root)->AddComponent<engine::Camera>();
 
-    engine::GameObject* canvasObject = engine::GameObject::Create("CanvasMenu");
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder =
-        zuSystem::zuMenuControllerBase::kMenuCanvasOrder;
+    // Menus take taps: the kit's menu canvas comes with its raycaster.
+    engine::GameObject* canvasObject = kit::Canvases::Menu("CanvasMenu");
     for (const std::string& name : StageMenuTemplates()) {
         auto menu = engine::Resources::Load<engine::ObjectTemplate>(name);
         if (!menu) {

@@ -61,7 +61,7 @@ void AddShipPrefabs(zuSystem::zuPrefabFactory& _factory) {
         {engine::Resources::Load<engine::ObjectTemplate>(kGunBulletTemplate), true, kBulletCopies});
 }
 
-void BuildCharacters() {
+Captain* BuildCharacters() {
     // Made inactive so the editor-set values are in place before the manager's creation step.
     engine::GameObject* managerObject = engine::GameObject::Create("CharacterManager");
     managerObject->SetActive(false);
@@ -95,6 +95,7 @@ void BuildCharacters() {
     captain->m_aniMotherShip = AddSkeleton(*Child("CaptainMotherShip", *managerObject), "mother_ship");
     manager->m_captain = captain;
     managerObject->SetActive(true);
+    return captain;
 }
 
 }  // namespace zuGame

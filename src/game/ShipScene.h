@@ -10,6 +10,8 @@ class zuPrefabFactory;
 
 namespace zuGame {
 
+class Captain;
+
 inline constexpr const char* kGunBulletTemplate = "bullet_gun";
 // Where the scene puts the ship: low in the middle. At the pick-ups' z, so that taps meet, front to
 // back, a pick-up (which joins the world when it appears), then the ship, then the stage's tap area
@@ -19,7 +21,8 @@ inline constexpr engine::Vector3 kCaptainStartPos{0, -2.6f, 0};
 void RegisterShipTemplates();
 // Lists the gun bullet in the factory's templates, pooled.
 void AddShipPrefabs(zuSystem::zuPrefabFactory& _factory);
-// Into the scene being built, after its camera and its safe-area panel.
-void BuildCharacters();
+// Into the scene being built, after its camera and its safe-area panel; gives the captain, for the
+// parts of the scene that reach the ship.
+Captain* BuildCharacters();
 
 }  // namespace zuGame

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "characters/ship/Captain.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -20,6 +21,7 @@
 #include "game/ItemScene.h"
 #include "game/MenuScene.h"
 #include "game/SceneParts.h"
+#include "game/ShipCostumeButton.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -160,7 +162,8 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);
     BuildRewardServices();
     BuildUfoAndSpotManagers();
-    BuildCharacters();
+    Captain* captain = BuildCharacters();
+    BuildShipCostumeButton(captain->m_aniMotherShip.get());
     BuildMenuDatabase();
     return true;
 }

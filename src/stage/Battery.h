@@ -39,6 +39,9 @@ public:
     // Home at once.
     void PlayOut(int _amount);
 
+    // Pays its amount to the wallet now, once: a warp clears the world with it still flying.
+    void Credit() { OnAutoDestroy(); }
+
     void OnTriggerEnter(engine::Collider2D& _other) override;
     // A tap while bobbing sends it to the counter.
     void OnPointerDown(engine::PointerEventData& _data) override;

@@ -369,7 +369,15 @@ void ItemManager::_CreateEnemyMemory(const engine::Vector3& _pos) {
 }
 
 void ItemManager::OnBeginWarp() {
-    // Everything in the world goes, credited or not: coins in flight are lost.
+    // Coins and batteries still flying are the player's: paid before the world is cleared. Tap
+    // items wait for a tap and go uncollected.
+    // Copies of the child lists: the wallet's events run inside each credit.
+    if (engine::GameObject* parent = m_mineralParent.get())
+        for (engine::Transform* child : std::vector(parent->transform()->children()))
+            if (Mineral* coin = child->gameObject()->GetComponent<Mineral>()) coin->Credit();
+    if (engine::GameObject* parent = m_batteryParent.get())
+        for (engine::Transform* child : std::vector(parent->transform()->children()))
+            if (Battery* battery = child->gameObject()->GetComponent<Battery>()) battery->Credit();
     for (const engine::Ref<engine::GameObject>& parent :
          {m_mineralParent, m_batteryParent, m_presentParent}) {
         engine::GameObject* go = parent.get();

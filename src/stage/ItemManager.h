@@ -8,7 +8,7 @@
 //
 // The static operations forward to the scene's one instance and do nothing without one. While
 // paused (the stage ending) nothing is created and tap items refuse taps. A warp destroys every
-// pick-up in the world without crediting it.
+// pick-up in the world; the coins and batteries still flying are credited first.
 #include <array>
 #include <deque>
 #include <memory>

@@ -39,6 +39,9 @@ public:
     // Wait `_wait` seconds, then fly straight at the counter.
     void PlayLoop(float _wait);
 
+    // Pays its amount to the wallet now, once: a warp clears the world with it still flying.
+    void Credit() { OnAutoDestroy(); }
+
     void OnTriggerEnter(engine::Collider2D& _other) override;
 
 protected:

@@ -1,6 +1,6 @@
 // The whole game through the program's own set-up, frame loop and end, headless: a new game from the
-// boot to the second stage, a sector change through the stage-change screen, a warp from a saved
-// stage 100, an unreadable save that ends the run, and runs that end before the save is read.
+// boot to the second stage, a sector change through the stage-change screen, an unreadable save
+// that ends the run, and runs that end before the save is read. (The warp: WarpGameTest.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/Time.h"
+#include "framework/zuGlyphTextPanel.h"
 #include "game/FrameLoop.h"
 #include "game/GameRun.h"
 #include "rules/GRCaptain.h"
@@ -29,6 +30,7 @@
 #include "stage/StageMain.h"
 #include "ui/kit/Taps.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/StageChangeMenuController.h"
 
 namespace {
 using zuGame::Enemy;
@@ -170,77 +172,26 @@ TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSave
     Enemy* boss = OnStage();
     ASSERT_TRUE(boss->boss());
     const auto* stage = engine::FindObjectOfType<zuGame::StageMain>();
-    std::set<const Enemy*> before;
-    for (const auto& enemy : stage->stageEnemies()) before.insert(enemy.get());
+    std::vector<engine::Ref<Enemy>> before;
+    for (const auto& enemy : stage->stageEnemies()) before.emplace_back(enemy.get());
     Kill(*boss);
+    // The card of the sector from stage 6 to 10 covers the change.
+    ASSERT_TRUE(RunUntil(zuGame::StageChangeMenuController::IsShow));
+    const auto& sector = zuGame::StageChangeMenuController::instance()->m_infoStageChange.tlParts[0];
+    EXPECT_EQ(sector->args()[0], "006");
+    EXPECT_EQ(sector->args()[1], "010");
+    EXPECT_TRUE(zuGame::StageMain::isStageChange());
     ASSERT_TRUE(RunUntil([] { return GRStage::stageNo() == 6 && OnStage(); }));
     EXPECT_FALSE(zuGame::StageMain::isStageChange());
     // The screen's BEGIN destroyed the old stage's enemies; END drew new ones.
-    for (const auto& enemy : stage->stageEnemies()) {
-        ASSERT_NE(enemy.get(), nullptr);
-        EXPECT_EQ(before.count(enemy.get()), 0u);
-    }
+    for (const auto& old : before) EXPECT_FALSE(old);
+    for (const auto& enemy : stage->stageEnemies()) ASSERT_NE(enemy.get(), nullptr);
+    // The card saves in the frame after END, then uncovers.
+    ASSERT_TRUE(RunUntil([] { return !zuGame::StageChangeMenuController::IsShow(); }));
     ReadSave();
     EXPECT_EQ(GRStage::stageNo(), 6);
     EXPECT_EQ(GRStage::enemyNo(), 1);
     EXPECT_EQ(GRPlaylog::bossDeadNum(), 1);
-}
-
-TEST_F(GameRoadTest, AWarpFromASavedStageHundredResetsTheRunAndIsSaved) {
-    PrepareSave([] {
-        GRInventory::SetMineral(1e12);
-        GRCaptain::CaptainLevelUp(19);
-        ASSERT_NE(GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
-        ASSERT_NE(GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
-        GRInventory::SetCircuit(5);
-        GRStage::stageNo(100);
-        GRStage::enemyNo(3);
-        GRPlaylog::maxStageNo(100);
-        GRPlaylog::getMemoryByWarp(7);
-        GRPlaylog::getSkillPointByWarp(3);
-    });
-    Start();
-    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
-    ASSERT_EQ(GRStage::stageNo(), 100);
-    ASSERT_EQ(GRCaptain::captainLevel(), 20);
-    ASSERT_EQ(GRCrew::joinedCrewNum(), 2);
-    const int target = GRStage::ComputeWarpStageNo();
-    const double warpCircuits = GRStage::ComputeWarpCircuitNum(-1);
-    const double circuits = GRInventory::circuit() + warpCircuits;
-    const int memory = GRInventory::memory() + 7;
-    const int skillPoints = GRInventory::skillPoint() + 3;
-    EXPECT_LT(target, 100);
-    EXPECT_GT(warpCircuits, 0);
-
-    zuGame::GameEvents::requestWarpEvent.Invoke(target, warpCircuits);
-    EXPECT_FALSE(zuGame::StageMain::isWarp());
-    EXPECT_EQ(GRStage::stageNo(), target);
-    EXPECT_EQ(GRStage::enemyNo(), 1);
-    EXPECT_EQ(GRCaptain::captainLevel(), 1);
-    EXPECT_EQ(GRCaptain::energy(), GRCaptain::maxEnergy());
-    EXPECT_EQ(GRCrew::joinedCrewNum(), 0);
-    EXPECT_GT(GRInventory::mineral(), 0);
-    EXPECT_LT(GRInventory::mineral(), 1e12);
-    EXPECT_DOUBLE_EQ(GRInventory::circuit(), circuits);
-    EXPECT_EQ(GRInventory::memory(), memory);
-    EXPECT_EQ(GRInventory::skillPoint(), skillPoints);
-    EXPECT_EQ(GRPlaylog::getMemoryByWarp(), 0);
-    EXPECT_EQ(GRPlaylog::getSkillPointByWarp(), 0);
-    ASSERT_TRUE(RunUntil(OnStage));
-    const double mineral = GRInventory::mineral();
-
-    // The warp screen saved the new run.
-    ReadSave();
-    EXPECT_EQ(GRStage::stageNo(), target);
-    EXPECT_EQ(GRStage::enemyNo(), 1);
-    EXPECT_EQ(GRCaptain::captainLevel(), 1);
-    EXPECT_EQ(GRCrew::joinedCrewNum(), 0);
-    EXPECT_EQ(GRInventory::mineral(), mineral);
-    EXPECT_DOUBLE_EQ(GRInventory::circuit(), circuits);
-    EXPECT_EQ(GRInventory::memory(), memory);
-    EXPECT_EQ(GRInventory::skillPoint(), skillPoints);
-    EXPECT_EQ(GRPlaylog::getMemoryByWarp(), 0);
-    EXPECT_EQ(GRPlaylog::maxStageNo(), 100);
 }
 
 // The error dialog waits for the stage scene; the player's tap on its OK ends the run with status

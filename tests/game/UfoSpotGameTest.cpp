@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -36,6 +37,7 @@
 #include "stage/UFO.h"
 #include "stage/UFOManager.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/StageChangeMenuController.h"
 
 namespace {
 using zuGame::GRCaptain;
@@ -53,13 +55,17 @@ void OnStageChangedInWarp() {
     s_ufoPauseInWarp = UFOManager::instance()->cntPause();
 }
 
-// The player accepts every UFO offer; every other dialog answers as if closed.
+// The player accepts every UFO offer; every other dialog answers as if closed. The warp runs on
+// its own screen.
 class AcceptingMenus final : public zuGame::MenuServices {
 public:
     int offers = 0;
     void ShowUFOMineralBoostRewardDialog(DialogCallBack _cb, double) override { Accept(_cb); }
     void ShowUFOBatteryRewardDialog(DialogCallBack _cb) override { Accept(_cb); }
     void ShowUFOEnergyRewardDialog(DialogCallBack _cb) override { Accept(_cb); }
+    void ShowWarp(int _stageNo, StageChangeCallBack _cb) override {
+        zuGame::StageChangeMenuController::ShowWarp(_stageNo, std::move(_cb));
+    }
 
 private:
     void Accept(const DialogCallBack& _cb) {
@@ -205,14 +211,22 @@ TEST_F(UfoSpotGameTest, TheWarpEndsTheSpotsSendsTheUFOAwayAndLetsThemGoAfterward
     const auto heard = zuGame::GameEvents::StageChangedEvent::Callback::Of<&OnStageChangedInWarp>();
     zuGame::GameEvents::stageChangedEvent.AddListener(heard, zuSystem::EventTime::Immediate);
     zuGame::GameEvents::requestWarpEvent.Invoke(zuGame::GRStage::stageNo(), 0);
+    // Paused from the warp's start, before its screen is covered: the UFO leaves at once.
+    EXPECT_EQ(spots->cntPause(), 1);
+    EXPECT_EQ(UFOManager::instance()->cntPause(), 1);
+    EXPECT_EQ(ufo->state(), UFO::State::OUT);
+    for (int i = 0; i < 900 && zuGame::StageMain::isWarp(); ++i) Step(1, kFrame);
+    ASSERT_FALSE(zuGame::StageMain::isWarp());
     zuGame::GameEvents::stageChangedEvent.RemoveListener(heard, zuSystem::EventTime::Immediate);
     EXPECT_EQ(s_spotPauseInWarp, 1);
     EXPECT_EQ(s_ufoPauseInWarp, 1);
     EXPECT_EQ(spot->effectTime(), zuGame::Spot::s_inactiveTime);
-    EXPECT_EQ(ufo->state(), UFO::State::OUT);
+    EXPECT_EQ(spots->cntPause(), 1);
+    // They go again once the screen has uncovered.
+    for (int i = 0; i < 900 && zuGame::StageChangeMenuController::IsShow(); ++i) Step(1, kFrame);
+    ASSERT_FALSE(zuGame::StageChangeMenuController::IsShow());
     EXPECT_EQ(spots->cntPause(), 0);
     EXPECT_EQ(UFOManager::instance()->cntPause(), 0);
-    EXPECT_FALSE(zuGame::StageMain::isWarp());
     Step(30, kFrame);
     EXPECT_FALSE(spot->gameObject()->activeSelf());
     EXPECT_FALSE(UFOManager::instance()->spawnUFO());

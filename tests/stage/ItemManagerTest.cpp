@@ -164,7 +164,8 @@ TEST_F(ItemFixture, WhilePausedNothingIsMadeOrTaken) {
     EXPECT_NE(ItemManager::CreateEnemyModule({0, 0, 0}), nullptr);
 }
 
-TEST_F(ItemFixture, AWarpDestroysEveryPickUpUncreditedAndMakesFifteenCoins) {
+// Coins and batteries still flying are the player's; the tap item waiting for its tap is not.
+TEST_F(ItemFixture, AWarpCreditsWhatIsInFlightOnceDestroysEveryPickUpAndMakesFifteenCoins) {
     ItemManager::CreateEnemyMineral({0, 2, 0}, 30, 1, 18, true);
     ItemManager::CreateEnemyBattery({0, 2, 0}, 3, -1);
     ItemManager::CreateEnemySkillPoint({0, 2, 0}, 1);
@@ -179,10 +180,13 @@ TEST_F(ItemFixture, AWarpDestroysEveryPickUpUncreditedAndMakesFifteenCoins) {
     EXPECT_TRUE(manager->emptySkillPointList().empty());
     EXPECT_TRUE(manager->emptyMemoryList().empty());
     EXPECT_TRUE(manager->emptyModuleList().empty());
+    EXPECT_EQ(zuGame::GRInventory::mineral(), 30);
+    EXPECT_EQ(zuGame::GRInventory::battery(), 3);
     Step(600);
     for (const auto& old : before) EXPECT_FALSE(old);
-    EXPECT_EQ(zuGame::GRInventory::mineral(), 0);
-    EXPECT_EQ(zuGame::GRInventory::battery(), 0);
+    EXPECT_EQ(zuGame::GRInventory::mineral(), 30);
+    EXPECT_EQ(zuGame::GRInventory::battery(), 3);
+    EXPECT_EQ(zuGame::GRInventory::skillPoint(), 0);
     EXPECT_EQ(manager->m_mineralParent->transform()->childCount(), 15);
 }
 

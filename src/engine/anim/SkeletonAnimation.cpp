@@ -89,6 +89,7 @@ void SkeletonAnimation::SubmitDraw(DrawList& list) {
     DrawItem item;
     item.kind = DrawKind::Skeleton;
     item.space = DrawSpace::World;
+    item.canvasOrder = m_drawCanvasOrder;
     item.orderInLayer = m_sortingOrder;
     // The skeleton's origin is its bottom centre (where it stands).
     item.rect = {origin.x - w * 0.5f, origin.y, w, h};

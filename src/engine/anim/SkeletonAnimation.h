@@ -11,6 +11,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/DrawSource.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ public:
     // Sort key among world items (higher draws in front).
     int sortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
+    // The canvas order it draws at: kWorldCanvasOrder (the default) keeps it among the world
+    // items; a higher one puts it in front of the screen canvases below it, for a world view
+    // shown inside a menu.
+    int drawCanvasOrder() const { return m_drawCanvasOrder; }
+    void SetDrawCanvasOrder(int order) { m_drawCanvasOrder = order; }
 
     const BoneData* FindBone(const std::string& name) const;
     // The bone's rest position (z 0) through the object's transform; false and zero without it.
@@ -70,6 +76,7 @@ private:
     float m_timeScale = 1;
     bool m_unscaledTime = false;
     int m_sortingOrder = 0;
+    int m_drawCanvasOrder = kWorldCanvasOrder;
     int m_slot = -1;
 };
 

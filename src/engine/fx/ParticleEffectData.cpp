@@ -88,6 +88,8 @@ bool ParticleEffectData::Parse(const nlohmann::json& json, const std::string& fi
     if (maxParticles < 0 || maxParticles > 100000) read.Fail(name + ".maxParticles", "must lie in 0..100000");
     d.maxParticles = static_cast<int>(maxParticles);
     d.sortingOrder = static_cast<int>(read.Number(json, "sortingOrder", name, 0));
+    d.lengthScale = read.Number(json, "lengthScale", name, d.lengthScale);
+    if (d.lengthScale < 0) read.Fail(name + ".lengthScale", "must not be below 0");
     if (read.failed()) return false;
     out = std::move(d);
     return true;

@@ -7,7 +7,8 @@
 //   {"duration": 0.5, "loop": false, "playOnAwake": true, "rate": 0,
 //    "bursts": [{"time": 0, "count": 12}], "lifetime": [0.3, 0.6], "speed": [2, 5],
 //    "direction": 90, "spread": 360, "size": [0.2, 0.05], "color": [1, 1, 1, 1],
-//    "endColor": [1, 1, 1, 0], "gravity": 0, "maxParticles": 100, "sortingOrder": 200}
+//    "endColor": [1, 1, 1, 0], "gravity": 0, "maxParticles": 100, "sortingOrder": 200,
+//    "lengthScale": 0}
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct ParticleEffectData {
     float gravity = 0;
     int maxParticles = 100;
     int sortingOrder = 0;
+    // Above 0 each particle draws as a streak behind it along its flight, lengthScale times its
+    // size long; 0 draws squares.
+    float lengthScale = 0;
 
     // Whether it ever emits a particle.
     bool EmitsAnything() const;

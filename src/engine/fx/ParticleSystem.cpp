@@ -184,16 +184,28 @@ void ParticleSystem::Advance(float delta) {
 void ParticleSystem::SubmitDraw(DrawList& list) {
     if (m_particles.empty() || !isActiveAndEnabled()) return;
     const ParticleEffectData& s = m_settings;
+    // A streak is drawn as squares spaced along it, at most this many.
+    constexpr int kMaxStreakDots = 16;
     for (const Particle& p : m_particles) {
         const float t = math::Clamp01(p.age / p.lifetime);
         const float size = s.startSize + (s.endSize - s.startSize) * t;
         DrawItem item;
         item.kind = DrawKind::Rect;
         item.space = DrawSpace::World;
+        item.canvasOrder = m_drawCanvasOrder;
         item.orderInLayer = s.sortingOrder;
-        item.rect = {p.position.x - size * 0.5f, p.position.y - size * 0.5f, size, size};
         item.color = Lerp(s.startColor, s.endColor, t);
-        list.Add(item);
+        const Vector2 back = Vector3(p.velocity).Normalized().xy() * -1.0f;
+        const float length = s.lengthScale * size;
+        int dots = 1;
+        if (length > size && size > 0 && back != Vector2{})
+            dots = std::min(kMaxStreakDots, static_cast<int>(std::ceil(length / size)));
+        for (int i = 0; i < dots; ++i) {
+            const float along = dots > 1 ? length * static_cast<float>(i) / static_cast<float>(dots - 1) : 0;
+            const Vector2 at = p.position + back * along;
+            item.rect = {at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+            list.Add(item);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/fx/ParticleEffectData.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/DrawSource.h"
 
 namespace engine {
@@ -45,6 +46,14 @@ public:
 
     // The start colour of particles emitted from now on.
     void SetStartColor(Color color) { m_settings.startColor = color; }
+    // The streak length of every live particle, from the next draw on (see ParticleEffectData).
+    float lengthScale() const { return m_settings.lengthScale; }
+    void SetLengthScale(float scale) { m_settings.lengthScale = scale > 0 ? scale : 0; }
+    // The canvas order the particles draw at: kWorldCanvasOrder (the default) keeps them among
+    // the world items; a higher one puts them in front of the screen canvases below it, for a
+    // world view shown inside a menu.
+    int drawCanvasOrder() const { return m_drawCanvasOrder; }
+    void SetDrawCanvasOrder(int order) { m_drawCanvasOrder = order; }
 
     // Stepped by the unscaled frame time instead of the scaled one, so it moves while the game is
     // paused.
@@ -81,6 +90,7 @@ private:
     float m_rateCarry = 0;
     std::uint32_t m_random = 0x9E3779B9u;
     int m_slot = -1;
+    int m_drawCanvasOrder = kWorldCanvasOrder;
 };
 
 }  // namespace engine

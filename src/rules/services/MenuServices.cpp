@@ -4,7 +4,6 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSoundServices.h"
 #include "rules/save/SaveDataManager.h"
-#include "rules/services/SpawnerServices.h"
 
 namespace zuGame {
 
@@ -81,14 +80,7 @@ void MenuServices::ShowStageChange(int, StageChangeCallBack _cb) {
 }
 
 void MenuServices::ShowWarp(int, StageChangeCallBack _cb) {
-    // The warp menu's execute step stops the spots and the UFOs; its screen lets them go again at
-    // its end.
-    SpawnerServices& spawners = SpawnerServices::Get();
-    spawners.OnPause(SpawnerServices::Spawner::Spot);
-    spawners.OnPause(SpawnerServices::Spawner::UFO);
     RunTransition("ShowWarp", _cb);
-    spawners.OnResume(SpawnerServices::Spawner::Spot);
-    spawners.OnResume(SpawnerServices::Spawner::UFO);
 }
 
 void MenuServices::ShowWarpMenu(WarpCallBack _cb) {

@@ -4,8 +4,8 @@
 // Reached through `MenuServices::Get()` (see ServiceSlot.h); the bodies here are the stand-in form:
 // every dialog answers at once as if closed, the warp confirmation answers no, and a transition calls
 // its BEGIN and END steps in order, then saves the game and, when no menu is shown, brings the
-// volumes back as the closing of the last menu does; the warp pauses the spots and the UFOs around
-// its steps.
+// volumes back as the closing of the last menu does. (The warp's pause of the spots and the UFOs
+// is its screen's.)
 #include <functional>
 #include <string>
 

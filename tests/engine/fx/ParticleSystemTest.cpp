@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
@@ -168,6 +170,39 @@ TEST_F(ParticleSystemTest, DrawsEachParticleFadingToItsEndColour) {
     EXPECT_NEAR(items[0].rect.x + items[0].rect.width * 0.5f, 2, 1e-5f);
 }
 
+// A stretched particle draws as squares from its place back along its flight, lengthScale sizes
+// long; the canvas order given puts every square in front of the screen canvases below it.
+TEST_F(ParticleSystemTest, AStretchedParticleDrawsAStreakBehindItAtItsCanvasOrder) {
+    ParticleEffectData d = Burst(1, 10);
+    d.speedMin = d.speedMax = 1;
+    d.direction = 0;
+    d.spread = 0;
+    d.startSize = d.endSize = 0.1f;
+    d.lengthScale = 5;
+    ParticleSystem* p = Make(d);
+    p->SetDrawCanvasOrder(101);
+    p->Play();
+    Step(1, 0.1f);
+    Step(1, 0.1f);
+    auto centres = [&] {
+        std::vector<float> xs;
+        for (const DrawItem& item : engine->drawList().items()) {
+            EXPECT_EQ(item.canvasOrder, 101);
+            EXPECT_NEAR(item.rect.y + item.rect.height * 0.5f, 0, 1e-5f);
+            xs.push_back(item.rect.x + item.rect.width * 0.5f);
+        }
+        return xs;
+    };
+    std::vector<float> xs = centres();
+    ASSERT_EQ(xs.size(), 5u);
+    const float head = *std::max_element(xs.begin(), xs.end());
+    EXPECT_NEAR(head - *std::min_element(xs.begin(), xs.end()), 0.5f, 1e-4f);
+    // Squares again once the length is no more than the size.
+    p->SetLengthScale(1);
+    Step(1, 0.1f);
+    EXPECT_EQ(centres().size(), 1u);
+}
+
 TEST_F(ParticleSystemTest, NamedEffectsComeFromTheEffectsFile) {
     LogCapture log;
     ParticleSystem* p = Make(Burst(1, 1));
@@ -220,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "a.bursts[0].count must be a whole number"},
         BrokenEffect{"ZeroLifetime", R"({"a": {"lifetime": 0}})", "a.lifetime must be above 0"},
         BrokenEffect{"ShortColour", R"({"a": {"color": [1, 1]}})", "a.color must be an array of 4"},
-        BrokenEffect{"LoopNotBool", R"({"a": {"loop": "yes"}})", "a.loop must be true or false"}),
+        BrokenEffect{"LoopNotBool", R"({"a": {"loop": "yes"}})", "a.loop must be true or false"},
+        BrokenEffect{"NegativeLengthScale", R"({"a": {"lengthScale": -1}})",
+                     "a.lengthScale must not be below 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
