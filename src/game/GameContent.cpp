@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CrewScene.h"
+#include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
@@ -73,6 +74,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();
+    RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterBootScene();
     RegisterStageScene();

@@ -29,6 +29,8 @@
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "stage/StageMain.h"
+#include "ui/kit/Taps.h"
+#include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 
 namespace {
@@ -207,19 +209,23 @@ TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSave
     EXPECT_EQ(GRPlaylog::bossDeadNum(), 1);
 }
 
-// The error dialog waits for the stage scene; its closing ends the run with status 1, and the file
-// is left as it was.
+// The error dialog waits for the stage scene; the player's tap on its OK ends the run with status
+// 1, and the file is left as it was.
 TEST_F(GameRoadTest, AnUnreadableSaveEndsTheRunWithStatusOneOnceTheStageSceneIsUp) {
     const std::string broken(48, 'x');
     std::ofstream(SavePath(), std::ios::binary) << broken;
     LogCapture log;
     Start();
-    options.frames = 600;
-    std::string error;
-    ASSERT_TRUE(zuGame::FrameLoop(*engine, options, nullptr, nullptr).Run(error)) << error;
-    EXPECT_TRUE(engine->quitRequested());
-    EXPECT_LT(engine::Time::frameCount(), 600);
+    ASSERT_TRUE(RunUntil([] { return zuGame::DialogMenuController::IsShow(); }));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), zuGame::kStageSceneName);
+    RunFrames(30);
+    EXPECT_FALSE(engine->quitRequested()) << "the run waits for the player";
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::Tap(*engine, "DialogOkButton", &error)) << error;
+    const std::int64_t tapped = engine::Time::frameCount();
+    RunFrames(60);
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_LT(engine::Time::frameCount(), tapped + 60);
     EXPECT_EQ(zuGame::EndGame(*engine, options, true), 1);
     EXPECT_EQ(SaveBytes(), broken);
 }
