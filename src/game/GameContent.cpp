@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CrewScene.h"
+#include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
@@ -75,6 +76,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterShipTemplates();
     RegisterCrewTemplates();
     RegisterMainTabBarTemplates();
+    RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterBootScene();
     RegisterStageScene();

@@ -41,8 +41,8 @@ constexpr float kFooterButtonHeight = 96;
 constexpr float kStripButtonWidth = 150;
 constexpr float kStripButtonHeight = 88;
 constexpr int kCaptainCostumeNum = 16;
-// The mission button's centre above the screen's middle.
-constexpr float kMissionAbove = 110;
+// The mission button's top below the screen's top edge, under the spots' row.
+constexpr float kMissionBelowTop = 160;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;
@@ -197,12 +197,10 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     layout.End().End();
     // clang-format off
     layout
-        // At the right edge above the screen's middle, clear of the battle and of the ship costume
-        // button below it.
-        .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(Right)
-            .At(-16, kMissionAbove).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
-        .Icon("MissionNew", "img_icon_new").Anchor(Right)
-            .At(-8, kMissionAbove + kStripButtonHeight / 2 - 10).Size(36, 36);
+        // In the top right corner, away from the enemy and the pick-ups it throws around itself.
+        .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(TopRight)
+            .At(-16, -kMissionBelowTop).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
+        .Icon("MissionNew", "img_icon_new").Anchor(TopRight).At(-8, -kMissionBelowTop + 10).Size(36, 36);
     // clang-format on
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())
         mission->m_newIcon = layout.current()->GetComponent<engine::Image>();
