@@ -41,8 +41,9 @@ constexpr float kFooterButtonHeight = 96;
 constexpr float kStripButtonWidth = 150;
 constexpr float kStripButtonHeight = 88;
 constexpr int kCaptainCostumeNum = 16;
-// The mission button's top below the screen's top edge, under the spots' row.
-constexpr float kMissionBelowTop = 160;
+// The mission button's top below the screen's top edge: in the top band, above where tap items
+// come to rest and the UFO hovers.
+constexpr float kMissionBelowTop = 12;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;
@@ -197,7 +198,7 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     layout.End().End();
     // clang-format off
     layout
-        // In the top right corner, away from the enemy and the pick-ups it throws around itself.
+        // In the top right corner, clear of the enemy, the pick-ups it throws around itself and the crew.
         .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(TopRight)
             .At(-16, -kMissionBelowTop).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
         .Icon("MissionNew", "img_icon_new").Anchor(TopRight).At(-8, -kMissionBelowTop + 10).Size(36, 36);

@@ -20,10 +20,12 @@ namespace {
 
 using enum kit::Anchor;
 
-// Below the main tab panel's canvas (10), so an open page covers the button. It stands at the
-// right edge between the spots' areas and the band the UFO hovers in, so it hides neither.
+// Below the main tab panel's canvas (10), so an open page covers the button. It stands in the
+// top left corner, above where tap items come to rest and the UFO hovers and clear of the crew
+// and the spots, so it never takes a tap meant for them.
 constexpr int kCanvasOrder = 5;
 constexpr int kIconSize = 48;
+constexpr float kTopInset = 12;
 
 struct CostumeRow {
     const char* skin;
@@ -69,7 +71,7 @@ void BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
     engine::Ref<engine::GameObject> icons;
     // clang-format off
     kit::Layout(*canvas)
-        .Button("ColorChangeButton").Style(theme.secondary).Anchor(Right).At(-24, -10).Size(150, 96).Bind(button);
+        .Button("ColorChangeButton").Style(theme.secondary).Anchor(TopLeft).At(16, -kTopInset).Size(150, 96).Bind(button);
     // clang-format on
     engine::GameObject& buttonObject = *button->gameObject();
     // Made inactive so the rows are in place before the manager's creation step.

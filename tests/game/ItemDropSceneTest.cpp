@@ -3,17 +3,24 @@
 // area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "ScratchDir.h"
+#include "data/CrewNameDef.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/device/DataFolder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ColliderRaycaster.h"
 #include "engine/physics/ITriggerHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuButton2.h"
+#include "game/CrewScene.h"
 #include "game/GameContent.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -24,7 +31,9 @@
 #include "stage/ItemManager.h"
 #include "stage/Memory.h"
 #include "stage/Mineral.h"
+#include "stage/SpotManager.h"
 #include "stage/StageCollider.h"
+#include "stage/TapItem.h"
 
 namespace {
 using zuGame::GRInventory;
@@ -56,6 +65,34 @@ protected:
     }
     ScratchDir scratch;
 };
+
+// A named rectangle in engine screen pixels.
+struct Area {
+    std::string name;
+    engine::Rect rect;
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect ScreenRectOf(engine::Vector3 worldMin, engine::Vector3 worldMax) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 a = camera->WorldToScreenPoint(worldMin), b = camera->WorldToScreenPoint(worldMax);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Every button shown on a canvas, by its rectangle on screen.
+std::vector<Area> ShownButtons() {
+    std::vector<Area> buttons;
+    auto add = [&](engine::GameObject* go) {
+        if (const auto* rt = go->GetComponent<engine::RectTransform>())
+            buttons.push_back({go->name(), rt->screenRect()});
+    };
+    for (auto* button : engine::FindObjectsOfType<zuSystem::zuButton2>()) add(button->gameObject());
+    for (auto* button : engine::FindObjectsOfType<engine::Button>()) add(button->gameObject());
+    return buttons;
+}
 
 TEST_F(ItemDropSceneTest, AKillsCoinsFlyIntoTheCounterAndReachTheWalletOnce) {
     zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
@@ -126,6 +163,64 @@ TEST_F(ItemDropSceneTest, TapsReachAWaitingBatteryAndATapItemBeforeTheStage) {
     TapWorld(memories[0]->transform()->position());
     EXPECT_EQ(GRInventory::memory(), memory + 1);
     EXPECT_EQ(GRStage::remainEnemyDropItemTouhCount(), countdown - 1);
+}
+
+// With the tab panel closed, no button lies over the ground the player must touch: where the tap
+// items come to rest in every direction of the scatter table at either end of its launch speeds
+// (with their hover), where the spots appear, and where the crew stands at home.
+TEST_F(ItemDropSceneTest, NoButtonCoversWhereTapItemsRestOrWhereTheCrewAndTheSpotsStand) {
+    std::vector<Area> ground;
+    const engine::Vector3 at = GRStage::spawnEnemyPos();
+    std::vector<zuGame::Memory*> items;
+    for (const ItemManager::Data& entry : ItemManager::angleDatas()) {
+        for (const float speed : {entry.minPower, entry.maxPower}) {
+            ItemManager::CreateEnemyMemory(at);
+            std::vector<zuGame::Memory*> all = engine::FindObjectsOfType<zuGame::Memory>();
+            zuGame::Memory* item = *std::find_if(all.begin(), all.end(), [&](zuGame::Memory* m) {
+                return std::find(items.begin(), items.end(), m) == items.end();
+            });
+            const engine::Vector3 offset =
+                engine::Vector3{std::cos(entry.angle), std::sin(entry.angle), 0} * 0.3f;
+            item->transform()->SetPosition(engine::Vector3{at.x, at.y, 0} + offset);
+            item->dir(offset);
+            item->PlayIn(speed);
+            items.push_back(item);
+        }
+    }
+    Step(45);
+    // The hover lifts and lowers an item by 0.1 about where it came to rest.
+    const engine::Vector3 hover{0, 0.1f, 0};
+    for (zuGame::Memory* item : items) {
+        ASSERT_EQ(item->state(), zuGame::TapItem::State::Loop);
+        const engine::Bounds b = item->GetComponent<engine::Collider2D>()->bounds();
+        ground.push_back(
+            {"a tap item at (" + std::to_string(b.center.x) + ", " + std::to_string(b.center.y) + ")",
+             ScreenRectOf(b.min() - hover, b.max() + hover)});
+    }
+    const zuGame::SpotManager* spots = zuGame::SpotManager::instance();
+    ASSERT_NE(spots, nullptr);
+    const engine::Vector3 spotRadius{0.6f, 0.6f, 0};
+    for (const zuGame::MoveRange& range : spots->spawnRangeList())
+        ground.push_back({"a spot area", ScreenRectOf(range.min - spotRadius, range.max + spotRadius)});
+    // Every member at home, standing on its origin with its body above it.
+    for (int id = 1; id <= zuGame::kCrewCount; ++id) {
+        const auto name = static_cast<zuGame::CrewNameDef>(id);
+        auto crew = engine::Resources::Load<engine::ObjectTemplate>(zuGame::CrewTemplateName(name));
+        ASSERT_NE(crew, nullptr);
+        engine::GameObject* go = engine::Engine::Current().Instantiate(*crew, nullptr, false);
+        const engine::Vector2 size = go->GetComponent<engine::BoxCollider2D>()->size();
+        engine::Destroy(go);
+        const engine::Vector3 home = zuGame::CrewHomePosition(name);
+        ground.push_back({"crew " + std::to_string(id) + " at home",
+                          ScreenRectOf(home - engine::Vector3{size.x / 2, 0, 0},
+                                       home + engine::Vector3{size.x / 2, size.y, 0})});
+    }
+
+    const std::vector<Area> buttons = ShownButtons();
+    ASSERT_FALSE(buttons.empty());
+    for (const Area& button : buttons)
+        for (const Area& place : ground)
+            EXPECT_FALSE(Overlap(button.rect, place.rect)) << button.name << " covers " << place.name;
 }
 
 }  // namespace
