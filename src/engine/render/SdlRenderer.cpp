@@ -143,11 +143,19 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
 
     // A textured or plain rectangle, cut to the fill.
     auto fillRect = [&](SDL_Texture* texture) {
+        // Nothing shows, and the software renderer would still blend every pixel.
+        if (c.a == 0) return;
         if (FillShape::IsFull(item.fill)) {
-            if (texture)
+            if (texture) {
                 SDL_RenderCopyF(m_renderer, texture, nullptr, &dest);
-            else
+            } else if (c.a == 255) {
+                // Blending an opaque colour gives the colour itself; without it the fill is a plain copy.
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
                 SDL_RenderFillRectF(m_renderer, &dest);
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_RenderFillRectF(m_renderer, &dest);
+            }
             return;
         }
         const std::vector<Vector2> shape = FillShape::Polygon(item.fill);
