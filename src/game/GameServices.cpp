@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
 #include "rules/services/CharacterServices.h"
+#include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/SpawnerServices.h"
 #include "rules/services/StageServices.h"
@@ -24,6 +25,7 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
+#include "ui/hud/UIInventoryInfo.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -206,6 +208,13 @@ public:
     }
 };
 
+// The wallet counters' arrival animations; the rest of the HUD keeps its stand-in.
+class InventoryHudServices final : public HudServices {
+public:
+    void OnMineralAnimation() override { UIInventoryInfo::OnMineralAnimation(); }
+    void OnBatteryAnimation() override { UIInventoryInfo::OnBatteryAnimation(); }
+};
+
 }  // namespace
 
 void InstallGameServices() {
@@ -219,6 +228,8 @@ void InstallGameServices() {
     MenuServices::Install(&menus);
     static StageSpawnerServices spawners;
     SpawnerServices::Install(&spawners);
+    static InventoryHudServices hud;
+    HudServices::Install(&hud);
 }
 
 }  // namespace zuGame
