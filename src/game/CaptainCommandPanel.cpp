@@ -25,7 +25,7 @@ using enum kit::Anchor;
 constexpr int kCanvasOrder = 5;
 constexpr float kFooterHeight = 112;
 constexpr float kButtonSize = 96;
-constexpr float kIconSize = 56;
+constexpr float kIconSize = 52;
 constexpr float kGap = 8;
 constexpr int kRingThickness = 6;
 
@@ -38,7 +38,8 @@ constexpr std::array<CommandRow, 7> kCommands = {{
     {CaptainCommandDef::CaptainCmd_MotherShipAttack, "CommandMotherShipAttack", "img_captain_command_001"},
     {CaptainCommandDef::CaptainCmd_Inspiration, "CommandInspiration", "img_captain_command_002"},
     {CaptainCommandDef::CaptainCmd_MineralDrop, "CommandMineralDrop", "img_captain_command_003"},
-    {CaptainCommandDef::CaptainCmd_BlasterSafetyRelease, "CommandBlasterSafetyRelease", "img_captain_command_004"},
+    {CaptainCommandDef::CaptainCmd_BlasterSafetyRelease, "CommandBlasterSafetyRelease",
+     "img_captain_command_004"},
     {CaptainCommandDef::CaptainCmd_BusterCall, "CommandBusterCall", "img_captain_command_005"},
     {CaptainCommandDef::CaptainCmd_Jamming, "CommandJamming", "img_captain_command_006"},
     {CaptainCommandDef::CaptainCmd_FTL, "CommandFTL", "img_captain_command_007"},
@@ -51,10 +52,10 @@ void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const ki
     // clang-format off
     kit::Layout(*_button.gameObject(), _theme)
         .Image("Progress", engine::Color::white()).Fill({3, 3, 3, 3}).Bind(ring)
-        .Image("Icon", engine::Color::white()).Anchor(Top).At(0, -10).Size(kIconSize, kIconSize).Bind(icon)
+        .Image("Icon", engine::Color::white()).Anchor(Top).At(0, -8).Size(kIconSize, kIconSize).Bind(icon)
         .Group("SubParts").Fill().Bind(subParts)
             .Label("NeedEnergy").Style(_theme.caption).Align(engine::HorizontalAlign::Center).Anchor(Bottom)
-                .At(0, 0).Size(kButtonSize - 8, 36).Bind(energy)
+                .At(0, 4).Size(kButtonSize - 8, 34).Bind(energy)
         .End();
     // clang-format on
     ring->sprite = RingSprite("img_command_ring", static_cast<int>(kButtonSize), kRingThickness);
@@ -79,7 +80,11 @@ void BuildCaptainCommandPanel() {
     engine::Ref<engine::GameObject> bar;
     std::array<engine::Ref<CaptainCommandButton>, kCommands.size()> buttons;
     kit::Layout layout(*canvas);
-    layout.Group("CaptainCommand").Anchor(Bottom).At(0, kFooterHeight + kGap).Size(kWidth, kButtonSize).Bind(bar);
+    layout.Group("CaptainCommand")
+        .Anchor(Bottom)
+        .At(0, kFooterHeight + kGap)
+        .Size(kWidth, kButtonSize)
+        .Bind(bar);
     layout.Row("Commands").Spacing(kGap).ChildAlignment(0.5f, 0.5f);
     for (std::size_t i = 0; i < kCommands.size(); ++i)
         layout.Button<CaptainCommandButton>(kCommands[i].name)

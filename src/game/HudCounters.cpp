@@ -103,10 +103,10 @@ void BuildEnergy(kit::Layout& _layout, const kit::Theme& _theme) {
     info->m_progressTimer = ring;
     info->m_progressEnergy = gauge;
     info->m_imageIcon = icon;
-    info->m_spriteFull =
-        engine::PlaceholderSprite::Make("img_icon_energy_full", 64, 64, engine::PlaceholderSprite::Glyph::Bars);
-    info->m_spriteRecorver =
-        engine::PlaceholderSprite::Make("img_icon_energy_recover", 64, 64, engine::PlaceholderSprite::Glyph::Plus);
+    info->m_spriteFull = engine::PlaceholderSprite::Make("img_icon_energy_full", 64, 64,
+                                                         engine::PlaceholderSprite::Glyph::Bars);
+    info->m_spriteRecorver = engine::PlaceholderSprite::Make("img_icon_energy_recover", 64, 64,
+                                                             engine::PlaceholderSprite::Glyph::Plus);
     info->m_tlEnergyInfo = text;
 }
 

@@ -50,7 +50,9 @@ protected:
         GRCaptain::FullRecoveryEnergy();
         Step(2);
     }
-    zuGame::CaptainCommandAccessor& Live(CaptainCommandDef type) { return *GRCaptain::GetCaptainCommandData(type); }
+    zuGame::CaptainCommandAccessor& Live(CaptainCommandDef type) {
+        return *GRCaptain::GetCaptainCommandData(type);
+    }
 
     zuGame::UICaptainCommand* bar = nullptr;
 };
@@ -98,11 +100,13 @@ TEST_F(CaptainCommandPanelTest, ATapTheRulesWouldRefuseChangesNothing) {
     };
     const Case cases[] = {
         {"not learned", [](zuGame::CaptainCommandAccessor& c) { c.level = 0; }},
-        {"running", [](zuGame::CaptainCommandAccessor& c) {
+        {"running",
+         [](zuGame::CaptainCommandAccessor& c) {
              c.executeCommand = true;
              c.remainEffectTime = 1000;
          }},
-        {"cooling down", [](zuGame::CaptainCommandAccessor& c) {
+        {"cooling down",
+         [](zuGame::CaptainCommandAccessor& c) {
              c.executeCoolDown = true;
              c.remainCooldownTime = 1000;
          }},
@@ -164,7 +168,8 @@ TEST_F(CaptainCommandPanelTest, UnlockingShowsTheNeedAtOnceCountingTheBonusAndAW
 
 TEST_F(CaptainCommandPanelTest, TheBarPassesTheScreenCheckInEveryLanguage) {
     zuGame::GRInventory::SetMineral(1e15);
-    for (int type = 1; type <= 7; ++type) GRCaptain::CaptainCommandLevellUp(static_cast<CaptainCommandDef>(type), 20);
+    for (int type = 1; type <= 7; ++type)
+        GRCaptain::CaptainCommandLevellUp(static_cast<CaptainCommandDef>(type), 20);
     Step(2);
     const auto faults = zuGame::kit::ScreenCheck::Run(*bar->gameObject());
     EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);

@@ -95,7 +95,8 @@ TEST_F(HudCountersTest, TheEnergyTextShowsTheTrueEnergyInThreeDigitsAndTheGaugeF
     Step();
     EXPECT_EQ(EnergyText(), "007/0" + std::to_string(static_cast<int>(GRCaptain::maxEnergy())));
     EXPECT_FLOAT_EQ(energy->m_progressEnergy->fillAmount(), GRCaptain::drawEnergy() / GRCaptain::maxEnergy());
-    EXPECT_GT(energy->m_progressEnergy->fillAmount(), 7.9f / GRCaptain::maxEnergy()) << "still travelling down";
+    EXPECT_GT(energy->m_progressEnergy->fillAmount(), 7.9f / GRCaptain::maxEnergy())
+        << "still travelling down";
     Step(240);
     EXPECT_NEAR(GRCaptain::drawEnergy(), GRCaptain::energy(), 0.5f) << "arrived";
     EXPECT_FLOAT_EQ(energy->m_progressEnergy->fillAmount(), GRCaptain::drawEnergy() / GRCaptain::maxEnergy());
@@ -110,7 +111,8 @@ TEST_F(HudCountersTest, ACoinOrBatteryLandingOnItsCounterCountsItUpAndPlaysItsAr
     zuGame::ItemManager::CreateBonusMineralByWorldPos({0, 0, 0}, 0.1f, 1234, 1, false);
     zuGame::ItemManager::CreateBonusBatteryByWorldPos({0, 0, 0}, 0.1f, 7, false);
     // The battery flies as several pick-ups.
-    for (int i = 0; i < 600 && (GRInventory::mineral() < mineral + 1234 || GRInventory::battery() < battery + 7); ++i)
+    for (int i = 0;
+         i < 600 && (GRInventory::mineral() < mineral + 1234 || GRInventory::battery() < battery + 7); ++i)
         Step();
     EXPECT_EQ(GRInventory::mineral(), mineral + 1234);
     EXPECT_EQ(GRInventory::battery(), battery + 7);
@@ -143,7 +145,8 @@ TEST_F(HudCountersTest, TheCountersPassTheScreenCheckInEveryLanguage) {
     GRInventory::SetMineral(1.5e15);
     GRInventory::SetBattery(9999);
     Step(2);
-    const auto faults = zuGame::kit::ScreenCheck::Run(*energy->gameObject()->transform()->parent()->gameObject());
+    const auto faults =
+        zuGame::kit::ScreenCheck::Run(*energy->gameObject()->transform()->parent()->gameObject());
     EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
 }
 

@@ -45,7 +45,8 @@ void CaptainCommandButton::UpdateProgress() {
         ring->SetFillAmount(time > 0 ? std::clamp(m_accessor->remainEffectTime / time, 0.0f, 1.0f) : 1.0f);
     } else if (m_accessor->executeCoolDown) {
         const float time = GRCaptain::CaptainCommandCoolDownTime(*m_commandData);
-        ring->SetFillAmount(time > 0 ? std::clamp(1 - m_accessor->remainCooldownTime / time, 0.0f, 1.0f) : 1.0f);
+        ring->SetFillAmount(time > 0 ? std::clamp(1 - m_accessor->remainCooldownTime / time, 0.0f, 1.0f)
+                                     : 1.0f);
     }
 }
 

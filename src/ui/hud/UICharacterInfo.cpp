@@ -9,8 +9,8 @@
 namespace zuGame {
 namespace {
 
-void Show(const engine::Ref<zuSystem::zuGlyphTextPanel>& _text, const engine::Ref<engine::Animator>& _animator,
-          double _value, bool _awake) {
+void Show(const engine::Ref<zuSystem::zuGlyphTextPanel>& _text,
+          const engine::Ref<engine::Animator>& _animator, double _value, bool _awake) {
     if (zuSystem::zuGlyphTextPanel* text = _text.get()) text->SetLabel(gValue::Parse(_value, "F2"));
     if (_awake) return;
     if (engine::Animator* animator = _animator.get()) animator->SetTrigger("OnUpdate");

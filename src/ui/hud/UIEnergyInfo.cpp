@@ -17,7 +17,8 @@ namespace {
 
 // At least three digits, truncated toward zero; clamped first so no value overflows the cast.
 std::string ThreeDigits(float _value) {
-    const double v = std::isfinite(_value) ? std::clamp(std::trunc(static_cast<double>(_value)), -1e9, 1e9) : 0;
+    const double v =
+        std::isfinite(_value) ? std::clamp(std::trunc(static_cast<double>(_value)), -1e9, 1e9) : 0;
     const long long whole = static_cast<long long>(v);
     std::string text = std::to_string(whole < 0 ? -whole : whole);
     if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
