@@ -33,7 +33,7 @@ void zuAdService::OnEnable() {
     }
     engine::RewardedVideo::SetDebugMode(false);
 #ifdef NDEBUG
-    if (m_enableTestMode) engine::Log::Warning("ads test mode needs a development build; it stays off");
+    if (m_enableTestMode) engine::Log::Debug("ads test mode needs a development build; it stays off");
 #endif
     engine::RewardedVideo::Initialize(gameId, false);
 }

@@ -82,12 +82,14 @@ bool zuMenuControllerBase::OnBackMenu() {
 }
 
 void zuMenuControllerBase::AllCloseMenu() {
+    s_allClosing = true;
     while (!m_drawMenuList.empty()) {
         const std::size_t before = m_drawMenuList.size();
         OnBackMenu();
         // A menu that refuses to close (a sub-panel closes first) would otherwise loop for ever.
-        if (m_drawMenuList.size() == before) return;
+        if (m_drawMenuList.size() == before) break;
     }
+    s_allClosing = false;
 }
 
 void zuMenuControllerBase::OnShareButton() {

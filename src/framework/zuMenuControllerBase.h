@@ -51,6 +51,8 @@ public:
     static bool OnBackMenu();
     // Hides the shown menus, most recent first, until none is left or a hide leaves its menu shown.
     static void AllCloseMenu();
+    // True while AllCloseMenu runs: a menu whose close takes time (an animation) closes at once.
+    static bool isAllClosing() { return s_allClosing; }
     // Handler of the share buttons on menus.
     void OnShareButton();
 
@@ -74,7 +76,11 @@ private:
     float m_aniScaleTime = -1;
     float m_beginScale = 0.93f;
 
-    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] { m_drawMenuList.clear(); });
+    static inline bool s_allClosing = false;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] {
+        m_drawMenuList.clear();
+        s_allClosing = false;
+    });
 };
 
 }  // namespace zuSystem

@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CrewScene.h"
+#include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
@@ -15,6 +16,7 @@
 #include "game/GlobalReferences.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
+#include "game/MainTabBars.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -73,6 +75,8 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();
+    RegisterMainTabBarTemplates();
+    RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterBootScene();
     RegisterStageScene();

@@ -3,15 +3,14 @@
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticState.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/zuSoundServices.h"
+#include "game/GameMenuServices.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
@@ -26,8 +25,7 @@
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
 #include "ui/hud/UIInventoryInfo.h"
-#include "ui/menus/StageChangeMenuController.h"
-#include "ui/menus/WarpMenuController.h"
+#include "ui/hud/UITabMain.h"
 
 namespace zuGame {
 namespace {
@@ -135,41 +133,6 @@ static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volu
                   zuSystem::zuSoundServices::s_timeMenuBGMFadeOut == SoundManager::s_timeMenuBGMFadeOut,
               "the menu layer ducks to the sound manager's menu levels");
 
-// Dialogs live in the stage scene. The only one that can be asked for before it exists is the
-// unreadable save's system-error dialog (the boot loads the save first): it waits until the boot
-// has made the stage scene active. The dialogs themselves are still the stand-in's; the
-// transitions and the warp confirmation are the stage scene's menus.
-class StageSceneMenuServices final : public MenuServices {
-public:
-    void ShowStageChange(int _stageNo, StageChangeCallBack _cb) override {
-        StageChangeMenuController::ShowStageChange(_stageNo, std::move(_cb));
-    }
-    void ShowWarp(int _stageNo, StageChangeCallBack _cb) override {
-        StageChangeMenuController::ShowWarp(_stageNo, std::move(_cb));
-    }
-    void ShowWarpMenu(WarpCallBack _cb) override { WarpMenuController::Show(std::move(_cb)); }
-    void ShowSystemErrorCode001(DialogCallBack _cb) override {
-        if (!s_stageSceneActive) {
-            s_held.push_back(std::move(_cb));
-            return;
-        }
-        MenuServices::ShowSystemErrorCode001(std::move(_cb));
-    }
-    void StageSceneActive() override {
-        s_stageSceneActive = true;
-        for (DialogCallBack& cb : std::exchange(s_held, {}))
-            MenuServices::ShowSystemErrorCode001(std::move(cb));
-    }
-
-private:
-    static inline bool s_stageSceneActive = false;
-    static inline std::vector<DialogCallBack> s_held;
-    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] {
-        s_stageSceneActive = false;
-        s_held.clear();
-    });
-};
-
 // The character manager, the captain's ship and the crew. The combo-fever gauge and the buff
 // indicators keep the stand-in's answers.
 class CharacterManagerServices final : public CharacterServices {
@@ -208,11 +171,28 @@ public:
     }
 };
 
-// The wallet counters' arrival animations; the rest of the HUD keeps its stand-in.
-class InventoryHudServices final : public HudServices {
+// The main tab panel on the stage's main-tab canvas and the wallet counters' arrival animations.
+// The tap fever and the perk page keep the stand-in's answers.
+class StageHudServices final : public HudServices {
 public:
     void OnMineralAnimation() override { UIInventoryInfo::OnMineralAnimation(); }
     void OnBatteryAnimation() override { UIInventoryInfo::OnBatteryAnimation(); }
+    int GetMainTabSelectedID(engine::GameObject* _canvas) override {
+        const UITabMain* panel = Panel(_canvas);
+        return panel ? panel->selectedID() : UITabMain::INVALID;
+    }
+    bool IsMainTabHide(engine::GameObject* _canvas) override {
+        const UITabMain* panel = Panel(_canvas);
+        return !panel || panel->state() == zuSystem::zuTab::STATE::HIDE;
+    }
+    void OnMainTabHiding(engine::GameObject* _canvas, int _id) override {
+        if (UITabMain* panel = Panel(_canvas)) panel->OnHiding(_id);
+    }
+
+private:
+    static UITabMain* Panel(engine::GameObject* _canvas) {
+        return _canvas ? _canvas->GetComponentInChildren<UITabMain>(true) : nullptr;
+    }
 };
 
 }  // namespace
@@ -224,11 +204,11 @@ void InstallGameServices() {
     StageServices::Install(&stage);
     static SoundMenuServices menuSound;
     zuSystem::zuSoundServices::Install(&menuSound);
-    static StageSceneMenuServices menus;
+    static GameMenuServices menus;
     MenuServices::Install(&menus);
     static StageSpawnerServices spawners;
     SpawnerServices::Install(&spawners);
-    static InventoryHudServices hud;
+    static StageHudServices hud;
     HudServices::Install(&hud);
 }
 

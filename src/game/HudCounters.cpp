@@ -36,6 +36,8 @@ constexpr float kIconSize = 56;
 constexpr float kIconInset = 12;
 constexpr float kDpsTop = kTop + kRowHeight + 12;
 constexpr float kDpsHeight = 64;
+// Clear of the main tab panel's mission button in the top right corner.
+constexpr float kDpsWidth = 520;
 
 // Where a counter's icon sits, as a point of the world the pick-ups fly in.
 engine::Vector3 WorldOfReference(float _x, float _y) {
@@ -144,15 +146,14 @@ void BuildDps(kit::Layout& _layout, const kit::Theme& _theme) {
     engine::Ref<zuGlyphTextPanel> total, captain, crew;
     // clang-format off
     _layout
-        .Panel("DpsInfo").Anchor(Top).At(0, -kDpsTop).Size(engine::Canvas::kReferenceSize.x - 2 * kEdge, kDpsHeight)
-                .Bind(panel)
-            .Row("DpsRow").Spacing(_theme.smallSpacing).ChildAlignment(0.5f, 0.5f)
-                .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(70, 48)
-                .Label("TotalDps").Style(_theme.price).Size(170, 48).Bind(total)
-                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(44, 44)
-                .Label("CaptainDps").Style(_theme.caption).Size(150, 48).Bind(captain)
-                .Icon("CrewDpsIcon", "img_crew_head_001").Size(44, 44)
-                .Label("CrewDps").Style(_theme.caption).Size(150, 48).Bind(crew)
+        .Panel("DpsInfo").Anchor(TopLeft).At(kEdge, -kDpsTop).Size(kDpsWidth, kDpsHeight).Bind(panel)
+            .Row("DpsRow").Padding(8).Spacing(8).ChildAlignment(0, 0.5f)
+                .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(60, 48)
+                .Label("TotalDps").Style(_theme.price).Size(132, 48).Bind(total)
+                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(36, 36)
+                .Label("CaptainDps").Style(_theme.detail).Size(100, 40).Bind(captain)
+                .Icon("CrewDpsIcon", "img_crew_head_001").Size(36, 36)
+                .Label("CrewDps").Style(_theme.detail).Size(100, 40).Bind(crew)
             .End()
         .End();
     // clang-format on

@@ -15,8 +15,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ColliderRaycaster.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuPrefabFactory.h"
+#include "game/CrewScene.h"
 #include "game/SceneParts.h"
 
 namespace zuGame {
@@ -52,6 +54,8 @@ void RegisterShipTemplates() {
         auto* collider = root.AddComponent<engine::CircleCollider2D>();
         collider->SetRadius(0.08f);
         collider->SetIsTrigger(true);
+        // However long a frame, the bullet does not fly through the enemy unseen.
+        collider->SetContinuous(true);
         root.AddComponent<BulletGun>()->m_spriteRenderer = sprite;
     });
 }
@@ -73,6 +77,10 @@ Captain* BuildCharacters() {
     engine::GameObject* ship = Child("Captain", *managerObject);
     ship->transform()->SetPosition(kCaptainStartPos);
     ship->SetLayer(kCaptainLayer);
+    // Projectiles (on the layer out of the pointer's way) never meet the ship, the crew or one
+    // another: no hook acts on those contacts.
+    for (const int layer : {kCaptainLayer, kCrewLayer, engine::ColliderRaycaster::kIgnoreRaycastLayer})
+        engine::Physics2D::IgnoreLayerCollision(engine::ColliderRaycaster::kIgnoreRaycastLayer, layer);
     engine::SkeletonAnimation* body = AddSkeleton(*Child("Body", *ship), "captain_body");
     engine::SkeletonAnimation* blaster = AddSkeleton(*Child("Blaster", *ship), "captain_blaster");
     // The skeleton stands on its origin: the box covers it from there up.

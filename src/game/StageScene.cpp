@@ -21,6 +21,7 @@
 #include "game/CaptainCommandPanel.h"
 #include "game/HudCounters.h"
 #include "game/ItemScene.h"
+#include "game/MainTabScene.h"
 #include "game/MenuScene.h"
 #include "game/SceneParts.h"
 #include "game/ShipCostumeButton.h"
@@ -146,9 +147,10 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     fader->AddComponent<engine::Image>();
     fader->AddComponent<GameFader>();
 
-    // The main tab panel's canvas (its panel comes with the HUD) and the ending's, in front of it.
+    // The main tab panel on its canvas, and the ending's canvas in front of it.
     auto* mainTabs = engine::GameObject::Create("CanvasMainTabBase")->AddComponent<engine::Canvas>();
     mainTabs->sortingOrder = 10;
+    BuildMainTabPanel(*mainTabs->gameObject());
     auto* endingCanvas = engine::GameObject::Create("CanvasEnding")->AddComponent<engine::Canvas>();
     endingCanvas->sortingOrder = 50;
     auto* effect = engine::GameObject::Create("StageEffect")->AddComponent<StageEffect>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "data/CaptainCommandDef.h"
 #include "data/GDCommon.h"
@@ -68,6 +69,31 @@ CrewSkillUnlockData Awakening(int _unlockLevel, const char* _label, int _effectV
                                "TL_EFFECT_VALUE_004", _effectValue);
 }
 
+// Everything the after-frame recompute reads, and what it leaves, so that a frame in which none of
+// it changed skips the recompute: its result would be the same.
+struct MemberInputs {
+    const CrewDataAccessor* record;
+    int level, memory, awakingValue, friendValue;
+    double growScale;
+    CrewAttackDef attackType;
+    const GDCrew::Data* gdData;
+    double statusAtk, atk;
+    bool operator==(const MemberInputs&) const = default;
+};
+struct RecomputeInputs {
+    double factor = 0, melee = 0, ranged = 0, special = 0;
+    const void* memoryTable = nullptr;
+    std::vector<CrewNameDef> joined;
+    std::vector<MemberInputs> members;
+    double meleeDps = 0, rangedDps = 0, specialDps = 0, maxCrewAtk = 0;
+    int meleeNum = 0, rangedNum = 0, specialNum = 0, totalMemoryLevel = 0;
+    bool operator==(const RecomputeInputs&) const = default;
+};
+// The inputs as the last recompute left them (valid once one ran), and this frame's.
+RecomputeInputs s_recomputed;
+bool s_recomputedValid = false;
+RecomputeInputs s_current;
+
 }  // namespace
 
 const std::array<CrewSkillUnlockData, GRCrew::kSkillUnlockNum>& GRCrew::skillUnlockDatas() {
@@ -109,6 +135,7 @@ void GRCrew::ResetStatics() {
     m_totalMemoryLevel = 0;
     m_doneLateUpdate = false;
     m_inCrewMemoryOrders = {};
+    s_recomputedValid = false;
 }
 
 void GRCrew::EnsureRecords() {
@@ -443,19 +470,47 @@ void GRCrew::ForceLateUpdate() {
     m_doneLateUpdate = true;
 }
 
+void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special) {
+    RecomputeInputs& in = s_current;
+    in.factor = _factor;
+    in.melee = _melee;
+    in.ranged = _ranged;
+    in.special = _special;
+    in.memoryTable = GamedataManager::GDCrewMemory();
+    in.joined = m_joinedCrewList;
+    in.members.clear();
+    for (CrewNameDef name : m_joinedCrewList) {
+        const CrewDataAccessor* r = GetCrewData(name);
+        if (r == nullptr) continue;
+        in.members.push_back({r, r->level, r->memory, r->awakingValue, r->friendValue, r->growScale,
+                              r->attackType, r->gdData, r->statusAtk, r->atk});
+    }
+    in.meleeDps = m_crewMeleeDps;
+    in.rangedDps = m_crewRangedDps;
+    in.specialDps = m_crewSpecialDps;
+    in.maxCrewAtk = GRPlaylog::maxCrewAtk();
+    in.meleeNum = m_crewMeleeNum;
+    in.rangedNum = m_crewRangedNum;
+    in.specialNum = m_crewSpecialNum;
+    in.totalMemoryLevel = m_totalMemoryLevel;
+}
+
 void GRCrew::LateUpdate() {
     if (m_doneLateUpdate) {
         m_doneLateUpdate = false;
         return;
     }
-    m_crewMeleeDps = m_crewRangedDps = m_crewSpecialDps = 0;
-    m_crewMeleeNum = m_crewRangedNum = m_crewSpecialNum = 0;
     const double factor = GRCaptain::IsExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_BusterCall)
                               ? GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_BusterCall)
                               : 1.0;
     const double melee = GameUtility::CrewMeleeAtk();
     const double ranged = GameUtility::CrewRangedAtk();
     const double special = GameUtility::CrewSpecialAtk();
+    GatherRecomputeInputs(factor, melee, ranged, special);
+    if (s_recomputedValid && s_current == s_recomputed) return;
+
+    m_crewMeleeDps = m_crewRangedDps = m_crewSpecialDps = 0;
+    m_crewMeleeNum = m_crewRangedNum = m_crewSpecialNum = 0;
     m_totalMemoryLevel = 0;
 
     for (CrewNameDef name : m_joinedCrewList) {
@@ -489,6 +544,10 @@ void GRCrew::LateUpdate() {
     m_crewMeleeDps = std::nearbyint(factor * m_crewMeleeDps);
     m_crewRangedDps = std::nearbyint(factor * m_crewRangedDps);
     m_crewSpecialDps = std::nearbyint(factor * m_crewSpecialDps);
+    // What this recompute read and left, to know the next frame that nothing changed.
+    GatherRecomputeInputs(factor, melee, ranged, special);
+    std::swap(s_recomputed, s_current);
+    s_recomputedValid = true;
 }
 
 // ---- warp ----

@@ -116,7 +116,7 @@ public:
     static float ComputeAttackInterval() { return 1.0f; }
 
     // After-frame recompute of every joined member's attack and the per-type totals; skipped once
-    // after an explicit recompute.
+    // after an explicit recompute, and whenever nothing it reads or leaves has changed since the last.
     static void LateUpdate();
     // The warp's reset: nobody joined, every level 0; bonds, colours and friend values stay.
     static void ResetCrew();
@@ -137,6 +137,7 @@ private:
     static void EnsureRecords();
     static void ClampLoadedRecords();
     static void ForceLateUpdate();
+    static void GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special);
     static void ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step);
     static CrewNameDef ChooseJoiningCrew();
     static void PlaceInMemoryOrders(CrewNameDef _name);

@@ -24,13 +24,14 @@
 #include "rules/services/MenuServices.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
+#include "ui/menus/DialogMenuController.h"
 
 namespace {
 namespace fs = std::filesystem;
 using zuGame::GameMain;
 
-// Wraps the game's menu services: counts the system-error dialogs shown (their answer comes when
-// they are) and notes the active scene at that moment.
+// Wraps the game's menu services: counts the system-error dialogs answered and notes the active
+// scene at that moment.
 class WatchedMenuServices final : public zuGame::MenuServices {
 public:
     explicit WatchedMenuServices(MenuServices& game) : m_game(game) {}
@@ -254,11 +255,15 @@ TEST_F(GameMainTest, AnUnreadableSaveShowsTheErrorOnceTheStageSceneIsActiveQuits
     LogCapture log;
 
     ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
-    for (int i = 0; i < 120 && menus->systemErrors == 0; ++i) {
+    for (int i = 0; i < 120 && !zuGame::DialogMenuController::IsShow(); ++i) {
         EXPECT_FALSE(engine->quitRequested());
         Step();
     }
     EXPECT_TRUE(zuGame::SaveDataManager::loadFailed());
+    ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    // Closed by the back key: every close of this dialog quits.
+    engine->pointerInput().KeyDown(engine::KeyCode::Escape);
+    Step();
     EXPECT_EQ(menus->systemErrors, 1);
     EXPECT_EQ(menus->sceneAtError, zuGame::kStageSceneName);
     EXPECT_TRUE(engine->quitRequested());

@@ -1,6 +1,7 @@
 // The whole game through the program's own set-up, frame loop and end, headless: a new game from the
-// boot to the second stage, a sector change through the stage-change screen, an unreadable save
-// that ends the run, and runs that end before the save is read. (The warp: WarpGameTest.)
+// boot to the second stage, kills in frames of 0.3 and 1 s, a sector change through the
+// stage-change screen, an unreadable save that ends the run, and runs that end before the save is
+// read. (The warp: WarpGameTest.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,6 +29,8 @@
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "stage/StageMain.h"
+#include "ui/kit/Taps.h"
+#include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 
 namespace {
@@ -157,6 +160,20 @@ TEST_F(GameRoadTest, TheShipAloneClearsTheFirstStageAndReachesTheBoss) {
     ASSERT_TRUE(RunUntil([life] { return OnStage() && OnStage()->life() < life; }, 5 * 60));
 }
 
+// However long the frames, the ship's bullets hit: none flies through the enemy between two frames.
+class LongFrameRoadTest : public GameRoadTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LongFrameRoadTest, TheShipStillKillsEnemies) {
+    options.dt = GetParam();
+    options.fixedDt = true;
+    Start();
+    const int frames = static_cast<int>(std::ceil(300 / GetParam()));
+    ASSERT_TRUE(RunUntil([] { return GRPlaylog::enemyDeadNum() >= 3; }, frames))
+        << GRPlaylog::enemyDeadNum() << " enemies killed in 300 s of frames of " << GetParam() << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LongFrameRoadTest, ::testing::Values(0.3f, 1.0f));
+
 // The boss of stage 5 opens the next sector through the stage-change screen, which saves the game.
 TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSaves) {
     PrepareSave([] {
@@ -192,19 +209,23 @@ TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSave
     EXPECT_EQ(GRPlaylog::bossDeadNum(), 1);
 }
 
-// The error dialog waits for the stage scene; its closing ends the run with status 1, and the file
-// is left as it was.
+// The error dialog waits for the stage scene; the player's tap on its OK ends the run with status
+// 1, and the file is left as it was.
 TEST_F(GameRoadTest, AnUnreadableSaveEndsTheRunWithStatusOneOnceTheStageSceneIsUp) {
     const std::string broken(48, 'x');
     std::ofstream(SavePath(), std::ios::binary) << broken;
     LogCapture log;
     Start();
-    options.frames = 600;
-    std::string error;
-    ASSERT_TRUE(zuGame::FrameLoop(*engine, options, nullptr, nullptr).Run(error)) << error;
-    EXPECT_TRUE(engine->quitRequested());
-    EXPECT_LT(engine::Time::frameCount(), 600);
+    ASSERT_TRUE(RunUntil([] { return zuGame::DialogMenuController::IsShow(); }));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), zuGame::kStageSceneName);
+    RunFrames(30);
+    EXPECT_FALSE(engine->quitRequested()) << "the run waits for the player";
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::Tap(*engine, "DialogOkButton", &error)) << error;
+    const std::int64_t tapped = engine::Time::frameCount();
+    RunFrames(60);
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_LT(engine::Time::frameCount(), tapped + 60);
     EXPECT_EQ(zuGame::EndGame(*engine, options, true), 1);
     EXPECT_EQ(SaveBytes(), broken);
 }

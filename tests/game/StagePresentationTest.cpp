@@ -1,6 +1,9 @@
 // The stage presentation in the booted game: the opening plays for a new game and not for a
-// returning one, and the ending at the last stage is followed by its stage change.
+// returning one, and the ending at the last stage, with its thank-you dialog, is followed by its
+// stage change.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "EngineFixture.h"
 #include "ScratchDir.h"
@@ -16,6 +19,8 @@
 #include "stage/SoundType.h"
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
+#include "ui/kit/Taps.h"
+#include "ui/menus/DialogMenuController.h"
 
 namespace {
 
@@ -75,7 +80,14 @@ TEST_F(StagePresentationTest, TheEndingRunsThroughTheStageSeamAndCallsBackOnce) 
     zuGame::StageServices::Get().RequestStageEnding([&] { ++called; });
     ASSERT_TRUE(StageEffect::instance()->isEnding());
     ASSERT_NE(GameObject::Find("StageEnding(Clone)"), nullptr);
-    Step(60 * 40);
+    // The ending thanks the player and waits until the dialog is closed.
+    for (int i = 0; i < 60 * 40 && !zuGame::DialogMenuController::IsShow(); ++i) Step();
+    ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    Step(60 * 3);
+    EXPECT_EQ(called, 0);
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::TapAndStep(*engine, "DialogOkButton", 0.3f, &error)) << error;
+    Step(60 * 5);
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(StageEffect::instance()->isEnding());
     EXPECT_EQ(GameObject::Find("StageEnding(Clone)"), nullptr);
@@ -91,7 +103,11 @@ TEST_F(StagePresentationTest, TheMusicIsBackToFullVolumeAfterTheEndingsStageChan
     zuGame::StageServices::Get().RequestStageEnding([stage] { stage->ExecuteStageChange(); });
     Step(60 * 10);
     EXPECT_NEAR(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::BGM), 0.3f, 1e-5);
-    Step(60 * 30);
+    for (int i = 0; i < 60 * 30 && !zuGame::DialogMenuController::IsShow(); ++i) Step();
+    Step(60);
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::TapAndStep(*engine, "DialogOkButton", 0.3f, &error)) << error;
+    Step(60 * 10);
     EXPECT_FALSE(StageEffect::instance()->isEnding());
     EXPECT_FLOAT_EQ(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::BGM), 1);
     EXPECT_FLOAT_EQ(zuGame::SoundManager::GetMasterVolume(zuGame::SoundType::SE), 1);

@@ -21,6 +21,7 @@
 #include "framework/zuAdService.h"
 #include "framework/zuGameTime.h"
 #include "game/GameContent.h"
+#include "game/GameServices.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -29,11 +30,13 @@
 #include "rules/save/SaveDataManager.h"
 #include "rules/services/MenuServices.h"
 #include "stage/Battery.h"
+#include "stage/GamePause.h"
 #include "stage/Spot.h"
 #include "stage/SpotManager.h"
 #include "stage/StageMain.h"
 #include "stage/UFO.h"
 #include "stage/UFOManager.h"
+#include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 
 namespace {
@@ -162,6 +165,31 @@ TEST_F(UfoSpotGameTest, ATappedUFOsEnergyOfferPaysOnceForAFinishedVideo) {
         TearDown();
         SetUp();
     }
+}
+
+// With the game's own dialogs the offer reaches the player, marked as paid by a video, over the
+// paused battle; declining it sends the UFO away unpaid.
+TEST_F(UfoSpotGameTest, ATappedUFOsOfferReachesThePlayerAndDecliningItSendsTheUFOAway) {
+    BootFromPreparedSave();
+    zuGame::InstallGameServices();
+    UFO* ufo = HoveringUFO();
+    ASSERT_NE(ufo, nullptr);
+    const float before = GRCaptain::energy();
+    TapForEnergyOffer(*ufo);
+    ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    const zuGame::DialogMenuController* dialog = zuGame::DialogMenuController::instance();
+    EXPECT_TRUE(dialog->m_btnOk->m_subIcon->gameObject()->activeSelf());
+    EXPECT_TRUE(zuGame::GamePause::IsPause());
+    Step(60, kFrame);
+    EXPECT_EQ(ufo->state(), UFO::State::IDLE) << "the UFO waits for the answer";
+    engine->pointerInput().Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.94f});
+    // The backdrop's click comes at the end of its release.
+    Step(10, kFrame);
+    EXPECT_FALSE(zuGame::DialogMenuController::IsShow());
+    EXPECT_FALSE(zuGame::GamePause::IsPause());
+    EXPECT_EQ(ufo->state(), UFO::State::OUT);
+    EXPECT_FALSE(zuSystem::zuAdService::isShowing());
+    EXPECT_EQ(GRCaptain::energy(), before);
 }
 
 TEST_F(UfoSpotGameTest, TheWarpEndsTheSpotsSendsTheUFOAwayAndLetsThemGoAfterwards) {

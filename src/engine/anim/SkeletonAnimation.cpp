@@ -67,8 +67,9 @@ void SkeletonAnimation::OnEnable() {
     if (!engine.phases().Has(kPhaseName)) {
         engine.phases().Add(FrameSlot::Animation, kPhaseName, [] {
             const float delta = Time::deltaTime();
-            Active().ForEach([delta](SkeletonAnimation& a) {
-                if (!a.IsPendingDestroy()) a.Advance(delta);
+            const float unscaled = Time::unscaledDeltaTime();
+            Active().ForEach([delta, unscaled](SkeletonAnimation& a) {
+                if (!a.IsPendingDestroy()) a.Advance(a.m_unscaledTime ? unscaled : delta);
             });
         });
     }

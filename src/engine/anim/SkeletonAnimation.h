@@ -1,8 +1,9 @@
 #pragma once
 // Plays one skeleton on a scene object: animation tracks, skin, tint and time scale, bones seen
 // through the object's transform. Every active and enabled one is advanced on scaled time by the
-// frame phase "SkeletalAnimation" (after the step sequences) and drawn as a placeholder: its
-// bounds in its tint with the skeleton's name.
+// frame phase "SkeletalAnimation" (after the step sequences), on unscaled time when asked (so it
+// plays while the game is paused), and drawn as a placeholder: its bounds in its tint with the
+// skeleton's name.
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     // Multiplies the scaled frame time; 0 holds the animation.
     float timeScale() const { return m_timeScale; }
     void SetTimeScale(float scale) { m_timeScale = scale > 0 ? scale : 0; }
+    // Stepped by the unscaled frame time instead of the scaled one.
+    bool unscaledTime() const { return m_unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
 
     Color color() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
@@ -70,6 +74,7 @@ private:
     std::string m_skin;
     Color m_color = Color::white();
     float m_timeScale = 1;
+    bool m_unscaledTime = false;
     int m_sortingOrder = 0;
     int m_drawCanvasOrder = kWorldCanvasOrder;
     int m_slot = -1;

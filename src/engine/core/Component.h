@@ -23,6 +23,8 @@ public:
     GameObject* gameObject() const { return m_gameObject; }
     // The component receives trigger contacts (derives the trigger interface).
     bool handlesTriggers() const { return m_handlesTriggers; }
+    // ... and overrides the stay hook, which the contacts deliver to no other component.
+    bool handlesTriggerStay() const { return m_handlesTriggerStay; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -47,6 +49,7 @@ private:
     GameObject* m_gameObject = nullptr;
     bool m_showsItself = false;
     bool m_handlesTriggers = false;
+    bool m_handlesTriggerStay = false;
     bool m_laidOut = false;
 };
 

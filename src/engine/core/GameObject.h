@@ -45,7 +45,10 @@ public:
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
         if constexpr (requires { T::kShowsItself; }) raw->m_showsItself = T::kShowsItself;
-        if constexpr (requires { T::kHandlesTriggers; }) raw->m_handlesTriggers = T::kHandlesTriggers;
+        if constexpr (requires { T::kHandlesTriggers; }) {
+            raw->m_handlesTriggers = T::kHandlesTriggers;
+            raw->m_handlesTriggerStay = T::template OverridesStay<T>();
+        }
         if constexpr (requires { T::kLaidOut; }) raw->m_laidOut = T::kLaidOut;
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             raw->m_hasUpdate = OverridesUpdate<T>();

@@ -24,6 +24,7 @@ Vector3 Divide(Vector3 a, Vector3 b) {
 void Transform::SetLocalScale(Vector3 s) {
     if (s == m_localScale) return;
     m_localScale = s;
+    Touch();
     if (gameObject()->laidOut()) TouchLayout();
 }
 
@@ -53,6 +54,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParent();
     m_parent = parent;
+    Touch();
     if (parent) {
         parent->m_children.push_back(this);
     } else {
@@ -127,6 +129,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -138,6 +141,13 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vector3 world) {
     m_localEuler = world;
     if (m_parent) m_localEuler.z -= m_parent->eulerAngles().z;
+    Touch();
+}
+
+std::uint64_t Transform::placementStamp() const {
+    std::uint64_t stamp = m_stamp;
+    for (const Transform* t = m_parent; t; t = t->m_parent) stamp = std::max(stamp, t->m_stamp);
+    return stamp;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -31,9 +31,15 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_localPosition = p;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return m_localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { m_localEuler = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        m_localEuler = e;
+        Touch();
+    }
     Vector3 localScale() const { return m_localScale; }
     void SetLocalScale(Vector3 s);
 
@@ -42,6 +48,11 @@ public:
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
+
+    // Grows with every later change of this transform's or a parent's placement (and with every
+    // change of parent), so a reader that keeps the value sees whether the world placement may
+    // have moved since, without reading it.
+    std::uint64_t placementStamp() const;
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -60,12 +71,16 @@ private:
     friend class Engine;
     Transform() = default;
     void DetachFromParent();
+    void Touch() { m_stamp = ++s_clock; }
+
+    static inline std::uint64_t s_clock = 0;
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::one();
+    std::uint64_t m_stamp = 0;
 
     static inline std::uint64_t s_layoutVersion = 0;
 };

@@ -53,8 +53,9 @@ void ParticleSystem::OnEnable() {
     if (!engine.phases().Has(kPhaseName)) {
         engine.phases().Add(FrameSlot::Animation, kPhaseName, [] {
             const float delta = Time::deltaTime();
-            Active().ForEach([delta](ParticleSystem& p) {
-                if (!p.IsPendingDestroy()) p.Advance(delta);
+            const float unscaled = Time::unscaledDeltaTime();
+            Active().ForEach([delta, unscaled](ParticleSystem& p) {
+                if (!p.IsPendingDestroy()) p.Advance(p.m_unscaledTime ? unscaled : delta);
             });
         });
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A particle effect on a scene object: emits by its settings while playing, moves its particles on
-// scaled time in the frame phase "Particles" (after the step sequences) and draws each as a small
-// square in its colour. An effect is alive while it may still emit or has live particles; one
-// that emits nothing is finished at once.
+// scaled time (or, when asked, unscaled time) in the frame phase "Particles" (after the step sequences) and
+// draws each as a small square in its colour. An effect is alive while it may still emit or has live
+// particles; one that emits nothing is finished at once.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,7 +55,11 @@ public:
     int drawCanvasOrder() const { return m_drawCanvasOrder; }
     void SetDrawCanvasOrder(int order) { m_drawCanvasOrder = order; }
 
-    // Moves the effect `delta` scaled seconds on, at once.
+    // Stepped by the unscaled frame time instead of the scaled one, so it moves while the game is
+    // paused.
+    bool unscaledTime() const { return m_unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
+    // Moves the effect `delta` seconds on, at once.
     void Advance(float delta);
 
     void SubmitDraw(DrawList& list) override;
@@ -80,6 +84,7 @@ private:
     std::vector<Particle> m_particles;
     bool m_playing = false;
     bool m_awoken = false;
+    bool m_unscaledTime = false;
     // Seconds into the current emission cycle; negative before the first step of a cycle.
     float m_time = -1;
     float m_rateCarry = 0;

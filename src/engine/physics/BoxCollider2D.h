@@ -7,7 +7,10 @@ namespace engine {
 class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size() const { return m_size; }
-    void SetSize(Vector2 size) { m_size = size; }
+    void SetSize(Vector2 size) {
+        m_size = size;
+        ShapeChanged();
+    }
 
     Shape ScaledShape(Vector2 scale) const override;
 

@@ -7,7 +7,10 @@ namespace engine {
 class CircleCollider2D final : public Collider2D {
 public:
     float radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        ShapeChanged();
+    }
 
     Shape ScaledShape(Vector2 scale) const override;
 

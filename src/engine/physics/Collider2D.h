@@ -19,11 +19,15 @@ public:
 
     // In the object's local space, scaled with the object.
     Vector2 offset() const { return m_offset; }
-    void SetOffset(Vector2 offset) { m_offset = offset; }
+    void SetOffset(Vector2 offset) {
+        m_offset = offset;
+        ShapeChanged();
+    }
     bool isTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
-    // Also catches what it passes through between two frames (fast, small things such as bullets):
-    // such a pass raises enter and exit in the same frame. A collider that has just joined the
+    // Also catches what it passes through between two steps (fast, small things such as bullets):
+    // such a pass raises enter and exit in the same frame. Only a travel longer than the shape's own
+    // width is swept: a shorter one cannot pass anything unseen. A collider that has just joined the
     // world is not swept on its first frame, so a pooled object placed after activation does not
     // sweep across the screen.
     bool continuous() const { return m_continuous; }
@@ -48,6 +52,8 @@ public:
 
 protected:
     Collider2D() = default;
+    // Every setter of the shape calls it, so the world reads the shape only after a change.
+    void ShapeChanged() { ++m_shapeVersion; }
 
 private:
     friend class PhysicsWorld;
@@ -57,6 +63,7 @@ private:
     // Place in the world's table, -1 while out of the world; the serial names this stay in it.
     std::int32_t m_slot = -1;
     std::uint64_t m_joinSerial = 0;
+    std::uint32_t m_shapeVersion = 0;
 };
 
 }  // namespace engine

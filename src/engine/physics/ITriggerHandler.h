@@ -18,6 +18,8 @@
 // pending destruction: a collider switched off tells both objects, a deactivated or destroyed
 // object tells only the other. Within a pair the collider that joined the world first hears first;
 // when one leaves, the side that stays hears first.
+#include <type_traits>
+
 namespace engine {
 
 class Collider2D;
@@ -26,6 +28,15 @@ class ITriggerHandler {
 public:
     // Counted by the object it is added to, so contacts skip objects with no handler.
     static constexpr bool kHandlesTriggers = true;
+    // Stays, asked of every pair on every frame, go only to handlers that override the hook (one
+    // redeclared out of reach here counts).
+    template <class T>
+    static constexpr bool OverridesStay() {
+        if constexpr (requires { &T::OnTriggerStay; })
+            return !std::is_same_v<decltype(&T::OnTriggerStay), void (ITriggerHandler::*)(Collider2D&)>;
+        else
+            return true;
+    }
 
     virtual ~ITriggerHandler() = default;
     virtual void OnTriggerEnter(Collider2D& other) {}

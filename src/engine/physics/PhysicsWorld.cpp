@@ -1,16 +1,24 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/PointerInput.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderRaycaster.h"
 #include "engine/physics/ITriggerHandler.h"
@@ -32,22 +40,33 @@ b2Vec2 ToB2(Vector2 v) {
 Vector2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
 }
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+// How many steps ahead of a moving collider its broad-phase box reaches, so the box is rebuilt
+// about once in that many steps instead of at every step; a jump longer than kMaxLookAhead is a
+// placement, not a motion, and looks nowhere ahead.
+constexpr float kLookAheadSteps = 16;
+constexpr float kMaxLookAhead = 0.5f;
 
 bool Gone(const Collider2D& c) {
     return c.IsPendingDestroy() || c.gameObject()->IsPendingDestroy();
 }
 
-bool InMask(const Collider2D& c, int layerMask) {
-    const int layer = c.gameObject()->layer();
+bool InMaskLayer(int layer, int layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
+bool InMask(const Collider2D& c, int layerMask) {
+    return InMaskLayer(c.gameObject()->layer(), layerMask);
+}
 
-bool MayMeet(const Collider2D& a, const Collider2D& b) {
-    if (a.gameObject() == b.gameObject() || (!a.isTrigger() && !b.isTrigger())) return false;
-    return !Physics2D::GetIgnoreLayerCollision(a.gameObject()->layer(), b.gameObject()->layer());
+// A frame longer than this (in scaled time) is cut into equal sub-steps, each updating the
+// contacts, so nothing moves further than it would in a frame at 60 per second between two looks.
+constexpr float kMaxSubStep = 1.0f / 60;
+// Beyond this many, continuous colliders still sweep what they pass.
+constexpr int kMaxSubSteps = 120;
+
+int SubSteps(float delta) {
+    if (!(delta > kMaxSubStep)) return 1;
+    // The slack keeps a step of 1/60 s in float from counting as two.
+    return std::min(kMaxSubSteps, static_cast<int>(std::ceil(delta / kMaxSubStep - 1e-3f)));
 }
 
 // Front to back: the smaller z first; at equal z the later arrival in the world.
@@ -72,7 +91,7 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
         if (!alive || !other || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
         if (i >= go->components().size()) return;
         Component* c = go->components()[i].get();
-        if (!c->handlesTriggers()) continue;
+        if (!c->handlesTriggers() || (kind == ContactKind::Stay && !c->handlesTriggerStay())) continue;
         auto* handler = dynamic_cast<ITriggerHandler*>(c);
         if (!handler) continue;
         auto* behaviour = dynamic_cast<Behaviour*>(c);
@@ -98,23 +117,65 @@ void DeliverBoth(const Ref<Collider2D>& a, const Ref<Collider2D>& b, ContactKind
 
 }  // namespace
 
-struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
+struct PhysicsWorld::Impl final {
     struct Entry {
         Collider2D* collider;
-        b2Body* body;
-        b2Fixture* fixture;
+        // The collider's broad-phase proxy in the tree of its layer (none outside 0..31), its shape
+        // in Box2D's terms and where it stands.
+        int treeLayer = -1;
+        std::int32_t proxy = b2_nullNode;
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2Transform xf;
+        // The shape's own box there.
+        b2AABB aabb;
         Vector2 position;
+        // The transform's angle, and the one the shape stands at.
         float angle;
+        float placedAngle;
         Collider2D::Shape shape;
         int layer;
         bool trigger;
-        // Where the last step left it: the start of a continuous collider's sweep.
-        Vector2 sweepFrom;
+        // Box2D's filter bits: the layer's own, and those of the layers it meets.
+        std::uint32_t category = 0, mask = 0;
+        // What was last read of the collider: its transform's placement stamp and its shape
+        // version, so an unchanged collider is not read again.
+        std::uint64_t stamp;
+        std::uint32_t shapeVersion;
+        // The transform's position when last read, and where the last step left the collider: a
+        // step takes it from one to the other in a straight line.
+        Vector2 target;
+        Vector2 from;
         bool fresh = true;
+        // Placed, reshaped or refiltered in this sub-step: its contacts are tested again, and a
+        // refiltered one's are filtered again.
+        bool moved = false;
+        bool refiltered = false;
+        // Queued for the broad-phase pair search of this sub-step.
+        bool searching = false;
+        int contactCount = 0;
         int pairCount = 0;
+
+        const b2Shape& b2shape() const {
+            return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
+        }
     };
     // Join serials, the smaller first.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const PairKey& k) const noexcept {
+            return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
+    };
+    // Two colliders whose broad-phase boxes overlap and that may meet; touching while their
+    // shapes overlap, as Box2D's sensor contacts are.
+    struct Contact {
+        Collider2D* a;
+        Collider2D* b;
+        bool touching = false;
+        bool fresh = true;
+    };
+    // A contact that has raised, or is about to raise, trigger hooks.
     struct Pair {
         Ref<Collider2D> a, b;
         bool touching = false;
@@ -122,16 +183,38 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         bool passThrough = false;
         std::uint64_t enteredStep = 0;
     };
+    struct Swept {
+        Ref<Collider2D> mover, other;
+        std::uint64_t moverSerial, otherSerial;
+    };
 
-    explicit Impl(Engine& e) : engine(e) {
-        world.SetContactListener(this);
-        world.SetContactFilter(this);
-        world.SetAllowSleeping(false);
-        engine.pointerInput().AddRaycaster(&raycaster);
-    }
-    ~Impl() override { engine.pointerInput().RemoveRaycaster(&raycaster); }
+    explicit Impl(Engine& e) : engine(e) { engine.pointerInput().AddRaycaster(&raycaster); }
+    ~Impl() { engine.pointerInput().RemoveRaycaster(&raycaster); }
 
     Entry& EntryOf(const Collider2D& c) { return entries[static_cast<std::size_t>(c.m_slot)]; }
+    Entry& EntryOfProxy(const b2DynamicTree& tree, std::int32_t proxy) {
+        return EntryOf(*static_cast<const Collider2D*>(tree.GetUserData(proxy)));
+    }
+    static bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }
+    b2DynamicTree& TreeOf(const Entry& e) { return trees[static_cast<std::size_t>(e.treeLayer)]; }
+    const b2AABB& FatOf(const Entry& e) { return TreeOf(e).GetFatAABB(e.proxy); }
+    // Runs `query` on the tree of every layer in `layers` (bit l for layer l).
+    template <class Query>
+    void QueryLayers(std::uint32_t layers, Query& query, const b2AABB& box) {
+        for (std::size_t l = 0; l < trees.size(); ++l)
+            if ((layers >> l) & 1u) {
+                query.tree = &trees[l];
+                trees[l].Query(&query, box);
+            }
+    }
+    // Puts the proxy in the tree of the collider's layer, out of any other.
+    void PlaceProxy(Entry& e) {
+        const int layer = ValidLayer(e.layer) ? e.layer : -1;
+        if (layer == e.treeLayer) return;
+        if (e.treeLayer >= 0) TreeOf(e).DestroyProxy(e.proxy);
+        e.treeLayer = layer;
+        e.proxy = layer >= 0 ? TreeOf(e).CreateProxy(e.aabb, e.collider) : b2_nullNode;
+    }
     bool Present(const Collider2D* c, std::uint64_t serial) const {
         return c && c->m_slot >= 0 && c->m_joinSerial == serial && !Gone(*c);
     }
@@ -157,134 +240,270 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             ++EntryOf(x).pairCount;
             ++EntryOf(y).pairCount;
         }
+        changed.push_back(key);
         return it->second;
     }
-
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return MayMeet(*ColliderOf(a), *ColliderOf(b));
+    void BeginTouch(Contact& c) {
+        c.touching = true;
+        AddPair(*c.a, *c.b).touching = true;
     }
-    void BeginContact(b2Contact* contact) override {
-        AddPair(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())).touching = true;
-    }
-    void EndContact(b2Contact* contact) override {
-        auto it = pairs.find(KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())));
-        if (it != pairs.end()) it->second.touching = false;
-    }
-
-    b2Fixture* CreateFixture(b2Body& body, const Collider2D::Shape& shape, Collider2D& c) {
-        b2FixtureDef def;
-        def.isSensor = true;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-        b2CircleShape circle;
-        b2PolygonShape box;
-        if (shape.circle) {
-            circle.m_p = ToB2(shape.center);
-            circle.m_radius = std::max(shape.radius, kMinExtent);
-            def.shape = &circle;
-        } else {
-            box.SetAsBox(std::max(shape.halfSize.x, kMinExtent), std::max(shape.halfSize.y, kMinExtent),
-                         ToB2(shape.center), 0);
-            def.shape = &box;
+    void EndTouch(Contact& c) {
+        c.touching = false;
+        const PairKey key = KeyOf(*c.a, *c.b);
+        if (auto it = pairs.find(key); it != pairs.end()) {
+            it->second.touching = false;
+            changed.push_back(key);
         }
-        return body.CreateFixture(&def);
     }
 
-    void Sync(Entry& e, bool refilterAll) {
+    // The layer matrix as filter bits; layers outside 0..31 meet nothing.
+    static void Filter(Entry& e) {
+        e.category = ValidLayer(e.layer) ? 1u << e.layer : 0;
+        e.mask = static_cast<std::uint32_t>(Physics2D::GetLayerCollisionMask(e.layer));
+    }
+    static bool Meets(const Entry& a, const Entry& b) {
+        if ((a.mask & b.category) == 0 || (b.mask & a.category) == 0) return false;
+        return a.collider->gameObject() != b.collider->gameObject() && (a.trigger || b.trigger);
+    }
+
+    void SetShape(Entry& e, const Collider2D::Shape& shape) {
+        e.shape = shape;
+        if (shape.circle) {
+            e.circle.m_p = ToB2(shape.center);
+            e.circle.m_radius = std::max(shape.radius, kMinExtent);
+        } else {
+            e.box.SetAsBox(std::max(shape.halfSize.x, kMinExtent), std::max(shape.halfSize.y, kMinExtent),
+                           ToB2(shape.center), 0);
+        }
+    }
+    static void ComputeBox(Entry& e) { e.b2shape().ComputeAABB(&e.aabb, e.xf, 0); }
+    void Search(Entry& e) {
+        if (e.searching) return;
+        e.searching = true;
+        searches.push_back(e.collider);
+    }
+    // Keeps the proxy's box around the shape; a box that moves out is rebuilt, reaching ahead along
+    // the motion.
+    void Fit(Entry& e, b2Vec2 motion) {
+        ComputeBox(e);
+        if (e.treeLayer < 0 || FatOf(e).Contains(e.aabb)) return;
+        const b2Vec2 ahead = motion.LengthSquared() <= kMaxLookAhead * kMaxLookAhead
+                                 ? (kLookAheadSteps / b2_aabbMultiplier) * motion
+                                 : b2Vec2_zero;
+        TreeOf(e).MoveProxy(e.proxy, e.aabb, ahead);
+        Search(e);
+    }
+
+    // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
+    // where the last step left it. Only what changed is read, and only what changed is tested. A
+    // continuous collider that moved far enough since `before` of its way to tunnel is swept.
+    void Sync(Entry& e, float fraction, float before, bool refilter) {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
-        const Vector2 position = t->position().xy();
-        const float angle = t->eulerAngles().z * math::kDeg2Rad;
-        const Vector3 scale = t->lossyScale();
-        const Collider2D::Shape shape = c.ScaledShape({scale.x, scale.y});
-        if (!(shape == e.shape)) {
-            // Contacts of the old fixture end here and are found again by the next update, so a
-            // pair that still overlaps goes on without an exit.
-            e.body->DestroyFixture(e.fixture);
-            e.fixture = CreateFixture(*e.body, shape, c);
-            e.shape = shape;
+        bool reshaped = false;
+        const std::uint64_t stamp = t->placementStamp();
+        if (stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
+            const Vector3 scale = t->lossyScale();
+            const Collider2D::Shape shape = c.ScaledShape({scale.x, scale.y});
+            if (!(shape == e.shape)) {
+                SetShape(e, shape);
+                reshaped = true;
+            }
+            if (stamp != e.stamp) {
+                e.target = t->position().xy();
+                e.angle = t->eulerAngles().z * math::kDeg2Rad;
+            }
+            e.stamp = stamp;
+            e.shapeVersion = c.m_shapeVersion;
         }
-        if (position != e.position || angle != e.angle) {
-            e.body->SetTransform(ToB2(position), angle);
-            e.position = position;
-            e.angle = angle;
+        const Vector2 place = e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;
+        const bool turned = e.angle != e.placedAngle;
+        if (reshaped || turned || place != e.position) {
+            const b2Vec2 motion = ToB2(place - e.position);
+            e.xf.Set(ToB2(place), e.angle);
+            e.position = place;
+            e.placedAngle = e.angle;
+            e.moved = true;
+            Fit(e, reshaped || turned ? b2Vec2_zero : motion);
+            if (before >= 0 && !e.fresh && c.continuous()) {
+                const Vector2 start = e.from + (e.target - e.from) * before;
+                const Vector2 travel = place - start;
+                const float length = TunnelLength(e.shape);
+                if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(&c);
+            }
         }
         const int layer = c.gameObject()->layer();
-        if (refilterAll || layer != e.layer || c.isTrigger() != e.trigger) {
+        if (refilter || layer != e.layer || c.isTrigger() != e.trigger) {
             e.layer = layer;
             e.trigger = c.isTrigger();
-            e.fixture->Refilter();
-            // Refilter queues the proxy but does not ask for a pair search; a placement does.
-            e.body->SetTransform(ToB2(e.position), e.angle);
+            Filter(e);
+            PlaceProxy(e);
+            e.moved = e.refiltered = true;
+            Search(e);
         }
     }
 
-    void SyncAll() {
-        const bool refilterAll = Physics2D::matrixVersion() != matrixVersion;
+    // `before` below 0: no sweeps (a query's look at the world between steps).
+    void SyncAll(float fraction, float before) {
+        const bool refilter = Physics2D::matrixVersion() != matrixVersion;
         matrixVersion = Physics2D::matrixVersion();
-        for (Entry& e : entries) Sync(e, refilterAll);
+        for (Entry& e : entries) Sync(e, fraction, before, refilter);
     }
 
-    struct Swept {
-        Ref<Collider2D> mover, other;
-        std::uint64_t moverSerial, otherSerial;
-    };
-
-    // Continuous colliders: whatever the shape met on its straight way from the last step's place.
-    std::vector<Swept> Sweep() {
-        std::vector<Swept> found;
-        struct Query final : b2QueryCallback {
-            std::vector<b2Fixture*> fixtures;
-            bool ReportFixture(b2Fixture* fixture) override {
-                fixtures.push_back(fixture);
+    // New contacts: every collider whose box was rebuilt or whose filter changed looks for the
+    // boxes it now overlaps, in the trees of the layers it meets.
+    void FindNewContacts() {
+        struct Query {
+            Impl* world;
+            Entry* self;
+            const b2DynamicTree* tree = nullptr;
+            bool QueryCallback(std::int32_t proxy) {
+                Entry& other = world->EntryOfProxy(*tree, proxy);
+                if (&other == self || !Meets(*self, other)) return true;
+                auto [it, added] = world->contacts.try_emplace(KeyOf(*self->collider, *other.collider));
+                if (added) {
+                    it->second.a = self->collider;
+                    it->second.b = other.collider;
+                    ++self->contactCount;
+                    ++other.contactCount;
+                }
                 return true;
             }
-        } query;
-        for (Entry& e : entries) {
-            Collider2D& c = *e.collider;
-            const Vector2 travel = e.position - e.sweepFrom;
-            if (!c.continuous() || e.fresh || travel == Vector2{}) continue;
-            const b2Transform from(ToB2(e.sweepFrom), b2Rot(e.angle));
-            const b2Transform to(ToB2(e.position), b2Rot(e.angle));
-            b2AABB start, end;
-            e.fixture->GetShape()->ComputeAABB(&start, from, 0);
-            e.fixture->GetShape()->ComputeAABB(&end, to, 0);
-            start.Combine(end);
-            query.fixtures.clear();
-            world.QueryAABB(&query, start);
-            for (b2Fixture* fixture : query.fixtures) {
-                Collider2D& other = *ColliderOf(fixture);
-                if (&other == &c || !MayMeet(c, other)) continue;
-                if (auto it = pairs.find(KeyOf(c, other)); it != pairs.end() && it->second.touching) continue;
+        };
+        for (Collider2D* c : searches) {
+            if (c->m_slot < 0) continue;
+            Entry& e = EntryOf(*c);
+            e.searching = false;
+            if (e.treeLayer < 0) continue;
+            Query query{this, &e};
+            QueryLayers(e.mask, query, FatOf(e));
+        }
+        searches.clear();
+    }
+
+    void DestroyContact(std::unordered_map<PairKey, Contact, KeyHash>::iterator& it) {
+        if (it->second.touching) EndTouch(it->second);
+        --EntryOf(*it->second.a).contactCount;
+        --EntryOf(*it->second.b).contactCount;
+        it = contacts.erase(it);
+    }
+
+    // Box2D's sensor update: a contact with a side that moved is tested again; one whose boxes
+    // parted, or that its filter now forbids, ends.
+    void UpdateContacts() {
+        for (auto it = contacts.begin(); it != contacts.end();) {
+            Contact& c = it->second;
+            const Entry& a = EntryOf(*c.a);
+            const Entry& b = EntryOf(*c.b);
+            if (!c.fresh && !a.moved && !b.moved) {
+                ++it;
+                continue;
+            }
+            if (((a.refiltered || b.refiltered) && !Meets(a, b)) || !b2TestOverlap(FatOf(a), FatOf(b))) {
+                DestroyContact(it);
+                continue;
+            }
+            c.fresh = false;
+            // Box2D's order: a box before a circle, else the earlier arrival first.
+            const bool aFirst =
+                a.shape.circle != b.shape.circle ? b.shape.circle : c.a->m_joinSerial < c.b->m_joinSerial;
+            const Entry& first = aFirst ? a : b;
+            const Entry& second = aFirst ? b : a;
+            // Shapes whose own boxes stand apart are apart, whatever GJK would say at its last digit.
+            b2AABB near = a.aabb;
+            near.lowerBound -= b2Vec2(kMinExtent, kMinExtent);
+            near.upperBound += b2Vec2(kMinExtent, kMinExtent);
+            const bool touching =
+                b2TestOverlap(near, b.aabb) &&
+                b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
+            if (touching != c.touching) {
+                if (touching)
+                    BeginTouch(c);
+                else
+                    EndTouch(c);
+            }
+            ++it;
+        }
+        for (Entry& e : entries) e.moved = e.refiltered = false;
+    }
+
+    // The travel beyond which a shape could pass a target without overlapping it at either end:
+    // its own width.
+    static float TunnelLength(const Collider2D::Shape& shape) {
+        return shape.circle ? 2 * shape.radius : 2 * std::min(shape.halfSize.x, shape.halfSize.y);
+    }
+
+    // The continuous colliders Sync found travelling far enough to tunnel: whatever the shape met
+    // on its straight way there from `before` of the step's way.
+    std::vector<Swept> Sweep(float before) {
+        std::vector<Swept> found;
+        struct Query {
+            Impl* world;
+            const b2DynamicTree* tree = nullptr;
+            std::vector<Entry*> others;
+            bool QueryCallback(std::int32_t proxy) {
+                others.push_back(&world->EntryOfProxy(*tree, proxy));
+                return true;
+            }
+        } query{this, nullptr, {}};
+        for (Collider2D* mover : sweepers) {
+            Collider2D& c = *mover;
+            Entry& e = EntryOf(c);
+            const Vector2 start = e.from + (e.target - e.from) * before;
+            const Vector2 travel = e.position - start;
+            const b2Transform from(ToB2(start), b2Rot(e.angle));
+            b2AABB box, end;
+            e.b2shape().ComputeAABB(&box, from, 0);
+            e.b2shape().ComputeAABB(&end, e.xf, 0);
+            box.Combine(end);
+            query.others.clear();
+            QueryLayers(e.mask, query, box);
+            for (Entry* met : query.others) {
+                Entry& other = *met;
+                if (&other == &e || !Meets(e, other)) continue;
+                if (auto it = pairs.find(KeyOf(c, *other.collider)); it != pairs.end() && it->second.touching)
+                    continue;
                 b2ShapeCastInput input;
-                input.proxyA.Set(fixture->GetShape(), 0);
-                input.proxyB.Set(e.fixture->GetShape(), 0);
-                input.transformA = fixture->GetBody()->GetTransform();
+                input.proxyA.Set(&other.b2shape(), 0);
+                input.proxyB.Set(&e.b2shape(), 0);
+                input.transformA = other.xf;
                 input.transformB = from;
                 input.translationB = ToB2(travel);
                 b2ShapeCastOutput output;
                 if (b2ShapeCast(&output, &input) && output.lambda <= 1.0f)
-                    found.push_back({&c, &other, c.m_joinSerial, other.m_joinSerial});
+                    found.push_back({&c, other.collider, c.m_joinSerial, other.collider->m_joinSerial});
             }
         }
+        sweepers.clear();
         return found;
     }
 
-    std::vector<PairKey> Keys() const {
+    // Pairs whose state changed since the last dispatch, in key order, without repeats.
+    std::vector<PairKey> TakeChanged() {
         std::vector<PairKey> keys;
-        keys.reserve(pairs.size());
-        for (const auto& [key, pair] : pairs) keys.push_back(key);
+        keys.swap(changed);
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         return keys;
     }
 
-    void Dispatch() {
-        for (const PairKey& key : Keys()) {
+    static bool HandlesStay(const Collider2D* c) {
+        const GameObject* go = c ? c->gameObject() : nullptr;
+        if (!go || !go->handlesTriggers()) return false;
+        return std::any_of(go->components().begin(), go->components().end(),
+                           [](const auto& component) { return component->handlesTriggerStay(); });
+    }
+
+    void Dispatch(bool withStays) {
+        const std::vector<PairKey> keys = TakeChanged();
+        for (const PairKey& key : keys) {
             auto it = pairs.find(key);
             if (it == pairs.end() || it->second.touching || !it->second.announced) continue;
             const Pair pair = it->second;
             ErasePair(it);
             DeliverBoth(pair.a, pair.b, ContactKind::Exit);
         }
-        for (const PairKey& key : Keys()) {
+        for (const PairKey& key : keys) {
             auto it = pairs.find(key);
             if (it == pairs.end() || it->second.announced) continue;
             if (!it->second.touching && !it->second.passThrough) {
@@ -292,7 +511,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 continue;
             }
             // A side pending destruction takes no enter; its leaving drops the pair unannounced.
-            if (!Present(it->second.a.get(), key.first) || !Present(it->second.b.get(), key.second)) continue;
+            if (!Present(it->second.a.get(), key.first) || !Present(it->second.b.get(), key.second)) {
+                changed.push_back(key);
+                continue;
+            }
             it->second.announced = true;
             it->second.enteredStep = stepCount;
             const Pair pair = it->second;
@@ -303,11 +525,15 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
                 DeliverBoth(pair.a, pair.b, ContactKind::Exit);
             }
         }
-        for (const PairKey& key : Keys()) {
+        if (!withStays) return;
+        std::vector<PairKey> stays;
+        for (const auto& [key, pair] : pairs)
+            if (pair.touching && pair.announced && pair.enteredStep != stepCount &&
+                (HandlesStay(pair.a.get()) || HandlesStay(pair.b.get())))
+                stays.push_back(key);
+        for (const PairKey& key : stays) {
             auto it = pairs.find(key);
-            if (it == pairs.end() || !it->second.touching || !it->second.announced ||
-                it->second.enteredStep == stepCount)
-                continue;
+            if (it == pairs.end() || !it->second.touching || !it->second.announced) continue;
             if (!Present(it->second.a.get(), key.first) || !Present(it->second.b.get(), key.second)) continue;
             const Pair pair = it->second;
             DeliverBoth(pair.a, pair.b, ContactKind::Stay);
@@ -315,9 +541,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     Engine& engine;
-    b2World world{b2Vec2(0, 0)};
+    std::array<b2DynamicTree, Layers::kCount> trees;
     std::vector<Entry> entries;
+    std::unordered_map<PairKey, Contact, KeyHash> contacts;
+    std::vector<Collider2D*> searches;
+    std::vector<Collider2D*> sweepers;
     std::map<PairKey, Pair> pairs;
+    std::vector<PairKey> changed;
     std::uint64_t nextSerial = 1;
     std::uint64_t stepCount = 0;
     unsigned matrixVersion = Physics2D::matrixVersion();
@@ -348,45 +578,48 @@ PhysicsWorld& PhysicsWorld::Get() {
 void PhysicsWorld::Join(Collider2D& c) {
     if (c.m_slot >= 0) return;
     const Transform* t = c.transform();
-    const Vector2 position = t->position().xy();
-    const float angle = t->eulerAngles().z * math::kDeg2Rad;
     const Vector3 scale = t->lossyScale();
-    b2BodyDef def;
-    // Box2D makes contacts only where a dynamic body takes part; nothing is ever integrated.
-    def.type = b2_dynamicBody;
-    def.position = ToB2(position);
-    def.angle = angle;
-    def.gravityScale = 0;
-    def.fixedRotation = true;
-    def.allowSleep = false;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-    b2Body* body = m->world.CreateBody(&def);
-    Impl::Entry e{&c,
-                  body,
-                  nullptr,
-                  position,
-                  angle,
-                  c.ScaledShape({scale.x, scale.y}),
-                  c.gameObject()->layer(),
-                  c.isTrigger(),
-                  position};
-    e.fixture = m->CreateFixture(*body, e.shape, c);
+    Impl::Entry e;
+    e.collider = &c;
+    e.position = e.target = e.from = t->position().xy();
+    e.angle = e.placedAngle = t->eulerAngles().z * math::kDeg2Rad;
+    e.xf.Set(ToB2(e.position), e.angle);
+    m->SetShape(e, c.ScaledShape({scale.x, scale.y}));
+    e.layer = c.gameObject()->layer();
+    e.trigger = c.isTrigger();
+    m->Filter(e);
+    e.stamp = t->placementStamp();
+    e.shapeVersion = c.m_shapeVersion;
+    Impl::ComputeBox(e);
+    m->PlaceProxy(e);
     c.m_slot = static_cast<std::int32_t>(m->entries.size());
     c.m_joinSerial = m->nextSerial++;
     m->entries.push_back(e);
+    m->Search(m->entries.back());
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
     if (c.m_slot < 0) return;
     const auto slot = static_cast<std::size_t>(c.m_slot);
-    const Impl::Entry e = m->entries[slot];
     const std::uint64_t serial = c.m_joinSerial;
-    m->world.DestroyBody(e.body);
+    if (m->entries[slot].contactCount > 0)
+        for (auto it = m->contacts.begin(); it != m->contacts.end();) {
+            if (it->second.a == &c || it->second.b == &c) {
+                Collider2D& other = it->second.a == &c ? *it->second.b : *it->second.a;
+                --m->EntryOf(other).contactCount;
+                it = m->contacts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    if (m->entries[slot].searching) std::erase(m->searches, &c);
+    if (m->entries[slot].treeLayer >= 0) m->TreeOf(m->entries[slot]).DestroyProxy(m->entries[slot].proxy);
+    const int pairCount = m->entries[slot].pairCount;
     m->entries[slot] = m->entries.back();
     m->entries[slot].collider->m_slot = static_cast<std::int32_t>(slot);
     m->entries.pop_back();
     c.m_slot = -1;
-    if (e.pairCount == 0) return;
+    if (pairCount == 0) return;
     std::vector<Impl::Pair> exits;
     for (auto it = m->pairs.begin(); it != m->pairs.end();) {
         if (it->first.first != serial && it->first.second != serial) {
@@ -414,39 +647,46 @@ void PhysicsWorld::Step() {
         if (Gone(*e.collider)) gone.emplace_back(e.collider);
     for (const auto& ref : gone)
         if (Collider2D* c = ref.get()) Leave(*c);
-    m->SyncAll();
-    const std::vector<Impl::Swept> swept = m->Sweep();
-    // A zero step updates the contacts and integrates nothing.
-    m->world.Step(0.0f, 1, 1);
-    for (const Impl::Swept& s : swept) {
-        Collider2D* mover = s.mover.get();
-        Collider2D* other = s.other.get();
-        if (!m->Present(mover, s.moverSerial) || !m->Present(other, s.otherSerial)) continue;
-        Impl::Pair& pair = m->AddPair(*mover, *other);
-        if (!pair.touching && !pair.announced) pair.passThrough = true;
+    const int steps = SubSteps(Time::deltaTime());
+    for (int i = 1; i <= steps; ++i) {
+        m->SyncAll(i == steps ? 1.0f : static_cast<float>(i) / static_cast<float>(steps),
+                   static_cast<float>(i - 1) / static_cast<float>(steps));
+        const std::vector<Impl::Swept> swept =
+            m->Sweep(static_cast<float>(i - 1) / static_cast<float>(steps));
+        m->FindNewContacts();
+        m->UpdateContacts();
+        for (const Impl::Swept& s : swept) {
+            Collider2D* mover = s.mover.get();
+            Collider2D* other = s.other.get();
+            if (!m->Present(mover, s.moverSerial) || !m->Present(other, s.otherSerial)) continue;
+            Impl::Pair& pair = m->AddPair(*mover, *other);
+            if (!pair.touching && !pair.announced) pair.passThrough = true;
+        }
+        m->Dispatch(i == steps);
     }
     for (Impl::Entry& e : m->entries) {
-        e.sweepFrom = e.position;
+        e.from = e.target;
         e.fresh = false;
     }
-    m->Dispatch();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
-    m->SyncAll();
-    struct Query final : b2QueryCallback {
+    m->SyncAll(1.0f, -1);
+    struct Query {
+        Impl* world;
         b2Vec2 point;
+        const b2DynamicTree* tree = nullptr;
         std::vector<Collider2D*> found;
-        bool ReportFixture(b2Fixture* fixture) override {
-            if (fixture->TestPoint(point)) found.push_back(ColliderOf(fixture));
+        bool QueryCallback(std::int32_t proxy) {
+            const Impl::Entry& e = world->EntryOfProxy(*tree, proxy);
+            if (e.b2shape().TestPoint(e.xf, point)) found.push_back(e.collider);
             return true;
         }
-    } query;
-    query.point = ToB2(point);
+    } query{m.get(), ToB2(point), nullptr, {}};
     b2AABB box;
     box.lowerBound = query.point - b2Vec2(kMinExtent, kMinExtent);
     box.upperBound = query.point + b2Vec2(kMinExtent, kMinExtent);
-    m->world.QueryAABB(&query, box);
+    m->QueryLayers(static_cast<std::uint32_t>(layerMask), query, box);
     std::erase_if(query.found, [&](const Collider2D* c) { return Gone(*c) || !InMask(*c, layerMask); });
     std::sort(query.found.begin(), query.found.end(), [](const Collider2D* a, const Collider2D* b) {
         return InFront(a, a->m_joinSerial, b, b->m_joinSerial);
@@ -463,25 +703,36 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     const float magnitude = direction.Magnitude();
     if (magnitude <= 1e-5f || !(length > 0)) return hits;
     const Vector2 unit = direction * (1.0f / magnitude);
-    struct Cast final : b2RayCastCallback {
+    struct Cast {
+        Impl* world;
+        const b2DynamicTree* tree;
         const std::vector<Collider2D*>* inside;
         int layerMask;
         float length;
         std::vector<RaycastHit2D> found;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            Collider2D* c = ColliderOf(fixture);
+        float RayCastCallback(const b2RayCastInput& input, std::int32_t proxy) {
+            const Impl::Entry& e = world->EntryOfProxy(*tree, proxy);
+            b2RayCastOutput output;
+            if (!e.b2shape().RayCast(&output, input, e.xf, 0)) return input.maxFraction;
+            Collider2D* c = e.collider;
             if (Gone(*c) || !InMask(*c, layerMask) ||
                 std::find(inside->begin(), inside->end(), c) != inside->end())
                 return -1;
-            found.push_back({c, FromB2(point), FromB2(normal), fraction * length});
+            const float fraction = output.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+            found.push_back({c, FromB2(point), FromB2(output.normal), fraction * length});
             return 1;
         }
-    } cast;
-    cast.inside = &inside;
-    cast.layerMask = layerMask;
-    cast.length = length;
-    m->world.RayCast(&cast, ToB2(origin), ToB2(origin + unit * length));
+    } cast{m.get(), nullptr, &inside, layerMask, length, {}};
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + unit * length);
+    input.maxFraction = 1;
+    for (const b2DynamicTree& tree : m->trees)
+        if (InMaskLayer(static_cast<int>(&tree - m->trees.data()), layerMask)) {
+            cast.tree = &tree;
+            tree.RayCast(&cast, input);
+        }
     std::sort(cast.found.begin(), cast.found.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return InFront(a.collider, a.collider->m_joinSerial, b.collider, b.collider->m_joinSerial);

@@ -1,12 +1,18 @@
 #pragma once
 // The 2D world of the current engine, made when the first collider joins it and owned by the
 // engine's trigger-contacts frame phase, so it goes with the engine. Box2D stays behind this
-// header: it supplies the broad phase, the sensor contacts, the ray casts and the shape casts of
-// continuous colliders; there are no dynamics.
+// header: its dynamic trees are the broad phase (one tree per layer, so a collider looks for pairs
+// only among the layers the matrix lets it meet, and a query only among the layers it asks for),
+// its shape tests make the sensor contacts, point and ray queries and the sweeps of continuous
+// colliders; there are no dynamics.
 //
-// Each frame's step: colliders pending destruction leave (their exits are raised), bodies follow
-// their transforms, layers and shapes, continuous colliders are swept, contacts are updated, and
-// the trigger hooks run (exits, enters, stays; ITriggerHandler.h).
+// Each frame's step: colliders pending destruction leave (their exits are raised); then, in
+// sub-steps of at most 1/60 s of scaled time, along which whatever moved since the last step goes
+// in a straight line: colliders that changed (placement, layer, trigger flag or shape) are read
+// again, continuous ones that travelled further than their own width are swept, the contacts of
+// those that changed are tested again, and the trigger hooks run (exits, enters; stays once, at the
+// last sub-step; ITriggerHandler.h). A collider that did not change costs nothing beyond a look at
+// its transform's placement stamp.
 #include <cstdint>
 #include <memory>
 #include <vector>

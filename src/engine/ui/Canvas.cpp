@@ -134,7 +134,12 @@ Canvas::~Canvas() {
 
 bool Canvas::IsShown() const {
     if (rootCanvas()->renderMode == RenderMode::WorldSpace && !Camera::main()) return false;
-    return Shows(this) && !gameObject()->IsPendingDestroy();
+    if (!Shows(this) || gameObject()->IsPendingDestroy()) return false;
+    // A disabled canvas hides the canvases nested in it too.
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        if (const auto* above = t->gameObject()->GetComponent<Canvas>(); above && !above->enabled())
+            return false;
+    return true;
 }
 
 float Canvas::scaleFactor() {

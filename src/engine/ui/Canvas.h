@@ -10,7 +10,8 @@
 //   neither drawn nor hit. Its raycaster is still asked before the world's.
 // - A screen canvas's items sort by (sortingOrder, sortingLayer), in front of every world item; within a
 //   canvas, objects draw in hierarchy order (later siblings in front). A canvas under another
-//   canvas draws its own subtree with its own order, and takes taps through its own raycaster.
+//   canvas draws its own subtree with its own order, and takes taps through its own raycaster;
+//   it is shown only while every canvas above it is enabled.
 // - The layout phase (kLayoutPhase, FrameSlot::Layout) sets every rect transform's rect() from
 //   its anchors, pivot, anchored position, size delta and local scale (about the pivot); the
 //   renderer and the canvas raycasters read that. Raycasts lay the tree out again first, so a

@@ -182,12 +182,12 @@ Layout& Layout::Grid(const std::string& name, int columns, float cellWidth, floa
     return *this;
 }
 
-Layout& Layout::ScrollList(const std::string& name) {
+void Layout::MakeScrollList(const std::string& name, engine::ScrollRect* (*add)(GameObject&)) {
     GameObject& view = Make(name, kPanelSize);
     // Clear but hit, so a drag anywhere on the list scrolls it.
     view.AddComponent<engine::Image>()->color = {0, 0, 0, 0};
     view.AddComponent<engine::RectMask>();
-    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    engine::ScrollRect* scroll = add(view);
     GameObject* content = GameObject::Create("Content");
     content->transform()->SetParent(view.transform(), false);
     auto* rt = content->AddComponent<RectTransform>();
@@ -200,7 +200,6 @@ Layout& Layout::ScrollList(const std::string& name) {
     scroll->content = rt;
     m_open.push_back({content, &view});
     m_current = &view;
-    return *this;
 }
 
 Layout& Layout::ListRow(const std::string& name) {

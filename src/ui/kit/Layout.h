@@ -17,13 +17,13 @@
 //         .End();
 //
 // Layouts are written between "// clang-format off" and "// clang-format on", indented as the
-// tree they make. Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made after
-// them until their End(); leaves (Image, Icon, Label, Button) do not. Modifiers act on the element
-// made last. Sizes and positions are pixels of the 750 x 1334 reference screen. A Column, Row or
-// Grid made directly in a panel fills it; one made in another group fits its content. In a Column
-// (and a ScrollList) labels and list rows stretch across, other elements keep their size.
-// Bind sets an editor-set reference to the element's component of that type (or the element
-// itself) the moment it is made, and records it for the screen check (Bound).
+// tree they make. Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made
+// after them until their End(); leaves (Image, Icon, Label, Button) do not. Modifiers act on the element made
+// last. Sizes and positions are pixels of the 750 x 1334 reference screen. A Column, Row or Grid made
+// directly in a panel fills it; one made in another group fits its content. In a Column (and a ScrollList)
+// labels and list rows stretch across, other elements keep their size. Bind sets an editor-set reference to
+// the element's component of that type (or the element itself) the moment it is made, and records it for the
+// screen check (Bound).
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -34,6 +34,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/zuButton2.h"
 #include "ui/kit/Bound.h"
 #include "ui/kit/Theme.h"
@@ -60,7 +61,14 @@ public:
     Layout& Grid(const std::string& name, int columns, float cellWidth, float cellHeight);
     // A vertical scroll view (clipped, dragged); what follows goes into its content, a column
     // that grows with its rows.
-    Layout& ScrollList(const std::string& name);
+    // A scroll view of type S (the engine's, or one derived from it).
+    template <class S = engine::ScrollRect>
+    Layout& ScrollList(const std::string& name) {
+        static_assert(std::is_base_of_v<engine::ScrollRect, S>);
+        MakeScrollList(name,
+                       [](engine::GameObject& go) -> engine::ScrollRect* { return go.AddComponent<S>(); });
+        return *this;
+    }
     // A row of a list, in the theme's row style and height.
     Layout& ListRow(const std::string& name);
     Layout& End();
@@ -142,6 +150,7 @@ private:
 
     engine::GameObject& Make(const std::string& name, engine::Vector2 size);
     engine::GameObject& MakeContainer(const std::string& name, engine::Vector2 size);
+    void MakeScrollList(const std::string& name, engine::ScrollRect* (*add)(engine::GameObject&));
     void MakeButton(const std::string& name, const std::string& captionKey,
                     zuSystem::zuButton2* (*add)(engine::GameObject&));
     engine::GameObject* Parent() const;

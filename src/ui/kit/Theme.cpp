@@ -20,6 +20,7 @@ Theme Make() {
     t.body = {30, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, true};
     t.caption = {28, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false};
     t.price = {32, Palette::s_yellow_FFDF2DFF, HorizontalAlign::Left, VerticalAlign::Middle, false};
+    t.detail = {22, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false};
     t.iconCaption = {16, Color::white(), HorizontalAlign::Center, VerticalAlign::Bottom, false};
 
     const TextStyle buttonCaption{32, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, false};

@@ -48,6 +48,8 @@ struct Theme {
     TextStyle body;
     TextStyle caption;
     TextStyle price;
+    // Small secondary lines of a list row: effects, gains, notes.
+    TextStyle detail;
     // The caption of an icon drawn as a placeholder.
     TextStyle iconCaption;
 

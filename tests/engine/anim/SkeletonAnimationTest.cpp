@@ -52,6 +52,17 @@ TEST_F(SkeletonAnimationTest, TimeScaleZeroHoldsIt) {
     EXPECT_TRUE(recorder->heard.empty());
 }
 
+// Unscaled: the time scale of the game no longer counts, its own still does.
+TEST_F(SkeletonAnimationTest, AnUnscaledOneAdvancesWhileTheGameIsPaused) {
+    SkeletonAnimation* anim = Make();
+    anim->SetUnscaledTime(true);
+    anim->state().SetAnimation(0, "spin", true);
+    Time::SetTimeScale(0);
+    anim->SetTimeScale(2);
+    Step(1, 0.1f);
+    EXPECT_NEAR(anim->state().GetCurrent(0)->trackTime, 0.2f, 1e-5f);
+}
+
 TEST_F(SkeletonAnimationTest, InactiveObjectIsNotAdvanced) {
     SkeletonAnimation* anim = Make();
     anim->state().SetAnimation(0, "spin", true);

@@ -126,6 +126,18 @@ TEST_F(ParticleSystemTest, ParticlesMoveOnScaledTime) {
     EXPECT_EQ(p->particleCount(), 0);
 }
 
+// An effect asked to run on unscaled time (a dialog's, over the paused game) moves at time scale 0.
+TEST_F(ParticleSystemTest, AnUnscaledEffectMovesWhileTheGameIsPaused) {
+    ParticleSystem* p = Make(Burst(4, 0.45f));
+    p->SetUnscaledTime(true);
+    p->Play();
+    Time::SetTimeScale(0);
+    Step(5, 0.1f);
+    EXPECT_EQ(p->particleCount(), 4);
+    Step(1, 0.1f);
+    EXPECT_EQ(p->particleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, PlaysOnAwakeWhenItsSettingsSaySo) {
     ParticleEffectData d = Burst(3, 1);
     d.playOnAwake = true;

@@ -98,6 +98,25 @@ TEST_F(CanvasTest, ADisabledCanvasDrawsNothingYetItsObjectsStayActive) {
     EXPECT_EQ(ScreenItems().size(), 1u);
 }
 
+TEST_F(CanvasTest, ACanvasNestedInADisabledCanvasIsNeitherDrawnNorHit) {
+    engine::Canvas* outer = MakeCanvas("outer", 10);
+    engine::Canvas* inner = MakeCanvas("inner", 11);
+    inner->transform()->SetParent(outer->transform(), false);
+    engine::GameObject* e = Element("e", inner->gameObject(), {100, 100}, {10, 10});
+    e->GetComponent<engine::Image>()->raycastTarget = true;
+    outer->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(ScreenItems().empty());
+    EXPECT_FALSE(inner->IsShown());
+    std::vector<engine::GameObject*> hits;
+    inner->Raycast({100, 100}, hits);
+    EXPECT_TRUE(hits.empty());
+    outer->SetEnabled(true);
+    Step();
+    EXPECT_EQ(ScreenItems().size(), 1u);
+    EXPECT_TRUE(inner->IsShown());
+}
+
 TEST_F(CanvasTest, AWorldSpaceCanvasWithoutAMainCameraIsNotDrawn) {
     engine::Canvas* canvas = MakeCanvas("canvas");
     canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;

@@ -1,0 +1,124 @@
+#pragma once
+// The whole game booted headless from a prepared save, with the main tab panel played by taps on
+// named buttons through the pointer input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "CheckoutOptions.h"
+#include "GameFixture.h"
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
+#include "engine/core/Time.h"
+#include "game/FrameLoop.h"
+#include "game/GameRun.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
+#include "stage/Enemy.h"
+#include "stage/GameMain.h"
+#include "ui/hud/UITabMain.h"
+#include "ui/hud/UITabMainCaptain.h"
+#include "ui/hud/UITabMainCrew.h"
+#include "ui/kit/Taps.h"
+
+class MainTabFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        options.headless = true;
+        options.dt = 1.0f / 30.0f;
+    }
+    // A returning player at stage 100, where the enemy is far too strong to die here, so no coin
+    // changes the wallet between the taps.
+    void Start(const std::function<void()>& change = {}, bool intro = true) {
+        PrepareSave([&] {
+            zuGame::GRPlaylog::doneIntro(intro);
+            zuGame::GRPlaylog::doneSpot(false);
+            zuGame::GRStage::stageNo(100);
+            zuGame::GRPlaylog::maxStageNo(100);
+            if (change) change();
+        });
+        std::string error;
+        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+        ASSERT_TRUE(RunUntil([] { return Loaded(); }, 60 * 30));
+        if (intro) {
+            ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
+        }
+    }
+    void RunFrames(std::int64_t frames) {
+        zuGame::CommandLine bounded = options;
+        bounded.frames = engine::Time::frameCount() + frames;
+        std::string error;
+        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
+    }
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
+        return done();
+    }
+    void RunSeconds(float seconds) { RunFrames(static_cast<std::int64_t>(std::ceil(seconds / options.dt))); }
+    // A tap on the named button, and the frames until its click (the end of its release).
+    void Tap(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(zuGame::kit::Taps::Tap(*engine, name, &error)) << error;
+        RunSeconds(0.35f);
+    }
+    // Opens a page from the footer and waits for its slide.
+    void Open(const std::string& footer) {
+        Tap(footer);
+        RunSeconds(0.6f);
+    }
+    // A finger drag of `dy` screen pixels over the named list, upward for a positive `dy`.
+    void Drag(const std::string& list, float dy) {
+        const engine::Rect r = Find(list)->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Vector2 from{r.x + r.width / 2, r.y + r.height / 2};
+        constexpr int kSteps = 10;
+        engine->pointerInput().PointerDown(from);
+        RunFrames(1);
+        for (int i = 1; i <= kSteps; ++i) {
+            engine->pointerInput().PointerMove({from.x, from.y + dy * static_cast<float>(i) / kSteps});
+            RunFrames(1);
+        }
+        engine->pointerInput().PointerUp({from.x, from.y + dy});
+        RunSeconds(0.5f);
+    }
+    static bool Loaded() {
+        const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
+        return main && main->loaded() && !main->loadingScreen();
+    }
+    static bool Playing() {
+        const zuGame::Enemy* enemy = zuGame::GRStage::spawnEnemy().get();
+        return Loaded() && enemy && enemy->life() > 0;
+    }
+    static zuGame::UITabMain* Panel() { return engine::FindObjectOfType<zuGame::UITabMain>(); }
+    static engine::GameObject* Find(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        engine::Engine::Current().ForEachObject(true, [&](engine::GameObject* go) {
+            if (go->name() == name) found = go;
+        });
+        return found;
+    }
+    static zuSystem::zuButton2* ButtonNamed(const std::string& name) {
+        engine::GameObject* go = Find(name);
+        return go ? go->GetComponent<zuSystem::zuButton2>() : nullptr;
+    }
+    static zuSystem::zuIntBarItem* CaptainBar(int key) {
+        auto* page = engine::FindObjectOfType<zuGame::UITabMainCaptain>();
+        return page ? page->bar(key) : nullptr;
+    }
+    static zuSystem::zuIntBarItem* CrewBar(zuGame::CrewNameDef name) {
+        auto* page = engine::FindObjectOfType<zuGame::UITabMainCrew>();
+        if (!page) return nullptr;
+        for (const auto& bar : page->itemList())
+            if (bar && bar->key() == static_cast<int>(name)) return bar.get();
+        return nullptr;
+    }
+    static std::string Label(zuSystem::zuIntBarItem* bar, std::size_t slot) {
+        return bar && slot < bar->texts().size() && bar->texts()[slot] ? bar->texts()[slot]->label() : "";
+    }
+    static int CaptainMaxLevel() { return zuGame::GamedataManager::GDCommon()->captainMaxLevel(); }
+
+    zuGame::CommandLine options = CheckoutOptions();
+};
