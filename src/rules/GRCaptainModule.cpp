@@ -380,13 +380,19 @@ int GRCaptainModule::GetModuleGrade(const GDCaptainModule::Data& _data) {
 }
 
 double GRCaptainModule::GetEquipModuleEffect(CaptainModuleEffectDef _effectType) {
+    // Asked many times a frame: one table look-up and no shared copies of the records.
+    const zuGame::GDCaptainModule* table = GamedataManager::GDCaptainModule();
+    if (!table) return 0;
     for (CaptainModuleCategoryDef category : kCategories) {
-        const Module equipped = GetEquipModule(category);
+        const Slot& slot = *SlotOf(category);
+        const int index = *slot.equipIndex;
+        if (index < 0 || index >= static_cast<int>(slot.list->size())) continue;
+        const CaptainModuleAccessor* equipped = (*slot.list)[static_cast<std::size_t>(index)].get();
         if (!equipped) continue;
-        const GDCaptainModule::Data* row = RowOf(equipped->typeName);
+        const GDCaptainModule::Data* row = table->GetData(equipped->typeName);
         if (!row || row->effect != _effectType) continue;
         const double v = equipped->effectValue;
-        return v + v * GRHyperCore::ComputeHyperCoreEffectRatio(SlotOf(category)->hyperCore);
+        return v + v * GRHyperCore::ComputeHyperCoreEffectRatio(slot.hyperCore);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -64,8 +65,14 @@ public:
     // pending destruction still count until they are gone, as in every lookup of the engine.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        // A final type is matched by its exact type, much cheaper than a failing dynamic_cast.
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            for (const auto& c : m_components)
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : m_components)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>

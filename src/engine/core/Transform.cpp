@@ -35,6 +35,7 @@ void Transform::TouchLayout() {
 
 void Transform::DetachFromParent() {
     if (gameObject()->laidOut()) TouchLayout();
+    Touch();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -130,8 +131,30 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+void Transform::RefreshWorld() const {
+    std::uint64_t stamp = m_stamp;
+    if (m_parent) {
+        m_parent->RefreshWorld();
+        stamp = std::max(stamp, m_parent->m_worldStamp);
+    }
+    if (stamp == m_worldStamp) return;
+    m_worldStamp = stamp;
+    if (!m_parent) {
+        m_worldPosition = m_localPosition;
+        m_worldRotation = m_localEuler.z;
+        m_worldScale = m_localScale;
+        return;
+    }
+    const Transform& p = *m_parent;
+    m_worldPosition =
+        p.m_worldPosition + RotateZ(Vector3::Scale(m_localPosition, p.m_worldScale), p.m_worldRotation);
+    m_worldRotation = m_localEuler.z + p.m_worldRotation;
+    m_worldScale = Vector3::Scale(p.m_worldScale, m_localScale);
+}
+
 Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    RefreshWorld();
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -140,9 +163,8 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Vector3 Transform::eulerAngles() const {
-    Vector3 e = m_localEuler;
-    if (m_parent) e.z += m_parent->eulerAngles().z;
-    return e;
+    RefreshWorld();
+    return {m_localEuler.x, m_localEuler.y, m_worldRotation};
 }
 
 void Transform::SetEulerAngles(Vector3 world) {
@@ -158,15 +180,18 @@ std::uint64_t Transform::placementStamp() const {
 }
 
 Vector3 Transform::lossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+    RefreshWorld();
+    return m_worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + RotateZ(Vector3::Scale(local, lossyScale()), eulerAngles().z);
+    RefreshWorld();
+    return m_worldPosition + RotateZ(Vector3::Scale(local, m_worldScale), m_worldRotation);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return Divide(RotateZ(world - position(), -eulerAngles().z), lossyScale());
+    RefreshWorld();
+    return Divide(RotateZ(world - m_worldPosition, -m_worldRotation), m_worldScale);
 }
 
 void Transform::WriteJson(nlohmann::ordered_json& out) const {

@@ -73,6 +73,8 @@ private:
     Transform() = default;
     void DetachFromParent();
     void Touch() { m_stamp = ++s_clock; }
+    // Brings the kept world placement up to date with this node's and its parents' stamps.
+    void RefreshWorld() const;
 
     static inline std::uint64_t s_clock = 0;
 
@@ -82,6 +84,11 @@ private:
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::one();
     std::uint64_t m_stamp = 0;
+    // The world placement as of placement stamp m_worldStamp (none kept yet at its start value).
+    mutable std::uint64_t m_worldStamp = ~std::uint64_t{0};
+    mutable Vector3 m_worldPosition;
+    mutable float m_worldRotation = 0;
+    mutable Vector3 m_worldScale;
     std::uint64_t m_layoutVersion = 0;
 
     static inline std::uint64_t s_layoutClock = 0;
