@@ -99,7 +99,8 @@ void BM_CanvasFrame(benchmark::State& state) {
 BENCHMARK(BM_CanvasFrame)->Arg(0)->Arg(1000);
 
 // The canvas layout phase alone over 200 rects (a few screens' worth), with nothing changed
-// (range 0: the pass is skipped) and with one rect moved every frame (range 1: a whole pass).
+// (range 0: the pass is skipped), with one rect moved every frame (range 1: a whole pass) and with
+// one rect of a second, one-rect canvas moved (range 2: only that canvas's pass).
 void BM_CanvasLayout(benchmark::State& state) {
     engine::ResetStaticState();
     engine::Engine world;
@@ -116,14 +117,23 @@ void BM_CanvasLayout(benchmark::State& state) {
         moved->SetSizeDelta({cell.width, cell.height});
         go->AddComponent<engine::Image>();
     }
+    if (state.range(0) == 2) {
+        engine::GameObject* other = engine::GameObject::Create("other canvas");
+        other->AddComponent<engine::RectTransform>();
+        other->AddComponent<engine::Canvas>();
+        engine::GameObject* go = engine::GameObject::Create("image");
+        go->transform()->SetParent(other->transform(), false);
+        moved = go->AddComponent<engine::RectTransform>();
+        go->AddComponent<engine::Image>();
+    }
     engine::Canvas::LayoutAll();
     float x = 0;
     for (auto _ : state) {
-        if (state.range(0) == 1) moved->SetAnchoredPosition({x = 1 - x, 0});
+        if (state.range(0) != 0) moved->SetAnchoredPosition({x = 1 - x, 0});
         engine::Canvas::LayoutAll();
     }
 }
-BENCHMARK(BM_CanvasLayout)->Arg(0)->Arg(1);
+BENCHMARK(BM_CanvasLayout)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_PlainSdlFillRects(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888);

@@ -30,7 +30,8 @@ constexpr int kComboProjectileCopies = 8;
 
 // Six columns either side of the ship and four rows below the enemy, then one under the ship.
 constexpr std::array<float, 6> kColumns{-3.0f, -2.0f, -1.0f, 1.0f, 2.0f, 3.0f};
-constexpr std::array<float, 4> kRows{-1.4f, -2.6f, -3.8f, -5.0f};
+// The lowest row stands clear of the command bar above the tab footer.
+constexpr std::array<float, 4> kRows{-0.9f, -2.0f, -3.1f, -4.2f};
 
 // Projectiles are out of the pointer's way: one passing under a finger must not take the tap meant
 // for a character, a pick-up or the enemy behind it.

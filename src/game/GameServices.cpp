@@ -24,6 +24,7 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
+#include "ui/hud/UIInventoryInfo.h"
 #include "ui/hud/UITabMain.h"
 
 namespace zuGame {
@@ -170,10 +171,12 @@ public:
     }
 };
 
-// The main tab panel on the stage's main-tab canvas. The inventory counters, the tap fever and the
-// perk page keep the stand-in's answers.
-class MainTabHudServices final : public HudServices {
+// The main tab panel on the stage's main-tab canvas and the wallet counters' arrival animations.
+// The tap fever and the perk page keep the stand-in's answers.
+class StageHudServices final : public HudServices {
 public:
+    void OnMineralAnimation() override { UIInventoryInfo::OnMineralAnimation(); }
+    void OnBatteryAnimation() override { UIInventoryInfo::OnBatteryAnimation(); }
     int GetMainTabSelectedID(engine::GameObject* _canvas) override {
         const UITabMain* panel = Panel(_canvas);
         return panel ? panel->selectedID() : UITabMain::INVALID;
@@ -205,7 +208,7 @@ void InstallGameServices() {
     MenuServices::Install(&menus);
     static StageSpawnerServices spawners;
     SpawnerServices::Install(&spawners);
-    static MainTabHudServices hud;
+    static StageHudServices hud;
     HudServices::Install(&hud);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,10 +16,6 @@
 namespace zuGame {
 namespace {
 
-// Where the HUD's counters sit: the top band of the 750 x 1334 screen, in world units.
-constexpr engine::Vector3 kMineralCounterPos{-2.0f, 5.9f, 0};
-constexpr engine::Vector3 kBatteryCounterPos{0.9f, 5.9f, 0};
-constexpr engine::Vector2 kCounterSize{1.2f, 0.5f};
 // Pick-ups draw in front of the enemy.
 constexpr int kPickUpSortingOrder = 120;
 
@@ -44,16 +39,6 @@ engine::GameObject* Parent(const std::string& name, engine::GameObject& manager)
     return go;
 }
 
-engine::GameObject* Counter(const std::string& name, engine::Vector3 at) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->SetLayer(kPickUpTargetLayer);
-    go->transform()->SetPosition(at);
-    auto* trigger = go->AddComponent<engine::BoxCollider2D>();
-    trigger->SetSize(kCounterSize);
-    trigger->SetIsTrigger(true);
-    return go;
-}
-
 }  // namespace
 
 void RegisterItemTemplates() {
@@ -64,7 +49,7 @@ void RegisterItemTemplates() {
     RegisterPickUp<Module>(kModuleTemplate, {0.7f, 0.45f, 1.0f, 1}, {0.45f, 0.45f}, 0.32f);
 }
 
-void BuildItemManager() {
+ItemManager& BuildItemManager() {
     engine::Layers::Define(kPickUpLayer, "PickUp");
     engine::Layers::Define(kPickUpTargetLayer, "PickUpTarget");
     for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
@@ -83,8 +68,7 @@ void BuildItemManager() {
     manager->m_mineralParent = Parent("MineralParent", *go);
     manager->m_batteryParent = Parent("BatteryParent", *go);
     manager->m_presentParent = Parent("PresentParent", *go);
-    manager->m_mineralTargetObject = Counter("MineralCounter", kMineralCounterPos);
-    manager->m_batteryTargetObject = Counter("BatteryCounter", kBatteryCounterPos);
+    return *manager;
 }
 
 }  // namespace zuGame

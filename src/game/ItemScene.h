@@ -1,14 +1,11 @@
 #pragma once
-// The stage scene's pick-ups: the five pick-up templates, and the item manager with its parents
-// and the two counters the coins and batteries fly into.
-//
-// The HUD's inventory counters are not built yet: until they are, two stand-in target objects of
-// the stage scene ("MineralCounter", "BatteryCounter") sit where the counters go, at the top of the
-// screen, each with the trigger collider the pick-ups touch on arrival. The counters' animations
-// go through the HUD seam.
+// The stage scene's pick-ups: the five pick-up templates, and the item manager with its parents.
+// The coins and batteries fly to the HUD's counters, which set the manager's targets.
 #include <string>
 
 namespace zuGame {
+
+class ItemManager;
 
 inline const std::string kMineralTemplate = "item_mineral";
 inline const std::string kBatteryTemplate = "item_battery";
@@ -22,6 +19,6 @@ inline constexpr int kPickUpTargetLayer = 14;
 
 void RegisterItemTemplates();
 // Builds the item manager's objects into the scene being built.
-void BuildItemManager();
+ItemManager& BuildItemManager();
 
 }  // namespace zuGame

@@ -41,9 +41,9 @@ constexpr float kFooterButtonHeight = 96;
 constexpr float kStripButtonWidth = 150;
 constexpr float kStripButtonHeight = 88;
 constexpr int kCaptainCostumeNum = 16;
-// The mission button's top below the screen's top edge: in the top band, above where tap items
-// come to rest and the UFO hovers.
-constexpr float kMissionBelowTop = 12;
+// The mission button's top below the screen's top edge: in the top band beside the damage-per-second
+// row, under the battery counter, above where tap items come to rest and the UFO hovers.
+constexpr float kMissionBelowTop = 124;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;

@@ -20,12 +20,13 @@ namespace {
 
 using enum kit::Anchor;
 
-// Below the main tab panel's canvas (10), so an open page covers the button. It stands in the
-// top left corner, above where tap items come to rest and the UFO hovers and clear of the crew
+// Below the main tab panel's canvas (10), so an open page covers the button. It stands at the
+// left under the top band, above where tap items come to rest and the UFO hovers and clear of the crew
 // and the spots, so it never takes a tap meant for them.
 constexpr int kCanvasOrder = 5;
 constexpr int kIconSize = 48;
-constexpr float kTopInset = 12;
+// Under the counters and the damage-per-second row.
+constexpr float kTopInset = 200;
 
 struct CostumeRow {
     const char* skin;

@@ -18,6 +18,8 @@
 #include "framework/zuGauss.h"
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
+#include "game/CaptainCommandPanel.h"
+#include "game/HudCounters.h"
 #include "game/ItemScene.h"
 #include "game/MainTabScene.h"
 #include "game/MenuScene.h"
@@ -128,7 +130,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     stageCanvas->sortingOrder = -100;
     stageData->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Canvas::kReferenceSize);
     stageMain->m_stageDataParent = stageData;
-    BuildItemManager();
+    ItemManager& items = BuildItemManager();
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -166,6 +168,8 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildUfoAndSpotManagers();
     Captain* captain = BuildCharacters();
     BuildShipCostumeButton(captain->m_aniMotherShip.get());
+    BuildHudCounters(items);
+    BuildCaptainCommandPanel();
     BuildMenuDatabase();
     return true;
 }

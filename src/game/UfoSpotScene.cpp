@@ -26,10 +26,11 @@ constexpr int kSpotObjectNum = 2;
 constexpr float kSpotRadius = 0.6f;
 // In front of the stage's tap area, so a tap on the UFO reaches the UFO.
 constexpr float kUfoZ = -1;
-// The spawn areas, as fractions of the safe area: left, middle and right of the lower field.
+// The spawn areas, as fractions of the safe area: left, middle and right of the lower field, above
+// the command bar.
 const std::array<MoveRange, SpotManager::s_spawnRangeNum> kSpotAreas{{
     {{0.15f, 0.22f, 0}, {0.35f, 0.40f, 0}},
-    {{0.40f, 0.15f, 0}, {0.60f, 0.33f, 0}},
+    {{0.40f, 0.22f, 0}, {0.60f, 0.40f, 0}},
     {{0.65f, 0.22f, 0}, {0.85f, 0.40f, 0}},
 }};
 

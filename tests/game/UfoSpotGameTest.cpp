@@ -144,6 +144,8 @@ TEST_F(UfoSpotGameTest, ATappedUFOsEnergyOfferPaysOnceForAFinishedVideo) {
         BootFromPreparedSave();
         UFO* ufo = HoveringUFO();
         ASSERT_NE(ufo, nullptr);
+        // The HUD's regeneration refilled some while the UFO came.
+        GRCaptain::energy(GRCaptain::maxEnergy() * 0.1f);
         const float before = GRCaptain::energy();
         const int presents = GRPlaylog::recieveUFOPresentNum();
 

@@ -328,7 +328,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.m_handlesTriggers) --go->m_triggerHandlers;
     if (c.m_laidOut) {
         --go->m_laidOutComponents;
-        Transform::TouchLayout();
+        go->transform()->TouchLayout();
     }
     list.erase(it);
 }

@@ -33,7 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (raw->m_handlesTriggers) ++m_triggerHandlers;
     if (raw->m_laidOut) {
         ++m_laidOutComponents;
-        Transform::TouchLayout();
+        m_transform->TouchLayout();
     }
     m_components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
@@ -55,7 +55,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && m_activeSelf;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
-    if (laidOut()) Transform::TouchLayout();
+    if (laidOut()) m_transform->TouchLayout();
     Ref<GameObject> self(this);
     if (m_live && !IsPendingDestroy()) {
         if (now)

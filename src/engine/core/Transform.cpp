@@ -28,6 +28,11 @@ void Transform::SetLocalScale(Vector3 s) {
     if (gameObject()->laidOut()) TouchLayout();
 }
 
+void Transform::TouchLayout() {
+    const std::uint64_t version = ++s_layoutClock;
+    for (Transform* t = this; t; t = t->m_parent) t->m_layoutVersion = version;
+}
+
 void Transform::DetachFromParent() {
     if (gameObject()->laidOut()) TouchLayout();
     Touch();
@@ -62,6 +67,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         gameObject()->m_scene = scene;
         if (scene) scene->m_roots.push_back(gameObject());
     }
+    // The tree left was told on detaching; the one joined learns it here.
+    if (gameObject()->laidOut()) TouchLayout();
     if (worldPositionStays) {
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
         m_localScale = Divide(worldScale, parentScale);

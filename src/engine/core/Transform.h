@@ -59,12 +59,13 @@ public:
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
-    // Changes whenever something a canvas layout reads may have changed: a laid-out component
-    // (GameObject::laidOut) added, removed or edited, or the local scale, parent, sibling order or
-    // active state of an object with one. Positions of world objects never change it, so a layout
-    // with nothing new to read can skip its work.
-    static std::uint64_t layoutVersion() { return s_layoutVersion; }
-    static void TouchLayout() { ++s_layoutVersion; }
+    // Changes whenever something a canvas layout reads may have changed in this transform's
+    // subtree: a laid-out component (GameObject::laidOut) added, removed or edited, or the local
+    // scale, parent, sibling order or active state of an object with one. Positions of world
+    // objects never change it, so a canvas with nothing new under it can skip its work.
+    std::uint64_t layoutVersion() const { return m_layoutVersion; }
+    // Tells the layout of this transform's tree: raises the version of it and every parent.
+    void TouchLayout();
 
 private:
     friend class GameObject;
@@ -88,8 +89,9 @@ private:
     mutable Vector3 m_worldPosition;
     mutable float m_worldRotation = 0;
     mutable Vector3 m_worldScale;
+    std::uint64_t m_layoutVersion = 0;
 
-    static inline std::uint64_t s_layoutVersion = 0;
+    static inline std::uint64_t s_layoutClock = 0;
 };
 
 }  // namespace engine

@@ -58,10 +58,19 @@ T* Exact(const GameObject& go) {
     return nullptr;
 }
 
-void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen) {
+void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen,
+            bool hiddenToo) {
+    RectTransform* rt = nullptr;
+    for (const auto& c : go.components()) {
+        const std::type_info& type = typeid(*c);
+        if (type == typeid(RectTransform)) rt = static_cast<RectTransform*>(c.get());
+        // A hidden nested canvas may wait: enabling it tells the layout.
+        else if (!hiddenToo && type == typeid(Canvas) && !static_cast<const Canvas*>(c.get())->enabled())
+            return;
+    }
     Rect own = parent;
     Placement inner = placement;
-    if (auto* rt = Exact<RectTransform>(go)) {
+    if (rt) {
         // Most objects hold no laid-out component besides their rect.
         const bool more = go.laidOutComponents() > 1;
         const auto* group = more ? go.GetComponent<LayoutGroup>() : nullptr;
@@ -79,7 +88,7 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, const Place
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         GameObject* child = children[i]->gameObject();
-        if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen);
+        if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen, hiddenToo);
     }
 }
 
@@ -132,6 +141,14 @@ Canvas::~Canvas() {
     std::erase(All(), this);
 }
 
+void Canvas::OnEnable() {
+    transform()->TouchLayout();
+}
+
+void Canvas::OnDisable() {
+    transform()->TouchLayout();
+}
+
 bool Canvas::IsShown() const {
     if (rootCanvas()->renderMode == RenderMode::WorldSpace && !Camera::main()) return false;
     if (!Shows(this) || gameObject()->IsPendingDestroy()) return false;
@@ -158,8 +175,10 @@ const Canvas* Canvas::rootCanvas() const {
 }
 
 void Canvas::Layout() {
-    Canvas* root = rootCanvas();
-    if (root != this) return root->Layout();
+    rootCanvas()->Pass(true);
+}
+
+void Canvas::Pass(bool hiddenToo) {
     GameObject& go = *gameObject();
     auto* rt = go.GetComponent<RectTransform>();
     Rect canvasRect;
@@ -186,26 +205,30 @@ void Canvas::Layout() {
         toScreen = {{s, s}, {}};
     }
     // Nothing it reads changed since its last pass: its rectangles stand.
-    if (m_laidOut && m_laidOutVersion == Transform::layoutVersion() && m_laidOutRect == canvasRect &&
-        m_laidOutPlacement == std::pair{toScreen.scale, toScreen.offset})
+    if (m_laidOut && m_laidOutVersion == transform()->layoutVersion() && m_laidOutRect == canvasRect &&
+        m_laidOutPlacement == std::pair{toScreen.scale, toScreen.offset} && (m_laidOutHidden || !hiddenToo))
         return;
     if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect));
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->gameObject()->activeInHierarchy())
-            LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen);
+            LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen, hiddenToo);
     // Taken after the pass, so what its groups set in it does not count as a change.
     m_laidOut = true;
-    m_laidOutVersion = Transform::layoutVersion();
+    m_laidOutHidden = hiddenToo;
+    m_laidOutVersion = transform()->layoutVersion();
     m_laidOutRect = canvasRect;
     m_laidOutPlacement = {toScreen.scale, toScreen.offset};
 }
 
 void Canvas::LayoutAll() {
-    // By index: a canvas made by a layout callback is laid out from the next frame.
+    // By index: a canvas made by a layout callback is laid out from the next frame. A hidden root
+    // canvas waits; what changed under it meanwhile shows in its version.
     auto& all = All();
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i]->gameObject()->activeInHierarchy() && all[i]->rootCanvas() == all[i]) all[i]->Layout();
+        if (all[i]->enabled() && all[i]->gameObject()->activeInHierarchy() &&
+            all[i]->rootCanvas() == all[i] && all[i]->IsShown())
+            all[i]->Pass(false);
 }
 
 void Canvas::SubmitDraw(DrawList& list) {

@@ -16,9 +16,11 @@
 //   its anchors, pivot, anchored position, size delta and local scale (about the pivot); the
 //   renderer and the canvas raycasters read that. Raycasts lay the tree out again first, so a
 //   tap sees what the code above it set this frame. A pass runs only when something it reads
-//   changed (Transform::layoutVersion, the screen's size, a world canvas's place on the screen);
-//   layout groups place their children in it (LayoutGroup.h), and wrapping labels get their
-//   rectangle's width.
+//   changed under its root canvas (the root's Transform::layoutVersion, the screen's size, a world
+//   canvas's place on the screen). The phase lays out only root canvases that are shown, and
+//   leaves a disabled nested canvas's subtree until it is enabled again; Layout() lays out hidden
+//   nested canvases too, for code that reads their rectangles. Layout groups place their children
+//   in it (LayoutGroup.h), and wrapping labels get their rectangle's width.
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -54,20 +56,25 @@ public:
     Canvas* rootCanvas();
     const Canvas* rootCanvas() const;
 
-    // Lays out the whole tree of this canvas's root canvas.
+    // Lays out the whole tree of this canvas's root canvas, hidden nested canvases included.
     void Layout();
     static void LayoutAll();
 
     void SubmitDraw(DrawList& list) override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Appends the objects with a hit target under the screen point, front-most first; nested
     // canvases are left to their own raycasters.
     void Raycast(Vector2 screen, std::vector<GameObject*>& hits);
 
 private:
     static std::vector<Canvas*>& All();
+    // A root canvas's pass; hiddenToo takes in the subtrees of disabled nested canvases.
+    void Pass(bool hiddenToo);
 
     // What the last pass read.
     bool m_laidOut = false;
+    bool m_laidOutHidden = false;
     std::uint64_t m_laidOutVersion = 0;
     Rect m_laidOutRect;
     std::pair<Vector2, Vector2> m_laidOutPlacement;

@@ -14,7 +14,7 @@ public:
     void SetStretchAcross(bool stretch) {
         if (stretch == m_stretchAcross) return;
         m_stretchAcross = stretch;
-        Transform::TouchLayout();
+        transform()->TouchLayout();
     }
 
 private:

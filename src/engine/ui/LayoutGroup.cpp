@@ -22,11 +22,11 @@ Vector2 LayoutGroup::SizeOf(const RectTransform& child) {
 }
 
 void LayoutGroup::OnEnable() {
-    Transform::TouchLayout();
+    transform()->TouchLayout();
 }
 
 void LayoutGroup::OnDisable() {
-    Transform::TouchLayout();
+    transform()->TouchLayout();
 }
 
 std::vector<RectTransform*> LayoutGroup::Children() const {

@@ -61,7 +61,7 @@ protected:
     void Set(T& field, T value) {
         if (field == value) return;
         field = value;
-        Transform::TouchLayout();
+        transform()->TouchLayout();
     }
     // The active children with a rect transform, in sibling order.
     std::vector<RectTransform*> Children() const;

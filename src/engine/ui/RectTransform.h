@@ -3,7 +3,7 @@
 // rectangle, anchored position and size delta in pixels of the reference screen. These fields
 // are the truth for UI objects (their transform's position is not read); the canvas layout phase
 // turns them into rect(), which the renderer and the canvas raycasters read. Setting a field to a
-// new value tells the layout (Transform::layoutVersion); setting the value it has does nothing.
+// new value tells its canvas's layout (Transform::layoutVersion); setting the value it has does nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -60,10 +60,10 @@ public:
     void WriteJson(nlohmann::ordered_json& out) const override;
 
 private:
-    static void Set(Vector2& field, Vector2 v) {
+    void Set(Vector2& field, Vector2 v) {
         if (field == v) return;
         field = v;
-        Transform::TouchLayout();
+        transform()->TouchLayout();
     }
 
     Vector2 m_anchorMin{0.5f, 0.5f};

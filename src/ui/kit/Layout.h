@@ -17,13 +17,13 @@
 //         .End();
 //
 // Layouts are written between "// clang-format off" and "// clang-format on", indented as the
-// tree they make. Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made after
-// them until their End(); leaves (Image, Icon, Label, Button) do not. Modifiers act on the element
-// made last. Sizes and positions are pixels of the 750 x 1334 reference screen. A Column, Row or
-// Grid made directly in a panel fills it; one made in another group fits its content. In a Column
-// (and a ScrollList) labels and list rows stretch across, other elements keep their size.
-// Bind sets an editor-set reference to the element's component of that type (or the element
-// itself) the moment it is made, and records it for the screen check (Bound).
+// tree they make. Containers (Panel, Group, Column, Row, Grid, ScrollList, ListRow) take the elements made
+// after them until their End(); leaves (Image, Icon, Label, Button) do not. Modifiers act on the element made
+// last. Sizes and positions are pixels of the 750 x 1334 reference screen. A Column, Row or Grid made
+// directly in a panel fills it; one made in another group fits its content. In a Column (and a ScrollList)
+// labels and list rows stretch across, other elements keep their size. Bind sets an editor-set reference to
+// the element's component of that type (or the element itself) the moment it is made, and records it for the
+// screen check (Bound).
 #include <cstddef>
 #include <string>
 #include <type_traits>

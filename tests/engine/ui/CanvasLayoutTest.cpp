@@ -1,0 +1,114 @@
+// Which canvases a change lays out again. A rect set by hand (the marker) stays until its canvas's
+// next pass, so it shows whether a pass ran.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "UiFixture.h"
+#include "engine/ui/LinearLayoutGroup.h"
+
+namespace {
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr Rect kMarker{1, 2, 3, 4};
+
+class CanvasLayoutTest : public UiFixture {
+protected:
+    static RectTransform* RectOf(engine::GameObject* go) { return go->GetComponent<RectTransform>(); }
+    static void Mark(engine::GameObject* go) { RectOf(go)->SetLaidOut(kMarker, kMarker); }
+    // Nests a canvas over the whole of its parent's.
+    static void Nest(engine::Canvas* canvas, engine::Canvas* parent) {
+        canvas->transform()->SetParent(parent->transform(), false);
+        RectOf(canvas->gameObject())->SetAnchors({0, 0}, {1, 1});
+        RectOf(canvas->gameObject())->SetSizeDelta({});
+    }
+};
+
+TEST_F(CanvasLayoutTest, AChangeUnderOneCanvasLaysOutOnlyItsRootCanvas) {
+    engine::Canvas* a = MakeCanvas("a");
+    engine::Canvas* b = MakeCanvas("b");
+    engine::Canvas* nested = MakeCanvas("nested");
+    Nest(nested, a);
+    engine::GameObject* inA = Element("inA", a->gameObject(), {100, 100}, {10, 10});
+    engine::GameObject* inNested = Element("inNested", nested->gameObject(), {100, 100}, {10, 10});
+    engine::GameObject* inB = Element("inB", b->gameObject(), {100, 100}, {10, 10});
+    Step();
+    Mark(inA);
+    Mark(inB);
+    RectOf(inNested)->SetAnchoredPosition({120, 100});
+    Step();
+    EXPECT_EQ(RectOf(inNested)->rect(), (Rect{115, 95, 10, 10}));
+    EXPECT_EQ(RectOf(inA)->rect(), (Rect{95, 95, 10, 10})) << "the nested canvas's root laid out";
+    EXPECT_EQ(RectOf(inB)->rect(), kMarker) << "the other canvas did no pass";
+    Mark(inA);
+    RectOf(inB)->SetSizeDelta({20, 20});
+    Step();
+    EXPECT_EQ(RectOf(inB)->rect(), (Rect{90, 90, 20, 20}));
+    EXPECT_EQ(RectOf(inA)->rect(), kMarker);
+}
+
+// Hidden, a canvas does no pass even though something under it changes; shown again, it lays out
+// what changed meanwhile.
+TEST_F(CanvasLayoutTest, AHiddenCanvasDoesNoPassAndIsLaidOutWhenShownAgain) {
+    struct Case {
+        const char* name;
+        // Hides the canvas holding the element (given the root, the middle and the inner canvas)
+        // or shows it again.
+        std::function<void(engine::Canvas&, engine::Canvas&, engine::Canvas&, bool shown)> set;
+    };
+    const Case cases[] = {
+        {"root canvas disabled", [](auto& root, auto&, auto&, bool shown) { root.SetEnabled(shown); }},
+        {"root canvas's object inactive",
+         [](auto& root, auto&, auto&, bool shown) { root.gameObject()->SetActive(shown); }},
+        {"nested canvas disabled", [](auto&, auto&, auto& inner, bool shown) { inner.SetEnabled(shown); }},
+        {"nested in a disabled canvas",
+         [](auto&, auto& middle, auto&, bool shown) { middle.SetEnabled(shown); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Canvas* root = MakeCanvas("root");
+        engine::Canvas* middle = MakeCanvas("middle");
+        engine::Canvas* inner = MakeCanvas("inner");
+        Nest(middle, root);
+        Nest(inner, middle);
+        engine::GameObject* e = Element("e", inner->gameObject(), {100, 100}, {10, 10});
+        Step();
+        c.set(*root, *middle, *inner, false);
+        Step();
+        EXPECT_FALSE(inner->IsShown());
+        Mark(e);
+        RectOf(e)->SetAnchoredPosition({200, 100});
+        Step(2);
+        EXPECT_EQ(RectOf(e)->rect(), kMarker) << "no pass while hidden";
+        c.set(*root, *middle, *inner, true);
+        Step();
+        EXPECT_TRUE(inner->IsShown());
+        EXPECT_EQ(RectOf(e)->rect(), (Rect{195, 95, 10, 10}));
+        engine::Destroy(root->gameObject());
+        Step();
+    }
+}
+
+TEST_F(CanvasLayoutTest, AnElementMovedBetweenCanvasesLaysOutBoth) {
+    engine::Canvas* from = MakeCanvas("from");
+    engine::Canvas* to = MakeCanvas("to");
+    engine::GameObject* column = Element("column", from->gameObject(), {200, 150}, {400, 300});
+    column->AddComponent<engine::LinearLayoutGroup>();
+    engine::GameObject* first = Element("first", column, {}, {100, 50});
+    engine::GameObject* second = Element("second", column, {}, {100, 50});
+    engine::GameObject* stay = Element("stay", to->gameObject(), {100, 100}, {10, 10});
+    Step();
+    const Rect firstSlot = RectOf(first)->rect();
+    Mark(second);
+    Mark(stay);
+    first->transform()->SetParent(to->transform(), false);
+    Step();
+    EXPECT_EQ(RectOf(second)->rect(), firstSlot) << "the group it left closed up";
+    // It keeps the place its group gave it, now in the whole screen.
+    EXPECT_EQ(RectOf(first)->rect(), RectOf(first)->RectIn({0, 0, 750, 1334}));
+    EXPECT_EQ(RectOf(stay)->rect(), (Rect{95, 95, 10, 10})) << "the canvas it joined laid out";
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The HUD's counters in the booted stage scene: energy regenerates one step per recovery period of
+// scaled time, stands still while time is stopped and stops at the maximum; the energy text; a
+// coin or battery that lands on its counter counts the counter up and plays its arrival; the
+// damage-per-second texts; the screen check in every language. A lone energy panel without a
+// recovery period gives no step and no NaN.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "StageSceneFixture.h"
+#include "data/gValue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "framework/zuGlyphTextPanel.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRInventory.h"
+#include "rules/GameUtility.h"
+#include "stage/ItemManager.h"
+#include "ui/hud/UICharacterInfo.h"
+#include "ui/hud/UIEnergyInfo.h"
+#include "ui/hud/UIInventoryInfo.h"
+#include "ui/kit/ScreenCheck.h"
+
+namespace {
+
+using zuGame::GRCaptain;
+using zuGame::GRInventory;
+using zuGame::UIEnergyInfo;
+using zuGame::UIInventoryInfo;
+
+// Steps that divide the recovery period exactly, so a period ends on a known frame.
+constexpr float kQuarter = 0.25f;
+constexpr float kPeriod = 5;
+constexpr int kQuartersPerPeriod = 20;
+
+class HudCountersTest : public StageSceneFixture {
+protected:
+    void SetUp() override {
+        StageSceneFixture::SetUp();
+        Boot();
+        energy = engine::FindObjectOfType<UIEnergyInfo>();
+        ASSERT_NE(energy, nullptr);
+        ASSERT_NE(UIInventoryInfo::instance(), nullptr);
+        ASSERT_TRUE(GRCaptain::IsFullEnergy());
+        ASSERT_GT(GRCaptain::maxEnergy(), 10);
+    }
+    std::string EnergyText() const { return energy->m_tlEnergyInfo->text(); }
+
+    UIEnergyInfo* energy = nullptr;
+};
+
+TEST_F(HudCountersTest, EnergyRegeneratesOneStepPerPeriodOfScaledTimeAndStandsStillWhileTimeStops) {
+    const float recover = zuGame::GameUtility::EnergyRecover();
+    ASSERT_GT(recover, 0);
+    GRCaptain::energy(10);
+    Step(1, kQuarter);
+    EXPECT_EQ(energy->remainEnergyRecoverSecond(), kPeriod - kQuarter) << "counted from a full period";
+    EXPECT_TRUE(energy->isRecover());
+
+    engine::Time::SetTimeScale(0);
+    Step(600, kQuarter);
+    EXPECT_EQ(GRCaptain::energy(), 10);
+    EXPECT_EQ(energy->remainEnergyRecoverSecond(), kPeriod - kQuarter);
+    engine::Time::SetTimeScale(1);
+
+    Step(kQuartersPerPeriod - 2, kQuarter);
+    EXPECT_EQ(GRCaptain::energy(), 10) << "one frame before the period ends";
+    EXPECT_FLOAT_EQ(energy->m_progressTimer->fillAmount(), 1 - kQuarter / kPeriod);
+    Step(1, kQuarter);
+    EXPECT_EQ(GRCaptain::energy(), 10 + recover);
+    EXPECT_EQ(energy->remainEnergyRecoverSecond(), kPeriod);
+    EXPECT_EQ(energy->m_progressTimer->fillAmount(), 0);
+    Step(kQuartersPerPeriod, kQuarter);
+    EXPECT_EQ(GRCaptain::energy(), 10 + 2 * recover);
+}
+
+TEST_F(HudCountersTest, ARecoveryStepStopsAtTheMaximumAndTheCountdownWaitsAtAFullPeriod) {
+    const float max = GRCaptain::maxEnergy();
+    GRCaptain::energy(max - zuGame::GameUtility::EnergyRecover() / 2);
+    Step(kQuartersPerPeriod, kQuarter);
+    EXPECT_EQ(GRCaptain::energy(), max);
+    Step(kQuartersPerPeriod * 3, kQuarter);
+    EXPECT_EQ(GRCaptain::energy(), max);
+    EXPECT_EQ(energy->remainEnergyRecoverSecond(), kPeriod);
+    EXPECT_EQ(energy->m_progressTimer->fillAmount(), 0);
+    EXPECT_FALSE(energy->isRecover());
+    EXPECT_EQ(energy->m_imageIcon->sprite, energy->m_spriteFull);
+}
+
+TEST_F(HudCountersTest, TheEnergyTextShowsTheTrueEnergyInThreeDigitsAndTheGaugeFollowsTheShownEnergy) {
+    GRCaptain::energy(7.9f);
+    Step();
+    EXPECT_EQ(EnergyText(), "007/0" + std::to_string(static_cast<int>(GRCaptain::maxEnergy())));
+    EXPECT_FLOAT_EQ(energy->m_progressEnergy->fillAmount(), GRCaptain::drawEnergy() / GRCaptain::maxEnergy());
+    EXPECT_GT(energy->m_progressEnergy->fillAmount(), 7.9f / GRCaptain::maxEnergy())
+        << "still travelling down";
+    Step(240);
+    EXPECT_NEAR(GRCaptain::drawEnergy(), GRCaptain::energy(), 0.5f) << "arrived";
+    EXPECT_FLOAT_EQ(energy->m_progressEnergy->fillAmount(), GRCaptain::drawEnergy() / GRCaptain::maxEnergy());
+}
+
+TEST_F(HudCountersTest, ACoinOrBatteryLandingOnItsCounterCountsItUpAndPlaysItsArrival) {
+    UIInventoryInfo& info = *UIInventoryInfo::instance();
+    const double mineral = GRInventory::mineral();
+    const double battery = GRInventory::battery();
+    const std::size_t minerals = info.m_aniMineral->firedTriggers().size();
+    const std::size_t batteries = info.m_aniBattery->firedTriggers().size();
+    zuGame::ItemManager::CreateBonusMineralByWorldPos({0, 0, 0}, 0.1f, 1234, 1, false);
+    zuGame::ItemManager::CreateBonusBatteryByWorldPos({0, 0, 0}, 0.1f, 7, false);
+    // The battery flies as several pick-ups.
+    for (int i = 0;
+         i < 600 && (GRInventory::mineral() < mineral + 1234 || GRInventory::battery() < battery + 7); ++i)
+        Step();
+    EXPECT_EQ(GRInventory::mineral(), mineral + 1234);
+    EXPECT_EQ(GRInventory::battery(), battery + 7);
+    EXPECT_EQ(info.m_textMineral->text(), GRInventory::strMineral());
+    EXPECT_EQ(info.m_textBattery->text(), GRInventory::strBattery());
+    EXPECT_NE(info.m_textMineral->text(), "0");
+    ASSERT_EQ(info.m_aniMineral->firedTriggers().size(), minerals + 1);
+    EXPECT_EQ(info.m_aniMineral->firedTriggers().back(), "OnGet");
+    ASSERT_GT(info.m_aniBattery->firedTriggers().size(), batteries);
+    EXPECT_EQ(info.m_aniBattery->firedTriggers().back(), "OnGet");
+}
+
+TEST_F(HudCountersTest, ADamagePerSecondTextChangesAndAnimatesOnlyWithItsValue) {
+    auto* dps = engine::FindObjectOfType<zuGame::UICharacterInfo>();
+    ASSERT_NE(dps, nullptr);
+    Step(2);
+    const std::size_t captain = dps->m_aniCaptainDPS->firedTriggers().size();
+    const std::size_t total = dps->m_aniTotalDPS->firedTriggers().size();
+    Step(10);
+    EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggers().size(), captain) << "the same value fires nothing";
+    EXPECT_EQ(dps->m_aniTotalDPS->firedTriggers().size(), total);
+    GRCaptain::CaptainLevelUp(9);
+    Step();
+    EXPECT_EQ(dps->m_tlCaptainDPS->text(), zuGame::gValue::Parse(GRCaptain::captainAtk(false), "F2"));
+    EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggers().size(), captain + 1);
+    EXPECT_EQ(dps->m_aniTotalDPS->firedTriggers().size(), total + 1);
+}
+
+TEST_F(HudCountersTest, TheCountersPassTheScreenCheckInEveryLanguage) {
+    GRInventory::SetMineral(1.5e15);
+    GRInventory::SetBattery(9999);
+    Step(2);
+    const auto faults =
+        zuGame::kit::ScreenCheck::Run(*energy->gameObject()->transform()->parent()->gameObject());
+    EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
+}
+
+// Built by hand without game data: no recovery period.
+class LoneEnergyInfoTest : public EngineFixture {};
+
+TEST_F(LoneEnergyInfoTest, WithoutARecoveryPeriodThereIsNoStepAndNoNaN) {
+    engine::GameObject* go = engine::GameObject::Create("EnergyInfo");
+    auto* info = go->AddComponent<UIEnergyInfo>();
+    auto* ring = engine::GameObject::Create("Ring")->AddComponent<engine::Image>();
+    auto* gauge = engine::GameObject::Create("Gauge")->AddComponent<engine::Image>();
+    info->m_progressTimer = ring;
+    info->m_progressEnergy = gauge;
+    GRCaptain::energy(0.5f);
+    Step(120);
+    EXPECT_EQ(GRCaptain::energy(), 0.5f);
+    EXPECT_FALSE(std::isnan(ring->fillAmount()));
+    EXPECT_FALSE(std::isnan(gauge->fillAmount()));
+}
+
+}  // namespace
