@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CheckoutOptions.h"
-#include "GameFixture.h"
+#include "PlayFixture.h"
 #include "data/CaptainCommandDef.h"
 #include "engine/core/Time.h"
 #include "game/FrameLoop.h"
@@ -32,34 +32,13 @@ namespace {
 using zuGame::GRCaptain;
 using zuGame::GRStage;
 
-class CommandWarpGameTest : public GameFixture {
+class CommandWarpGameTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        options.headless = true;
-    }
-    void RunFrames(std::int64_t frames) {
-        zuGame::CommandLine bounded = options;
-        bounded.frames = engine::Time::frameCount() + frames;
-        std::string error;
-        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
-        return done();
-    }
-    static bool Playing() {
-        const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
-        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
-        return main && main->loaded() && !main->loadingScreen() && enemy && enemy->life() > 0;
-    }
     void TapButton(const std::string& name) {
         std::string error;
         ASSERT_TRUE(zuGame::kit::Taps::Tap(*engine, name, &error)) << error;
         RunFrames(20);
     }
-
-    zuGame::CommandLine options = CheckoutOptions();
 };
 
 TEST_F(CommandWarpGameTest, TheFtlButtonAndTheConfirmationsWarpButtonWarp) {
@@ -70,8 +49,7 @@ TEST_F(CommandWarpGameTest, TheFtlButtonAndTheConfirmationsWarpButtonWarp) {
         GRStage::stageNo(100);
         zuGame::GRPlaylog::maxStageNo(100);
     });
-    std::string error;
-    ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+    StartGame();
     ASSERT_TRUE(RunUntil(Playing, 600));
     ASSERT_EQ(GRCaptain::GetCaptainCommandLevel(zuGame::CaptainCommandDef::CaptainCmd_FTL), 1);
     const int target = GRStage::ComputeWarpStageNo();

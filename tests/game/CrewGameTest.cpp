@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CheckoutOptions.h"
-#include "GameFixture.h"
+#include "PlayFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
@@ -53,11 +53,10 @@ struct CrewHits {
     }
 };
 
-class CrewGameTest : public GameFixture {
+class CrewGameTest : public PlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        options.headless = true;
+        PlayFixture::SetUp();
         options.dt = 1.0f / 30.0f;
     }
     void TearDown() override {
@@ -74,8 +73,7 @@ protected:
             GRStage::stageNo(100);
             zuGame::GRPlaylog::maxStageNo(100);
         });
-        std::string error;
-        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+        StartGame();
         ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
         zuGame::GameEvents::enemyDamagedEvent.AddListener(Listener(), zuSystem::EventTime::Immediate);
     }
@@ -83,24 +81,9 @@ protected:
     Listener() {
         return decltype(Listener())::Of<&CrewHits::OnDamaged>(&hits);
     }
-    void RunFrames(std::int64_t frames) {
-        zuGame::CommandLine bounded = options;
-        bounded.frames = engine::Time::frameCount() + frames;
-        std::string error;
-        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
-        return done();
-    }
     bool RunSeconds(float seconds) {
         RunFrames(static_cast<std::int64_t>(std::ceil(seconds / options.dt)));
         return true;
-    }
-    static bool Playing() {
-        const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
-        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
-        return main && main->loaded() && !main->loadingScreen() && enemy && enemy->life() > 0;
     }
     static std::vector<Crew*> AllCrew() {
         std::vector<Crew*> crew;
@@ -108,6 +91,7 @@ protected:
             if (Crew* c = CharacterManager::GetCrew(static_cast<CrewNameDef>(id))) crew.push_back(c);
         return crew;
     }
+    using PlayFixture::Playing;
     static const std::string& Playing(const Crew& crew) {
         return crew.skeletonAnimation()->state().GetCurrent(0)->name();
     }
@@ -116,7 +100,6 @@ protected:
         return {s.x, s.y};
     }
 
-    zuGame::CommandLine options = CheckoutOptions();
     CrewHits hits;
 };
 

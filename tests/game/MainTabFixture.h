@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CheckoutOptions.h"
-#include "GameFixture.h"
+#include "PlayFixture.h"
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Time.h"
@@ -24,11 +24,10 @@
 #include "ui/hud/UITabMainCrew.h"
 #include "ui/kit/Taps.h"
 
-class MainTabFixture : public GameFixture {
+class MainTabFixture : public PlayFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        options.headless = true;
+        PlayFixture::SetUp();
         options.dt = 1.0f / 30.0f;
     }
     // A returning player at stage 100, where the enemy is far too strong to die here, so no coin
@@ -41,22 +40,11 @@ protected:
             zuGame::GRPlaylog::maxStageNo(100);
             if (change) change();
         });
-        std::string error;
-        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+        StartGame();
         ASSERT_TRUE(RunUntil([] { return Loaded(); }, 60 * 30));
         if (intro) {
             ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
         }
-    }
-    void RunFrames(std::int64_t frames) {
-        zuGame::CommandLine bounded = options;
-        bounded.frames = engine::Time::frameCount() + frames;
-        std::string error;
-        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
-        return done();
     }
     void RunSeconds(float seconds) { RunFrames(static_cast<std::int64_t>(std::ceil(seconds / options.dt))); }
     // A tap on the named button, and the frames until its click (the end of its release).
@@ -119,6 +107,4 @@ protected:
         return bar && slot < bar->texts().size() && bar->texts()[slot] ? bar->texts()[slot]->label() : "";
     }
     static int CaptainMaxLevel() { return zuGame::GamedataManager::GDCommon()->captainMaxLevel(); }
-
-    zuGame::CommandLine options = CheckoutOptions();
 };

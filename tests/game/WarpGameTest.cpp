@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CheckoutOptions.h"
-#include "GameFixture.h"
+#include "PlayFixture.h"
 #include "data/CaptainCommandDef.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -65,38 +65,18 @@ public:
     void StageSceneActive() override { real->StageSceneActive(); }
 };
 
-class WarpGameTest : public GameFixture {
+class WarpGameTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        options.headless = true;
-    }
     // The program's set-up installs the game's services; the recorder goes in front of them.
     void Start() {
-        std::string error;
-        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
+        StartGame();
         menus.real = &MenuServices::Get();
         MenuServices::Install(&menus);
-    }
-    void RunFrames(std::int64_t frames) {
-        zuGame::CommandLine bounded = options;
-        bounded.frames = engine::Time::frameCount() + frames;
-        std::string error;
-        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
-        return done();
     }
     // The file once the writer has written what was queued.
     std::string Written() {
         EXPECT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
         return SaveBytes();
-    }
-    static bool Playing() {
-        const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
-        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
-        return main && main->loaded() && !main->loadingScreen() && enemy && enemy->life() > 0;
     }
     void TapButton(const std::string& name) {
         std::string error;
@@ -124,7 +104,6 @@ protected:
         ASSERT_EQ(GRCrew::joinedCrewNum(), 2);
     }
 
-    zuGame::CommandLine options = CheckoutOptions();
     RecordingMenus menus;
 };
 
