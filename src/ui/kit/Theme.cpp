@@ -21,7 +21,7 @@ Theme Make() {
     t.caption = {28, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false};
     t.price = {32, Palette::s_yellow_FFDF2DFF, HorizontalAlign::Left, VerticalAlign::Middle, false};
     t.detail = {22, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false};
-    t.iconCaption = {16, Color::white(), HorizontalAlign::Center, VerticalAlign::Bottom, false};
+    t.iconCaption = {16, Color::white(), HorizontalAlign::Center, VerticalAlign::Bottom, false, 8};
 
     const TextStyle buttonCaption{32, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, false};
     // Dark, so the grey caption of a refused offer still reads on it.
