@@ -25,6 +25,8 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
+#include "stage/SoundManager.h"
+#include "stage/SoundPlayer.h"
 
 namespace {
 using zuGame::CharacterManager;
@@ -285,6 +287,25 @@ TEST_F(FriendGameTest, AnIconStillStoppingNeverClearsTheBonusOfAPairFormedSince)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0]->IsSame(id(4), id(5)));
     EXPECT_TRUE(shown[1]->IsSame(id(3), id(2)));
+}
+
+TEST_F(FriendGameTest, TheFriendSoundMarksANewPairButNotTheSamePairFormedAgain) {
+    PrepareCrew(kCrewCount, kFriendLevel);
+    const auto* sounds = engine::FindObjectOfType<zuGame::SoundManager>();
+    ASSERT_NE(sounds, nullptr);
+    const zuGame::SoundPlayer* friendSE = sounds->_GetSoundPlayer(zuGame::SoundDataID::FriendSE);
+    ASSERT_NE(friendSE, nullptr);
+    CharacterManager* manager = CharacterManager::instance();
+    const int m1 = Id(CrewNameDef::crew_001), m2 = Id(CrewNameDef::crew_002), m3 = Id(CrewNameDef::crew_003);
+    // Within one frame, so no play reference runs out between the steps.
+    const int before = friendSE->refPlaying();
+    manager->PlayFriendIcon(m1, m2);
+    EXPECT_EQ(friendSE->refPlaying(), before + 1) << "a new pair";
+    manager->PlayFriendIcon(m2, m1);
+    EXPECT_EQ(friendSE->refPlaying(), before + 1) << "the same pair, still playing";
+    manager->PlayFriendIcon(m2, m3);
+    EXPECT_EQ(friendSE->refPlaying(), before + 2) << "the icon taken over for another pair";
+    EXPECT_EQ(CharacterManager::friendIconList().size(), 1u);
 }
 
 TEST_F(FriendGameTest, FriendsWhoHaveNotJoinedAreSkippedWithALog) {
