@@ -1,24 +1,31 @@
 // Friend pairing in the whole game, booted headless from a prepared save: crew members dragged
 // next to an eligible friend pair up, raise each other's damage by their table values and show
 // the friend icon between them; moving away ends the pair; the captain pairs with a member of bond
-// level above 1; friends in a member's row who have not joined are skipped with a log.
+// level above 1; friends in a member's row who have not joined are skipped with a log. With
+// HALVORA_SCREENSHOT_DIR set, a paired couple is kept there as friend-pair.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LogCapture.h"
 #include "PlayFixture.h"
+#include "ScratchDir.h"
 #include "characters/CharacterManager.h"
 #include "characters/FriendIcon.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Font.h"
+#include "engine/render/SdlRenderer.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
@@ -125,6 +132,11 @@ protected:
 
 TEST_F(FriendGameTest, DraggedNextToAFriendTwoMembersRaiseEachOthersDamageUntilOneIsDraggedAway) {
     PrepareCrew(kCrewCount, kFriendLevel);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetLabelFont(engine::Resources::Load<engine::Font>("DejaVuSans"));
+    const engine::SdlRenderer* offscreen = renderer.get();
+    engine->SetRenderer(std::move(renderer));
     const int a = Id(CrewNameDef::crew_001), b = Id(CrewNameDef::crew_002);
     ASSERT_TRUE(ShownIcons().empty()) << "nobody stands within reach of a friend at home";
     const double atkA = GRCrew::CrewAtk(CrewNameDef::crew_001), atkB = GRCrew::CrewAtk(CrewNameDef::crew_002);
@@ -147,6 +159,10 @@ TEST_F(FriendGameTest, DraggedNextToAFriendTwoMembersRaiseEachOthersDamageUntilO
     EXPECT_NEAR(icon->transform()->position().x, middle.x, 1e-4);
     EXPECT_NEAR(icon->transform()->position().y, middle.y, 1e-4);
     RunFrames(15);
+    ScratchDir scratch;
+    const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
+    EXPECT_TRUE(offscreen->SavePng(
+        ((kept ? std::filesystem::path(kept) : scratch.path()) / "friend-pair.png").string()));
     EXPECT_EQ(icon->GetComponent<engine::SkeletonAnimation>()->state().GetCurrent(0)->name(), "loop");
 
     DragTo(b, home);
