@@ -101,7 +101,7 @@ private:
     void OnCrewJoined(CrewNameDef _nameType, bool _awake);
     void OnMemoryLevelReset();
     // The nearest eligible friend in reach by the measured distances, or -1.
-    static int FindFriend(int _characterID, int _exclude);
+    static int FindFriend(int _characterID);
     FriendIcon* MakeFriendIcon();
     static void ClearDistanceMap();
     // Logs the friends in the member's row that have not joined: they cannot pair with it.

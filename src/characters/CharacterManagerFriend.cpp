@@ -72,11 +72,11 @@ bool CharacterManager::CanFriendCharacter(int selfID, int _otherID) {
     return ListsUnlocked(selfID, _otherID) && ListsUnlocked(_otherID, selfID);
 }
 
-int CharacterManager::FindFriend(int _characterID, int _exclude) {
+int CharacterManager::FindFriend(int _characterID) {
     float best = 1000;
     int found = -1;
     for (int id = 0; id < kCharacterNum; ++id) {
-        if (id == _characterID || id == _exclude) continue;
+        if (id == _characterID) continue;
         const float d = m_crewDistanceMap[_characterID][id];
         if (d < best && d <= kFriendSqrDistance && d >= 0 && CanFriendCharacter(_characterID, id)) {
             found = id;
@@ -101,14 +101,14 @@ void CharacterManager::UpdateFriendEffect(int _characterID) {
         m_crewDistanceMap[_characterID][id] = sqr;
         m_crewDistanceMap[id][_characterID] = sqr;
     }
-    const int found = FindFriend(_characterID, _characterID);
+    const int found = FindFriend(_characterID);
     if (found != -1) {
         manager->PlayFriendIcon(_characterID, found);
         return;
     }
     const int partner = manager->StopFriendIcon(_characterID);
     if (partner == -1) return;
-    const int next = FindFriend(partner, partner);
+    const int next = FindFriend(partner);
     if (next != -1) manager->PlayFriendIcon(partner, next);
 }
 
