@@ -1,0 +1,18 @@
+#pragma once
+// The tutorial guide of the stage scene: its manager, the guide icon's template and home, the dimming
+// mask, and the guide pointers of the main tab panel's footer and mission buttons. The mask and the
+// icon draw on canvases above the menus (the icon above the mask), so they stay sharp over the
+// pause blur and the icon is seen over every screen it points into.
+#include "engine/ui/Canvas.h"
+
+namespace zuGame {
+
+class GameGuideManager;
+class UITabMain;
+
+inline constexpr const char* kGuideIconTemplate = "GameGuide";
+
+void RegisterGuideTemplates();
+GameGuideManager* BuildGuide(UITabMain& _tabMain);
+
+}  // namespace zuGame
