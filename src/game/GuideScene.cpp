@@ -31,12 +31,12 @@ using engine::GameObject;
 // Above the menus, below the dialog (which the lessons open with the mask off); the icon above the mask.
 constexpr int kMaskOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 5;
 constexpr int kIconOrder = kMaskOrder + 1;
-constexpr float kIconSize = 80;
+constexpr float kIconSize = 72;
 // The hole over a footer button, a little larger than the button.
 constexpr engine::Vector2 kCutoutSize{152, 106};
-// Over a button the icon stands above it, pointing down at it.
-constexpr engine::Vector2 kAboveButton{0, 100};
-constexpr engine::Vector3 kPointDown{0, 0, 180};
+// Over a button the icon stands on its top edge, its picture pointing down at it (unturned: our
+// screens draw no rotation).
+constexpr engine::Vector2 kAboveButton{0, 62};
 // The icon nods towards what it points at.
 constexpr float kNodSeconds = 0.8f;
 constexpr float kNodReach = 12;
@@ -59,7 +59,6 @@ void AddPointer(const engine::Ref<zuSystem::zuButton2>& _button, GuidePointType 
     auto* pointer = go->AddComponent<GameGuidePointer>();
     pointer->m_guideType = _type;
     pointer->m_guidePos = kAboveButton;
-    pointer->m_guideEulerAngles = kPointDown;
     go->SetActive(true);
 }
 

@@ -226,6 +226,9 @@ TEST_F(GuideGameTest, TheIconAndTheMaskHoleStandAtTheRegisteredPointerAndTapsPas
                                                               {"m_rtfMaskShape", bool(mask.m_rtfMaskShape)},
                                                               {"m_imgMaskBG", bool(mask.m_imgMaskBG)}});
     EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
+    // The footer with the icon on it still passes.
+    const auto footer = ScreenCheck::Run(*Find("CanvasMainTabBase"));
+    EXPECT_TRUE(footer.empty()) << ScreenCheck::Describe(footer);
 
     ScratchDir scratch;
     const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
