@@ -25,6 +25,8 @@
 #include "rules/GRInventory.h"
 #include "rules/GROption.h"
 #include "rules/GRPlaylog.h"
+#include "rules/GameEvents.h"
+#include "stage/SkillPoint.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -70,6 +72,13 @@ engine::Sequence PointingLesson(GameGuideManager& _manager, std::shared_ptr<Less
     while (!_manager.m_tabMain->IsTabShowed(UITabMain::TAB_CAPTAIN)) co_await engine::NextFrame{};
     _manager.m_maskGameGuide->DisableGuideMask();
     _manager.SendGuideIconHome();
+    _manager.EndGuide();
+}
+
+// Counts its start and ends on the next frame.
+engine::Sequence BriefLesson(GameGuideManager& _manager, std::shared_ptr<LessonLog> _log) {
+    ++_log->starts;
+    co_await engine::NextFrame{};
     _manager.EndGuide();
 }
 
@@ -273,6 +282,67 @@ TEST_F(GuideGameTest, ALessonWhosePointerIsGoneWaitsAndSaysSoOnce) {
         said += m.find("CrewTabButton") != std::string::npos;
     EXPECT_EQ(said, 1);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GuideGameTest, RequestsDuringALessonWaitTheirTurnInOrder) {
+    Lesson(GuideType::CaptainLevelUp, HoldingLesson);
+    Lesson(GuideType::ShipCommand, BriefLesson);
+    Lesson(GuideType::CaptainModule, BriefLesson);
+    Start([] {
+        zuGame::GRPlaylog::maxCaptainLevel(1);
+        zuGame::GRPlaylog::collectModuleNum(0);
+        zuGame::GRInventory::SetMineral(kRich);
+    });
+    ASSERT_EQ(Manager()->executeGuideType(), GuideType::CaptainLevelUp);
+    EXPECT_EQ(StateOf("FooterModule"), State::DISABLE);
+    // Two command level-ups and the first module, all while the captain's lesson runs.
+    using zuGame::GameEvents;
+    GameEvents::captaiCommandLevelUpEvent.Invoke(zuGame::CaptainCommandDef::CaptainCmd_MotherShipAttack, 1);
+    GameEvents::captaiCommandLevelUpEvent.Invoke(zuGame::CaptainCommandDef::CaptainCmd_MotherShipAttack, 2);
+    zuGame::GRPlaylog::collectModuleNum(1);
+    GameEvents::addModuleEvnet.Invoke(zuGame::CaptainModuleAccessor{});
+    const std::deque<GuideType> queued{GuideType::ShipCommand, GuideType::ShipCommand,
+                                       GuideType::CaptainModule};
+    EXPECT_EQ(Manager()->cacheGuideList(), queued);
+    EXPECT_EQ(StateOf("FooterModule"), State::DISABLE);
+
+    // Ignoring the schedule holds the queue back; the lesson that runs still ends.
+    Manager()->m_guideIgnore = true;
+    logs[GuideType::CaptainLevelUp]->release = true;
+    RunSeconds(3);
+    EXPECT_EQ(Manager()->cacheGuideList(), queued);
+    Manager()->m_guideIgnore = false;
+
+    // One second after the lesson each entry goes in turn: the command lesson twice, then the module
+    // lesson, with the module page unlocked as it starts.
+    RunSeconds(1.1f);
+    EXPECT_EQ(logs[GuideType::ShipCommand]->starts, 1);
+    RunSeconds(1.1f);
+    EXPECT_EQ(logs[GuideType::ShipCommand]->starts, 2);
+    EXPECT_EQ(logs[GuideType::CaptainModule]->starts, 0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(logs[GuideType::CaptainModule]->starts, 1);
+    EXPECT_EQ(StateOf("FooterModule"), State::OFF);
+    EXPECT_TRUE(Manager()->cacheGuideList().empty());
+}
+
+TEST_F(GuideGameTest, ABossDropsOneSkillPointAsTheLessonsBaitAndNoMoreUntilItsLessonEnds) {
+    Start([] {
+        zuGame::GRPlaylog::maxCrewUnlockNum(1);
+        zuGame::GRPlaylog::collectSkillPointNum(0);
+    });
+    // The check ran at set-up (stage 100, one crew member, no skill point ever collected).
+    EXPECT_TRUE(Manager()->guideBossDropItem());
+    EXPECT_EQ(engine::FindObjectsOfType<zuGame::SkillPoint>().size(), 1u);
+    EXPECT_EQ(Manager()->executeGuideType(), GuideType::None);
+    zuGame::GameEvents::bossDeadEvent.Invoke(zuGame::GRStage::spawnEnemy());
+    RunFrames(1);
+    EXPECT_EQ(engine::FindObjectsOfType<zuGame::SkillPoint>().size(), 1u);
+    // The skill-point lesson's end clears the step, and the next boss drops again.
+    Manager()->ClearGuideBossDropItem();
+    zuGame::GameEvents::bossDeadEvent.Invoke(zuGame::GRStage::spawnEnemy());
+    RunFrames(1);
+    EXPECT_EQ(engine::FindObjectsOfType<zuGame::SkillPoint>().size(), 2u);
 }
 
 }  // namespace
