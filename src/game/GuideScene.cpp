@@ -49,17 +49,8 @@ void AddNod(engine::Animator& _animator) {
     _animator.SetTrigger("Nod");
 }
 
-// A pointer beside a button, made inactive so its type is set before it registers.
 void AddPointer(const engine::Ref<zuSystem::zuButton2>& _button, GuidePointType _type) {
-    zuSystem::zuButton2* button = _button.get();
-    if (!button) return;
-    GameObject* go = Child("GuidePointer", *button->gameObject());
-    go->SetActive(false);
-    go->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
-    auto* pointer = go->AddComponent<GameGuidePointer>();
-    pointer->m_guideType = _type;
-    pointer->m_guidePos = kAboveButton;
-    go->SetActive(true);
+    if (zuSystem::zuButton2* button = _button.get()) AddGuidePointer(*button->gameObject(), _type);
 }
 
 GameGuideMask* BuildMask() {
@@ -86,6 +77,17 @@ GameGuideMask* BuildMask() {
 }
 
 }  // namespace
+
+void AddGuidePointer(GameObject& _button, GuidePointType _type) {
+    // Made inactive so its type is set before it registers.
+    GameObject* go = Child("GuidePointer", _button);
+    go->SetActive(false);
+    go->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
+    auto* pointer = go->AddComponent<GameGuidePointer>();
+    pointer->m_guideType = _type;
+    pointer->m_guidePos = kAboveButton;
+    go->SetActive(true);
+}
 
 void RegisterGuideTemplates() {
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {

@@ -160,6 +160,14 @@ TEST_F(GuideGameTest, AProgressedPlayersFooterOpensEveryPage) {
         Open(kFooters[id]);
         EXPECT_EQ(Panel()->selectedID(), id);
     }
+    // The screens made so far carry their pointers.
+    for (const GuidePointType type :
+         {GuidePointType::CaptainTabButton, GuidePointType::CrewTabButton, GuidePointType::ModuleTabButton,
+          GuidePointType::HyperCoreTabButton, GuidePointType::PerkTabButton, GuidePointType::AchievementMenu,
+          GuidePointType::CaptainLevelupButton, GuidePointType::CoomandWarpButton,
+          GuidePointType::CrewUnlockButton, GuidePointType::ExecuteWarpButton}) {
+        EXPECT_NE(GameGuideManager::GetGuidePoint(type), nullptr) << zuGame::GuidePointTypeName(type);
+    }
 }
 
 TEST_F(GuideGameTest, OneLessonRunsAtATimeAndAHeldBackLessonFollowsOneSecondAfter) {
