@@ -92,7 +92,7 @@ void GameGuideManager::SetLesson(GuideType _type, Lesson _lesson) {
 
 void GameGuideManager::StartGuide(GuideType _type, GRCaptainModule::Module _module) {
     if (!HasLesson(_type)) {
-        engine::Log::Debug("guide '", GuideTypeName(_type), "' has no lesson in the game; it ends at once");
+        engine::Log::Debug("guide '", GuideTypeName(_type), "' has no lesson in the game; nothing runs");
         return;
     }
     m_executeGuideType = _type;

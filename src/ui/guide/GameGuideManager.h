@@ -7,7 +7,8 @@
 // What the player has been taught lives in the play log; the manager saves nothing itself. The
 // lessons are step sequences installed per guide type (SetLesson): the manager sets the running
 // guide, starts the lesson, and the lesson hands the guide back with EndGuide. A guide whose lesson
-// is not in the game ends as it starts, so the lessons behind it are never held up.
+// is not in the game runs nothing (its starter's own steps, such as a tab's unlock, still happen),
+// so the lessons behind it are never held up.
 #include <array>
 #include <deque>
 #include <functional>
