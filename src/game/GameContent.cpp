@@ -14,6 +14,7 @@
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
+#include "game/GuideScene.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
@@ -78,6 +79,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterGuideTemplates();
     RegisterBootScene();
     RegisterStageScene();
     return true;
