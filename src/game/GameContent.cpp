@@ -10,6 +10,7 @@
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
+#include "game/EnemyInfoHud.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
@@ -78,6 +79,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterDamageNumberTemplate();
     RegisterBootScene();
     RegisterStageScene();
     return true;
