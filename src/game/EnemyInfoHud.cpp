@@ -90,7 +90,8 @@ engine::GameObject* WorldCanvas(const std::string& _name, int _order, engine::Ve
 }
 
 void BuildLifePanel(const kit::Theme& _theme) {
-    engine::GameObject* root = WorldCanvas("EnemyInfo", kLifePanelOrder, {kLifeWidth, kLifeHeight}, {0.5f, 1});
+    engine::GameObject* root =
+        WorldCanvas("EnemyInfo", kLifePanelOrder, {kLifeWidth, kLifeHeight}, {0.5f, 1});
     engine::Ref<engine::Image> gauge, timerBack, timerGauge;
     engine::Ref<zuGlyphTextPanel> life;
     // clang-format off

@@ -27,8 +27,8 @@ void UIDamage::Setup() {
 
 void UIDamage::Start() {
     Setup();
-    if (engine::Canvas* canvas = m_canvas.get(); canvas && m_delay < 0 && m_elaspeadMoveTime < 0 &&
-                                                 m_elaspeadDrawTime < 0 && m_elaspeadFadeTime < 0)
+    if (engine::Canvas* canvas = m_canvas.get();
+        canvas && m_delay < 0 && m_elaspeadMoveTime < 0 && m_elaspeadDrawTime < 0 && m_elaspeadFadeTime < 0)
         canvas->SetEnabled(false);
 }
 
@@ -60,16 +60,19 @@ void UIDamage::SetFont(int _fontSize) {
     if (engine::RichTextLabel* label = m_textDamage.get()) label->SetFontSize(static_cast<float>(_fontSize));
 }
 
-void UIDamage::OnDraw(const std::string& _text, engine::Color _color, engine::Vector3 _worldPos, int _fontSize,
-                      float _delay) {
+void UIDamage::OnDraw(const std::string& _text, engine::Color _color, engine::Vector3 _worldPos,
+                      int _fontSize, float _delay) {
     Setup();
     m_delay = _delay;
     SetText(_text);
     SetColor(_color);
     SetFont(_fontSize);
     transform()->SetPosition(_worldPos);
+    // The text stands on the point itself, wherever its last rise left it.
     if (engine::RichTextLabel* label = m_textDamage.get()) {
-        const engine::Vector2 at = label->GetComponent<engine::RectTransform>()->anchoredPosition();
+        auto* rect = label->GetComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition({0, 0});
+        const engine::Vector2 at = rect->anchoredPosition();
         m_originalLocalPos = {at.x, at.y, 0};
     }
     m_elaspeadDrawTime = 0;

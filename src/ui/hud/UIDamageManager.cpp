@@ -23,7 +23,8 @@ constexpr auto kImmediate = zuSystem::EventTime::Immediate;
 }  // namespace
 
 void UIDamageManager::Start() {
-    GameEvents::enemyDamagedEvent.AddListener(DamagedCallback::Of<&UIDamageManager::AddDamage>(this), kImmediate);
+    GameEvents::enemyDamagedEvent.AddListener(DamagedCallback::Of<&UIDamageManager::AddDamage>(this),
+                                              kImmediate);
     m_listening = true;
     for (int i = 0; i < kInitialNumbers; ++i)
         if (UIDamage* number = MakeNumber()) m_emptyDamages.emplace_back(number);

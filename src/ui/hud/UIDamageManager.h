@@ -29,7 +29,8 @@ public:
     engine::Color criticalHitColor = engine::Color::white();
     engine::Color commandHitColor = engine::Color::white();
 
-    void AddDamage(engine::Ref<Enemy> _enemy, double _damage, AttackCharacterType _attackerType, bool _critical);
+    void AddDamage(engine::Ref<Enemy> _enemy, double _damage, AttackCharacterType _attackerType,
+                   bool _critical);
     // The numbers' frame: each number on screen advances once; finished ones go back to the pool.
     void UpdateDamages();
 

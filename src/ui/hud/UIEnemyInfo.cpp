@@ -57,7 +57,8 @@ void UIEnemyInfo::Listen(bool _on) {
     Toggle(GameEvents::bossSpawnedEvent, EnemyCallback::Of<&UIEnemyInfo::OnBossSpawned>(this), _on);
     Toggle(GameEvents::bossDeadEvent, EnemyCallback::Of<&UIEnemyInfo::OnBossDead>(this), _on);
     Toggle(GameEvents::bossBattleLeaveEvent, SignalCallback::Of<&UIEnemyInfo::OnBossLeaved>(this), _on);
-    Toggle(GameEvents::bossBattleRequestEvent, SignalCallback::Of<&UIEnemyInfo::OnBossBattleRequest>(this), _on);
+    Toggle(GameEvents::bossBattleRequestEvent, SignalCallback::Of<&UIEnemyInfo::OnBossBattleRequest>(this),
+           _on);
     Toggle(GameEvents::beginWarpEvent, SignalCallback::Of<&UIEnemyInfo::OnBeginWarp>(this), _on);
     m_listening = _on;
 }
@@ -160,7 +161,8 @@ void UIEnemyInfo::Refresh() {
     double life = std::nearbyint(enemy->life());
     if (life == 0 && enemy->life() > 0) life = 1;
     if (life != m_prevLife) {
-        if (zuSystem::zuGlyphTextPanel* text = m_textEnemyLife.get()) text->SetLabel(gValue::Parse(life, "F2"));
+        if (zuSystem::zuGlyphTextPanel* text = m_textEnemyLife.get())
+            text->SetLabel(gValue::Parse(life, "F2"));
         if (zuSystem::zuProgressBar* gauge = m_enemyLifeProgress.get())
             gauge->SetFillAmount(Share(life, enemy->maxLife()));
         m_prevLife = life;

@@ -19,8 +19,8 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "rules/SavedValue.h"
-#include "stage/SoundManager.h"
 #include "stage/Enemy.h"
+#include "stage/SoundManager.h"
 #include "ui/hud/UIEnemyInfo.h"
 #include "ui/menus/StageChangeMenuController.h"
 
@@ -68,9 +68,10 @@ void UIEnemyProgress::Listen(bool _on) {
     constexpr EventTime kNow = EventTime::Immediate;
     Toggle(GameEvents::bossDeadEvent, EnemyCallback::Of<&UIEnemyProgress::OnBossDead>(this), _on, kAfter);
     Toggle(GameEvents::enemyDeadEvent, EnemyCallback::Of<&UIEnemyProgress::OnEnemyDead>(this), _on, kAfter);
-    Toggle(GameEvents::bossSpawnedEvent, EnemyCallback::Of<&UIEnemyProgress::OnBossSpawned>(this), _on, kAfter);
-    Toggle(GameEvents::bossBattleLeaveEvent, SignalCallback::Of<&UIEnemyProgress::OnBossBattleLeaved>(this), _on,
+    Toggle(GameEvents::bossSpawnedEvent, EnemyCallback::Of<&UIEnemyProgress::OnBossSpawned>(this), _on,
            kAfter);
+    Toggle(GameEvents::bossBattleLeaveEvent, SignalCallback::Of<&UIEnemyProgress::OnBossBattleLeaved>(this),
+           _on, kAfter);
     Toggle(GameEvents::beginWarpEvent, SignalCallback::Of<&UIEnemyProgress::OnBeginWarp>(this), _on, kNow);
     Toggle(GameEvents::stageChangedEvent, SignalCallback::Of<&UIEnemyProgress::OnStageMove>(this), _on, kNow);
     m_listening = _on;
@@ -126,7 +127,8 @@ void UIEnemyProgress::EnableBossLeaveButton() {
         ShowTimerText(true);
         SetTimerText(static_cast<float>(GRStage::ComputeBossBattleSecond()));
     }
-    if (engine::Animator* animator = m_aniIconBoss.get(); animator && animator->currentStateName() != "leave_idle")
+    if (engine::Animator* animator = m_aniIconBoss.get();
+        animator && animator->currentStateName() != "leave_idle")
         animator->SetTrigger("OnLeave");
     if (zuSystem::zuButton2* button = m_bttonBossIcon.get()) button->Off();
     m_type = State::BossLeave;
@@ -161,7 +163,8 @@ void UIEnemyProgress::UpdateProgress() {
         if (done) done->SetFillAmount(1);
         return;
     }
-    if (zuSystem::zuGlyphTextPanel* text = m_textProgress.get()) text->SetLabel(engine::FormatNumber(e, "D2"));
+    if (zuSystem::zuGlyphTextPanel* text = m_textProgress.get())
+        text->SetLabel(engine::FormatNumber(e, "D2"));
     StartMove(fill, ef / nf, 360 - 360 / nf * ef);
     if (done) done->SetFillAmount((ef - 1) / nf);
 }
@@ -223,8 +226,8 @@ void UIEnemyProgress::Update() {
         // A length of 0 ends the move at once.
         const float t = m_moveSecs > 0 ? std::min(1.0f, m_moveElaspeadSecs / m_moveSecs) : 1.0f;
         if (engine::Image* now = m_imageProgressNow.get())
-            now->SetFillAmount(
-                zuEaseUtility::Ease(m_beginProgressFillAmount, m_endProgressFillAmount, t, EaseType::easeOutQuad));
+            now->SetFillAmount(zuEaseUtility::Ease(m_beginProgressFillAmount, m_endProgressFillAmount, t,
+                                                   EaseType::easeOutQuad));
         if (engine::GameObject* root = m_partsRoot.get()) {
             m_workEulerAngle = root->transform()->localEulerAngles();
             m_workEulerAngle.z =
