@@ -99,7 +99,8 @@ void BuildLifePanel(const kit::Theme& _theme) {
         .Image("LifeGaugeBack", _theme.panel.fill).Anchor(Top).Size(kLifeWidth, kLifeGauge)
         .Image("LifeGauge", engine::Color::white()).Anchor(Top).Size(kLifeWidth - 6, kLifeGauge - 6).At(0, -3)
             .Bind(gauge)
-        .Label("LifeText").Style(_theme.detail).Anchor(Top).Size(kLifeWidth - 12, kLifeGauge).Bind(life)
+        .Label("LifeText").Style(_theme.detail).Align(engine::HorizontalAlign::Center).Anchor(Top)
+            .Size(kLifeWidth - 12, kLifeGauge).Bind(life)
         .Image("BossTimerBack", _theme.panel.fill).Anchor(Bottom).Size(kLifeWidth, kTimerGauge).Bind(timerBack)
         .Image("BossTimerGauge", kTimerTint).Anchor(Bottom).Size(kLifeWidth - 4, kTimerGauge - 4).At(0, 2)
             .Bind(timerGauge);
@@ -147,6 +148,9 @@ void BuildProgressRing(const kit::Theme& _theme) {
             .End()
         .End();
     // clang-format on
+    // Only the boss button takes taps: the ring and its texts leave them to the UFO and the enemy behind.
+    count->GetComponent<engine::RichTextLabel>()->raycastTarget = false;
+    timer->GetComponent<engine::RichTextLabel>()->raycastTarget = false;
     for (engine::Image* image : {track.get(), done.get(), now.get()}) image->sprite = ring;
     Filled(*done, engine::FillMethod::Radial360).fillOrigin = 2;
     Filled(*now, engine::FillMethod::Radial360).fillOrigin = 2;

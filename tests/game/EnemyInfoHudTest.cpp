@@ -13,13 +13,13 @@
 #include <string>
 
 #include "../framework/AllocationCount.h"
-#include "ScratchDir.h"
 #include "MainTabFixture.h"
+#include "ScratchDir.h"
 #include "data/gValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Animator.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -200,7 +200,8 @@ TEST_F(EnemyInfoHudTest, TheLifePanelFollowsTheEnemyAndShowsALifeAboveZeroAsAtLe
     EXPECT_TRUE(Panel().enabled());
     EXPECT_EQ(info->enemy(), enemy);
     Step();
-    EXPECT_EQ(info->transform()->position(), enemy->transform()->position()) << "no life-gauge bone: its feet";
+    EXPECT_EQ(info->transform()->position(), enemy->transform()->position())
+        << "no life-gauge bone: its feet";
     EXPECT_EQ(info->m_gaugeLife->color, info->m_enemyColor);
 
     enemy->Initialize(10, 0.4, false, false);
@@ -296,8 +297,8 @@ TEST_F(DamageNumbersTest, ABurstStartsAStaggerApartAndANumberRisesHoldsFadesAndG
     for (int i = 0; i < 5; ++i) Hit(10, AttackCharacterType::crewComb, false);
     ASSERT_EQ(damages->drawDamages().size(), 5u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_NEAR(damages->drawDamages()[static_cast<std::size_t>(i)]->delay(), 0.13f * static_cast<float>(i),
-                    1e-5);
+        EXPECT_NEAR(damages->drawDamages()[static_cast<std::size_t>(i)]->delay(),
+                    0.13f * static_cast<float>(i), 1e-5);
     const std::size_t pool = damages->drawDamages().size() + damages->emptyDamages().size();
     EXPECT_GE(pool, 5u) << "more than the two made at the start";
     Settle();
@@ -344,7 +345,8 @@ TEST_F(DamageNumbersTest, AThousandHitsAllocateNothingOnceThePoolIsWarm) {
         std::size_t allocations = 0;
         for (int i = 0; i < hits; ++i) {
             allocations += AllocationsDuring([&] {
-                Hit(1000 + i, i % 2 ? AttackCharacterType::crewComb : AttackCharacterType::captainSkill, i % 3 == 0);
+                Hit(1000 + i, i % 2 ? AttackCharacterType::crewComb : AttackCharacterType::captainSkill,
+                    i % 3 == 0);
                 for (int f = 0; f < 5; ++f) damages->UpdateDamages();
             });
             Step(1, 0.05f);
@@ -374,12 +376,12 @@ TEST_F(EnemyInfoHudTest, TheRingAndThePanelPassTheScreenCheckAndStandClearOfTheO
                                        {"m_animatorArrow", bool(ring->m_animatorArrow)},
                                        {"m_iconBoss", bool(ring->m_iconBoss)}});
     EXPECT_TRUE(ringFaults.empty()) << zuGame::kit::ScreenCheck::Describe(ringFaults);
-    const auto panelFaults = zuGame::kit::ScreenCheck::Run(*info->gameObject(),
-                                                           {{"m_mainCanvas", bool(info->m_mainCanvas)},
-                                                            {"m_textEnemyLife", bool(info->m_textEnemyLife)},
-                                                            {"m_enemyLifeProgress", bool(info->m_enemyLifeProgress)},
-                                                            {"m_timerProgress", bool(info->m_timerProgress)},
-                                                            {"m_gaugeLife", bool(info->m_gaugeLife)}});
+    const auto panelFaults = zuGame::kit::ScreenCheck::Run(
+        *info->gameObject(), {{"m_mainCanvas", bool(info->m_mainCanvas)},
+                              {"m_textEnemyLife", bool(info->m_textEnemyLife)},
+                              {"m_enemyLifeProgress", bool(info->m_enemyLifeProgress)},
+                              {"m_timerProgress", bool(info->m_timerProgress)},
+                              {"m_gaugeLife", bool(info->m_gaugeLife)}});
     EXPECT_TRUE(panelFaults.empty()) << zuGame::kit::ScreenCheck::Describe(panelFaults);
 
     // The ring's panel lies clear of the top band, the costume button, the command bar, the enemy
@@ -411,8 +413,8 @@ TEST_F(EnemyInfoHudTest, ScreenshotsOfAFightAndABossBattleInEnglishAndJapanese) 
             zuGame::GROption::SetLanguage(code);
             for (int i = 0; i < 4; ++i) Hit(1234.0 * (i + 1), AttackCharacterType::crewComb, false);
             Step(20);
-            const std::string file =
-                std::string("enemyinfo-") + scene + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
+            const std::string file = std::string("enemyinfo-") + scene + "-" +
+                                     std::string(zuSystem::LanguageCodeName(code)) + ".png";
             EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
         }
     };
