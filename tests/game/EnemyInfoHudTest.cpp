@@ -1,6 +1,7 @@
 // The HUD that follows the enemy in the booted stage scene: the boss time limit on scaled time (a
 // boss that outlives it leaves once, ordinary enemies come back, the boss button brings it back,
-// a paused game stops the clock); the life panel and the progress ring following the enemy and
+// a paused game stops the clock, a dying boss too, a resumed battle starts afresh, a stuck ring
+// recovers); the life panel and the progress ring following the enemy and
 // the stage; the floating damage numbers (which hits show, how, staggered, pooled without
 // allocations, bad damage not shown); the screen check in every language, the placement beside
 // the other HUD panels, and screenshots of a fight and a boss battle.
@@ -192,7 +193,44 @@ TEST_F(EnemyInfoHudTest, TheClockDoesNotCountWhileTheBossIsDying) {
     }
     Step(300);
     EXPECT_EQ(leaves, 0);
+    // The stage moves on and the ring comes back to rest.
+    EXPECT_TRUE(WaitFor([&] { return ring->type() == RingState::Idle; }, 1200));
+    EXPECT_FALSE(ring->m_bossIconCanvas->enabled());
 }
+
+TEST_F(EnemyInfoHudTest, ARingStuckWithNoBossDueAndNoneLeftComesBackToRestAfterThreeFrames) {
+    BringBoss();
+    ASSERT_EQ(ring->type(), RingState::BossLeave);
+    GRStage::enemyNo(1);
+    Step(2);
+    EXPECT_EQ(ring->type(), RingState::BossLeave);
+    Step(1);
+    EXPECT_EQ(ring->type(), RingState::Idle);
+    EXPECT_FALSE(ring->m_bossIconCanvas->enabled());
+}
+
+// A game that resumes in a boss battle (false), or after leaving one (true).
+class ResumedBossTest : public MainTabFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResumedBossTest, AResumedBossBattleGetsAFreshLimitAndALeftBossTheChallengeButton) {
+    const bool left = GetParam();
+    Start([left] {
+        GRStage::enemyNo(GRStage::ComputeEnemyNum(GRStage::stageNo()) + 1);
+        GRStage::leavedBoss(left);
+    });
+    const auto* ring = engine::FindObjectOfType<UIEnemyProgress>();
+    ASSERT_NE(ring, nullptr);
+    if (left) {
+        EXPECT_EQ(ring->type(), RingState::Boss);
+        EXPECT_EQ(UIEnemyInfo::m_timer, -1);
+    } else {
+        EXPECT_EQ(ring->type(), RingState::BossLeave);
+        EXPECT_GE(UIEnemyInfo::m_timer, 0);
+        EXPECT_EQ(UIEnemyInfo::m_bossTimer, static_cast<float>(GRStage::ComputeBossBattleSecond()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DueOrLeft, ResumedBossTest, ::testing::Bool());
 
 TEST_F(EnemyInfoHudTest, TheLifePanelFollowsTheEnemyAndShowsALifeAboveZeroAsAtLeastOne) {
     Enemy* enemy = Alive();
