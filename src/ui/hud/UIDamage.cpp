@@ -27,6 +27,7 @@ void UIDamage::Setup() {
 
 void UIDamage::Start() {
     Setup();
+    // Off while idle; a number drawn before its first frame keeps what its motion set.
     if (engine::Canvas* canvas = m_canvas.get();
         canvas && m_delay < 0 && m_elaspeadMoveTime < 0 && m_elaspeadDrawTime < 0 && m_elaspeadFadeTime < 0)
         canvas->SetEnabled(false);

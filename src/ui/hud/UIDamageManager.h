@@ -2,6 +2,7 @@
 // Floating damage numbers for the hits worth pointing out: the captain's critical and skill hits
 // and the crew combo's. Numbers that come in quick succession start rising at least a stagger
 // apart; the numbers are pooled and the text is written into one reused string.
+#include <cstdint>
 #include <string>
 #include <vector>
 
