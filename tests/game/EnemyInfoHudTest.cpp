@@ -164,6 +164,8 @@ TEST_F(EnemyInfoHudTest, ABossThatOutlivesItsTimeLeavesOnceOrdinaryEnemiesComeBa
     Tap("BossButton");
     EXPECT_FALSE(GRStage::leavedBoss());
     EXPECT_EQ(ring->type(), RingState::BossLeave);
+    const std::string whole = std::to_string(static_cast<int>(limit));
+    EXPECT_EQ(TimerText(), (whole.size() < 2 ? "0" : "") + whole + ".00");
     ASSERT_TRUE(WaitFor([] { return Alive() && Alive()->boss(); }));
     EXPECT_GE(UIEnemyInfo::m_timer, 0);
     EXPECT_LT(UIEnemyInfo::m_timer, 0.1f);
