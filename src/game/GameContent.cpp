@@ -10,6 +10,7 @@
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
+#include "game/EnemyInfoHud.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
@@ -80,6 +81,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterGuideTemplates();
+    RegisterDamageNumberTemplate();
     RegisterBootScene();
     RegisterStageScene();
     return true;

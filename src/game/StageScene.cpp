@@ -19,6 +19,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/CaptainCommandPanel.h"
+#include "game/EnemyInfoHud.h"
 #include "game/GuideScene.h"
 #include "game/HudCounters.h"
 #include "game/ItemScene.h"
@@ -171,6 +172,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildShipCostumeButton(captain->m_aniMotherShip.get());
     BuildHudCounters(items);
     BuildCaptainCommandPanel();
+    BuildEnemyInfoHud();
     BuildMenuDatabase();
     BuildGuide(*tabMain);
     return true;
