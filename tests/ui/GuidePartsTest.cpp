@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -91,16 +92,20 @@ TEST_F(GuidePartsTest, TheIconTakesThePointersPlaceAndAnObjectGivenOverridesItsP
     GameObject* image = UiChild("Image", *iconObject);
     image->AddComponent<engine::Image>();
     auto* animator = image->AddComponent<engine::Animator>();
+    // A placeholder picture's caption.
+    auto* caption = UiChild("Caption", *image)->AddComponent<engine::RichTextLabel>();
     auto* icon = iconObject->AddComponent<GameGuide>();
     UiChild("Sibling", *pointer->gameObject());
 
     icon->SetActive(false);
     EXPECT_FALSE(icon->active());
     EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(caption->enabled()) << "a hidden icon leaves no caption behind";
     icon->Setup(*pointer);
     EXPECT_TRUE(icon->active());
     EXPECT_TRUE(image->GetComponent<engine::Image>()->enabled());
     EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(caption->enabled());
     EXPECT_EQ(icon->transform()->parent(), pointer->transform());
     EXPECT_EQ(icon->transform()->GetSiblingIndex(), pointer->transform()->childCount() - 1);
     EXPECT_EQ(icon->localPosition().x, 10);

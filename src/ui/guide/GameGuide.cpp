@@ -20,6 +20,7 @@ T* FirstBelow(engine::GameObject& _go) {
 void GameGuide::Awake() {
     m_image = FirstBelow<engine::Image>(*gameObject());
     m_animator = FirstBelow<engine::Animator>(*gameObject());
+    m_caption = FirstBelow<engine::RichTextLabel>(*gameObject());
     m_rectTransform = GetComponent<engine::RectTransform>();
 }
 
@@ -48,6 +49,7 @@ void GameGuide::SetActive(bool _enable) {
     m_active = _enable;
     if (engine::Image* image = m_image.get()) image->SetEnabled(_enable);
     if (engine::Animator* animator = m_animator.get()) animator->SetEnabled(_enable);
+    if (engine::RichTextLabel* caption = m_caption.get()) caption->SetEnabled(_enable);
 }
 
 void GameGuide::Setup(const GameGuidePointer& _guide, engine::GameObject* _go) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 
 namespace zuGame {
 
@@ -35,6 +36,8 @@ public:
 private:
     engine::Ref<engine::Image> m_image;
     engine::Ref<engine::Animator> m_animator;
+    // A placeholder picture's caption, which must come and go with the picture.
+    engine::Ref<engine::RichTextLabel> m_caption;
     engine::Ref<engine::RectTransform> m_rectTransform;
     bool m_active = true;
 };
