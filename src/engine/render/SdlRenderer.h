@@ -6,6 +6,7 @@
 // a window after it was shown gives undefined pixels). A view with a blur has the picture read
 // back once the items below its sharp order are drawn, blurred at the reduced size and scaled back
 // with linear filtering before the rest is drawn.
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -60,6 +61,9 @@ private:
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
+    // Blends a translucent colour over a rectangle of the off-screen surface; false when there is
+    // none to write to (SDL draws it then).
+    bool BlendFillOnSurface(SDL_Rect rect, SDL_Color color);
     void EvictUnused();
     void BlurPictureSoFar(int resolution, int outW, int outH);
 
