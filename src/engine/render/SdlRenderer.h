@@ -5,7 +5,8 @@
 // saved as PNG; off-screen that always works, in a window only with SetKeepLastFrame (reading back
 // a window after it was shown gives undefined pixels). A view with a blur has the picture read
 // back once the items below its sharp order are drawn, blurred at the reduced size and scaled back
-// with linear filtering before the rest is drawn.
+// with linear filtering before the rest is drawn. What lies under an opaque cover over the whole
+// output is not drawn at all.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
