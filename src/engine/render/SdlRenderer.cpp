@@ -100,6 +100,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_labels) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : m_scaled) SDL_DestroyTexture(cached.texture);
     if (m_blurTexture) SDL_DestroyTexture(m_blurTexture);
     SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -236,6 +237,13 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
         case DrawKind::Sprite: {
             int w = 0, h = 0;
             SDL_Texture* texture = SpriteTexture(item, w, h);
+            SDL_Rect at{};
+            if (texture && FillShape::IsFull(item.fill) && c.r == 255 && c.g == 255 && c.b == 255 &&
+                c.a == 255)
+                if (SDL_Texture* scaled = ScaledSpriteTexture(item, AtTextureSize(dest, w, h), at)) {
+                    SDL_RenderCopy(m_renderer, scaled, nullptr, &at);
+                    break;
+                }
             if (texture) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             if (texture) SDL_SetTextureAlphaMod(texture, c.a);
             fillRect(texture, w, h);
@@ -345,8 +353,12 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
         const auto& pixels = sprite->pixels();
         if (pixels.size() ==
                 static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4 &&
-            !pixels.empty())
+            !pixels.empty()) {
             cached.texture = TextureFromRgba(m_renderer, sprite->width(), sprite->height(), pixels.data());
+            cached.opaqueOrClear = true;
+            for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
+                cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
+        }
         cached.width = sprite->width();
         cached.height = sprite->height();
         cached.key = key;
@@ -354,6 +366,51 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     cached.used = true;
     w = cached.width;
     h = cached.height;
+    return cached.texture;
+}
+
+// SDL's software renderer scales a blended sprite pixel by pixel with a division per channel, many
+// times the cost of a plain blit. A sprite whose pixels are each opaque or clear, untinted, is
+// scaled once per size by that same blit onto a clear picture, which leaves the source pixel or
+// nothing, and then copied plainly: the same pixels. A rectangle cut by the clip or the output's
+// edge is left to SDL, whose scaled blit then samples the cut part anew.
+SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at) {
+    const auto found = m_textures.find(item.sprite);
+    if (found == m_textures.end() || !found->second.texture || !found->second.opaqueOrClear) return nullptr;
+    const CachedTexture& source = found->second;
+    // The rectangle as SDL's software renderer takes a copy's.
+    at = {static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+          static_cast<int>(dest.h)};
+    if (at.w <= 0 || at.h <= 0 || (at.w == source.width && at.h == source.height)) return nullptr;
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(m_renderer, &bounds.w, &bounds.h);
+    if (m_clipped && !SDL_IntersectRect(&bounds, &m_clip, &bounds)) return nullptr;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&at, &bounds, &inside) || !SDL_RectEquals(&inside, &at)) return nullptr;
+
+    CachedTexture& cached = m_scaled[{item.sprite, at.w, at.h}];
+    if (!cached.texture || cached.key != source.key) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached = {};
+        cached.key = source.key;
+        std::vector<std::uint8_t> pixels = item.sprite->pixels();
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), source.width, source.height, 32,
+                                                               source.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (from && scaled) {
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+            SDL_FillRect(scaled, nullptr, 0);
+            SDL_Rect whole{0, 0, at.w, at.h};
+            if (SDL_BlitScaled(from, nullptr, scaled, &whole) == 0 && scaled->pitch == at.w * 4)
+                cached.texture =
+                    TextureFromRgba(m_renderer, at.w, at.h, static_cast<const std::uint8_t*>(scaled->pixels));
+        }
+        if (from) SDL_FreeSurface(from);
+        if (scaled) SDL_FreeSurface(scaled);
+        cached.width = at.w;
+        cached.height = at.h;
+    }
+    cached.used = true;
     return cached.texture;
 }
 
@@ -414,6 +471,7 @@ void SdlRenderer::EvictUnused() {
     };
     evict(m_textures);
     evict(m_labels);
+    evict(m_scaled);
 }
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const {

@@ -11,8 +11,10 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -57,9 +59,12 @@ private:
         std::string key;
         std::uint64_t version = 0;
         bool used = false;
+        // Every pixel opaque or clear: scaled once per size, it draws the same as scaled each time.
+        bool opaqueOrClear = false;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
+    SDL_Texture* ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
     // Blends a translucent colour over a rectangle of the off-screen surface; false when there is
@@ -77,6 +82,8 @@ private:
     SDL_Rect m_clip{};
     std::unordered_map<const void*, CachedTexture> m_textures;
     std::unordered_map<std::string, CachedTexture> m_labels;
+    // Sprites drawn at another size than their own, by sprite and size.
+    std::map<std::tuple<const void*, int, int>, CachedTexture> m_scaled;
     std::vector<std::uint8_t> m_blurPicture;
     SDL_Texture* m_blurTexture = nullptr;
     int m_blurWidth = 0;

@@ -354,6 +354,81 @@ TEST_F(SdlRendererTest, ATextureWhoseRectangleRoundsToItsSizeIsDrawnPixelForPixe
     }
 }
 
+TEST_F(SdlRendererTest, AnOpaqueOrClearSpriteDrawnAtAnotherSizeGivesTheSamePixelsAsSdlsScaledCopy) {
+    Gradient gradient;
+    // Each pixel opaque or clear, in colours that tell the columns and rows apart.
+    constexpr int kW = 60, kH = 40;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6),
+                                     static_cast<std::uint8_t>(x ^ y),
+                                     static_cast<std::uint8_t>((x * 7 + y * 3) % 5 == 0 ? 0 : 255)});
+    engine::Sprite spots("spots", kW, kH);
+    spots.SetPixels(rgba);
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        const char* name;
+        engine::Rect rect;  // engine screen pixels
+        bool clipped;
+        engine::Rect clip;
+    };
+    const Case cases[] = {
+        {"stretched", {120, 130, 214, 77}, false, {}},
+        {"shrunk", {150, 150, 37, 23}, false, {}},
+        {"at fractions", {110.7f, 140.2f, 150.6f, 90.3f}, false, {}},
+        {"inside its clip", {120, 130, 214, 77}, true, {100, 100, 300, 300}},
+        {"cut by its clip", {120, 130, 214, 77}, true, {150, 150, 100, 40}},
+        {"past the output's edge", {700, 1300, 120, 80}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gradient.onTop.clear();
+        Step();
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> expected = engine->renderer()->ReadPixels(w, h);
+        ASSERT_EQ(w, 750);
+
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 1;
+        item.rect = c.rect;
+        item.sprite = &spots;
+        item.clipped = c.clipped;
+        item.clip = c.clip;
+        // Twice: the first draw scales, the second reuses the scaled picture.
+        gradient.onTop = {item};
+        Step(2);
+        const std::vector<std::uint8_t> drawn = engine->renderer()->ReadPixels(w, h);
+
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(expected.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(surface, nullptr);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+        SDL_Texture* texture =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        SDL_UpdateTexture(texture, nullptr, rgba.data(), kW * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(1334 - c.clip.y - c.clip.height),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        if (c.clipped) SDL_RenderSetClipRect(sdl, &clip);
+        const SDL_FRect dest{c.rect.x, 1334 - c.rect.y - c.rect.height, c.rect.width, c.rect.height};
+        SDL_RenderCopyF(sdl, texture, nullptr, &dest);
+        SDL_RenderPresent(sdl);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
     auto offscreen = engine::SdlRenderer::CreateOffscreen(10, 10);
     ASSERT_TRUE(offscreen);
