@@ -18,6 +18,7 @@
 #include "framework/zuGauss.h"
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
+#include "framework/zuUIColorChanger.h"
 #include "game/CaptainCommandPanel.h"
 #include "game/EnemyInfoHud.h"
 #include "game/GuideScene.h"
@@ -169,10 +170,16 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     Captain* captain = BuildCharacters();
-    BuildShipCostumeButton(captain->m_aniMotherShip.get());
-    BuildHudCounters(items);
-    BuildCaptainCommandPanel();
-    BuildEnemyInfoHud();
+    // The HUD is hidden while the opening plays and fades out with the ending.
+    const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
+    for (engine::GameObject* hud :
+         {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1]}) {
+        const engine::Ref<zuSystem::zuUIColorChanger> changer =
+            hud->AddComponent<zuSystem::zuUIColorChanger>();
+        effect->m_introColorChanger.push_back(changer);
+        effect->m_endingColorChanger.push_back(changer);
+    }
     BuildMenuDatabase();
     BuildGuide(*tabMain);
     return true;
