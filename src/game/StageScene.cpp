@@ -19,6 +19,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/CaptainCommandPanel.h"
+#include "game/ComboScene.h"
 #include "game/HudCounters.h"
 #include "game/ItemScene.h"
 #include "game/MainTabScene.h"
@@ -167,6 +168,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     Captain* captain = BuildCharacters();
+    BuildCrewCombo();
     BuildShipCostumeButton(captain->m_aniMotherShip.get());
     BuildHudCounters(items);
     BuildCaptainCommandPanel();
