@@ -27,6 +27,7 @@
 #include "stage/UFOManager.h"
 #include "ui/hud/UIInventoryInfo.h"
 #include "ui/hud/UITabMain.h"
+#include "ui/hud/UITapFeverManager.h"
 
 namespace zuGame {
 namespace {
@@ -174,12 +175,13 @@ public:
     void comboFeverValue(int _value) override { CrewComboAttack::comboFeverValue(_value); }
 };
 
-// The main tab panel on the stage's main-tab canvas and the wallet counters' arrival animations.
-// The tap fever and the perk page keep the stand-in's answers.
+// The main tab panel on the stage's main-tab canvas, the wallet counters' arrival animations and
+// the tap fever. The perk page keeps the stand-in's answers.
 class StageHudServices final : public HudServices {
 public:
     void OnMineralAnimation() override { UIInventoryInfo::OnMineralAnimation(); }
     void OnBatteryAnimation() override { UIInventoryInfo::OnBatteryAnimation(); }
+    void OnTapFever(float _seconds) override { UITapFeverManager::OnTapFever(_seconds); }
     int GetMainTabSelectedID(engine::GameObject* _canvas) override {
         const UITabMain* panel = Panel(_canvas);
         return panel ? panel->selectedID() : UITabMain::INVALID;

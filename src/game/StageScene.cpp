@@ -171,6 +171,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildCrewCombo();
     BuildShipCostumeButton(captain->m_aniMotherShip.get());
     BuildHudCounters(items);
+    BuildComboFeverGauge();
     BuildCaptainCommandPanel();
     BuildMenuDatabase();
     return true;

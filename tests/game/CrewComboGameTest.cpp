@@ -1,7 +1,8 @@
 // The crew combo and the combo fever in the whole game, booted headless with crew joined and the
 // combo skill learned, driven by taps through the pointer input: bubbles appear over the team, taps
 // in order complete the combo and its launcher's hits reach the enemy, the fever value grows by 1
-// per combo and 3 more per combo kill, and a warp ends the combo, the fever and every launch.
+// per combo and 3 more per combo kill, a full gauge starts a fever whose taps fire at once, and a
+// warp ends the combo, the fever and every launch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
@@ -26,6 +28,7 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "stage/Enemy.h"
+#include "ui/hud/UIComboFeverInfo.h"
 
 namespace {
 
@@ -210,6 +213,41 @@ TEST_F(CrewComboGameTest, AJoinedMemberMissingFromTheFieldIsSkippedWithALog) {
             EXPECT_NE(combo->teamAttackers()[static_cast<std::size_t>(i)], static_cast<int>(gone));
     }
     EXPECT_GT(log.count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(CrewComboGameTest, AFullGaugeStartsTheFeverWhoseTapsFireAtOnceAndWhichEnds) {
+    Prepare(3, 1);
+    auto* gauge = engine::FindObjectOfType<zuGame::UIComboFeverInfo>();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_TRUE(gauge->isEnable());
+    CrewComboAttack::comboFeverValue(49);
+    RunFrames(2);
+    EXPECT_FALSE(CrewComboAttack::IsCrewCombFever()) << "49 is not full";
+    EXPECT_NEAR(gauge->m_progressFever001->fillAmount(), 0.98f, 1e-6);
+    CrewComboAttack::comboFeverValue(50);
+    RunFrames(2);
+    ASSERT_TRUE(CrewComboAttack::IsCrewCombFever()) << "50 starts the fever";
+    EXPECT_EQ(CrewComboAttack::comboFeverValue(), 0) << "with reset";
+    EXPECT_EQ(gauge->m_progressFever001->fillAmount(), 0);
+
+    const int combos = zuGame::GRPlaylog::crewComboNum();
+    ASSERT_TRUE(RunUntil([&] { return AnyWaiting() != nullptr; }, 30)) << "fever bubbles pop up";
+    const int id = AnyWaiting()->idTarget;
+    EXPECT_NE(id, CharacterManager::kCaptainID) << "fever bubbles stand over crew members";
+    TapCharacter(id);
+    EXPECT_EQ(zuGame::GRPlaylog::crewComboNum(), combos + 1);
+    EXPECT_EQ(CrewComboAttack::comboFeverValue(), 0) << "fever taps add nothing";
+    EXPECT_TRUE(RunUntil([&] { return hits.landed > 0; }, 10 * 30)) << "the tap's level-1 launch lands";
+
+    ASSERT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombFever(); }, 12 * 30)) << "the fever ends";
+    EXPECT_GT(CrewComboAttack::comboFeverCoolDown(), 0);
+    CrewComboAttack::comboFeverValue(30);
+    EXPECT_EQ(CrewComboAttack::comboFeverValue(), 0) << "the value is not set during the cool-down";
+    EXPECT_GT(gauge->coolDown(), 0) << "the gauge rests";
+    EXPECT_FALSE(gauge->isEnable());
+    RunSeconds(2.7f);
+    EXPECT_TRUE(gauge->isEnable()) << "and comes back";
+    EXPECT_FALSE(CrewComboAttack::IsCrewCombFever());
 }
 
 TEST_F(CrewComboGameTest, AWarpEndsTheComboTheFeverAndEveryLaunch) {
