@@ -250,13 +250,27 @@ TEST_F(CrewComboGameTest, AFullGaugeStartsTheFeverWhoseTapsFireAtOnceAndWhichEnd
     EXPECT_FALSE(CrewComboAttack::IsCrewCombFever());
 }
 
-TEST_F(CrewComboGameTest, AWarpEndsTheComboTheFeverAndEveryLaunch) {
+TEST_F(CrewComboGameTest, AWarpWhileABubbleWaitsEndsTheCombo) {
     Prepare(3, 2);
     ASSERT_TRUE(RunUntil([&] { return AnyWaiting() != nullptr; }, 11 * 30));
     zuGame::GameEvents::beginWarpEvent.Invoke();
     EXPECT_FALSE(CrewComboAttack::IsCrewCombPlaying()) << "the combo stops";
     RunSeconds(0.2f);
     for (const Slot& slot : combo->workVfxData()) EXPECT_FALSE(slot.busy) << "its bubbles are freed";
+}
+
+// The warp clears the crew away, so each case starts from its own boot.
+TEST_F(CrewComboGameTest, AWarpWhileACompletedCombosLaunchRunsEndsTheLaunch) {
+    Prepare(3, 2);
+    // Every launch waits 0.1 s or more after its start.
+    ASSERT_TRUE(RunUntil([&] { return AnyWaiting() != nullptr; }, 11 * 30));
+    PlayTheCombo();
+    ASSERT_TRUE(CrewComboAttack::IsCrewCombPlaying()) << "the launch runs";
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    EXPECT_FALSE(CrewComboAttack::IsCrewCombPlaying()) << "the launch ends with the combo";
+    RunFrames(1);
+    for (const auto* drone : engine::FindObjectsOfType<zuGame::WeaponFunnel>())
+        EXPECT_FALSE(drone->gameObject()->activeInHierarchy()) << "no drone stays out";
 }
 
 TEST_F(CrewComboGameTest, AWarpDuringTheFeverTakesItsLaunchesOff) {
