@@ -20,6 +20,7 @@
 #include "framework/zuSafeAreaScreen.h"
 #include "framework/zuUIColorChanger.h"
 #include "game/CaptainCommandPanel.h"
+#include "game/ComboScene.h"
 #include "game/EnemyInfoHud.h"
 #include "game/GuideScene.h"
 #include "game/HudCounters.h"
@@ -170,7 +171,10 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     Captain* captain = BuildCharacters();
-    // The HUD is hidden while the opening plays and fades out with the ending.
+    BuildCrewCombo();
+    // The fever gauge fades itself in and out.
+    BuildComboFeverGauge();
+    // The rest of the HUD is hidden while the opening plays and fades out with the ending.
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
