@@ -67,7 +67,7 @@ engine::Animator* FrameAnimator(engine::GameObject& _frame) {
 
 }  // namespace
 
-void BuildCrewCombo() {
+CrewComboAttack& BuildCrewCombo() {
     // Made inactive so the bubbles are in place before the manager's creation step.
     engine::GameObject* root = engine::GameObject::Create("CrewComboAttack");
     root->SetActive(false);
@@ -85,6 +85,7 @@ void BuildCrewCombo() {
     auto* particles = sparkle->AddComponent<engine::ParticleSystem>();
     particles->SetEffect("vfx_tap_fever");
     tapFever->AddComponent<UITapFeverManager>()->m_particleTapFever = particles;
+    return *combo;
 }
 
 void BuildComboFeverGauge() {

@@ -5,8 +5,10 @@ namespace zuGame {
 
 inline constexpr const char* kComboBubbleSkeleton = "combo_bubble";
 
+class CrewComboAttack;
+
 // Into the stage scene being built, after its characters.
-void BuildCrewCombo();
+CrewComboAttack& BuildCrewCombo();
 // The gauge's canvas, clear of the top band, the costume button, the crew and the command bar.
 void BuildComboFeverGauge();
 

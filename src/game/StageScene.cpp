@@ -171,7 +171,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     Captain* captain = BuildCharacters();
-    BuildCrewCombo();
+    CrewComboAttack& combo = BuildCrewCombo();
     // The fever gauge fades itself in and out.
     BuildComboFeverGauge();
     // The rest of the HUD is hidden while the opening plays and fades out with the ending.
@@ -185,7 +185,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
         effect->m_endingColorChanger.push_back(changer);
     }
     BuildMenuDatabase();
-    BuildGuide(*tabMain);
+    BuildGuide(*tabMain, combo);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
@@ -28,6 +29,8 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "stage/Enemy.h"
+#include "ui/guide/GameGuide.h"
+#include "ui/guide/GameGuideManager.h"
 #include "ui/hud/UIComboFeverInfo.h"
 
 namespace {
@@ -149,6 +152,33 @@ TEST_F(CrewComboGameTest, TheTeamsBubblesTappedInOrderFireTheComboLauncherWhoseH
     EXPECT_EQ(CrewComboAttack::comboFeverValue(), value + 1);
     EXPECT_TRUE(RunUntil([&] { return hits.landed > 0; }, 10 * 30)) << "the launcher's projectiles land";
     EXPECT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 15 * 30));
+}
+
+// The crew-combo lesson's pointer stands over the first bubble waiting for a tap and goes once the
+// combo is over.
+TEST_F(CrewComboGameTest, TheLessonsPointerStandsOverTheBubbleWaitingForATap) {
+    Prepare(3, 2);
+    ASSERT_TRUE(RunUntil([&] { return CrewComboAttack::IsCrewCombPlaying() && AnyWaiting(); }, 11 * 30));
+    auto* guide = engine::FindObjectOfType<zuGame::GameGuideManager>();
+    ASSERT_NE(guide, nullptr);
+    zuGame::GameGuide* icon = guide->guideIcon();
+    ASSERT_NE(icon, nullptr);
+    const Slot* slot = AnyWaiting();
+    const engine::Vector3 over =
+        CharacterManager::GetCharacterObject(slot->idTarget)->transform()->position() +
+        combo->m_guideIconOffset;
+    guide->UpdateCrewComboGuideIcon();
+    RunFrames(1);
+    EXPECT_TRUE(icon->active());
+    const engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint(over);
+    const engine::Rect shown = icon->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_NEAR(shown.x + shown.width / 2, expected.x, 2);
+    EXPECT_NEAR(shown.y + shown.height / 2, expected.y, 2);
+
+    PlayTheCombo();
+    ASSERT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 30 * 30));
+    guide->UpdateCrewComboGuideIcon();
+    EXPECT_FALSE(icon->active());
 }
 
 TEST_F(CrewComboGameTest, AMissedBubbleFailsTheCombo) {

@@ -462,4 +462,16 @@ void CrewComboAttack::OnDebugCrewComboFever(bool _enable) {
         StopCrewComboFever();
 }
 
+CrewComboAttack::GuidePlace CrewComboAttack::GuideIconPlace(engine::Vector3& _world) const {
+    if (!m_comboRunning) return GuidePlace::Hidden;
+    for (const WorkVfxData& slot : m_workVfxData) {
+        if (!slot.busy || slot.endCheck || slot.waitTap != 1) continue;
+        const engine::GameObject* target = CharacterObject(slot.idTarget);
+        if (!target) continue;
+        _world = target->transform()->position() + m_guideIconOffset;
+        return GuidePlace::At;
+    }
+    return GuidePlace::Unchanged;
+}
+
 }  // namespace zuGame

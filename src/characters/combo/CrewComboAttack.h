@@ -67,6 +67,13 @@ public:
     // A finger down on character `_id`: true when a waiting bubble over it took the tap.
     static bool OnTouch(int _id);
 
+    // Where the crew-combo lesson's pointer goes: hidden while no combo runs, else over the first
+    // bubble still waiting for a tap (`_world`: its character's position plus the offset); with
+    // none waiting it stays where it is. The guide, above this library, places its icon by it.
+    enum class GuidePlace { Hidden, At, Unchanged };
+    GuidePlace GuideIconPlace(engine::Vector3& _world) const;
+    engine::Vector3 m_guideIconOffset{0, 0.75f, 0};
+
     // True: a fever without end and without reset; false: the fever stops. A debugging entry.
     void OnDebugCrewComboFever(bool _enable);
 
