@@ -19,6 +19,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -57,6 +58,7 @@ private:
         bool used = false;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
+    void DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axisX, SDL_FPoint axisY);
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
@@ -73,6 +75,8 @@ private:
     std::unordered_map<const void*, CachedTexture> m_textures;
     std::unordered_map<std::string, CachedTexture> m_labels;
     std::vector<std::uint8_t> m_blurPicture;
+    // Reused by every shape mesh drawn, so drawing allocates nothing once it has grown.
+    std::vector<SDL_Vertex> m_shapeVertices;
     SDL_Texture* m_blurTexture = nullptr;
     int m_blurWidth = 0;
     int m_blurHeight = 0;
