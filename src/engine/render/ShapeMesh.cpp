@@ -53,6 +53,35 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= -kEpsilon && Cross(b, c, p) >= -kEpsilon && Cross(c, a, p) >= -kEpsilon;
 }
 
+bool Convex(const std::vector<Vector2>& p) {
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < -kEpsilon) return false;
+    return true;
+}
+
+// A convex outline as a strip zig-zagging down from its top corner: the software rasterizer walks
+// each triangle's whole bounding box, and such narrow bands waste far less of it than a fan's long
+// slivers do.
+void Strip(const std::vector<Vector2>& p, std::vector<int>& out) {
+    const int n = static_cast<int>(p.size());
+    int top = 0;
+    for (int i = 1; i < n; ++i)
+        if (p[static_cast<std::size_t>(i)].y > p[static_cast<std::size_t>(top)].y) top = i;
+    auto at = [&](int k) { return ((top + k) % n + n) % n; };
+    // Corners taken so far run from `right` to `left` steps from the top (negative: clockwise).
+    int left = 1, right = -1;
+    out.insert(out.end(), {at(0), at(left), at(right)});
+    for (bool fromLeft = true; left - right + 1 < n; fromLeft = !fromLeft) {
+        if (fromLeft) {
+            ++left;
+            out.insert(out.end(), {at(left - 1), at(left), at(right)});
+        } else {
+            --right;
+            out.insert(out.end(), {at(right + 1), at(left), at(right)});
+        }
+    }
+}
+
 // Ear clipping of a simple counter-clockwise outline; triangles as indices into it.
 bool Triangulate(const std::vector<Vector2>& p, std::vector<int>& out) {
     std::vector<int> left(p.size());
@@ -101,7 +130,10 @@ bool ShapeMesh::AddPolygon(const std::vector<Vector2>& outline, const std::vecto
     if (std::fabs(area) <= kEpsilon || EdgesCross(p)) return false;
     if (area < 0) std::reverse(p.begin(), p.end());
     std::vector<int> triangles;
-    if (!Triangulate(p, triangles) || triangles.empty()) return false;
+    if (Convex(p))
+        Strip(p, triangles);
+    else if (!Triangulate(p, triangles) || triangles.empty())
+        return false;
     const int base = static_cast<int>(m_points.size());
     m_points.insert(m_points.end(), p.begin(), p.end());
     for (int i : triangles) m_indices.push_back(base + i);

@@ -1,7 +1,8 @@
 #pragma once
-// Flat-coloured triangles made once from simple outlines (polygons, circles, rectangles), drawn in
-// one geometry call. Each point carries one colour per skin, so changing the skin picks another
-// row without building anything again; the drawing tint multiplies the colours.
+// Flat-coloured triangles made once from simple outlines (polygons, circles, rectangles; convex ones
+// as strips of narrow bands, concave ones ear-clipped), drawn in one geometry call. Each point
+// carries one colour per skin, so changing the skin picks another row without building anything
+// again; the drawing tint multiplies the colours.
 #include <cstddef>
 #include <vector>
 
