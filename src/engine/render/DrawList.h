@@ -8,7 +8,8 @@
 //   (the 750 x 1334 reference, origin lower left), as laid out by the canvases.
 // - The list is rebuilt from empty every frame in the Draw slot; pointers and names an item holds
 //   need only live until the list is rendered at the end of that slot.
-// - Sprites and skeletons without art draw as placeholder shapes in their colour, with their label.
+// - Sprites and skeletons without art draw as placeholder shapes in their colour, with their label;
+//   a skeleton whose file carries shapes draws those instead.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
