@@ -144,6 +144,12 @@ ShapeMesh ParseShapes(const nlohmann::json& json, const std::vector<BoneData>& b
         std::vector<Vector2> outline = ShapeOutline(shape, type, field, read);
         if (read.failed()) break;
         for (Vector2& p : outline) p = OnBone(*bone, p);
+        // A number past what a float holds reads as infinity, and its outline would be nonsense.
+        if (!std::all_of(outline.begin(), outline.end(),
+                         [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
+            read.Fail(field, "reaches too far: its numbers must stay within float range");
+            break;
+        }
         if (!mesh.AddPolygon(outline, colors))
             read.Fail(field + ".points", "must outline a simple polygon: some area and no crossing edges");
     }

@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"bones": [{"name": "root"}], "shapes": [{"type": "polygon", "bone": "root",
                    "points": [[0, 0], [1, 1], [2, 2]]}], "animations": {}})",
                    "shapes[0].points must outline a simple polygon"},
+        BrokenCase{
+            "RadiusPastFloatRange",
+            R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "root", "radius": 1e39}],
+                   "animations": {}})",
+            "shapes[0] reaches too far"},
         BrokenCase{"ShapeColourNeitherNumbersNorSkin",
                    R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "root", "radius": 1,
                    "color": "red"}], "animations": {}})",
