@@ -78,6 +78,13 @@ TEST_F(SkeletonShapesDrawTest, ShapesStandOnTheirBonesInSkinAndTint) {
     EXPECT_EQ(At(-3, -1), (std::vector<int>{255, 204, 0, 255}));
     EXPECT_EQ(At(1, 1), (std::vector<int>{255, 128, 0, 255}));
 
+    // Turned half about y, it shows its back: mirrored about its origin, so the bar stands at x -3.
+    anim->transform()->SetEulerAngles({0, 180, 0});
+    Step();
+    EXPECT_EQ(At(-3, 1), (std::vector<int>{255, 128, 0, 255}));
+    EXPECT_EQ(At(1, 1), black);
+    EXPECT_EQ(At(1, -1), (std::vector<int>{255, 204, 0, 255}));
+
     // Faded out entirely, nothing shows.
     anim->SetColor({1, 1, 1, 0});
     Step();
