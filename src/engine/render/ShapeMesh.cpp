@@ -146,11 +146,17 @@ bool ShapeMesh::AddPolygon(const std::vector<Vector2>& outline, const std::vecto
 
 std::vector<Vector2> ShapeMesh::Circle(Vector2 centre, float radius) {
     std::vector<Vector2> outline;
-    for (int i = 0; i < kCircleSegments; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleSegments;
+    const int corners = CircleCorners(radius);
+    for (int i = 0; i < corners; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(corners);
         outline.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
     }
     return outline;
+}
+
+int ShapeMesh::CircleCorners(float radius) {
+    // Every triangle costs the rasterizer its set-up: small circles stay round with fewer corners.
+    return std::clamp(static_cast<int>(std::ceil(radius * 48)), kMinCircleCorners, kMaxCircleCorners);
 }
 
 std::vector<Vector2> ShapeMesh::Rectangle(Vector2 centre, float width, float height) {

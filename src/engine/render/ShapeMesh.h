@@ -19,8 +19,10 @@ public:
     // with nothing added, when the outline has fewer than three points, no area or crossing edges.
     bool AddPolygon(const std::vector<Vector2>& outline, const std::vector<Color>& colors);
 
-    // Outlines of a circle (kCircleSegments corners) and of an axis-aligned rectangle, about a centre.
-    static constexpr int kCircleSegments = 24;
+    // Outlines of a circle (CircleCorners of its radius) and of an axis-aligned rectangle, about a
+    // centre.
+    static constexpr int kMinCircleCorners = 12, kMaxCircleCorners = 32;
+    static int CircleCorners(float radius);
     static std::vector<Vector2> Circle(Vector2 centre, float radius);
     static std::vector<Vector2> Rectangle(Vector2 centre, float width, float height);
 
