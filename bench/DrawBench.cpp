@@ -2,13 +2,18 @@
 // as N images on a canvas (layout and submission included), against the floor of a plain loop
 // filling N rectangles with the same SDL software renderer; the same frame with the main camera's
 // pause blur at resolution R under the items (read back, blurred reduced, scaled back, the items
-// drawn sharp over it), beside the frame without blur (R 0). The empty frame is BM_FrameLoop/0.
+// drawn sharp over it), beside the frame without blur (R 0); N of the game's skeletons (enemies
+// and blasters, as the battle shows them, named boxes labelled as in the game) drawn through the
+// main camera. The empty frame is
+// BM_FrameLoop/0.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -134,6 +140,33 @@ void BM_CanvasLayout(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CanvasLayout)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_DrawnSkeletons(benchmark::State& state) {
+    engine::ResetStaticState();
+    {
+        engine::Engine world;
+        auto renderer = engine::SdlRenderer::CreateOffscreen(kWidth, kHeight);
+        // As in the game, so a box costs its name too.
+        renderer->SetLabelFont(
+            engine::Font::Open("label", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        world.SetRenderer(std::move(renderer));
+        engine::SkeletonCache::SetFolder(HALVORA_SOURCE_DIR "/assets/skeletons");
+        engine::GameObject* go = engine::GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        go->AddComponent<engine::Camera>();
+        for (int i = 0; i < state.range(0); ++i) {
+            auto* anim = engine::GameObject::Create("skeleton")->AddComponent<engine::SkeletonAnimation>();
+            anim->SetSkeleton(i % 2 ? "enemy_001" : "captain_blaster");
+            anim->transform()->SetLocalPosition(
+                {static_cast<float>(i % 7) - 3, static_cast<float>(i % 11) - 6, 0});
+        }
+        world.Step(1.0f / 60);
+        for (auto _ : state) world.Step(1.0f / 60);
+        state.SetItemsProcessed(state.iterations() * state.range(0));
+    }
+    engine::ResetStaticState();
+}
+BENCHMARK(BM_DrawnSkeletons)->Arg(0)->Arg(100);
 
 void BM_PlainSdlFillRects(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888);

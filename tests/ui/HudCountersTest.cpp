@@ -42,8 +42,10 @@ protected:
     void SetUp() override {
         StageSceneFixture::SetUp();
         Boot();
-        // No kill's coins: only the tests' own pick-ups reach the wallet.
+        // No kill's coins: only the tests' own pick-ups reach the wallet, once the shots and coins
+        // already in flight have landed.
         zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+        Step(240);
         energy = engine::FindObjectOfType<UIEnergyInfo>();
         ASSERT_NE(energy, nullptr);
         ASSERT_NE(UIInventoryInfo::instance(), nullptr);

@@ -33,6 +33,7 @@ bool SkeletonAnimation::SetSkeleton(const std::string& name) {
     m_state.SetData(m_data.get());
     if (!m_data) return false;
     m_skin = m_data->skins().front();
+    m_skinIndex = 0;
     m_color = m_data->tint();
     return true;
 }
@@ -47,6 +48,7 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
         return false;
     }
     m_skin = name;
+    m_skinIndex = m_data->SkinIndex(name);
     return true;
 }
 
@@ -95,6 +97,21 @@ void SkeletonAnimation::SubmitDraw(DrawList& list) {
     item.rect = {origin.x - w * 0.5f, origin.y, w, h};
     item.color = m_color;
     item.label = m_data->name();
+    if (!m_data->shapes().empty()) {
+        // The transform is affine: three points give its whole mapping, rotation included.
+        const Vector3 o = transform()->TransformPoint({0, 0, 0});
+        item.shapes = &m_data->shapes();
+        item.shapeSkin = m_skinIndex;
+        item.shapeOrigin = o.xy();
+        item.shapeAxisX = (transform()->TransformPoint({1, 0, 0}) - o).xy();
+        item.shapeAxisY = (transform()->TransformPoint({0, 1, 0}) - o).xy();
+        // A half turn about y shows the object's back: mirrored left to right after its z turn, as
+        // its shots are aimed.
+        if (std::fabs(std::remainder(transform()->eulerAngles().y, 360.0f)) > 90) {
+            item.shapeAxisX.x = -item.shapeAxisX.x;
+            item.shapeAxisY.x = -item.shapeAxisY.x;
+        }
+    }
     list.Add(item);
 }
 

@@ -2,8 +2,8 @@
 // Plays one skeleton on a scene object: animation tracks, skin, tint and time scale, bones seen
 // through the object's transform. Every active and enabled one is advanced on scaled time by the
 // frame phase "SkeletalAnimation" (after the step sequences), on unscaled time when asked (so it
-// plays while the game is paused), and drawn as a placeholder: its bounds in its tint with the
-// skeleton's name.
+// plays while the game is paused), and drawn as its file's shapes in its tint and skin colours, or
+// without shapes as a placeholder: its bounds in its tint with the skeleton's name.
 #include <memory>
 #include <string>
 
@@ -72,6 +72,8 @@ private:
     std::shared_ptr<const SkeletonData> m_data;
     AnimationState m_state;
     std::string m_skin;
+    // m_skin's place among the skeleton's skins: the row of its shapes' colours.
+    int m_skinIndex = 0;
     Color m_color = Color::white();
     float m_timeScale = 1;
     bool m_unscaledTime = false;

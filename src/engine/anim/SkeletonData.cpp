@@ -31,6 +31,131 @@ void ComposeWorldPose(std::vector<BoneData>& bones) {
     }
 }
 
+// A point of the bone's space in the skeleton's space, through the bone's rest pose.
+Vector2 OnBone(const BoneData& bone, Vector2 p) {
+    const float radians = bone.worldRotation * math::kDeg2Rad;
+    const float lx = p.x * bone.worldScaleX, ly = p.y * bone.worldScaleY;
+    return {bone.worldX + lx * std::cos(radians) - ly * std::sin(radians),
+            bone.worldY + lx * std::sin(radians) + ly * std::cos(radians)};
+}
+
+// The colours of each skin, by skin order; white where "skinColors" names none.
+std::vector<Color> SkinColors(const nlohmann::json& json, const std::vector<std::string>& skins,
+                              JsonFieldReader& read) {
+    std::vector<Color> colors(skins.size(), Color::white());
+    auto it = json.find("skinColors");
+    if (it == json.end()) return colors;
+    if (!it->is_object()) {
+        read.Fail("skinColors", "must be an object of skin names and colours");
+        return colors;
+    }
+    for (auto entry = it->begin(); entry != it->end() && !read.failed(); ++entry) {
+        const std::string field = "skinColors." + entry.key();
+        auto skin = std::find(skins.begin(), skins.end(), entry.key());
+        if (skin == skins.end()) {
+            read.Fail(field, "names no skin of the skeleton");
+            break;
+        }
+        float v[4];
+        if (read.Numbers(*entry, field, 4, v))
+            colors[static_cast<std::size_t>(skin - skins.begin())] = {v[0], v[1], v[2], v[3]};
+    }
+    return colors;
+}
+
+// One shape's outline in its bone's space; empty after a fault.
+std::vector<Vector2> ShapeOutline(const nlohmann::json& shape, const std::string& type,
+                                  const std::string& field, JsonFieldReader& read) {
+    const Vector2 centre{read.Number(shape, "x", field, 0), read.Number(shape, "y", field, 0)};
+    if (type == "circle") {
+        const float radius = read.Number(shape, "radius", field, 0);
+        if (radius <= 0) read.Fail(field + ".radius", "must be above 0");
+        return read.failed() ? std::vector<Vector2>{} : ShapeMesh::Circle(centre, radius);
+    }
+    if (type == "rect") {
+        const float width = read.Number(shape, "width", field, 0),
+                    height = read.Number(shape, "height", field, 0);
+        if (width <= 0) read.Fail(field + ".width", "must be above 0");
+        if (height <= 0) read.Fail(field + ".height", "must be above 0");
+        return read.failed() ? std::vector<Vector2>{} : ShapeMesh::Rectangle(centre, width, height);
+    }
+    if (type != "polygon") {
+        read.Fail(field + ".type", "must be \"polygon\", \"circle\" or \"rect\", not \"" + type + "\"");
+        return {};
+    }
+    auto points = shape.find("points");
+    if (points == shape.end() || !points->is_array() || points->size() < 3) {
+        read.Fail(field + ".points", "must be an array of 3 or more [x, y] points");
+        return {};
+    }
+    std::vector<Vector2> outline;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        float v[2];
+        if (!read.Numbers((*points)[i], field + ".points[" + std::to_string(i) + "]", 2, v)) return {};
+        outline.push_back(Vector2{v[0], v[1]} + centre);
+    }
+    return outline;
+}
+
+// The file's shapes made into triangles once, in the skeleton's space.
+ShapeMesh ParseShapes(const nlohmann::json& json, const std::vector<BoneData>& bones,
+                      const std::vector<std::string>& skins, JsonFieldReader& read) {
+    ShapeMesh mesh(static_cast<int>(skins.size()));
+    const std::vector<Color> skinColors = SkinColors(json, skins, read);
+    auto it = json.find("shapes");
+    if (it == json.end() || read.failed()) return mesh;
+    if (!it->is_array()) {
+        read.Fail("shapes", "must be an array");
+        return mesh;
+    }
+    for (std::size_t i = 0; i < it->size() && !read.failed(); ++i) {
+        const auto& shape = (*it)[i];
+        const std::string field = "shapes[" + std::to_string(i) + "]";
+        if (!shape.is_object()) {
+            read.Fail(field, "must be an object");
+            break;
+        }
+        const std::string type = read.Text(shape, "type", field);
+        const std::string boneName = read.Text(shape, "bone", field);
+        if (read.failed()) break;
+        auto bone =
+            std::find_if(bones.begin(), bones.end(), [&](const BoneData& b) { return b.name == boneName; });
+        if (bone == bones.end()) {
+            read.Fail(field + ".bone", "names no bone: \"" + boneName + "\"");
+            break;
+        }
+        std::vector<Color> colors(skins.size(), Color::white());
+        if (auto color = shape.find("color"); color != shape.end()) {
+            if (color->is_string() && color->get_ref<const std::string&>() == "skin") {
+                colors = skinColors;
+            } else {
+                const bool four =
+                    color->is_array() && color->size() == 4 &&
+                    std::all_of(color->begin(), color->end(), [](const auto& v) { return v.is_number(); });
+                if (!four) {
+                    read.Fail(field + ".color", "must be an array of 4 numbers or \"skin\"");
+                    break;
+                }
+                const auto& v = *color;
+                colors.assign(skins.size(), Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                                  v[3].get<float>()});
+            }
+        }
+        std::vector<Vector2> outline = ShapeOutline(shape, type, field, read);
+        if (read.failed()) break;
+        for (Vector2& p : outline) p = OnBone(*bone, p);
+        // A number past what a float holds reads as infinity, and its outline would be nonsense.
+        if (!std::all_of(outline.begin(), outline.end(),
+                         [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
+            read.Fail(field, "reaches too far: its numbers must stay within float range");
+            break;
+        }
+        if (!mesh.AddPolygon(outline, colors))
+            read.Fail(field + ".points", "must outline a simple polygon: some area and no crossing edges");
+    }
+    return mesh;
+}
+
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name, const nlohmann::json& json,
@@ -146,6 +271,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
     }
     if (read.failed()) return nullptr;
     ComposeWorldPose(data->m_bones);
+    data->m_shapes = ParseShapes(json, data->m_bones, data->m_skins, read);
+    if (read.failed()) return nullptr;
     return data;
 }
 
@@ -159,6 +286,11 @@ const AnimationData* SkeletonData::FindAnimation(const std::string& name) const 
     for (const AnimationData& a : m_animations)
         if (a.name == name) return &a;
     return nullptr;
+}
+
+int SkeletonData::SkinIndex(const std::string& name) const {
+    auto it = std::find(m_skins.begin(), m_skins.end(), name);
+    return it == m_skins.end() ? -1 : static_cast<int>(it - m_skins.begin());
 }
 
 bool SkeletonData::HasSkin(const std::string& name) const {

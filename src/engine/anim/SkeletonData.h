@@ -10,12 +10,23 @@
 //     "animations": {"dead": {"duration": 1.0, "loop": false,
 //                             "events": [{"name": "ev_dead_vfx", "time": 0.2}]}} }
 // A bone's parent must come before it; the first skin is the one shown at first.
+//
+// Optional look, drawn in place of the named box: "shapes", each on a bone and placed in that bone's
+// rest pose, moved by its "x" and "y" (0 when left out), later ones on top; "color" is 4 numbers (white when
+// left out) or "skin", which takes the shown skin's entry of "skinColors" (white for a skin without one). The
+// tint multiplies them all.
+//   "skinColors": {"body_001": [1, 0.5, 0.2, 1]},
+//   "shapes": [{"type": "polygon", "bone": "body", "points": [[-1, 0], [1, 0], [0, 1.5]]},
+//              {"type": "circle", "bone": "body", "x": 0, "y": 0.5, "radius": 0.3, "color": "skin"},
+//              {"type": "rect", "bone": "root", "x": 0, "y": 0.1, "width": 2, "height": 0.2,
+//               "color": [0.4, 0.4, 0.4, 1]}]
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ShapeMesh.h"
 
 namespace engine {
 
@@ -55,6 +66,11 @@ public:
     const std::vector<BoneData>& bones() const { return m_bones; }
     const std::vector<AnimationData>& animations() const { return m_animations; }
     const std::vector<std::string>& skins() const { return m_skins; }
+    // The shapes in the skeleton's space, one colour row per skin (in skins() order); empty when
+    // the file has none.
+    const ShapeMesh& shapes() const { return m_shapes; }
+    // The index of that skin in skins(); -1 for a name the skeleton lacks.
+    int SkinIndex(const std::string& name) const;
 
     const BoneData* FindBone(const std::string& name) const;
     const AnimationData* FindAnimation(const std::string& name) const;
@@ -67,6 +83,7 @@ private:
     std::vector<BoneData> m_bones;
     std::vector<AnimationData> m_animations;
     std::vector<std::string> m_skins;
+    ShapeMesh m_shapes;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 //   (the 750 x 1334 reference, origin lower left), as laid out by the canvases.
 // - The list is rebuilt from empty every frame in the Draw slot; pointers and names an item holds
 //   need only live until the list is rendered at the end of that slot.
-// - Sprites and skeletons without art draw as placeholder shapes in their colour, with their label.
+// - Sprites and skeletons without art draw as placeholder shapes in their colour, with their label;
+//   a skeleton whose file carries shapes draws those instead.
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -19,13 +20,14 @@
 
 namespace engine {
 
+class ShapeMesh;
 class Sprite;
 class TextSource;
 
 enum class DrawKind : std::uint8_t {
     Rect,      // a filled rectangle (or its outline)
     Sprite,    // a sprite's pixels, or a placeholder in its colour when it has none
-    Skeleton,  // a skeleton's placeholder: its bounds with a cross and its label
+    Skeleton,  // a skeleton's shapes, or without them its bounds with a cross and its label
     Text,      // a text's image, drawn into the rectangle
     Marker,    // a small cross at the rectangle's centre (an object with nothing else to show)
 };
@@ -64,6 +66,11 @@ struct DrawItem {
     const TextSource* text = nullptr;
     // Printed on placeholders.
     std::string_view label;
+    // A skeleton's shapes in its own space, coloured by the skin row `shapeSkin` times `color`,
+    // placed by world = shapeOrigin + x * shapeAxisX + y * shapeAxisY.
+    const ShapeMesh* shapes = nullptr;
+    int shapeSkin = 0;
+    Vector2 shapeOrigin, shapeAxisX{1, 0}, shapeAxisY{0, 1};
 };
 
 class DrawList {

@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/Font.h"
+#include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -29,16 +30,19 @@ SDL_Color ToSdl(Color c) {
 }
 
 // The output rectangle an item covers.
-SDL_FRect OutputRect(const DrawItem& item, const RenderView& view, int outW, int outH) {
+// A point of the item's space in output pixels: engine screen pixels (origin lower left), or world
+// units through the view's camera, to output pixels (origin upper left).
+SDL_FPoint OutputPoint(Vector2 p, const DrawItem& item, const RenderView& view, int outW, int outH) {
     const float sx = static_cast<float>(outW) / static_cast<float>(std::max(1, view.screenWidth));
     const float sy = static_cast<float>(outH) / static_cast<float>(std::max(1, view.screenHeight));
-    // Engine screen pixels (origin lower left) to output pixels (origin upper left).
-    auto toOutput = [&](Vector2 p) {
-        if (item.space == DrawSpace::World) p = view.camera->WorldToScreenPoint(Vector3(p)).xy();
-        return SDL_FPoint{p.x * sx, static_cast<float>(outH) - p.y * sy};
-    };
+    if (item.space == DrawSpace::World) p = view.camera->WorldToScreenPoint(Vector3(p)).xy();
+    return SDL_FPoint{p.x * sx, static_cast<float>(outH) - p.y * sy};
+}
+
+SDL_FRect OutputRect(const DrawItem& item, const RenderView& view, int outW, int outH) {
     const Rect& r = item.rect;
-    const SDL_FPoint lowLeft = toOutput({r.x, r.y}), upRight = toOutput({r.x + r.width, r.y + r.height});
+    const SDL_FPoint lowLeft = OutputPoint({r.x, r.y}, item, view, outW, outH);
+    const SDL_FPoint upRight = OutputPoint({r.x + r.width, r.y + r.height}, item, view, outW, outH);
     return {lowLeft.x, upRight.y, upRight.x - lowLeft.x, lowLeft.y - upRight.y};
 }
 
@@ -251,6 +255,13 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             break;
         }
         case DrawKind::Skeleton:
+            if (item.shapes && !item.shapes->empty()) {
+                const SDL_FPoint o = OutputPoint(item.shapeOrigin, item, view, outW, outH);
+                const SDL_FPoint x = OutputPoint(item.shapeOrigin + item.shapeAxisX, item, view, outW, outH);
+                const SDL_FPoint y = OutputPoint(item.shapeOrigin + item.shapeAxisY, item, view, outW, outH);
+                DrawShapes(item, o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y});
+                break;
+            }
             SDL_RenderDrawRectF(m_renderer, &dest);
             SDL_RenderDrawLineF(m_renderer, dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
             SDL_RenderDrawLineF(m_renderer, dest.x + dest.w, dest.y, dest.x, dest.y + dest.h);
@@ -308,6 +319,30 @@ bool SdlRenderer::BlendFillOnSurface(SDL_Rect rect, SDL_Color c) {
         for (; j < rowBytes; ++j) p[j] = blend(p[j], add[j % 4]);
     }
     return true;
+}
+
+// The mesh in one geometry call: its points mapped by the item's placement (already through the
+// camera: output = o + x * axisX + y * axisY), its colours of the item's skin times the tint.
+void SdlRenderer::DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axisX, SDL_FPoint axisY) {
+    const Color tint = item.color;
+    if (tint.a <= 0) return;
+    const ShapeMesh& mesh = *item.shapes;
+    const std::vector<Vector2>& points = mesh.points();
+    const Color* colors = mesh.ColorsOf(item.shapeSkin);
+    m_shapeVertices.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector2 p = points[i];
+        const Color c = colors[i];
+        m_shapeVertices[i] = {{o.x + axisX.x * p.x + axisY.x * p.y, o.y + axisX.y * p.x + axisY.y * p.y},
+                              ToSdl({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}),
+                              {0, 0}};
+    }
+    // Opaque triangles overwrite what is below: a plain copy is cheaper than blending.
+    const bool opaque = tint.a >= 1 && mesh.OpaqueIn(item.shapeSkin);
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(m_renderer, nullptr, m_shapeVertices.data(), static_cast<int>(m_shapeVertices.size()),
+                       mesh.indices().data(), static_cast<int>(mesh.indices().size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 // The picture drawn so far, read back, blurred at the reduced size and scaled back over the whole

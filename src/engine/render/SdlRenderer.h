@@ -23,6 +23,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -63,6 +64,7 @@ private:
         bool opaqueOrClear = false;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
+    void DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axisX, SDL_FPoint axisY);
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
@@ -85,6 +87,8 @@ private:
     // Sprites drawn at another size than their own, by sprite and size.
     std::map<std::tuple<const void*, int, int>, CachedTexture> m_scaled;
     std::vector<std::uint8_t> m_blurPicture;
+    // Reused by every shape mesh drawn, so drawing allocates nothing once it has grown.
+    std::vector<SDL_Vertex> m_shapeVertices;
     SDL_Texture* m_blurTexture = nullptr;
     int m_blurWidth = 0;
     int m_blurHeight = 0;

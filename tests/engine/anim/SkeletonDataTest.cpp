@@ -50,7 +50,56 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BoneNumberAsText", R"({"bones": [{"name": "root", "x": "1"}], "animations": {}})",
                    "bones[0].x must be a number"},
         BrokenCase{"ShortSize", R"({"size": [1], "animations": {}})", "size must be an array of 2 numbers"},
-        BrokenCase{"EmptySkin", R"({"skins": [""], "animations": {}})", "skins[0] must be a non-empty text"}),
+        BrokenCase{"EmptySkin", R"({"skins": [""], "animations": {}})", "skins[0] must be a non-empty text"},
+        BrokenCase{"ShapesNotAnArray", R"({"shapes": {}, "animations": {}})", "shapes must be an array"},
+        BrokenCase{"UnknownShapeType",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "star", "bone": "root"}],
+                   "animations": {}})",
+                   R"(shapes[0].type must be "polygon", "circle" or "rect", not "star")"},
+        BrokenCase{"ShapeWithoutBone", R"({"shapes": [{"type": "circle", "radius": 1}], "animations": {}})",
+                   "shapes[0].bone must be a non-empty text"},
+        BrokenCase{
+            "ShapeOnUnknownBone",
+            R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "arm", "radius": 1}],
+                   "animations": {}})",
+            R"(shapes[0].bone names no bone: "arm")"},
+        BrokenCase{
+            "FlatCircle",
+            R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "root", "radius": 1},
+                   {"type": "circle", "bone": "root"}], "animations": {}})",
+            "shapes[1].radius must be above 0"},
+        BrokenCase{"RectWithoutHeight",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "rect", "bone": "root", "width": 1}],
+                   "animations": {}})",
+                   "shapes[0].height must be above 0"},
+        BrokenCase{"TwoPointPolygon",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "polygon", "bone": "root",
+                   "points": [[0, 0], [1, 0]]}], "animations": {}})",
+                   "shapes[0].points must be an array of 3 or more [x, y] points"},
+        BrokenCase{"PointNotAPair",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "polygon", "bone": "root",
+                   "points": [[0, 0], [1], [1, 1]]}], "animations": {}})",
+                   "shapes[0].points[1] must be an array of 2 numbers"},
+        BrokenCase{"CrossingEdges",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "polygon", "bone": "root",
+                   "points": [[0, 0], [1, 1], [1, 0], [0, 1]]}], "animations": {}})",
+                   "shapes[0].points must outline a simple polygon"},
+        BrokenCase{"NoArea",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "polygon", "bone": "root",
+                   "points": [[0, 0], [1, 1], [2, 2]]}], "animations": {}})",
+                   "shapes[0].points must outline a simple polygon"},
+        BrokenCase{
+            "RadiusPastFloatRange",
+            R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "root", "radius": 1e39}],
+                   "animations": {}})",
+            "shapes[0] reaches too far"},
+        BrokenCase{"ShapeColourNeitherNumbersNorSkin",
+                   R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "root", "radius": 1,
+                   "color": "red"}], "animations": {}})",
+                   R"(shapes[0].color must be an array of 4 numbers or "skin")"},
+        BrokenCase{"SkinColourOfUnknownSkin",
+                   R"({"skins": ["plain"], "skinColors": {"gold": [1, 1, 0, 1]}, "animations": {}})",
+                   "skinColors.gold names no skin of the skeleton"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkeletonFileTest, UnreadableFilesAreRefused) {
@@ -77,6 +126,42 @@ TEST(SkeletonFileTest, DefaultsAndEventOrder) {
     EXPECT_FALSE(dead->loop);
     ASSERT_EQ(dead->events.size(), 2u);
     EXPECT_EQ(dead->events[0].name, "early");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Shapes become triangles once, in the skeleton's space through their bone's rest pose, with one
+// colour row per skin.
+TEST(SkeletonFileTest, ShapesAreMadeIntoTrianglesOnTheirBones) {
+    std::string error;
+    auto data = SkeletonData::Parse("x", nlohmann::json::parse(R"({
+        "skins": ["plain", "gold"], "skinColors": {"gold": [1, 0.8, 0, 1]},
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 2, "rotation": 90, "scaleX": 2}],
+        "shapes": [
+            {"type": "polygon", "bone": "root", "points": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]]},
+            {"type": "rect", "bone": "arm", "x": 1, "width": 1, "height": 0.5, "color": "skin"}],
+        "animations": {}})"),
+                                    "x.json", error);
+    ASSERT_NE(data, nullptr) << error;
+    const ShapeMesh& mesh = data->shapes();
+    ASSERT_EQ(mesh.skinCount(), 2);
+    // The L of six corners is four triangles, the rectangle two.
+    ASSERT_EQ(mesh.indices().size(), 3u * (4 + 2));
+    ASSERT_EQ(mesh.points().size(), 6u + 4u);
+    // The rectangle's first corner (0.5, -0.25) on the arm: doubled along it, turned up, moved to x 2.
+    const Vector2 corner = mesh.points()[6];
+    EXPECT_NEAR(corner.x, 2.25f, 1e-5f);
+    EXPECT_NEAR(corner.y, 1.0f, 1e-5f);
+    EXPECT_EQ(mesh.ColorsOf(0)[0], Color::white());
+    EXPECT_EQ(mesh.ColorsOf(0)[6], Color::white());  // "plain" has no skin colour
+    EXPECT_EQ(mesh.ColorsOf(1)[0], Color::white());
+    EXPECT_EQ(mesh.ColorsOf(1)[6], (Color{1, 0.8f, 0, 1}));
+    EXPECT_EQ(data->SkinIndex("gold"), 1);
+    EXPECT_EQ(data->SkinIndex("silver"), -1);
 }
 
 }  // namespace

@@ -122,6 +122,19 @@ TEST(SkeletonFilesTest, EveryFileLoadsAndHasWhatItsUsersNeed) {
     EXPECT_EQ(matched["crew_"], 25);
 }
 
+TEST(SkeletonFilesTest, WhatTheBattleShowsHasShapes) {
+    const auto all = LoadAll();
+    int shaped = 0;
+    for (const auto& [name, data] : all)
+        for (const char* prefix : {"enemy_", "mineorite", "captain_", "mother_ship", "ufo_main", "spot",
+                                   "combo_bubble", "friend_icon", "crew_"})
+            if (name.rfind(prefix, 0) == 0) {
+                EXPECT_FALSE(data->shapes().empty()) << name;
+                ++shaped;
+            }
+    EXPECT_EQ(shaped, 6 + 1 + 2 + 1 + 1 + 1 + 1 + 1 + 25);
+}
+
 TEST(SkeletonFilesTest, LoopsAndPosesThePlayRelies) {
     const auto all = LoadAll();
     // Idle poses repeat until replaced; the blaster's barrel axis runs from muzzle 001 to 003.
