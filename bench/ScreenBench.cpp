@@ -17,6 +17,7 @@
 #include "game/GameContent.h"
 #include "game/GameRun.h"
 #include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/save/SaveDataManager.h"
 #include "stage/Enemy.h"
@@ -60,6 +61,7 @@ void BM_DrawnGameFrame(benchmark::State& state) {
         }
         zuGame::SaveDataManager* saves = zuGame::SaveDataManager::Instance();
         saves->Load();
+        zuGame::GRPlaylog::doneIntro(true);
         zuGame::GRInventory::SetMineral(1e6);
         zuGame::GRStage::stageNo(12);
         if (!saves->Save()) {

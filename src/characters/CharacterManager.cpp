@@ -1,5 +1,6 @@
 #include "characters/CharacterManager.h"
 
+#include "characters/FriendIcon.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "data/GDCrew.h"
@@ -27,10 +28,13 @@ int SlotOf(CrewNameDef _nameType) {
 
 void CharacterManager::Awake() {
     if (!m_instance) m_instance = this;
+    ClearDistanceMap();
     GameEvents::beginWarpEvent.AddListener(SignalCallback::Of<&CharacterManager::OnBeginWarp>(this),
                                            zuSystem::EventTime::Immediate);
     GameEvents::crewJoinedEvent.AddListener(CrewJoinedCallback::Of<&CharacterManager::OnCrewJoined>(this),
                                             zuSystem::EventTime::Immediate);
+    GameEvents::memoryLevelResetEvent.AddListener(
+        SignalCallback::Of<&CharacterManager::OnMemoryLevelReset>(this), zuSystem::EventTime::Immediate);
     for (CrewNameDef name : GRCrew::joinedCrewList()) OnCrewJoined(name, true);
     if (const Captain* captain = m_captain.get()) m_initialCaptainPos = captain->transform()->position();
 }
@@ -53,6 +57,7 @@ void CharacterManager::OnCrewJoined(CrewNameDef _nameType, bool _awake) {
     go->SetName(row->name);
     zuSystem::zuGameObjectHelper::SetParent(go, m_parent.get(), false);
     m_crewDatas[static_cast<std::size_t>(slot)] = crew;
+    LogAbsentFriends(_nameType);
 }
 
 void CharacterManager::OnDestroy() {
@@ -60,6 +65,8 @@ void CharacterManager::OnDestroy() {
                                               zuSystem::EventTime::Immediate);
     GameEvents::crewJoinedEvent.RemoveListener(CrewJoinedCallback::Of<&CharacterManager::OnCrewJoined>(this),
                                                zuSystem::EventTime::Immediate);
+    GameEvents::memoryLevelResetEvent.RemoveListener(
+        SignalCallback::Of<&CharacterManager::OnMemoryLevelReset>(this), zuSystem::EventTime::Immediate);
 }
 
 Crew* CharacterManager::GetCrew(CrewNameDef _nameType) {
@@ -139,6 +146,8 @@ void CharacterManager::AllSetCharacterAttackFlag(bool _enable) {
 
 // The ship goes back to where the scene put it, and takes the pose of that place.
 void CharacterManager::OnBeginWarp() {
+    for (const engine::Ref<FriendIcon>& icon : m_friendIconList)
+        if (FriendIcon* shown = icon.get()) shown->Stop();
     for (int i = 0; i < kCrewSlotCount; ++i) {
         engine::Ref<Crew>& slot = m_crewDatas[static_cast<std::size_t>(i)];
         if (Crew* crew = slot.get()) {
@@ -148,6 +157,7 @@ void CharacterManager::OnBeginWarp() {
         slot = nullptr;
     }
     GRCaptain::SetCaptainFriendValue(0);
+    ClearDistanceMap();
     if (Captain* captain = m_captain.get()) {
         captain->transform()->SetPosition(m_initialCaptainPos);
         captain->UpdateSidePose();

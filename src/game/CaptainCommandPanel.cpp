@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/zuGlyphTextPanel.h"
+#include "game/GuideScene.h"
 #include "game/HudSprites.h"
 #include "ui/hud/CaptainCommandButton.h"
 #include "ui/hud/UICaptainCommand.h"
@@ -96,6 +97,8 @@ void BuildCaptainCommandPanel() {
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         BuildButton(*buttons[i], kCommands[i], theme);
         panel->commandButtons.push_back(buttons[i]);
+        if (kCommands[i].type == CaptainCommandDef::CaptainCmd_FTL)
+            AddGuidePointer(*buttons[i]->gameObject(), GuidePointType::ExecuteWarpButton);
     }
 }
 

@@ -10,10 +10,12 @@
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
+#include "game/EnemyInfoHud.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
+#include "game/GuideScene.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
@@ -78,6 +80,8 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterGuideTemplates();
+    RegisterDamageNumberTemplate();
     RegisterBootScene();
     RegisterStageScene();
     return true;

@@ -60,6 +60,7 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
         {{UFOManager::s_prefabNameUFO},
          {{"start", {}}, {"move", {}}, {"stop", {}}, {"idle", {}}, {"out", {}}}},
         {{"spot"}, {{"in", {}}, {"loop_empty", {}}, {"loop_full", {}}, {"out", {}}}},
+        {{"friend_icon"}, {{"in", {}}, {"loop", {}}, {"reset", {}}}},
     };
     return uses;
 }

@@ -149,11 +149,11 @@ void BuildDps(kit::Layout& _layout, const kit::Theme& _theme) {
         .Panel("DpsInfo").Anchor(TopLeft).At(kEdge, -kDpsTop).Size(kDpsWidth, kDpsHeight).Bind(panel)
             .Row("DpsRow").Padding(8).Spacing(8).ChildAlignment(0, 0.5f)
                 .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(60, 48)
-                .Label("TotalDps").Style(_theme.price).Size(132, 48).Bind(total)
-                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(36, 36)
-                .Label("CaptainDps").Style(_theme.detail).Size(100, 40).Bind(captain)
-                .Icon("CrewDpsIcon", "img_crew_head_001").Size(36, 36)
-                .Label("CrewDps").Style(_theme.detail).Size(100, 40).Bind(crew)
+                .Label("TotalDps").Style(_theme.price).Size(124, 48).Bind(total)
+                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(44, 44)
+                .Label("CaptainDps").Style(_theme.detail).Size(96, 40).Bind(captain)
+                .Icon("CrewDpsIcon", "img_crew_head_001").Size(44, 44)
+                .Label("CrewDps").Style(_theme.detail).Size(96, 40).Bind(crew)
             .End()
         .End();
     // clang-format on

@@ -97,6 +97,8 @@ std::vector<IconGroup> Groups() {
          {"language_ja", "language_en", "language_fr", "language_it", "language_es", "language_de",
           "language_ko", "language_zh_cn", "language_zh_tw"}},
         {&zuIconDatabase::iconShopList, Glyph::Circle, 64, 64, ShopNames()},
+        // The tutorial guide's pointer icon: it points down at what it stands over.
+        {&zuIconDatabase::iconGuideList, Glyph::PointDown, 72, 72, {"img_guide_pointer"}},
     };
 }
 

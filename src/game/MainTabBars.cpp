@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/zuButton2.h"
 #include "framework/zuIntBarItem.h"
+#include "game/GuideScene.h"
 #include "ui/kit/Layout.h"
 
 namespace zuGame {
@@ -72,6 +73,7 @@ void BuildCaptainBar(engine::GameObject& root) {
             .Slot(bar.m_texts, 5);
     // clang-format on
     ActionButton(layout, bar, "LevelUp_Captain", 4, 3);
+    AddGuidePointer(*bar.m_buttons[0]->gameObject(), GuidePointType::CaptainLevelupButton);
 }
 
 void BuildCommandBar(engine::GameObject& root, int _command) {
@@ -99,6 +101,7 @@ void BuildCommandBar(engine::GameObject& root, int _command) {
             .Slot(bar.m_texts, 3);
         // clang-format on
         ActionButton(layout, bar, button, 2, -1);
+        AddGuidePointer(*bar.m_buttons[0]->gameObject(), GuidePointType::CoomandWarpButton);
         return;
     }
     // clang-format off
@@ -153,6 +156,7 @@ void BuildCrewBuildBar(engine::GameObject& root) {
         .Align(HorizontalAlign::Center).Slot(bar.m_texts, 0);
     // clang-format on
     layout.End();
+    AddGuidePointer(*button->gameObject(), GuidePointType::CrewUnlockButton);
 }
 
 }  // namespace

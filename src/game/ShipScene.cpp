@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/CharacterManager.h"
+#include "characters/FriendIcon.h"
 #include "characters/ship/Captain.h"
 #include "characters/weapons/BulletGun.h"
 #include "characters/weapons/WeaponGun.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int kCaptainLayer = 11;
 constexpr int kBulletCopies = 8;
 constexpr int kBulletSortingOrder = 120;
+// Over the pair it marks, also over a dragged member.
+constexpr int kFriendIconSortingOrder = 112;
 // The front pose holds in the middle band of the field, as fractions of the safe area.
 constexpr engine::Vector3 kFrontPoseViewportMin{0.3f, 0.12f, 0};
 constexpr engine::Vector3 kFrontPoseViewportMax{0.7f, 0.55f, 0};
@@ -58,11 +61,17 @@ void RegisterShipTemplates() {
         collider->SetContinuous(true);
         root.AddComponent<BulletGun>()->m_spriteRenderer = sprite;
     });
+    engine::Resources::RegisterTemplate(kFriendIconTemplate, [](engine::GameObject& root) {
+        AddSkeleton(root, kFriendIconTemplate)->SetSortingOrder(kFriendIconSortingOrder);
+        root.AddComponent<FriendIcon>();
+    });
 }
 
 void AddShipPrefabs(zuSystem::zuPrefabFactory& _factory) {
     _factory.prefabDataList.push_back(
         {engine::Resources::Load<engine::ObjectTemplate>(kGunBulletTemplate), true, kBulletCopies});
+    _factory.prefabDataList.push_back(
+        {engine::Resources::Load<engine::ObjectTemplate>(kFriendIconTemplate), false, 0});
 }
 
 Captain* BuildCharacters() {
@@ -73,6 +82,7 @@ Captain* BuildCharacters() {
     manager->m_parent = Child("CharacterParent", *managerObject);
     manager->m_effectParent = Child("EffectParent", *managerObject);
     manager->m_bulletRoot = Child("BulletRoot", *managerObject);
+    manager->m_friendIconPrefab = kFriendIconTemplate;
 
     engine::GameObject* ship = Child("Captain", *managerObject);
     ship->transform()->SetPosition(kCaptainStartPos);

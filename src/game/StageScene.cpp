@@ -19,6 +19,8 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/CaptainCommandPanel.h"
+#include "game/EnemyInfoHud.h"
+#include "game/GuideScene.h"
 #include "game/HudCounters.h"
 #include "game/ItemScene.h"
 #include "game/MainTabScene.h"
@@ -150,7 +152,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     // The main tab panel on its canvas, and the ending's canvas in front of it.
     auto* mainTabs = engine::GameObject::Create("CanvasMainTabBase")->AddComponent<engine::Canvas>();
     mainTabs->sortingOrder = 10;
-    BuildMainTabPanel(*mainTabs->gameObject());
+    UITabMain* tabMain = BuildMainTabPanel(*mainTabs->gameObject());
     auto* endingCanvas = engine::GameObject::Create("CanvasEnding")->AddComponent<engine::Canvas>();
     endingCanvas->sortingOrder = 50;
     auto* effect = engine::GameObject::Create("StageEffect")->AddComponent<StageEffect>();
@@ -170,7 +172,9 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildShipCostumeButton(captain->m_aniMotherShip.get());
     BuildHudCounters(items);
     BuildCaptainCommandPanel();
+    BuildEnemyInfoHud();
     BuildMenuDatabase();
+    BuildGuide(*tabMain);
     return true;
 }
 

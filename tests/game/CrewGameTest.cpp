@@ -197,10 +197,15 @@ TEST_F(CrewGameTest, AMemberDraggedOntoASpotIsPlacedThereAndAttacksEveryHalfSeco
     zuGame::SpotManager* spots = zuGame::SpotManager::instance();
     ASSERT_NE(spots, nullptr);
     spots->ForceSpawnSpot();
-    const zuGame::Spot* spot = nullptr;
+    zuGame::Spot* spot = nullptr;
     for (const auto& s : spots->m_spotObjects)
         if (s.get() && s->gameObject()->activeSelf() && s->effectTime() > 0) spot = s.get();
     ASSERT_NE(spot, nullptr);
+    // A press goes to the overlapping character whose pivot is nearest, so a spot lying over the
+    // ship would hand the second pick-up below to the ship: the spot stands clear of it.
+    const engine::Vector3 shipPos = CharacterManager::GetCaptain()->transform()->position();
+    const engine::Vector3 placed = spot->transform()->position();
+    spot->transform()->SetPosition({shipPos.x > 0 ? shipPos.x - 2.2f : shipPos.x + 2.2f, placed.y, placed.z});
     RunFrames(10);
 
     const float depth = member->transform()->position().z;

@@ -31,13 +31,18 @@ protected:
         options.dt = 1.0f / 30.0f;
     }
     // A returning player at stage 100, where the enemy is far too strong to die here, so no coin
-    // changes the wallet between the taps.
+    // changes the wallet between the taps. The guide has unlocked the captain, module, hyper core
+    // and capsule pages on the way.
     void Start(const std::function<void()>& change = {}, bool intro = true) {
         PrepareSave([&] {
             zuGame::GRPlaylog::doneIntro(intro);
             zuGame::GRPlaylog::doneSpot(false);
             zuGame::GRStage::stageNo(100);
             zuGame::GRPlaylog::maxStageNo(100);
+            zuGame::GRPlaylog::maxCaptainLevel(2);
+            zuGame::GRPlaylog::collectModuleNum(1);
+            zuGame::GRPlaylog::collectHyperCoreNum(1);
+            zuGame::GRPlaylog::collectBatteryNum(1);
             if (change) change();
         });
         StartGame();

@@ -18,8 +18,11 @@
 #include "engine/core/Transform.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/ScopedEnvironment.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuAdService.h"
 #include "framework/zuGameTime.h"
+#include "framework/zuSafeAreaScreen.h"
 #include "game/GameContent.h"
 #include "game/GameServices.h"
 #include "rules/GRCaptain.h"
@@ -136,6 +139,29 @@ protected:
     ScratchDir scratch;
     AcceptingMenus menus;
 };
+
+TEST_F(UfoSpotGameTest, NoButtonOfTheScreenCoversTheUFOWhereverItStops) {
+    BootFromPreparedSave();
+    UFO* ufo = HoveringUFO();
+    ASSERT_NE(ufo, nullptr);
+    engine::Vector3 low, high;
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(ufo->m_viewportMoveRangeMin, low);
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(ufo->m_viewportMoveRangeMax, high);
+    // Just inside the corners of its box, at the four corners of the band it stops in.
+    const engine::Vector3 reach = ufo->GetComponent<engine::BoxCollider2D>()->bounds().extents * 0.95f;
+    std::vector<engine::GameObject*> hits;
+    for (const float x : {low.x - reach.x, low.x + reach.x, high.x - reach.x, high.x + reach.x})
+        for (const float y : {low.y - reach.y, high.y + reach.y}) {
+            const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
+            hits.clear();
+            engine->pointerInput().RaycastAll({screen.x, screen.y}, hits);
+            // Screen pieces take a tap before the world does; the stage's tap area is in the world.
+            for (engine::GameObject* hit : hits)
+                EXPECT_FALSE(hit->GetComponent<engine::RectTransform>() &&
+                             !hit->GetComponent<engine::BoxCollider2D>())
+                    << "'" << hit->name() << "' lies over the UFO at (" << x << ", " << y << ")";
+        }
+}
 
 TEST_F(UfoSpotGameTest, ATappedUFOsEnergyOfferPaysOnceForAFinishedVideo) {
     for (const char* outcome : {"finished", "skipped", "failed"}) {

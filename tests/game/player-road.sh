@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
-# on the captain tab, a crew join on the crew tab, past the first boss, and the unlock of the first
-# captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
+# on the captain tab, a crew join on the crew tab once the guide unlocks it, past the first boss, and
+# the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
 # every run the same one, headless or in a window; the state it leaves is checked.
 # Usage: player-road.sh PROGRAM FOLDER [PROGRAM ARGUMENTS...]  (e.g. --headless, --screenshot FILE);
 # the script, the save and the state go into FOLDER.
@@ -20,9 +20,11 @@ frames=6300
     # The opening ends near frame 800; the enemy is tapped every other frame after it.
     for frame in $(seq 800 2 $((frames - 1))); do
         case "$frame" in
-            1200) echo "1200 tap object FooterCrew" ;;
-            1214) echo "1214 tap object CrewBuild" ;;
-            1228) echo "1228 tap object FooterCaptain" ;;
+            1200) echo "1200 tap object FooterCaptain" ;;
+            # The guide unlocks the crew tab once the captain has his first level.
+            1300) echo "1300 tap object FooterCrew" ;;
+            1314) echo "1314 tap object CrewBuild" ;;
+            1328) echo "1328 tap object FooterCaptain" ;;
         esac
         echo "$frame tap world 0 1.5"
         # A few captain levels every 100 frames while the captain climbs to the command's level,

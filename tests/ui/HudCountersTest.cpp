@@ -145,6 +145,11 @@ TEST_F(HudCountersTest, TheCountersPassTheScreenCheckInEveryLanguage) {
     GRInventory::SetMineral(1.5e15);
     GRInventory::SetBattery(9999);
     Step(2);
+    // The widest amounts a late game shows.
+    auto* dps = engine::FindObjectOfType<zuGame::UICharacterInfo>();
+    ASSERT_NE(dps, nullptr);
+    for (auto* label : {dps->m_tlTotalDPS.get(), dps->m_tlCaptainDPS.get(), dps->m_tlCrewDPS.get()})
+        label->SetLabel("888.88MM");
     const auto faults =
         zuGame::kit::ScreenCheck::Run(*energy->gameObject()->transform()->parent()->gameObject());
     EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);

@@ -83,6 +83,7 @@ void Crew::Start() {
     if (const auto* friends = GamedataManager::GDCrewFriend()) m_friendData = friends->GetData(m_nameType);
     m_enableFriendBonus.assign(m_friendData ? static_cast<std::size_t>(m_friendData->count()) : 0, false);
     UpdatePose();
+    CharacterManager::UpdateFriendEffect(static_cast<int>(m_nameType));
     RigCharacter::Awake();
 }
 
@@ -249,6 +250,7 @@ void Crew::OnSpotEffect(Spot* _spot) {
     const engine::Vector3 spotPos = _spot->transform()->position();
     transform()->SetPosition({spotPos.x, spotPos.y, transform()->position().z});
     m_combineSpot = true;
+    CharacterManager::UpdateFriendEffect(static_cast<int>(m_nameType));
     if (!wasOnSpot) SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
 }
 
@@ -456,6 +458,7 @@ void Crew::OnDrag(engine::PointerEventData& data) {
     engine::Vector3 p = PointerWorld(data) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);
+    CharacterManager::UpdateFriendEffect(static_cast<int>(m_nameType));
     UpdatePose();
 }
 
@@ -472,6 +475,7 @@ void Crew::OnEndDrag(engine::PointerEventData& data) {
     // Its own depth: at the spot's the stage's tap area would lie in front of it.
     const engine::Vector3 spotPos = spot->transform()->position();
     transform()->SetPosition({spotPos.x, spotPos.y, transform()->position().z});
+    CharacterManager::UpdateFriendEffect(static_cast<int>(m_nameType));
     const engine::Vector2 moved = data.position - m_dragBeginPos;
     if (moved.x * moved.x + moved.y * moved.y > 100)
         SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);

@@ -2,6 +2,7 @@
 // rectangle, dragging within the move range, and spots.
 #include <cmath>
 
+#include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "data/SoundDataID.h"
@@ -237,6 +238,7 @@ void Captain::OnDrag(engine::PointerEventData& data) {
     engine::Vector3 p = PointerWorld(data, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);
+    CharacterManager::UpdateFriendEffect(CharacterManager::kCaptainID);
     UpdateSidePose();
 }
 
@@ -254,6 +256,7 @@ void Captain::OnEndDrag(engine::PointerEventData& data) {
     m_isTaping = false;
     if (m_onSpot && !m_combineSpot) {
         MoveOntoSpot();
+        CharacterManager::UpdateFriendEffect(CharacterManager::kCaptainID);
         const engine::Vector2 moved = data.position - m_dragBeginPos;
         if (moved.x * moved.x + moved.y * moved.y > kSpotSoundSqrPixels)
             SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
@@ -275,6 +278,7 @@ void Captain::OnSpotEffect(Spot* _spot) {
     if (!m_isDraging && !m_combineSpot) {
         MoveOntoSpot();
         m_combineSpot = true;
+        CharacterManager::UpdateFriendEffect(CharacterManager::kCaptainID);
         if (!wasOnSpot) SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
     }
     m_attackCoolDownTime *= 0.5f;

@@ -28,6 +28,46 @@ SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// The output rectangle an item covers.
+SDL_FRect OutputRect(const DrawItem& item, const RenderView& view, int outW, int outH) {
+    const float sx = static_cast<float>(outW) / static_cast<float>(std::max(1, view.screenWidth));
+    const float sy = static_cast<float>(outH) / static_cast<float>(std::max(1, view.screenHeight));
+    // Engine screen pixels (origin lower left) to output pixels (origin upper left).
+    auto toOutput = [&](Vector2 p) {
+        if (item.space == DrawSpace::World) p = view.camera->WorldToScreenPoint(Vector3(p)).xy();
+        return SDL_FPoint{p.x * sx, static_cast<float>(outH) - p.y * sy};
+    };
+    const Rect& r = item.rect;
+    const SDL_FPoint lowLeft = toOutput({r.x, r.y}), upRight = toOutput({r.x + r.width, r.y + r.height});
+    return {lowLeft.x, upRight.y, upRight.x - lowLeft.x, lowLeft.y - upRight.y};
+}
+
+// A fill rectangle in whole pixels, cut as SDL's software renderer cuts it.
+SDL_Rect FillPixels(const SDL_FRect& dest) {
+    return {static_cast<int>(dest.x), static_cast<int>(dest.y), std::max(static_cast<int>(dest.w), 1),
+            std::max(static_cast<int>(dest.h), 1)};
+}
+
+// A texture whose destination rounds to its own size is drawn at that size: a plain copy, where
+// a rectangle a fraction short of it would be scaled down by a pixel.
+SDL_FRect AtTextureSize(SDL_FRect dest, int w, int h) {
+    if (std::lround(dest.w) == w && std::lround(dest.h) == h) {
+        dest.w = static_cast<float>(w);
+        dest.h = static_cast<float>(h);
+    }
+    return dest;
+}
+
+// Everything drawn before an opaque, uncut rectangle over the whole output is painted over.
+bool CoversOutput(const DrawItem& item, const RenderView& view, int outW, int outH) {
+    if (item.kind != DrawKind::Rect || item.outline || item.clipped || !FillShape::IsFull(item.fill))
+        return false;
+    if (item.space == DrawSpace::World && !view.camera) return false;
+    if (ToSdl(item.color).a != 255) return false;
+    const SDL_Rect r = FillPixels(OutputRect(item, view, outW, outH));
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= outW && r.y + r.h >= outH;
+}
+
 SDL_Texture* TextureFromRgba(SDL_Renderer* renderer, int w, int h, const std::uint8_t* rgba) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -60,6 +100,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_labels) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : m_scaled) SDL_DestroyTexture(cached.texture);
     if (m_blurTexture) SDL_DestroyTexture(m_blurTexture);
     SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -83,16 +124,23 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
     SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipped = false;
-    SDL_RenderClear(m_renderer);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
     const std::vector<DrawItem>& items = list.items();
-    std::size_t i = 0;
+    // Drawing starts at the last item that paints over the whole output; the clear, and a blur
+    // of a picture painted over, are left out with what is below it.
+    std::size_t i = items.size();
+    while (i > 0 && !CoversOutput(items[i - 1], view, outW, outH)) --i;
+    const bool covered = i > 0;
+    if (covered)
+        --i;
+    else
+        SDL_RenderClear(m_renderer);
     auto drawUntil = [&](auto stop) {
         for (; i < items.size() && !stop(items[i]); ++i)
             if (items[i].space == DrawSpace::Screen || view.camera) DrawItemNow(items[i], view, outW, outH);
     };
-    if (view.blurResolution > 0) {
+    if (view.blurResolution > 0 && (!covered || items[i].canvasOrder < view.sharpFrom)) {
         // The list is sorted by canvas order first, so what is blurred is a prefix of it.
         drawUntil([&](const DrawItem& item) { return item.canvasOrder >= view.sharpFrom; });
         BlurPictureSoFar(view.blurResolution, outW, outH);
@@ -119,14 +167,7 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
 void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH) {
     const float sx = static_cast<float>(outW) / static_cast<float>(std::max(1, view.screenWidth));
     const float sy = static_cast<float>(outH) / static_cast<float>(std::max(1, view.screenHeight));
-    // Engine screen pixels (origin lower left) to output pixels (origin upper left).
-    auto toOutput = [&](Vector2 p) {
-        if (item.space == DrawSpace::World) p = view.camera->WorldToScreenPoint(Vector3(p)).xy();
-        return SDL_FPoint{p.x * sx, static_cast<float>(outH) - p.y * sy};
-    };
-    const Rect& r = item.rect;
-    const SDL_FPoint lowLeft = toOutput({r.x, r.y}), upRight = toOutput({r.x + r.width, r.y + r.height});
-    const SDL_FRect dest{lowLeft.x, upRight.y, upRight.x - lowLeft.x, lowLeft.y - upRight.y};
+    const SDL_FRect dest = OutputRect(item, view, outW, outH);
     // The clip is set only when it changes: each change ends the renderer's batch.
     SDL_Rect clip{};
     if (item.clipped)
@@ -142,18 +183,19 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
 
     // A textured or plain rectangle, cut to the fill.
-    auto fillRect = [&](SDL_Texture* texture) {
+    auto fillRect = [&](SDL_Texture* texture, int w, int h) {
         // Nothing shows, and the software renderer would still blend every pixel.
         if (c.a == 0) return;
         if (FillShape::IsFull(item.fill)) {
             if (texture) {
-                SDL_RenderCopyF(m_renderer, texture, nullptr, &dest);
+                const SDL_FRect at = AtTextureSize(dest, w, h);
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &at);
             } else if (c.a == 255) {
                 // Blending an opaque colour gives the colour itself; without it the fill is a plain copy.
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
                 SDL_RenderFillRectF(m_renderer, &dest);
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-            } else {
+            } else if (!BlendFillOnSurface(FillPixels(dest), c)) {
                 SDL_RenderFillRectF(m_renderer, &dest);
             }
             return;
@@ -189,15 +231,22 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             if (item.outline)
                 SDL_RenderDrawRectF(m_renderer, &dest);
             else
-                fillRect(nullptr);
+                fillRect(nullptr, 0, 0);
             drawLabel();
             break;
         case DrawKind::Sprite: {
             int w = 0, h = 0;
             SDL_Texture* texture = SpriteTexture(item, w, h);
+            SDL_Rect at{};
+            if (texture && FillShape::IsFull(item.fill) && c.r == 255 && c.g == 255 && c.b == 255 &&
+                c.a == 255)
+                if (SDL_Texture* scaled = ScaledSpriteTexture(item, AtTextureSize(dest, w, h), at)) {
+                    SDL_RenderCopy(m_renderer, scaled, nullptr, &at);
+                    break;
+                }
             if (texture) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             if (texture) SDL_SetTextureAlphaMod(texture, c.a);
-            fillRect(texture);
+            fillRect(texture, w, h);
             if (!texture) drawLabel();
             break;
         }
@@ -210,8 +259,10 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
         case DrawKind::Text: {
             int w = 0, h = 0;
             // The label's colour, alpha included, is in its pixels already.
-            if (SDL_Texture* texture = TextTexture(item, w, h))
-                SDL_RenderCopyF(m_renderer, texture, nullptr, &dest);
+            if (SDL_Texture* texture = TextTexture(item, w, h)) {
+                const SDL_FRect at = AtTextureSize(dest, w, h);
+                SDL_RenderCopyF(m_renderer, texture, nullptr, &at);
+            }
             break;
         }
         case DrawKind::Marker: {
@@ -222,6 +273,41 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             break;
         }
     }
+}
+
+// SDL's software renderer blends a translucent fill into this surface format one pixel at a time
+// through its general path, milliseconds for a cover over the whole output. Off-screen the fill is
+// blended here, with the same arithmetic (the colour premultiplied, then c = c * (255 - a) / 255 +
+// premultiplied, alpha likewise), so the picture is the same.
+bool SdlRenderer::BlendFillOnSurface(SDL_Rect rect, SDL_Color c) {
+    if (!m_surface || m_surface->format->format != SDL_PIXELFORMAT_ABGR8888) return false;
+    SDL_Rect bounds{0, 0, m_surface->w, m_surface->h};
+    if (m_clipped && !SDL_IntersectRect(&bounds, &m_clip, &bounds)) return true;
+    if (!SDL_IntersectRect(&rect, &bounds, &rect)) return true;
+    // What is queued lands first.
+    SDL_RenderFlush(m_renderer);
+    // Sixteen bytes (four pixels) at a time in 16-bit steps, which the compiler turns into vector
+    // code; v / 255 is (v + 1 + (v >> 8)) >> 8 for every product of two bytes.
+    const std::uint16_t keep = static_cast<std::uint16_t>(255 - c.a);
+    const std::uint8_t premultiplied[4] = {static_cast<std::uint8_t>(c.r * c.a / 255),
+                                           static_cast<std::uint8_t>(c.g * c.a / 255),
+                                           static_cast<std::uint8_t>(c.b * c.a / 255), c.a};
+    std::uint8_t add[16];
+    for (int k = 0; k < 16; ++k) add[k] = premultiplied[k % 4];
+    auto blend = [keep](std::uint8_t byte, std::uint8_t plus) {
+        const auto v = static_cast<std::uint16_t>(byte * keep);
+        return static_cast<std::uint8_t>(((v + 1 + (v >> 8)) >> 8) + plus);
+    };
+    auto* pixels = static_cast<std::uint8_t*>(m_surface->pixels);
+    const int rowBytes = rect.w * 4;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * m_surface->pitch + rect.x * 4;
+        int j = 0;
+        for (; j + 16 <= rowBytes; j += 16)
+            for (int k = 0; k < 16; ++k) p[j + k] = blend(p[j + k], add[k]);
+        for (; j < rowBytes; ++j) p[j] = blend(p[j], add[j % 4]);
+    }
+    return true;
 }
 
 // The picture drawn so far, read back, blurred at the reduced size and scaled back over the whole
@@ -267,8 +353,12 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
         const auto& pixels = sprite->pixels();
         if (pixels.size() ==
                 static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4 &&
-            !pixels.empty())
+            !pixels.empty()) {
             cached.texture = TextureFromRgba(m_renderer, sprite->width(), sprite->height(), pixels.data());
+            cached.opaqueOrClear = true;
+            for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
+                cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
+        }
         cached.width = sprite->width();
         cached.height = sprite->height();
         cached.key = key;
@@ -276,6 +366,51 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     cached.used = true;
     w = cached.width;
     h = cached.height;
+    return cached.texture;
+}
+
+// SDL's software renderer scales a blended sprite pixel by pixel with a division per channel, many
+// times the cost of a plain blit. A sprite whose pixels are each opaque or clear, untinted, is
+// scaled once per size by that same blit onto a clear picture, which leaves the source pixel or
+// nothing, and then copied plainly: the same pixels. A rectangle cut by the clip or the output's
+// edge is left to SDL, whose scaled blit then samples the cut part anew.
+SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at) {
+    const auto found = m_textures.find(item.sprite);
+    if (found == m_textures.end() || !found->second.texture || !found->second.opaqueOrClear) return nullptr;
+    const CachedTexture& source = found->second;
+    // The rectangle as SDL's software renderer takes a copy's.
+    at = {static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+          static_cast<int>(dest.h)};
+    if (at.w <= 0 || at.h <= 0 || (at.w == source.width && at.h == source.height)) return nullptr;
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(m_renderer, &bounds.w, &bounds.h);
+    if (m_clipped && !SDL_IntersectRect(&bounds, &m_clip, &bounds)) return nullptr;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&at, &bounds, &inside) || !SDL_RectEquals(&inside, &at)) return nullptr;
+
+    CachedTexture& cached = m_scaled[{item.sprite, at.w, at.h}];
+    if (!cached.texture || cached.key != source.key) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached = {};
+        cached.key = source.key;
+        std::vector<std::uint8_t> pixels = item.sprite->pixels();
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), source.width, source.height, 32,
+                                                               source.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (from && scaled) {
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+            SDL_FillRect(scaled, nullptr, 0);
+            SDL_Rect whole{0, 0, at.w, at.h};
+            if (SDL_BlitScaled(from, nullptr, scaled, &whole) == 0 && scaled->pitch == at.w * 4)
+                cached.texture =
+                    TextureFromRgba(m_renderer, at.w, at.h, static_cast<const std::uint8_t*>(scaled->pixels));
+        }
+        if (from) SDL_FreeSurface(from);
+        if (scaled) SDL_FreeSurface(scaled);
+        cached.width = at.w;
+        cached.height = at.h;
+    }
+    cached.used = true;
     return cached.texture;
 }
 
@@ -336,6 +471,7 @@ void SdlRenderer::EvictUnused() {
     };
     evict(m_textures);
     evict(m_labels);
+    evict(m_scaled);
 }
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const {

@@ -5,12 +5,16 @@
 // saved as PNG; off-screen that always works, in a window only with SetKeepLastFrame (reading back
 // a window after it was shown gives undefined pixels). A view with a blur has the picture read
 // back once the items below its sharp order are drawn, blurred at the reduced size and scaled back
-// with linear filtering before the rest is drawn.
+// with linear filtering before the rest is drawn. What lies under an opaque cover over the whole
+// output is not drawn at all.
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -55,11 +59,17 @@ private:
         std::string key;
         std::uint64_t version = 0;
         bool used = false;
+        // Every pixel opaque or clear: scaled once per size, it draws the same as scaled each time.
+        bool opaqueOrClear = false;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
+    SDL_Texture* ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
+    // Blends a translucent colour over a rectangle of the off-screen surface; false when there is
+    // none to write to (SDL draws it then).
+    bool BlendFillOnSurface(SDL_Rect rect, SDL_Color color);
     void EvictUnused();
     void BlurPictureSoFar(int resolution, int outW, int outH);
 
@@ -72,6 +82,8 @@ private:
     SDL_Rect m_clip{};
     std::unordered_map<const void*, CachedTexture> m_textures;
     std::unordered_map<std::string, CachedTexture> m_labels;
+    // Sprites drawn at another size than their own, by sprite and size.
+    std::map<std::tuple<const void*, int, int>, CachedTexture> m_scaled;
     std::vector<std::uint8_t> m_blurPicture;
     SDL_Texture* m_blurTexture = nullptr;
     int m_blurWidth = 0;

@@ -48,6 +48,8 @@ bool InGlyph(Glyph glyph, float u, float v) {
             return au <= 0.8f && (av <= 0.15f || std::fabs(av - 0.6f) <= 0.15f);
         case Glyph::Circle:
             return Length(u, v) <= 0.75f;
+        case Glyph::PointDown:
+            return v <= 0.7f && v >= -0.8f && au <= (0.8f + v) * 0.6f;
     }
     return false;
 }

@@ -10,7 +10,20 @@ namespace engine {
 
 class PlaceholderSprite {
 public:
-    enum class Glyph { Planet, Square, Triangle, Lock, Person, Diamond, Plus, Frame, Ring, Bars, Circle };
+    enum class Glyph {
+        Planet,
+        Square,
+        Triangle,
+        Lock,
+        Person,
+        Diamond,
+        Plus,
+        Frame,
+        Ring,
+        Bars,
+        Circle,
+        PointDown
+    };
 
     // The picture is painted on the first read of the sprite's pixels; the sprite is marked as a
     // placeholder.

@@ -139,21 +139,41 @@ void RichTextLabel::SetWrapping(bool wrapping) {
 }
 
 void RichTextLabel::SetWrapWidth(float width) {
-    if (Change(m_wrapWidth, width) && m_wrapping) Invalidate();
+    if (Change(m_wrapWidth, width) && (m_wrapping || m_minFontSize > 0)) Invalidate();
+}
+
+void RichTextLabel::SetMinFontSize(float size) {
+    if (Change(m_minFontSize, size)) Invalidate();
+}
+
+float RichTextLabel::shownFontSize() const {
+    Refresh();
+    return m_shownFontSize;
 }
 
 void RichTextLabel::Refresh() const {
     if (!m_dirty) return;
-    m_runs = RichText::Parse(m_text, m_fontSize, m_color, m_parseCtrlCharacters);
-    TextLayout::Options options;
-    options.font = m_font.get();
-    options.kerning = m_kerning;
-    options.spacing = m_characterSpacing;
-    options.baseSize = m_fontSize;
-    // Before its first layout a wrapping label has no width: it is one line until then.
-    options.wrapWidth = m_wrapping ? m_wrapWidth : 0;
-    options.lineAlignment = m_horizontal;
-    m_layout = TextLayout::Make(m_runs, options);
+    const auto layOut = [this](float size) {
+        m_runs = RichText::Parse(m_text, size, m_color, m_parseCtrlCharacters);
+        TextLayout::Options options;
+        options.font = m_font.get();
+        options.kerning = m_kerning;
+        options.spacing = m_characterSpacing;
+        options.baseSize = size;
+        // Before its first layout a wrapping label has no width: it is one line until then.
+        options.wrapWidth = m_wrapping ? m_wrapWidth : 0;
+        options.lineAlignment = m_horizontal;
+        m_layout = TextLayout::Make(m_runs, options);
+        m_shownFontSize = size;
+    };
+    layOut(m_fontSize);
+    if (m_minFontSize > 0 && !m_wrapping && m_wrapWidth > 0 && m_layout.width > m_wrapWidth) {
+        // Width grows about linearly with the size; whole sizes step down from that guess.
+        float size = std::max(m_minFontSize, std::floor(m_fontSize * m_wrapWidth / m_layout.width));
+        layOut(size);
+        while (m_layout.width > m_wrapWidth && size > m_minFontSize)
+            layOut(size = std::max(m_minFontSize, size - 1));
+    }
     m_dirty = false;
 }
 

@@ -56,6 +56,12 @@ public:
     // The width lines break at while wrapping (set by the canvas layout to the rectangle's).
     float wrapWidth() const { return m_wrapWidth; }
     void SetWrapWidth(float width);
+    // Above 0, a one-line text wider than the rectangle is drawn smaller, down to this size, so
+    // that a short caption in a small box stays inside it.
+    float minFontSize() const { return m_minFontSize; }
+    void SetMinFontSize(float size);
+    // The size the text is laid out at: the font size, or less when it was shrunk to fit.
+    float shownFontSize() const;
     // Whether the text catches pointer hits.
     bool raycastTarget = true;
 
@@ -85,11 +91,13 @@ private:
     VerticalAlign m_vertical = VerticalAlign::Middle;
     bool m_wrapping = false;
     float m_wrapWidth = 0;
+    float m_minFontSize = 0;
 
     mutable bool m_dirty = true;
     mutable bool m_imageDirty = true;
     mutable std::vector<RichText::Run> m_runs;
     mutable TextLayout m_layout;
+    mutable float m_shownFontSize = 0;
     mutable TextImage m_image;
 };
 

@@ -88,6 +88,7 @@ void ApplyText(engine::RichTextLabel& label, const TextStyle& style) {
     label.SetColor(style.color);
     label.SetAlignment(style.align, style.verticalAlign);
     label.SetWrapping(style.wrap);
+    label.SetMinFontSize(style.minSize);
 }
 
 }  // namespace

@@ -94,7 +94,6 @@ void CheckStructure(GameObject& root, const Theme& theme, std::vector<Fault>& fa
 
 void CheckText(GameObject& root, const std::string& language, std::vector<Fault>& faults) {
     Walk(root, root.name(), [&](GameObject& go, const std::string& path) {
-        if (go.name() == Layout::kIconCaption) return;
         auto* label = go.GetComponent<engine::RichTextLabel>();
         const auto* rt = go.GetComponent<engine::RectTransform>();
         if (!label || !rt || !label->isActiveAndEnabled() || label->text().empty()) return;

@@ -19,9 +19,10 @@ Theme Make() {
     t.title = {44, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, false};
     t.body = {30, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, true};
     t.caption = {28, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false};
-    t.price = {32, Palette::s_yellow_FFDF2DFF, HorizontalAlign::Left, VerticalAlign::Middle, false};
-    t.detail = {22, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false};
-    t.iconCaption = {16, Color::white(), HorizontalAlign::Center, VerticalAlign::Bottom, false};
+    // Amounts grow with the game: one-line prices and details shrink rather than leave their box.
+    t.price = {32, Palette::s_yellow_FFDF2DFF, HorizontalAlign::Left, VerticalAlign::Middle, false, 20};
+    t.detail = {22, Color::white(), HorizontalAlign::Left, VerticalAlign::Middle, false, 14};
+    t.iconCaption = {16, Color::white(), HorizontalAlign::Center, VerticalAlign::Bottom, false, 8};
 
     const TextStyle buttonCaption{32, Color::white(), HorizontalAlign::Center, VerticalAlign::Middle, false};
     // Dark, so the grey caption of a refused offer still reads on it.

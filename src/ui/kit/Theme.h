@@ -13,6 +13,8 @@ struct TextStyle {
     engine::HorizontalAlign align = engine::HorizontalAlign::Center;
     engine::VerticalAlign verticalAlign = engine::VerticalAlign::Middle;
     bool wrap = false;
+    // Above 0, a one-line text too wide for its box shrinks down to this size.
+    float minSize = 0;
 };
 
 struct PanelStyle {

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -10,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 using engine::Color;
@@ -167,6 +170,262 @@ TEST_F(SdlRendererTest, TheCameraBlursWhatIsBelowItsSharpCanvasOrderAndDrawsTheR
                 EXPECT_EQ(outside[3], 255) << "the blurred picture stays opaque";
             }
         }
+    }
+}
+
+// Every red and green level side by side, under whatever is put on top.
+class Gradient final : public engine::DrawSource {
+public:
+    static constexpr float kX = 100, kY = 100, kSize = 256;
+    std::shared_ptr<engine::Sprite> sprite = std::make_shared<engine::Sprite>("gradient", 256, 256);
+    std::vector<engine::DrawItem> onTop;
+    Gradient() {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                         static_cast<std::uint8_t>(x ^ y), 255});
+        sprite->SetPixels(rgba);
+    }
+    void SubmitDraw(engine::DrawList& list) override {
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 0;
+        item.rect = {kX, kY, kSize, kSize};
+        item.sprite = sprite.get();
+        list.Add(item);
+        for (const engine::DrawItem& top : onTop) list.Add(top);
+    }
+};
+
+TEST_F(SdlRendererTest, TranslucentFillsGiveTheSamePixelsAsSdlsOwnBlendedFill) {
+    Gradient gradient;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        const char* name;
+        std::uint8_t r, g, b, a;
+        engine::Rect rect;  // engine screen pixels
+        bool clipped;
+        engine::Rect clip;
+    };
+    const Case cases[] = {
+        {"a dark cover over everything", 0, 0, 0, 140, {0, 0, 750, 1334}, false, {}},
+        {"a light tint at fractions", 255, 200, 17, 77, {80.6f, 120.3f, 200.7f, 150.2f}, false, {}},
+        {"the faintest", 255, 255, 255, 1, {90, 90, 300, 300}, false, {}},
+        {"the nearly opaque", 12, 250, 99, 254, {90, 90, 300, 300}, false, {}},
+        {"past the output's edges", 40, 90, 200, 128, {-50, 300, 900, 2000}, false, {}},
+        {"cut by a mask", 200, 10, 10, 100, {0, 0, 750, 1334}, true, {150, 160, 120, 90}},
+        {"thinner than a pixel", 0, 255, 0, 200, {200, 200, 0.4f, 80}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gradient.onTop.clear();
+        Step();
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> before = engine->renderer()->ReadPixels(w, h);
+        ASSERT_EQ(w, 750);
+        std::vector<std::uint8_t> expected = before;
+
+        engine::DrawItem fill;
+        fill.space = engine::DrawSpace::Screen;
+        fill.canvasOrder = 1;
+        fill.rect = c.rect;
+        fill.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        fill.clipped = c.clipped;
+        fill.clip = c.clip;
+        gradient.onTop = {fill};
+        Step();
+        const std::vector<std::uint8_t> drawn = engine->renderer()->ReadPixels(w, h);
+
+        // The same fill by SDL's software renderer on the picture before it.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(expected.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(surface, nullptr);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(1334 - c.clip.y - c.clip.height),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        if (c.clipped) SDL_RenderSetClipRect(sdl, &clip);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        const SDL_FRect dest{c.rect.x, 1334 - c.rect.y - c.rect.height, c.rect.width, c.rect.height};
+        SDL_RenderFillRectF(sdl, &dest);
+        SDL_RenderPresent(sdl);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+        EXPECT_EQ(differing, 0u);
+        EXPECT_NE(drawn, before);
+    }
+}
+
+// Drawing starts at the last cover that paints every pixel; what is below anything else still shows.
+class Covers final : public engine::DrawSource {
+public:
+    std::vector<engine::DrawItem> items;
+    void SubmitDraw(engine::DrawList& list) override {
+        for (const engine::DrawItem& item : items) list.Add(item);
+    }
+};
+
+TEST_F(SdlRendererTest, OnlyAnOpaqueUncutCoverOverTheWholeOutputHidesWhatIsBelowIt) {
+    Covers covers;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        const char* name;
+        engine::Rect rect;
+        float alpha;
+        bool clipped;
+        int probeX, probeY;
+        bool redShows;
+    };
+    const Case cases[] = {
+        {"the whole output", {0, 0, 750, 1334}, 1, false, 150, 150, false},
+        {"past every edge", {-20, -20, 800, 1400}, 1, false, 150, 150, false},
+        {"short of the top", {0, 0, 750, 1300}, 1, false, 375, 1320, true},
+        {"short of the left by a pixel", {1, 0, 749, 1334}, 1, false, 0, 600, true},
+        {"translucent", {0, 0, 750, 1334}, 0.5f, false, 150, 150, true},
+        {"cut by a mask", {0, 0, 750, 1334}, 1, true, 375, 600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawItem red;
+        red.space = engine::DrawSpace::Screen;
+        red.canvasOrder = 0;
+        red.rect = {0, 0, 750, 1334};
+        red.color = {1, 0, 0, 1};
+        engine::DrawItem cover = red;
+        cover.canvasOrder = 1;
+        cover.rect = c.rect;
+        cover.color = {0, 0, 1, c.alpha};
+        cover.clipped = c.clipped;
+        cover.clip = {0, 0, 750, 200};
+        engine::DrawItem green = red;
+        green.canvasOrder = 2;
+        green.rect = {500, 500, 50, 50};
+        green.color = {0, 1, 0, 1};
+        covers.items = {red, cover, green};
+        Step();
+        int w = 0, h = 0;
+        const auto rgba = engine->renderer()->ReadPixels(w, h);
+        const std::vector<int> probe = Pixel(rgba, w, h, c.probeX, c.probeY);
+        EXPECT_EQ(probe[0] > 0, c.redShows) << probe[0] << "," << probe[1] << "," << probe[2];
+        if (!c.redShows) {
+            EXPECT_EQ(probe, (std::vector<int>{0, 0, 255, 255}));
+        }
+        EXPECT_EQ(Pixel(rgba, w, h, 520, 520), (std::vector<int>{0, 255, 0, 255}));
+    }
+}
+
+TEST_F(SdlRendererTest, ATextureWhoseRectangleRoundsToItsSizeIsDrawnPixelForPixel) {
+    Gradient gradient;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        float width, height;
+        bool exact;
+    };
+    const Case cases[] = {
+        {256, 256, true}, {255.6f, 255.5f, true}, {256.4f, 256.3f, true}, {250, 256, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 1;
+        item.rect = {300, 500, c.width, c.height};
+        item.sprite = gradient.sprite.get();
+        gradient.onTop = {item};
+        Step();
+        int w = 0, h = 0;
+        const auto rgba = engine->renderer()->ReadPixels(w, h);
+        // The sprite's rows run from its top; the output's column 300 + x shows its column x.
+        bool same = true;
+        for (int x = 0; x < 256; x += 5) same = same && Pixel(rgba, w, h, 300 + x, 500 + 255 - 100)[0] == x;
+        EXPECT_EQ(same, c.exact);
+    }
+}
+
+TEST_F(SdlRendererTest, AnOpaqueOrClearSpriteDrawnAtAnotherSizeGivesTheSamePixelsAsSdlsScaledCopy) {
+    Gradient gradient;
+    // Each pixel opaque or clear, in colours that tell the columns and rows apart.
+    constexpr int kW = 60, kH = 40;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6),
+                                     static_cast<std::uint8_t>(x ^ y),
+                                     static_cast<std::uint8_t>((x * 7 + y * 3) % 5 == 0 ? 0 : 255)});
+    engine::Sprite spots("spots", kW, kH);
+    spots.SetPixels(rgba);
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        const char* name;
+        engine::Rect rect;  // engine screen pixels
+        bool clipped;
+        engine::Rect clip;
+    };
+    const Case cases[] = {
+        {"stretched", {120, 130, 214, 77}, false, {}},
+        {"shrunk", {150, 150, 37, 23}, false, {}},
+        {"at fractions", {110.7f, 140.2f, 150.6f, 90.3f}, false, {}},
+        {"inside its clip", {120, 130, 214, 77}, true, {100, 100, 300, 300}},
+        {"cut by its clip", {120, 130, 214, 77}, true, {150, 150, 100, 40}},
+        {"past the output's edge", {700, 1300, 120, 80}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gradient.onTop.clear();
+        Step();
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> expected = engine->renderer()->ReadPixels(w, h);
+        ASSERT_EQ(w, 750);
+
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 1;
+        item.rect = c.rect;
+        item.sprite = &spots;
+        item.clipped = c.clipped;
+        item.clip = c.clip;
+        // Twice: the first draw scales, the second reuses the scaled picture.
+        gradient.onTop = {item};
+        Step(2);
+        const std::vector<std::uint8_t> drawn = engine->renderer()->ReadPixels(w, h);
+
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(expected.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(surface, nullptr);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+        SDL_Texture* texture =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+        SDL_UpdateTexture(texture, nullptr, rgba.data(), kW * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(1334 - c.clip.y - c.clip.height),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        if (c.clipped) SDL_RenderSetClipRect(sdl, &clip);
+        const SDL_FRect dest{c.rect.x, 1334 - c.rect.y - c.rect.height, c.rect.width, c.rect.height};
+        SDL_RenderCopyF(sdl, texture, nullptr, &dest);
+        SDL_RenderPresent(sdl);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+        EXPECT_EQ(differing, 0u);
     }
 }
 

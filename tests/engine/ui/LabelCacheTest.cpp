@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "UiFixture.h"
@@ -63,3 +64,37 @@ TEST_F(LabelCacheTest, ALabelIsRenderedAgainOnlyWhenWhatItShowsChanges) {
 }
 
 }  // namespace
+
+// A label with a smallest size shrinks a one-line text that is wider than its rectangle, never below
+// that size, and grows back when the rectangle does; a wrapping label breaks lines instead.
+TEST_F(LabelCacheTest, ALabelWithASmallestSizeShrinksToItsRectangleAndNoFurther) {
+    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
+    engine::Canvas* canvas = MakeCanvas("canvas");
+    engine::GameObject* go = Element("label", canvas->gameObject(), {375, 667}, {400, 60});
+    auto* label = go->AddComponent<engine::RichTextLabel>();
+    label->SetFont(engine::Font::Open("DejaVuSans", path));
+    label->SetText("mineral");
+    label->SetFontSize(16);
+    label->SetMinFontSize(8);
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    const auto widthAt = [&](float width) {
+        rt->SetSizeDelta({width, 60});
+        Step();
+        return label->textSize().x;
+    };
+    const float natural = widthAt(400);
+    EXPECT_EQ(label->shownFontSize(), 16);
+    const float narrow = std::floor(natural * 0.6f);
+    EXPECT_LE(widthAt(narrow), narrow);
+    EXPECT_LT(label->shownFontSize(), 16);
+    EXPECT_GE(label->shownFontSize(), 8);
+    widthAt(4);
+    EXPECT_EQ(label->shownFontSize(), 8) << "never below the smallest size";
+    EXPECT_EQ(widthAt(400), natural);
+    EXPECT_EQ(label->shownFontSize(), 16);
+
+    label->SetWrapping(true);
+    widthAt(narrow);
+    EXPECT_EQ(label->shownFontSize(), 16) << "a wrapping label keeps its size";
+}

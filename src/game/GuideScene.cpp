@@ -1,0 +1,133 @@
+#include "game/GuideScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuMenuControllerBase.h"
+#include "game/SceneParts.h"
+#include "stage/SpotManager.h"
+#include "stage/UFOManager.h"
+#include "ui/guide/GameGuide.h"
+#include "ui/guide/GameGuideManager.h"
+#include "ui/guide/GameGuideMask.h"
+#include "ui/guide/GameGuidePointer.h"
+#include "ui/hud/UITabMain.h"
+#include "ui/hud/UITabMainCaptain.h"
+#include "ui/kit/Canvases.h"
+#include "ui/kit/Layout.h"
+#include "ui/kit/Theme.h"
+
+namespace zuGame {
+namespace {
+
+using enum kit::Anchor;
+using engine::GameObject;
+
+// Above the menus, below the dialog (which the lessons open with the mask off); the icon above the mask.
+constexpr int kMaskOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 5;
+constexpr int kIconOrder = kMaskOrder + 1;
+constexpr float kIconSize = 72;
+// The hole over a footer button, a little larger than the button.
+constexpr engine::Vector2 kCutoutSize{152, 106};
+// Over a button the icon stands on its top edge, its picture pointing down at it (unturned: our
+// screens draw no rotation).
+constexpr engine::Vector2 kAboveButton{0, 62};
+// The icon nods towards what it points at.
+constexpr float kNodSeconds = 0.8f;
+constexpr float kNodReach = 12;
+
+void AddNod(engine::Animator& _animator) {
+    _animator.AddState({"Idle", 0, {}, ""});
+    _animator.AddState(
+        {"Nod", kNodSeconds, {{0, {}}, {kNodSeconds / 2, {0, -kNodReach, 0}}, {kNodSeconds, {}}}, "Nod"});
+    _animator.AddTrigger("Nod", "Nod");
+    _animator.SetTrigger("Nod");
+}
+
+void AddPointer(const engine::Ref<zuSystem::zuButton2>& _button, GuidePointType _type) {
+    if (zuSystem::zuButton2* button = _button.get()) AddGuidePointer(*button->gameObject(), _type);
+}
+
+GameGuideMask* BuildMask() {
+    GameObject* canvas = kit::Canvases::Menu("CanvasGuideMask", kMaskOrder);
+    FullRect(*canvas);
+    canvas->SetActive(false);
+    auto* mask = canvas->AddComponent<GameGuideMask>();
+    mask->m_canvasMask = canvas->GetComponent<engine::Canvas>();
+    const engine::Color dark = kit::Theme::Default().backdrop;
+    kit::Layout layout(*canvas);
+    // clang-format off
+    layout
+        .Image("MaskLayer", dark).Fill().Bind(mask->m_imgMaskBG)
+        .Image("MaskBottom", dark).Bind(mask->m_imgMaskBands[GameGuideMask::Bottom])
+        .Image("MaskTop", dark).Bind(mask->m_imgMaskBands[GameGuideMask::Top])
+        .Image("MaskLeft", dark).Bind(mask->m_imgMaskBands[GameGuideMask::Left])
+        .Image("MaskRight", dark).Bind(mask->m_imgMaskBands[GameGuideMask::Right])
+        .Group("MaskShape").Size(kCutoutSize.x, kCutoutSize.y).Bind(mask->m_rtfMaskShape).End();
+    // clang-format on
+    // The bands draw the layer around the hole.
+    mask->m_imgMaskBG->SetEnabled(false);
+    canvas->SetActive(true);
+    return mask;
+}
+
+}  // namespace
+
+void AddGuidePointer(GameObject& _button, GuidePointType _type) {
+    // Made inactive so its type is set before it registers.
+    GameObject* go = Child("GuidePointer", _button);
+    go->SetActive(false);
+    go->AddComponent<engine::RectTransform>()->SetSizeDelta({0, 0});
+    auto* pointer = go->AddComponent<GameGuidePointer>();
+    pointer->m_guideType = _type;
+    pointer->m_guidePos = kAboveButton;
+    go->SetActive(true);
+}
+
+void RegisterGuideTemplates() {
+    engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
+        // Its own order wherever it is put: over the mask and the screen it points into.
+        root.AddComponent<engine::Canvas>()->sortingOrder = kIconOrder;
+        root.AddComponent<GameGuide>();
+        kit::Layout(root).Icon("Icon", "img_guide_pointer").Fill();
+        AddNod(*root.transform()->GetChild(0)->gameObject()->AddComponent<engine::Animator>());
+    });
+}
+
+GameGuideManager* BuildGuide(UITabMain& _tabMain) {
+    AddPointer(_tabMain.m_btnFooterCaptain, GuidePointType::CaptainTabButton);
+    AddPointer(_tabMain.m_btnFooterCrew, GuidePointType::CrewTabButton);
+    AddPointer(_tabMain.m_btnFooterModule, GuidePointType::ModuleTabButton);
+    AddPointer(_tabMain.m_btnFooterHyperCore, GuidePointType::HyperCoreTabButton);
+    AddPointer(_tabMain.m_btnFooterCapsule, GuidePointType::PerkTabButton);
+    AddPointer(_tabMain.m_btnMission, GuidePointType::AchievementMenu);
+
+    GameObject* iconCanvas = kit::Canvases::Menu("CanvasGuide", kIconOrder);
+    FullRect(*iconCanvas);
+    GameObject* home = Child("GuideIconParent", *iconCanvas);
+    FullRect(*home);
+
+    auto* manager = GameObject::Create("GameGuideManager")->AddComponent<GameGuideManager>();
+    manager->m_guideIconPrefab = engine::Resources::Load<engine::ObjectTemplate>(kGuideIconTemplate);
+    manager->m_guideIconParent = home;
+    manager->m_btnCaptainTab = _tabMain.m_btnFooterCaptain;
+    manager->m_btnCrewTab = _tabMain.m_btnFooterCrew;
+    manager->m_btnModuleTab = _tabMain.m_btnFooterModule;
+    manager->m_btnHyperCoreTab = _tabMain.m_btnFooterHyperCore;
+    manager->m_btnPerkTab = _tabMain.m_btnFooterCapsule;
+    manager->m_tabMain = &_tabMain;
+    if (!_tabMain.m_tabParts.empty())
+        manager->m_tabMainCaptain = dynamic_cast<UITabMainCaptain*>(_tabMain.m_tabParts.front().get());
+    manager->m_ufoManager = UFOManager::instance();
+    manager->m_spotManager = SpotManager::instance();
+    manager->m_maskGameGuide = BuildMask();
+    return manager;
+}
+
+}  // namespace zuGame

@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial guide of the stage scene: its manager, the guide icon's template and home, the dimming
+// mask, and the guide pointers of the main tab panel's footer and mission buttons (the pages' bars
+// and the command panel place their own with AddGuidePointer). The mask and the
+// icon draw on canvases above the menus (the icon above the mask), so they stay sharp over the
+// pause blur and the icon is seen over every screen it points into.
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "ui/guide/GuideType.h"
+
+namespace zuGame {
+
+class GameGuideManager;
+class UITabMain;
+
+inline constexpr const char* kGuideIconTemplate = "GameGuide";
+
+void RegisterGuideTemplates();
+GameGuideManager* BuildGuide(UITabMain& _tabMain);
+// The guide pointer of a button: the icon stands on the button's top edge.
+void AddGuidePointer(engine::GameObject& _button, GuidePointType _type);
+
+}  // namespace zuGame

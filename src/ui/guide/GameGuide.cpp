@@ -1,0 +1,68 @@
+#include "ui/guide/GameGuide.h"
+
+#include "engine/core/Transform.h"
+#include "ui/guide/GameGuidePointer.h"
+
+namespace zuGame {
+namespace {
+
+// The first component of a type on the object or below it.
+template <class T>
+T* FirstBelow(engine::GameObject& _go) {
+    if (T* found = _go.GetComponent<T>()) return found;
+    for (engine::Transform* child : _go.transform()->children())
+        if (T* found = FirstBelow<T>(*child->gameObject())) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameGuide::Awake() {
+    m_image = FirstBelow<engine::Image>(*gameObject());
+    m_animator = FirstBelow<engine::Animator>(*gameObject());
+    m_caption = FirstBelow<engine::RichTextLabel>(*gameObject());
+    m_rectTransform = GetComponent<engine::RectTransform>();
+}
+
+engine::Vector3 GameGuide::localPosition() const {
+    const engine::RectTransform* rect = m_rectTransform.get();
+    const engine::Vector2 anchored = rect ? rect->anchoredPosition() : engine::Vector2{};
+    return {anchored.x, anchored.y, transform()->localPosition().z};
+}
+
+void GameGuide::localPosition(engine::Vector3 _position) {
+    if (engine::RectTransform* rect = m_rectTransform.get())
+        rect->SetAnchoredPosition({_position.x, _position.y});
+    transform()->SetLocalPosition({0, 0, _position.z});
+}
+
+engine::Vector3 GameGuide::localEulerAngles() const {
+    return transform()->localEulerAngles();
+}
+
+void GameGuide::localEulerAngles(engine::Vector3 _angles) {
+    transform()->SetLocalEulerAngles(_angles);
+}
+
+void GameGuide::SetActive(bool _enable) {
+    if (_enable == m_active) return;
+    m_active = _enable;
+    if (engine::Image* image = m_image.get()) image->SetEnabled(_enable);
+    if (engine::Animator* animator = m_animator.get()) animator->SetEnabled(_enable);
+    if (engine::RichTextLabel* caption = m_caption.get()) caption->SetEnabled(_enable);
+}
+
+void GameGuide::Setup(const GameGuidePointer& _guide, engine::GameObject* _go) {
+    engine::GameObject& parent = _go ? *_go : _guide.placeParent();
+    transform()->SetParent(parent.transform(), false);
+    transform()->SetAsLastSibling();
+    if (engine::RectTransform* rect = m_rectTransform.get()) rect->SetAnchoredPosition(_guide.guidePos());
+    transform()->SetEulerAngles(_guide.guideEulerAngles());
+    SetActive(true);
+}
+
+void GameGuide::SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf) {
+    _guide.PlaceCutout(_rtf);
+}
+
+}  // namespace zuGame

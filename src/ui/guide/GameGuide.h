@@ -1,0 +1,45 @@
+#pragma once
+// The guide icon: one animated image, made once by the guide manager and moved from anchor to
+// anchor by the lessons. Hiding it stops its drawing and animation; its object stays active.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+
+namespace zuGame {
+
+class GameGuidePointer;
+
+class GameGuide final : public engine::Behaviour {
+public:
+    // The icon rectangle's local position (the anchored position and depth) and local rotation.
+    engine::Vector3 localPosition() const;
+    void localPosition(engine::Vector3 _position);
+    engine::Vector3 localEulerAngles() const;
+    void localEulerAngles(engine::Vector3 _angles);
+
+    bool active() const { return m_active; }
+    // Turns the image and the animator on or off together, only when the state changes.
+    void SetActive(bool _enable);
+    // Puts the icon under `_go`, else under the pointer's place parent, on top of its siblings, at the
+    // pointer's position and world rotation, and shows it.
+    void Setup(const GameGuidePointer& _guide, engine::GameObject* _go = nullptr);
+    // Puts a cut-out shape at the pointer's cut-out place.
+    void SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf);
+
+    void Awake() override;
+
+private:
+    engine::Ref<engine::Image> m_image;
+    engine::Ref<engine::Animator> m_animator;
+    // A placeholder picture's caption, which must come and go with the picture.
+    engine::Ref<engine::RichTextLabel> m_caption;
+    engine::Ref<engine::RectTransform> m_rectTransform;
+    bool m_active = true;
+};
+
+}  // namespace zuGame

@@ -1,0 +1,173 @@
+// The guide's pointer registry, icon and mask on a bare canvas: which pointer a type keeps, where
+// the icon and the hole go, and the mask's fade on game time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "ui/guide/GameGuide.h"
+#include "ui/guide/GameGuideManager.h"
+#include "ui/guide/GameGuideMask.h"
+#include "ui/guide/GameGuidePointer.h"
+
+namespace {
+using engine::GameObject;
+using zuGame::GameGuide;
+using zuGame::GameGuideManager;
+using zuGame::GameGuideMask;
+using zuGame::GameGuidePointer;
+using zuGame::GuidePointType;
+
+class GuidePartsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+    }
+    GameObject* UiChild(const std::string& name, GameObject& parent) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetParent(parent.transform(), false);
+        go->AddComponent<engine::RectTransform>();
+        return go;
+    }
+    GameGuidePointer* Pointer(GuidePointType type, bool rect = true) {
+        GameObject* go = GameObject::Create("Pointer");
+        go->transform()->SetParent(canvas->transform(), false);
+        go->SetActive(false);
+        if (rect) go->AddComponent<engine::RectTransform>();
+        auto* pointer = go->AddComponent<GameGuidePointer>();
+        pointer->m_guideType = type;
+        pointer->m_guidePos = {10, 90};
+        pointer->m_guideEulerAngles = {0, 0, 180};
+        pointer->m_guideCutoutPos = {4, -2};
+        go->SetActive(true);
+        return pointer;
+    }
+
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(GuidePartsTest, ATypeKeepsItsFirstLivePointerAndTakesANewOneOnceThatIsGone) {
+    constexpr GuidePointType kType = GuidePointType::CrewTabButton;
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(kType), nullptr);
+    GameGuidePointer* first = Pointer(kType);
+    GameGuidePointer* second = Pointer(kType);
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(kType), first);
+
+    // The ignored second one's end leaves the first registered.
+    engine::Destroy(second->gameObject());
+    Step();
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(kType), first);
+
+    // With the first gone the entry is empty, and a screen made again registers its pointer.
+    engine::Destroy(first->gameObject());
+    Step();
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(kType), nullptr);
+    GameGuidePointer* again = Pointer(kType);
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(kType), again);
+    GameGuideManager::UnregistGuidePoint(kType);
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(kType), nullptr);
+
+    // A pointer without a rectangle has no place on a screen: it removes itself, unregistered.
+    GameObject* placeless = Pointer(GuidePointType::ModuleTabButton, false)->gameObject();
+    Step();
+    EXPECT_EQ(GameGuideManager::GetGuidePoint(GuidePointType::ModuleTabButton), nullptr);
+    EXPECT_EQ(placeless->GetComponent<GameGuidePointer>(), nullptr);
+}
+
+TEST_F(GuidePartsTest, TheIconTakesThePointersPlaceAndAnObjectGivenOverridesItsParent) {
+    GameGuidePointer* pointer = Pointer(GuidePointType::CaptainTabButton);
+    GameObject* home = UiChild("Home", *canvas);
+    GameObject* iconObject = UiChild("Icon", *home);
+    GameObject* image = UiChild("Image", *iconObject);
+    image->AddComponent<engine::Image>();
+    auto* animator = image->AddComponent<engine::Animator>();
+    // A placeholder picture's caption.
+    auto* caption = UiChild("Caption", *image)->AddComponent<engine::RichTextLabel>();
+    auto* icon = iconObject->AddComponent<GameGuide>();
+    UiChild("Sibling", *pointer->gameObject());
+
+    icon->SetActive(false);
+    EXPECT_FALSE(icon->active());
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(caption->enabled()) << "a hidden icon leaves no caption behind";
+    icon->Setup(*pointer);
+    EXPECT_TRUE(icon->active());
+    EXPECT_TRUE(image->GetComponent<engine::Image>()->enabled());
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(caption->enabled());
+    EXPECT_EQ(icon->transform()->parent(), pointer->transform());
+    EXPECT_EQ(icon->transform()->GetSiblingIndex(), pointer->transform()->childCount() - 1);
+    EXPECT_EQ(icon->localPosition().x, 10);
+    EXPECT_EQ(icon->localPosition().y, 90);
+    EXPECT_NEAR(icon->localEulerAngles().z, 180, 1e-3);
+
+    // The pointer's own parent loses to an object given; position and angles still come from it.
+    GameObject* elsewhere = UiChild("Elsewhere", *canvas);
+    pointer->m_parent = UiChild("PointerParent", *canvas);
+    icon->Setup(*pointer, elsewhere);
+    EXPECT_EQ(icon->transform()->parent(), elsewhere->transform());
+    EXPECT_EQ(icon->localPosition().y, 90);
+    icon->Setup(*pointer);
+    EXPECT_EQ(icon->transform()->parent(), pointer->m_parent->transform());
+
+    // The cut-out goes under the pointer's place parent at its cut-out position.
+    auto* shape = UiChild("Shape", *canvas)->GetComponent<engine::RectTransform>();
+    icon->SetupCutout(*pointer, *shape);
+    EXPECT_EQ(shape->transform()->parent(), pointer->m_parent->transform());
+    EXPECT_EQ(shape->anchoredPosition(), (engine::Vector2{4, -2}));
+}
+
+TEST_F(GuidePartsTest, TheMaskFadesInOnGameTimeAndRestartsFromClearWhenShownAgain) {
+    GameGuidePointer* pointer = Pointer(GuidePointType::CaptainTabButton);
+    GameObject* root = UiChild("Mask", *canvas);
+    root->SetActive(false);
+    auto* maskCanvas = root->AddComponent<engine::Canvas>();
+    auto* mask = root->AddComponent<GameGuideMask>();
+    mask->m_canvasMask = maskCanvas;
+    GameObject* layer = UiChild("Layer", *root);
+    auto* dark = layer->AddComponent<engine::Image>();
+    dark->color = {0.1f, 0.2f, 0.3f, 1};
+    mask->m_imgMaskBG = dark;
+    mask->m_rtfMaskShape = UiChild("Shape", *root)->GetComponent<engine::RectTransform>();
+    root->SetActive(true);
+    EXPECT_FALSE(mask->isEnabled());
+    mask->DisableGuideMask();
+    EXPECT_EQ(mask->m_rtfMaskShape->transform()->parent(), root->transform());
+
+    mask->EnableGuideMask(*pointer);
+    EXPECT_TRUE(mask->isEnabled());
+    EXPECT_EQ(dark->color.a, 0);
+    EXPECT_FLOAT_EQ(dark->color.r, 0.1f);
+    EXPECT_EQ(mask->m_rtfMaskShape->transform()->parent(), pointer->transform());
+    Step(45, 1.0f / 60);
+    const float halfway = dark->color.a;
+    // easeInQuint: slowly at first.
+    EXPECT_NEAR(halfway, GameGuideMask::kTargetAlpha * 0.5f * 0.5f * 0.5f * 0.5f * 0.5f, 1e-3);
+    // Paused, it stands still.
+    engine::Time::SetTimeScale(0);
+    Step(60, 1.0f / 60);
+    EXPECT_EQ(dark->color.a, halfway);
+    engine::Time::SetTimeScale(1);
+
+    mask->EnableGuideMask(*pointer);
+    EXPECT_EQ(dark->color.a, 0);
+    Step(100, 1.0f / 60);
+    EXPECT_FLOAT_EQ(dark->color.a, GameGuideMask::kTargetAlpha);
+
+    mask->DisableGuideMask();
+    EXPECT_FALSE(mask->isEnabled());
+    EXPECT_EQ(mask->m_rtfMaskShape->transform()->parent(), root->transform());
+}
+
+}  // namespace
