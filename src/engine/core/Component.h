@@ -39,7 +39,7 @@ public:
     // The component was added as a T (not one derived from it).
     template <class T>
     bool IsExactly() const {
-        return m_type == &kComponentType<T>;
+        return m_exactType == &kComponentType<T>;
     }
     Transform* transform() const;
     const std::string& name() const;
@@ -63,7 +63,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* m_gameObject = nullptr;
-    const char* m_type = nullptr;
+    const char* m_exactType = nullptr;
     Behaviour* m_behaviour = nullptr;
     ITriggerHandler* m_triggerHandler = nullptr;
     bool m_showsItself = false;

@@ -182,7 +182,7 @@ GameObject* Engine::CreateObject(std::string name) {
     m_store.Adopt(std::move(owned));
     std::unique_ptr<Transform> transform(new Transform());
     go->m_transform = transform.get();
-    transform->m_type = &kComponentType<Transform>;
+    transform->m_exactType = &kComponentType<Transform>;
     go->Attach(std::move(transform));
     Scene* scene = m_buildScene ? m_buildScene : m_sceneSet.active();
     if (!scene) scene = &m_sceneSet.persistent();

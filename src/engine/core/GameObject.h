@@ -44,16 +44,18 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
-        raw->m_type = &kComponentType<T>;
+        // Through the base: a component may have fields of the same names.
+        Component& base = *raw;
+        base.m_exactType = &kComponentType<T>;
         if constexpr (requires { T::kShowsItself; }) raw->m_showsItself = T::kShowsItself;
         if constexpr (requires { T::kHandlesTriggers; }) {
             raw->m_handlesTriggers = T::kHandlesTriggers;
             raw->m_handlesTriggerStay = T::template OverridesStay<T>();
-            raw->m_triggerHandler = raw;
+            base.m_triggerHandler = raw;
         }
         if constexpr (requires { T::kLaidOut; }) raw->m_laidOut = T::kLaidOut;
         if constexpr (std::is_base_of_v<Behaviour, T>) {
-            raw->m_behaviour = raw;
+            base.m_behaviour = raw;
             raw->m_hasUpdate = OverridesUpdate<T>();
             raw->m_hasLateUpdate = OverridesLateUpdate<T>();
         }
