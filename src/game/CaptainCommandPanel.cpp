@@ -74,7 +74,7 @@ void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const ki
 
 }  // namespace
 
-void BuildCaptainCommandPanel() {
+engine::GameObject& BuildCaptainCommandPanel() {
     engine::GameObject* canvas = kit::Canvases::Hud("CanvasCaptainCommand", kCanvasOrder);
     const kit::Theme& theme = kit::Theme::Default();
     constexpr float kWidth = kCommands.size() * kButtonSize + (kCommands.size() - 1) * kGap;
@@ -100,6 +100,7 @@ void BuildCaptainCommandPanel() {
         if (kCommands[i].type == CaptainCommandDef::CaptainCmd_FTL)
             AddGuidePointer(*buttons[i]->gameObject(), GuidePointType::ExecuteWarpButton);
     }
+    return *canvas;
 }
 
 }  // namespace zuGame

@@ -89,7 +89,7 @@ engine::GameObject* WorldCanvas(const std::string& _name, int _order, engine::Ve
     return go;
 }
 
-void BuildLifePanel(const kit::Theme& _theme) {
+engine::GameObject& BuildLifePanel(const kit::Theme& _theme) {
     engine::GameObject* root =
         WorldCanvas("EnemyInfo", kLifePanelOrder, {kLifeWidth, kLifeHeight}, {0.5f, 1});
     engine::Ref<engine::Image> gauge, timerBack, timerGauge;
@@ -118,9 +118,10 @@ void BuildLifePanel(const kit::Theme& _theme) {
     info->m_timerProgress = timerGauge->gameObject()->AddComponent<zuSystem::zuProgressBar>();
     // Shown from the first enemy's spawn.
     info->m_mainCanvas->SetEnabled(false);
+    return *root;
 }
 
-void BuildProgressRing(const kit::Theme& _theme) {
+engine::GameObject& BuildProgressRing(const kit::Theme& _theme) {
     engine::GameObject* canvas = kit::Canvases::Hud("CanvasEnemyProgress", kRingCanvasOrder);
     engine::Ref<engine::GameObject> panel, parts, iconCanvas;
     engine::Ref<engine::Image> track, done, now, arrow, icon;
@@ -188,6 +189,7 @@ void BuildProgressRing(const kit::Theme& _theme) {
     button->m_OnClick.AddListener([self = engine::Ref<UIEnemyProgress>(progress)] {
         if (UIEnemyProgress* ring = self.get()) ring->OnBaseIcon();
     });
+    return *canvas;
 }
 
 void BuildDamageNumbers() {
@@ -225,11 +227,12 @@ void RegisterDamageNumberTemplate() {
     });
 }
 
-void BuildEnemyInfoHud() {
+std::array<engine::GameObject*, 2> BuildEnemyInfoHud() {
     const kit::Theme& theme = kit::Theme::Default();
-    BuildLifePanel(theme);
-    BuildProgressRing(theme);
+    engine::GameObject& life = BuildLifePanel(theme);
+    engine::GameObject& ring = BuildProgressRing(theme);
     BuildDamageNumbers();
+    return {&life, &ring};
 }
 
 }  // namespace zuGame

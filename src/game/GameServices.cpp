@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "characters/CharacterManager.h"
+#include "characters/combo/CrewComboAttack.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "stage/UFOManager.h"
 #include "ui/hud/UIInventoryInfo.h"
 #include "ui/hud/UITabMain.h"
+#include "ui/hud/UITapFeverManager.h"
 
 namespace zuGame {
 namespace {
@@ -133,7 +135,7 @@ static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volu
                   zuSystem::zuSoundServices::s_timeMenuBGMFadeOut == SoundManager::s_timeMenuBGMFadeOut,
               "the menu layer ducks to the sound manager's menu levels");
 
-// The character manager, the captain's ship and the crew. The combo-fever gauge and the buff
+// The character manager, the captain's ship, the crew and the crew combo's fever value. The buff
 // indicators keep the stand-in's answers.
 class CharacterManagerServices final : public CharacterServices {
 public:
@@ -169,14 +171,17 @@ public:
         if (Crew* crew = CharacterManager::GetCrew(static_cast<CrewNameDef>(_nameType)))
             crew->OffSpotEffect();
     }
+    int comboFeverValue() override { return CrewComboAttack::comboFeverValue(); }
+    void comboFeverValue(int _value) override { CrewComboAttack::comboFeverValue(_value); }
 };
 
-// The main tab panel on the stage's main-tab canvas and the wallet counters' arrival animations.
-// The tap fever and the perk page keep the stand-in's answers.
+// The main tab panel on the stage's main-tab canvas, the wallet counters' arrival animations and
+// the tap fever. The perk page keeps the stand-in's answers.
 class StageHudServices final : public HudServices {
 public:
     void OnMineralAnimation() override { UIInventoryInfo::OnMineralAnimation(); }
     void OnBatteryAnimation() override { UIInventoryInfo::OnBatteryAnimation(); }
+    void OnTapFever(float _seconds) override { UITapFeverManager::OnTapFever(_seconds); }
     int GetMainTabSelectedID(engine::GameObject* _canvas) override {
         const UITabMain* panel = Panel(_canvas);
         return panel ? panel->selectedID() : UITabMain::INVALID;

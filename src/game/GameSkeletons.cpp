@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonCache.h"
+#include "game/ComboScene.h"
 #include "game/CrewScene.h"
 #include "game/StageScene.h"
 #include "stage/UFOManager.h"
@@ -38,6 +39,9 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
         {CrewSkeletons(),
          {{"in", {"ev_in_vfx", "ev_in_alpha"}}, {"idle", {}}, {"attack", {"ev_attack_vfx"}}, {"tap", {}}}},
         {{"vfx_crew_in"}, {{"in", {}}}},
+        // The crew combo's tap bubble.
+        {{kComboBubbleSkeleton},
+         {{"in", {}}, {"loop", {}}, {"out_crew", {}}, {"out_captain", {}}, {"out_none", {}}, {"reset", {}}}},
         // Captain: the blaster carries the shot's events; the body plays the same animations.
         {{"captain_blaster"},
          {{"op", {}},

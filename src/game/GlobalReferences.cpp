@@ -6,6 +6,7 @@
 #include "framework/zuIconDatabase.h"
 #include "framework/zuPrefabFactory.h"
 #include "framework/zuTextDatabaseManager.h"
+#include "game/ComboWeapons.h"
 #include "game/CrewScene.h"
 #include "game/EffectTemplates.h"
 #include "game/GameDataAssets.h"
@@ -27,6 +28,7 @@ void RegisterGlobalReferencesTemplate() {
         AddUfoPrefab(*factory);
         AddShipPrefabs(*factory);
         AddCrewPrefabs(*factory);
+        AddComboWeaponPrefabs(*factory);
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/combo/CrewComboAttack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -100,7 +101,7 @@ void RegisterGuideTemplates() {
     });
 }
 
-GameGuideManager* BuildGuide(UITabMain& _tabMain) {
+GameGuideManager* BuildGuide(UITabMain& _tabMain, CrewComboAttack& _combo) {
     AddPointer(_tabMain.m_btnFooterCaptain, GuidePointType::CaptainTabButton);
     AddPointer(_tabMain.m_btnFooterCrew, GuidePointType::CrewTabButton);
     AddPointer(_tabMain.m_btnFooterModule, GuidePointType::ModuleTabButton);
@@ -126,6 +127,7 @@ GameGuideManager* BuildGuide(UITabMain& _tabMain) {
         manager->m_tabMainCaptain = dynamic_cast<UITabMainCaptain*>(_tabMain.m_tabParts.front().get());
     manager->m_ufoManager = UFOManager::instance();
     manager->m_spotManager = SpotManager::instance();
+    manager->m_crewComboManager = &_combo;
     manager->m_maskGameGuide = BuildMask();
     return manager;
 }

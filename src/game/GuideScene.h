@@ -10,13 +10,14 @@
 
 namespace zuGame {
 
+class CrewComboAttack;
 class GameGuideManager;
 class UITabMain;
 
 inline constexpr const char* kGuideIconTemplate = "GameGuide";
 
 void RegisterGuideTemplates();
-GameGuideManager* BuildGuide(UITabMain& _tabMain);
+GameGuideManager* BuildGuide(UITabMain& _tabMain, CrewComboAttack& _combo);
 // The guide pointer of a button: the icon stands on the button's top edge.
 void AddGuidePointer(engine::GameObject& _button, GuidePointType _type);
 

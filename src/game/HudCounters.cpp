@@ -168,13 +168,14 @@ void BuildDps(kit::Layout& _layout, const kit::Theme& _theme) {
 
 }  // namespace
 
-void BuildHudCounters(ItemManager& _items) {
+engine::GameObject& BuildHudCounters(ItemManager& _items) {
     engine::GameObject* canvas = kit::Canvases::Hud("CanvasHudInfo", kCanvasOrder);
     const kit::Theme& theme = kit::Theme::Default();
     kit::Layout layout(*canvas);
     BuildEnergy(layout, theme);
     BuildWallet(layout, theme, _items);
     BuildDps(layout, theme);
+    return *canvas;
 }
 
 }  // namespace zuGame

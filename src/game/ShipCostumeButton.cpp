@@ -65,7 +65,7 @@ const CostumeSprites& SpritesOf(std::size_t row) {
 
 }  // namespace
 
-void BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
+engine::GameObject& BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
     engine::GameObject* canvas = kit::Canvases::Hud("CanvasShipCostume", kCanvasOrder);
     const kit::Theme& theme = kit::Theme::Default();
     engine::Ref<zuSystem::zuButton2> button;
@@ -105,6 +105,7 @@ void BuildShipCostumeButton(engine::SkeletonAnimation* _motherShip) {
         if (ShipCostumeManager* m = self.get()) m->OnColorChangeButon();
     });
     buttonObject.SetActive(true);
+    return *canvas;
 }
 
 }  // namespace zuGame

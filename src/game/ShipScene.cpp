@@ -19,6 +19,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuPrefabFactory.h"
+#include "game/ComboWeapons.h"
 #include "game/CrewScene.h"
 #include "game/SceneParts.h"
 
@@ -111,6 +112,7 @@ Captain* BuildCharacters() {
     captain->m_maxDefaultAnimationViewPort = kFrontPoseViewportMax;
     // Not under the ship: the strike stands over the enemy, whatever the ship's aim.
     captain->m_aniMotherShip = AddSkeleton(*Child("CaptainMotherShip", *managerObject), "mother_ship");
+    AddComboWeapons(*ship, *captain);
     manager->m_captain = captain;
     managerObject->SetActive(true);
     return captain;

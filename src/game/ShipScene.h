@@ -1,7 +1,7 @@
 #pragma once
 // The stage scene's characters: the character manager with its parents and bullet root, the
-// captain's ship (body and blaster skeletons, gun, collider, mother ship), and the gun bullet
-// template, pooled in the factory; the friend icon template.
+// captain's ship (body and blaster skeletons, gun, combo launchers, collider, mother ship), and the
+// gun bullet template, pooled in the factory; the friend icon template.
 #include "engine/core/Math.h"
 
 namespace zuSystem {

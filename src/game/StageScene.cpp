@@ -18,7 +18,9 @@
 #include "framework/zuGauss.h"
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
+#include "framework/zuUIColorChanger.h"
 #include "game/CaptainCommandPanel.h"
+#include "game/ComboScene.h"
 #include "game/EnemyInfoHud.h"
 #include "game/GuideScene.h"
 #include "game/HudCounters.h"
@@ -169,12 +171,21 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     Captain* captain = BuildCharacters();
-    BuildShipCostumeButton(captain->m_aniMotherShip.get());
-    BuildHudCounters(items);
-    BuildCaptainCommandPanel();
-    BuildEnemyInfoHud();
+    CrewComboAttack& combo = BuildCrewCombo();
+    // The fever gauge fades itself in and out.
+    BuildComboFeverGauge();
+    // The rest of the HUD is hidden while the opening plays and fades out with the ending.
+    const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
+    for (engine::GameObject* hud :
+         {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1]}) {
+        const engine::Ref<zuSystem::zuUIColorChanger> changer =
+            hud->AddComponent<zuSystem::zuUIColorChanger>();
+        effect->m_introColorChanger.push_back(changer);
+        effect->m_endingColorChanger.push_back(changer);
+    }
     BuildMenuDatabase();
-    BuildGuide(*tabMain);
+    BuildGuide(*tabMain, combo);
     return true;
 }
 

@@ -49,8 +49,8 @@ void RegisterUfoTemplate() {
         root.AddComponent<engine::BoxCollider2D>()->SetSize({1.6f, 0.8f});
         auto* ufo = root.AddComponent<UFO>();
         ufo->m_viewportMoveRangeMin = {0.1f, 0.6f, 0};
-        // The band's top keeps the UFO below the costume button under the top counters.
-        ufo->m_viewportMoveRangeMax = {0.9f, 0.74f, 0};
+        // The band's top keeps the UFO below the buttons under the top counters.
+        ufo->m_viewportMoveRangeMax = {0.9f, 0.72f, 0};
     });
 }
 

@@ -48,6 +48,7 @@ TEST_F(CommandWarpGameTest, TheFtlButtonAndTheConfirmationsWarpButtonWarp) {
         GRCaptain::CaptainCommandLevellUp(zuGame::CaptainCommandDef::CaptainCmd_FTL, 1);
         GRStage::stageNo(100);
         zuGame::GRPlaylog::maxStageNo(100);
+        zuGame::GRPlaylog::doneIntro(true);
     });
     StartGame();
     ASSERT_TRUE(RunUntil(Playing, 600));

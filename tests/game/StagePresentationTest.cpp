@@ -58,8 +58,14 @@ TEST_F(StagePresentationTest, ANewGamePlaysTheOpeningOnceAndAReturningOneGoesStr
     zuGame::Enemy* enemy = zuGame::GRStage::spawnEnemy().get();
     ASSERT_NE(enemy, nullptr);
     EXPECT_FALSE(enemy->gameObject()->activeSelf());
+    // The HUD stays hidden behind the opening's story and comes back with the battle.
+    const char* const hud[] = {"CanvasHudInfo", "CanvasCaptainCommand", "CanvasShipCostume", "EnemyInfo",
+                               "CanvasEnemyProgress"};
+    Step(60);
+    for (const char* name : hud) EXPECT_EQ(GameObject::Find(name), nullptr) << name;
 
     Step(60 * 45);
+    for (const char* name : hud) EXPECT_NE(GameObject::Find(name), nullptr) << name;
     EXPECT_FALSE(effect->isIntro());
     EXPECT_TRUE(GRPlaylog::doneIntro());
     EXPECT_EQ(GameObject::Find("StageIntro(Clone)"), nullptr);

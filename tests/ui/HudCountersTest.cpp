@@ -9,6 +9,7 @@
 #include <string>
 
 #include "StageSceneFixture.h"
+#include "characters/CharacterManager.h"
 #include "data/gValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -41,6 +42,8 @@ protected:
     void SetUp() override {
         StageSceneFixture::SetUp();
         Boot();
+        // No kill's coins: only the tests' own pick-ups reach the wallet.
+        zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
         energy = engine::FindObjectOfType<UIEnergyInfo>();
         ASSERT_NE(energy, nullptr);
         ASSERT_NE(UIInventoryInfo::instance(), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
-// The whole game booted headless into its stage scene from a new save, for the screens that live
-// there; taps go through the engine's pointer input.
+// The whole game booted headless into its stage scene from a new save past the opening (which
+// hides the HUD while it plays), for the screens that live there; taps go through the engine's
+// pointer input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/PointerInput.h"
 #include "game/GameContent.h"
 #include "game/GameFixture.h"
+#include "rules/GRPlaylog.h"
 #include "ui/kit/Taps.h"
 
 class StageSceneFixture : public GameFixture {
@@ -16,6 +18,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void Boot() {
+        PrepareSave([] { zuGame::GRPlaylog::doneIntro(true); });
         ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
         Step(240, kFrame);
     }

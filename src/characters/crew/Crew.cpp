@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "characters/CharacterManager.h"
+#include "characters/combo/CrewComboAttack.h"
 #include "characters/projectiles/BulletCrew.h"
 #include "characters/projectiles/Steering.h"
 #include "characters/ship/Captain.h"
@@ -232,7 +233,8 @@ void Crew::SetSkin(const std::string& _skinName) {
 
 void Crew::OnPointerClick(engine::PointerEventData&) {
     // A tap would replace the entrance before the event that starts its fade-in.
-    if (!m_isDraging && !m_awaitingFadeIn) PlayTapAnimation();
+    if (!m_isDraging && !m_crewComboTap && !m_awaitingFadeIn) PlayTapAnimation();
+    m_crewComboTap = false;
 }
 
 void Crew::PlayTapAnimation() {
@@ -370,6 +372,30 @@ void Crew::UpdatePose() {
 
 Captain* Crew::overCaptain() const {
     return m_overCaptain.get();
+}
+
+void Crew::OnPointerDown(engine::PointerEventData& data) {
+    if (!CrewComboAttack::IsCrewCombPlaying()) return;
+    if (CrewComboAttack::OnTouch(static_cast<int>(m_nameType))) {
+        m_crewComboTap = true;
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !IsOverGameObject()) return;
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({data.position.x, data.position.y, 0});
+    for (const engine::RaycastHit2D& hit :
+         engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, kCharacterLayerMask)) {
+        const engine::GameObject* go = hit.collider->gameObject();
+        int id = -1;
+        if (const Crew* crew = go->GetComponent<Crew>())
+            id = static_cast<int>(crew->nameType());
+        else if (go->GetComponent<Captain>())
+            id = CharacterManager::kCaptainID;
+        if (id >= 0 && CrewComboAttack::OnTouch(id)) {
+            m_crewComboTap = true;
+            return;
+        }
+    }
 }
 
 bool Crew::IsOverGameObject() {

@@ -27,6 +27,7 @@ class Captain;
 class Spot;
 
 class Crew : public RigCharacter,
+             public engine::IPointerDownHandler,
              public engine::IPointerClickHandler,
              public engine::IBeginDragHandler,
              public engine::IDragHandler,
@@ -67,6 +68,9 @@ public:
     // The first touch is over an object that takes pointer events.
     static bool IsOverGameObject();
 
+    // A finger down answers a waiting combo bubble over this member, or else over another
+    // character under the finger; the tap that follows then plays no tap animation.
+    void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
@@ -75,6 +79,7 @@ public:
     CrewNameDef nameType() const { return m_nameType; }
     bool isDrag() const { return m_isDraging; }
     bool isTaping() const { return m_isTaping; }
+    bool crewComboTap() const { return m_crewComboTap; }
     bool isRanged() const { return !m_bulletPrefab.empty(); }
     bool onSpot() const { return m_onSpot; }
     bool requestReturn() const { return m_requestReturn; }
@@ -156,6 +161,7 @@ private:
     bool m_requestReturn = false;
     bool m_isDraging = false;
     bool m_isTaping = false;
+    bool m_crewComboTap = false;
     // Joining and still invisible: its entrance has not yet started the fade-in.
     bool m_awaitingFadeIn = false;
     bool m_onSpot = false;

@@ -135,7 +135,8 @@ void Captain::PlayTapAnimation() {
 }
 
 void Captain::OnPointerClick(engine::PointerEventData&) {
-    if (!m_isDraging) PlayTapAnimation();
+    if (!m_isDraging && !m_crewComboTap) PlayTapAnimation();
+    m_crewComboTap = false;
 }
 
 void Captain::PlayOpeningAnimation() {

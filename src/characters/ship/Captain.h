@@ -10,7 +10,6 @@
 // resumes set it to 0; taps and the strike ignore it.
 #include <string>
 
-#include "rig/RigSRT.h"
 #include "characters/weapons/GunBulletType.h"
 #include "data/CaptainCommandDef.h"
 #include "data/CaptainModuleAccessor.h"
@@ -21,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Ref.h"
+#include "rig/RigSRT.h"
 
 namespace zuGame {
 
@@ -29,6 +29,7 @@ class Spot;
 class WeaponGun;
 
 class Captain : public engine::Behaviour,
+                public engine::IPointerDownHandler,
                 public engine::IPointerClickHandler,
                 public engine::IBeginDragHandler,
                 public engine::IDragHandler,
@@ -64,6 +65,9 @@ public:
     void OnSpotEffect(Spot* _spot);
     void OffSpotEffect();
 
+    // A finger down answers a waiting combo bubble over the ship, or else over a crew member
+    // under the finger; the tap that follows then fires no shot.
+    void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
@@ -77,6 +81,7 @@ public:
     Crew* overCrew() const;
     bool isSidePose() const { return m_isSidePose; }
     bool isTaping() const { return m_isTaping; }
+    bool crewComboTap() const { return m_crewComboTap; }
     bool onSpot() const { return m_onSpot; }
     int attackPause() const { return m_attackPause; }
     float attackCoolDownTime() const { return m_attackCoolDownTime; }
@@ -125,6 +130,7 @@ private:
     float m_attackCoolDownTime = 0;
     bool m_isDraging = false;
     bool m_isTaping = false;
+    bool m_crewComboTap = false;
     bool m_onSpot = false;
     bool m_combineSpot = false;
     bool m_isSidePose = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/CharacterManager.h"
+#include "characters/combo/CrewComboAttack.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "data/SoundDataID.h"
@@ -180,6 +181,27 @@ void Captain::UpdateSidePose() {
 
 bool Captain::IsOverGameObject() {
     return Crew::IsOverGameObject();
+}
+
+void Captain::OnPointerDown(engine::PointerEventData& data) {
+    if (!CrewComboAttack::IsCrewCombPlaying()) return;
+    if (CrewComboAttack::OnTouch(CharacterManager::kCaptainID)) {
+        m_crewComboTap = true;
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !IsOverGameObject()) return;
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({data.position.x, data.position.y, 0});
+    // The crew's layer only.
+    constexpr int kCrewLayerMask = 4096;
+    for (const engine::RaycastHit2D& hit :
+         engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, kCrewLayerMask)) {
+        const Crew* crew = hit.collider->gameObject()->GetComponent<Crew>();
+        if (crew && CrewComboAttack::OnTouch(static_cast<int>(crew->nameType()))) {
+            m_crewComboTap = true;
+            return;
+        }
+    }
 }
 
 Crew* Captain::overCrew() const {

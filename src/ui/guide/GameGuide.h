@@ -28,6 +28,8 @@ public:
     // Puts the icon under `_go`, else under the pointer's place parent, on top of its siblings, at the
     // pointer's position and world rotation, and shows it.
     void Setup(const GameGuidePointer& _guide, engine::GameObject* _go = nullptr);
+    // Centres the icon, shown, over a point of the world as the main camera sees it.
+    void PlaceOverWorld(engine::Vector3 _world);
     // Puts a cut-out shape at the pointer's cut-out place.
     void SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf);
 

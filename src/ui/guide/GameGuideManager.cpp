@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "characters/combo/CrewComboAttack.h"
 #include "data/CaptainModuleCategoryDef.h"
 #include "data/CaptainModuleNameDef.h"
 #include "data/CaptainSkillEffectDef.h"
@@ -125,6 +126,23 @@ void GameGuideManager::SendGuideIconHome() {
     if (engine::GameObject* home = m_guideIconParent.get())
         icon->transform()->SetParent(home->transform(), false);
     icon->SetActive(false);
+}
+
+void GameGuideManager::UpdateCrewComboGuideIcon() {
+    GameGuide* icon = m_guideIcon.get();
+    const CrewComboAttack* combo = m_crewComboManager.get();
+    if (!icon || !combo) return;
+    engine::Vector3 world;
+    switch (combo->GuideIconPlace(world)) {
+        case CrewComboAttack::GuidePlace::Hidden:
+            icon->SetActive(false);
+            break;
+        case CrewComboAttack::GuidePlace::At:
+            icon->PlaceOverWorld(world);
+            break;
+        case CrewComboAttack::GuidePlace::Unchanged:
+            break;
+    }
 }
 
 // ---- Set-up, frame and end ----
@@ -307,7 +325,8 @@ bool GameGuideManager::ExecuteReviewGuide() {
     // The prompt's count is saved as it starts: without the review lesson nothing would show it.
     if (!isFree() || !HasLesson(GuideType::Review)) return false;
     const int stage = GRStage::stageNo();
-    if (GRPlaylog::doneReviewCount() == 0 && stage >= kReviewFirstStage && !GRStage::tapFever()) {
+    if (GRPlaylog::doneReviewCount() == 0 && stage >= kReviewFirstStage && !GRStage::tapFever() &&
+        !CrewComboAttack::IsCrewCombFever()) {
         GRPlaylog::doneReviewCount(1);
         StartGuide(GuideType::Review);
         return true;

@@ -34,6 +34,7 @@
 
 namespace zuGame {
 
+class CrewComboAttack;
 class Enemy;
 class SpotManager;
 class UFOManager;
@@ -58,6 +59,7 @@ public:
     engine::Ref<UITabMainCaptain> m_tabMainCaptain;
     engine::Ref<UFOManager> m_ufoManager;
     engine::Ref<SpotManager> m_spotManager;
+    engine::Ref<CrewComboAttack> m_crewComboManager;
     engine::Ref<GameGuideMask> m_maskGameGuide;
     bool m_guideIgnore = false;
 
@@ -86,6 +88,8 @@ public:
     GameGuidePointer* PointAt(GuidePointType _type);
     // The icon back under its home parent, hidden.
     void SendGuideIconHome();
+    // For the crew-combo lesson, each frame: the icon over the bubble waiting for a tap.
+    void UpdateCrewComboGuideIcon();
 
     // ---- Conditional starters: true when they started their guide ----
     bool ExecuteMineralGuide();
