@@ -188,8 +188,8 @@ void Canvas::Pass(bool hiddenToo) {
         const Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
         canvasRect = {0, 0, size.x, size.y};
         // Canvas pixels to world to screen is affine for the orthographic camera: found from two points.
-        const Transform::WorldPlacement world = transform()->worldPlacement();
-        const Vector3 origin = world.position, scale = world.scale;
+        const Transform::WorldPlacement placed = transform()->worldPlacement();
+        const Vector3 origin = placed.position, scale = placed.scale;
         auto toWorldScreen = [&](Vector2 p) {
             const Vector3 world{origin.x + (p.x - pivot.x * size.x) * scale.x / kPixelsPerUnit,
                                 origin.y + (p.y - pivot.y * size.y) * scale.y / kPixelsPerUnit, origin.z};
