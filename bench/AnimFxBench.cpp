@@ -1,14 +1,17 @@
 // The frame with 100 skeletons advancing (each looping with events and a listener) and 50 particle
 // effects running, beside the empty frame of the same engine; the same frame drawn to a renderer
 // that draws nothing (the cost of submitting, placeholders included); the pause screen's blur of a
-// full reference screen beside a plain copy of it.
+// full reference screen beside a plain copy of it; one animation track's frame step.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Resources.h"
@@ -26,6 +29,7 @@ public:
 };
 
 void Populate(int skeletons, int effects) {
+    engine::SkeletonCache::SetFolder(HALVORA_SOURCE_DIR "/assets/skeletons");
     auto* counter = engine::GameObject::Create("counter")->AddComponent<EventCounter>();
     for (int i = 0; i < skeletons; ++i) {
         auto* anim = engine::GameObject::Create("enemy")->AddComponent<engine::SkeletonAnimation>();
@@ -82,6 +86,32 @@ void BM_SubmittedFrameWithSkeletonsAndEffects(benchmark::State& state) {
     engine::ResetStaticState();
 }
 BENCHMARK(BM_SubmittedFrameWithSkeletonsAndEffects)->Args({0, 0})->Args({100, 0})->Args({100, 50});
+
+// One track's frame step of a 1 s loop with range(0) events spread over it, heard by a listener:
+// most steps pass no event, which the step answers without looking at the events.
+void BM_AnimationTrackStep(benchmark::State& state) {
+    engine::ResetStaticState();
+    {
+        engine::Engine world;
+        nlohmann::json events = nlohmann::json::array();
+        const int count = static_cast<int>(state.range(0));
+        for (int i = 0; i < count; ++i)
+            events.push_back({{"name", "ev_" + std::to_string(i)}, {"time", (i + 0.5) / count}});
+        const nlohmann::json file = {
+            {"animations", {{"spin", {{"duration", 1.0}, {"loop", true}, {"events", events}}}}}};
+        std::string error;
+        const auto data = engine::SkeletonData::Parse("bench", file, "bench.json", error);
+        engine::AnimationState track(data.get());
+        auto* counter = engine::GameObject::Create("counter")->AddComponent<EventCounter>();
+        track.events().Add<&EventCounter::OnEvent>(counter);
+        track.completions().Add<&EventCounter::OnComplete>(counter);
+        track.SetAnimation(0, "spin", true);
+        for (auto _ : state) track.Update(1.0f / 60);
+        benchmark::DoNotOptimize(counter->heard);
+    }
+    engine::ResetStaticState();
+}
+BENCHMARK(BM_AnimationTrackStep)->Arg(0)->Arg(2)->Arg(30);
 
 constexpr int kScreenWidth = 750;
 constexpr int kScreenHeight = 1334;

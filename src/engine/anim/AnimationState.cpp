@@ -150,19 +150,55 @@ void AnimationState::AdvanceTrack(int track, float delta) {
     }
 }
 
+float AnimationState::NextDue(const TrackEntry& e) {
+    const AnimationData& anim = *e.animation;
+    const float from = e.m_firedUpTo;
+    const float d = anim.duration;
+    float next = std::numeric_limits<float>::infinity();
+    if (!e.loop) {
+        for (const EventData& ev : anim.events)
+            if (ev.time > from) next = std::min(next, ev.time);
+        if (d > from) next = std::min(next, d);
+        return next;
+    }
+    // A zero-length loop completes on every step.
+    if (d <= 0) return kNotStarted;
+    // The times are worked out as FireUpTo works them out, so the bound holds to the last bit. Two
+    // cycles from the one FireUpTo starts at; none of a later cycle lies below where it starts.
+    const int first = from <= 0 ? 0 : static_cast<int>(std::floor(from / d));
+    float earliest = 0;
+    for (const EventData& ev : anim.events) earliest = std::min(earliest, ev.time);
+    next = static_cast<float>(first + 2) * d + earliest;
+    for (int cycle = first; cycle <= first + 1; ++cycle) {
+        const float start = static_cast<float>(cycle) * d;
+        for (const EventData& ev : anim.events)
+            if (const float at = start + ev.time; at > from) next = std::min(next, at);
+        if (const float end = start + d; end > from) next = std::min(next, end);
+    }
+    return next;
+}
+
 bool AnimationState::FireUpTo(int track, float upTo) {
-    TrackEntry entry = m_tracks[static_cast<std::size_t>(track)].current;
+    TrackEntry& current = m_tracks[static_cast<std::size_t>(track)].current;
+    if (upTo < 0 || !(upTo > current.m_firedUpTo)) return true;
+    // Most steps pass nothing to fire.
+    if (upTo < current.m_nextDue) {
+        current.m_firedUpTo = upTo;
+        return true;
+    }
+    TrackEntry entry = current;
     const std::uint64_t serial = entry.m_serial;
     const AnimationData& anim = *entry.animation;
     const float from = entry.m_firedUpTo;
-    if (upTo < 0 || !(upTo > from)) return true;
     const float d = anim.duration;
 
     // Records progress before each callback, so a callback that advances the state again does not
     // fire the same moment twice; false when the callback replaced the entry.
     auto fired = [&](float time) {
         if (!IsCurrent(track, serial)) return false;
-        m_tracks[static_cast<std::size_t>(track)].current.m_firedUpTo = time;
+        TrackEntry& e = m_tracks[static_cast<std::size_t>(track)].current;
+        e.m_firedUpTo = time;
+        e.m_nextDue = kNotStarted;
         return true;
     };
     auto fireEvent = [&](const EventData& ev, float time) {
@@ -201,7 +237,9 @@ bool AnimationState::FireUpTo(int track, float upTo) {
         }
     }
     if (!IsCurrent(track, serial)) return false;
-    m_tracks[static_cast<std::size_t>(track)].current.m_firedUpTo = upTo;
+    TrackEntry& done = m_tracks[static_cast<std::size_t>(track)].current;
+    done.m_firedUpTo = upTo;
+    done.m_nextDue = NextDue(done);
     return true;
 }
 

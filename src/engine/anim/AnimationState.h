@@ -6,6 +6,7 @@
 // loop stays the track's current one, held at its end, until something replaces it.
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ private:
     std::uint64_t m_serial = 0;
     // Track time up to which events and completions have fired; below 0 before the first step.
     float m_firedUpTo = -1;
+    // A track time at or before the next event or completion after m_firedUpTo, so a step that
+    // stays below it has nothing to fire (the lowest float: not known yet).
+    float m_nextDue = std::numeric_limits<float>::lowest();
     // For the next queued entry: the track time of the current one at which it starts (below 0
     // until it is next in line).
     float m_startAt = -1;
@@ -78,6 +82,8 @@ private:
     Track& TrackAt(int track);
     // Fires what the current entry passes up to its track time; false when a callback replaced it.
     bool FireUpTo(int track, float upTo);
+    // The m_nextDue of an entry that has fired up to its m_firedUpTo.
+    static float NextDue(const TrackEntry& e);
     // Fixes when the first queued entry starts, once it is next in line.
     static void ScheduleNext(Track& t);
     void AdvanceTrack(int track, float delta);

@@ -15,6 +15,14 @@ void Behaviour::SetEnabled(bool enabled) {
         go->DisableBehaviour(*this);
 }
 
+void Behaviour::RefreshRunnable() {
+    const bool runnable = m_started && m_activeAndEnabled && !IsPendingDestroy();
+    if (runnable == m_runnable) return;
+    m_runnable = runnable;
+    // The step lists keep a copy, so their walks need not read every behaviour they pass.
+    if (m_updateSlot >= 0 || m_lateUpdateSlot >= 0) Engine::Current().m_store.RunnableChanged(*this);
+}
+
 std::uint64_t Behaviour::StartSequence(Sequence sequence) {
     return Engine::Current().StartSequence(*this, std::move(sequence));
 }

@@ -18,8 +18,8 @@ public:
 
     // Runs the sequence at once up to its first wait, then resumes it once a frame until it ends,
     // the owner's object is deactivated or the owner is destroyed. Refused while the object is
-    // inactive (the sequence would never run) or still being built by its template. Returns an id for StopSequence; 0 when it ended at
-    // once or was refused.
+    // inactive (the sequence would never run) or still being built by its template. Returns an id for
+    // StopSequence; 0 when it ended at once or was refused.
     std::uint64_t StartSequence(Sequence sequence);
     void StopSequence(std::uint64_t id);
     void StopAllSequences();
@@ -42,7 +42,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ObjectStore;
-    void RefreshRunnable() { m_runnable = m_started && m_activeAndEnabled && !IsPendingDestroy(); }
+    void RefreshRunnable();
 
     bool m_enabled = true;
     bool m_awoken = false;

@@ -15,8 +15,15 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
+class ITriggerHandler;
 class Transform;
+
+// One per component type: its address names the type, so a component's exact type is told by one
+// comparison (comparing type_info compares the names when they differ).
+template <class T>
+inline constexpr char kComponentType = 0;
 
 class Component : public Object {
 public:
@@ -25,6 +32,15 @@ public:
     bool handlesTriggers() const { return m_handlesTriggers; }
     // ... and overrides the stay hook, which the contacts deliver to no other component.
     bool handlesTriggerStay() const { return m_handlesTriggerStay; }
+    // The component as a behaviour, and as a trigger handler, or none; kept when it is added, so
+    // the frame's walks need no dynamic_cast.
+    Behaviour* behaviour() const { return m_behaviour; }
+    ITriggerHandler* triggerHandler() const { return m_triggerHandler; }
+    // The component was added as a T (not one derived from it).
+    template <class T>
+    bool IsExactly() const {
+        return m_exactType == &kComponentType<T>;
+    }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -47,6 +63,9 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* m_gameObject = nullptr;
+    const char* m_exactType = nullptr;
+    Behaviour* m_behaviour = nullptr;
+    ITriggerHandler* m_triggerHandler = nullptr;
     bool m_showsItself = false;
     bool m_handlesTriggers = false;
     bool m_handlesTriggerStay = false;

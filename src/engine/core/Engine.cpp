@@ -182,6 +182,7 @@ GameObject* Engine::CreateObject(std::string name) {
     m_store.Adopt(std::move(owned));
     std::unique_ptr<Transform> transform(new Transform());
     go->m_transform = transform.get();
+    transform->m_exactType = &kComponentType<Transform>;
     go->Attach(std::move(transform));
     Scene* scene = m_buildScene ? m_buildScene : m_sceneSet.active();
     if (!scene) scene = &m_sceneSet.persistent();
@@ -209,7 +210,7 @@ void Engine::MarkPendingDestroy(GameObject& root) {
         go->m_pendingDestroy = true;
         for (auto& c : go->m_components) {
             c->m_pendingDestroy = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (Behaviour* b = c->behaviour()) {
                 b->RefreshRunnable();
                 StopAllSequences(*b);
             }
@@ -279,7 +280,7 @@ void Engine::DestroyObjectNow(GameObject& root) {
 std::vector<Ref<Behaviour>> Engine::BehavioursOf(const GameObject& go) {
     std::vector<Ref<Behaviour>> found;
     for (const auto& c : go.m_components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.emplace_back(b);
+        if (Behaviour* b = c->behaviour()) found.emplace_back(b);
     return found;
 }
 
@@ -297,7 +298,7 @@ void Engine::FreeObject(GameObject& go) {
     }
     // By index: ending a sequence runs its locals' destructors, which may add components.
     for (std::size_t i = 0; i < go.m_components.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(go.m_components[i].get())) {
+        if (Behaviour* b = go.m_components[i]->behaviour()) {
             StopAllSequences(*b);
             ForgetBehaviour(*b);
         }
@@ -307,7 +308,7 @@ void Engine::FreeObject(GameObject& go) {
 void Engine::DestroyComponentNow(Component& c) {
     HookScope hooks(*this);
     GameObject* go = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (Behaviour* b = c.behaviour()) {
         c.m_pendingDestroy = true;
         b->RefreshRunnable();
         StopAllSequences(*b);

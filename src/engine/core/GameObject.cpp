@@ -36,7 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         m_transform->TouchLayout();
     }
     m_components.push_back(std::move(component));
-    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    Behaviour* behaviour = raw->behaviour();
     if (!behaviour) return;
     Engine::Current().RegisterBehaviour(*behaviour);
     if (!m_live || !m_activeInHierarchy || IsPendingDestroy()) return;

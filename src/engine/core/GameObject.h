@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -45,13 +44,18 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
+        // Through the base: a component may have fields of the same names.
+        Component& base = *raw;
+        base.m_exactType = &kComponentType<T>;
         if constexpr (requires { T::kShowsItself; }) raw->m_showsItself = T::kShowsItself;
         if constexpr (requires { T::kHandlesTriggers; }) {
             raw->m_handlesTriggers = T::kHandlesTriggers;
             raw->m_handlesTriggerStay = T::template OverridesStay<T>();
+            base.m_triggerHandler = raw;
         }
         if constexpr (requires { T::kLaidOut; }) raw->m_laidOut = T::kLaidOut;
         if constexpr (std::is_base_of_v<Behaviour, T>) {
+            base.m_behaviour = raw;
             raw->m_hasUpdate = OverridesUpdate<T>();
             raw->m_hasLateUpdate = OverridesLateUpdate<T>();
         }
@@ -68,7 +72,7 @@ public:
         // A final type is matched by its exact type, much cheaper than a failing dynamic_cast.
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             for (const auto& c : m_components)
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                if (c->template IsExactly<T>()) return static_cast<T*>(c.get());
         } else {
             for (const auto& c : m_components)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;

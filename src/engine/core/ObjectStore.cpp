@@ -23,11 +23,11 @@ void ObjectStore::Free(GameObject& go) {
 void ObjectStore::Register(Behaviour& b) {
     if (b.m_hasUpdate) {
         b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
-        m_updateList.push_back(&b);
+        m_updateList.push_back({&b, b.m_runnable});
     }
     if (b.m_hasLateUpdate) {
         b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
-        m_lateUpdateList.push_back(&b);
+        m_lateUpdateList.push_back({&b, b.m_runnable});
     }
 }
 
@@ -37,9 +37,16 @@ void ObjectStore::QueueStart(Behaviour& b) {
     m_startQueue.emplace_back(&b);
 }
 
+void ObjectStore::RunnableChanged(Behaviour& b) {
+    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)].runnable = b.m_runnable;
+    if (b.m_lateUpdateSlot >= 0)
+        m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)].runnable = b.m_runnable;
+}
+
 void ObjectStore::Forget(Behaviour& b) {
-    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = nullptr;
-    if (b.m_lateUpdateSlot >= 0) m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = nullptr;
+    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)] = {nullptr, false};
+    if (b.m_lateUpdateSlot >= 0)
+        m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)] = {nullptr, false};
     b.m_updateSlot = b.m_lateUpdateSlot = -1;
     ++m_holes;
 }
@@ -62,8 +69,9 @@ void ObjectStore::RunUpdates() {
     const std::size_t n = m_updateList.size();
     WalkGuard walking(m_walkDepth);
     for (std::size_t i = 0; i < n && i < m_updateList.size(); ++i) {
-        Behaviour* b = m_updateList[i];
-        if (b && b->m_runnable) CallbackGuard::Run(b, "Update", [b] { b->Update(); });
+        if (!m_updateList[i].runnable) continue;
+        Behaviour* b = m_updateList[i].behaviour;
+        CallbackGuard::Run(b, "Update", [b] { b->Update(); });
     }
 }
 
@@ -71,19 +79,20 @@ void ObjectStore::RunLateUpdates() {
     const std::size_t n = m_lateUpdateList.size();
     WalkGuard walking(m_walkDepth);
     for (std::size_t i = 0; i < n && i < m_lateUpdateList.size(); ++i) {
-        Behaviour* b = m_lateUpdateList[i];
-        if (b && b->m_runnable) CallbackGuard::Run(b, "LateUpdate", [b] { b->LateUpdate(); });
+        if (!m_lateUpdateList[i].runnable) continue;
+        Behaviour* b = m_lateUpdateList[i].behaviour;
+        CallbackGuard::Run(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 }
 
 void ObjectStore::Compact() {
     if (m_holes == 0 || m_walkDepth > 0) return;
-    auto compact = [](std::vector<Behaviour*>& list, std::int32_t Behaviour::*slot) {
+    auto compact = [](std::vector<Step>& list, std::int32_t Behaviour::*slot) {
         std::size_t out = 0;
-        for (Behaviour* b : list)
-            if (b) {
-                b->*slot = static_cast<std::int32_t>(out);
-                list[out++] = b;
+        for (const Step& step : list)
+            if (step.behaviour) {
+                step.behaviour->*slot = static_cast<std::int32_t>(out);
+                list[out++] = step;
             }
         list.resize(out);
     };

@@ -29,6 +29,8 @@ public:
     void Register(Behaviour& b);
     void Forget(Behaviour& b);
     void QueueStart(Behaviour& b);
+    // Copies the behaviour's runnable flag into its step lists.
+    void RunnableChanged(Behaviour& b);
 
     void RunStartHooks();
     void RunUpdates();
@@ -45,9 +47,15 @@ private:
         WalkGuard& operator=(const WalkGuard&) = delete;
     };
 
+    // A step list's behaviour with a copy of its runnable flag, so a walk reads only those it runs.
+    struct Step {
+        Behaviour* behaviour;
+        bool runnable;
+    };
+
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Behaviour*> m_updateList;
-    std::vector<Behaviour*> m_lateUpdateList;
+    std::vector<Step> m_updateList;
+    std::vector<Step> m_lateUpdateList;
     std::size_t m_holes = 0;
     int m_walkDepth = 0;
     std::vector<Ref<Behaviour>> m_startQueue;

@@ -36,7 +36,7 @@ public:
 // Active, enabled, and neither it nor its object being destroyed.
 bool Receives(const Component& c) {
     if (c.IsPendingDestroy() || c.gameObject()->IsPendingDestroy()) return false;
-    auto* b = dynamic_cast<const Behaviour*>(&c);
+    const Behaviour* b = c.behaviour();
     return !b || b->isActiveAndEnabled();
 }
 

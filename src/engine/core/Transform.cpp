@@ -132,12 +132,11 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::RefreshWorld() const {
-    std::uint64_t stamp = m_stamp;
-    if (m_parent) {
-        m_parent->RefreshWorld();
-        stamp = std::max(stamp, m_parent->m_worldStamp);
-    }
+    // Kept as of the newest stamp up the parents: nothing above moved since, whatever the parents
+    // keep. The loop is cheaper than refreshing each parent on the way.
+    const std::uint64_t stamp = placementStamp();
     if (stamp == m_worldStamp) return;
+    if (m_parent) m_parent->RefreshWorld();
     m_worldStamp = stamp;
     if (!m_parent) {
         m_worldPosition = m_localPosition;
@@ -177,6 +176,11 @@ std::uint64_t Transform::placementStamp() const {
     std::uint64_t stamp = m_stamp;
     for (const Transform* t = m_parent; t; t = t->m_parent) stamp = std::max(stamp, t->m_stamp);
     return stamp;
+}
+
+Transform::WorldPlacement Transform::worldPlacement() const {
+    RefreshWorld();
+    return {m_worldPosition, m_worldRotation, m_worldScale, m_worldStamp};
 }
 
 Vector3 Transform::lossyScale() const {

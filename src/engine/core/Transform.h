@@ -54,6 +54,16 @@ public:
     // have moved since, without reading it.
     std::uint64_t placementStamp() const;
 
+    // The world placement with its placement stamp, from one walk up the parents (the separate
+    // getters walk once each).
+    struct WorldPlacement {
+        Vector3 position;
+        float rotation;
+        Vector3 scale;
+        std::uint64_t stamp;
+    };
+    WorldPlacement worldPlacement() const;
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -78,14 +88,15 @@ private:
 
     static inline std::uint64_t s_clock = 0;
 
+    // Side by side, so a walk up the parents reads one cache line of each.
     Transform* m_parent = nullptr;
+    std::uint64_t m_stamp = 0;
+    // The world placement as of placement stamp m_worldStamp (none kept yet at its start value).
+    mutable std::uint64_t m_worldStamp = ~std::uint64_t{0};
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Vector3 m_localEuler;
     Vector3 m_localScale = Vector3::one();
-    std::uint64_t m_stamp = 0;
-    // The world placement as of placement stamp m_worldStamp (none kept yet at its start value).
-    mutable std::uint64_t m_worldStamp = ~std::uint64_t{0};
     mutable Vector3 m_worldPosition;
     mutable float m_worldRotation = 0;
     mutable Vector3 m_worldScale;

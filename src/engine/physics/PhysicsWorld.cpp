@@ -92,9 +92,9 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
         if (i >= go->components().size()) return;
         Component* c = go->components()[i].get();
         if (!c->handlesTriggers() || (kind == ContactKind::Stay && !c->handlesTriggerStay())) continue;
-        auto* handler = dynamic_cast<ITriggerHandler*>(c);
+        ITriggerHandler* handler = c->triggerHandler();
         if (!handler) continue;
-        auto* behaviour = dynamic_cast<Behaviour*>(c);
+        const Behaviour* behaviour = c->behaviour();
         if (!behaviour || !behaviour->isActiveAndEnabled() || behaviour->IsPendingDestroy()) continue;
         switch (kind) {
             case ContactKind::Enter:
@@ -301,19 +301,18 @@ struct PhysicsWorld::Impl final {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
         bool reshaped = false;
-        const std::uint64_t stamp = t->placementStamp();
-        if (stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
-            const Vector3 scale = t->lossyScale();
-            const Collider2D::Shape shape = c.ScaledShape({scale.x, scale.y});
+        const Transform::WorldPlacement world = t->worldPlacement();
+        if (world.stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
+            const Collider2D::Shape shape = c.ScaledShape({world.scale.x, world.scale.y});
             if (!(shape == e.shape)) {
                 SetShape(e, shape);
                 reshaped = true;
             }
-            if (stamp != e.stamp) {
-                e.target = t->position().xy();
-                e.angle = t->eulerAngles().z * math::kDeg2Rad;
+            if (world.stamp != e.stamp) {
+                e.target = world.position.xy();
+                e.angle = world.rotation * math::kDeg2Rad;
             }
-            e.stamp = stamp;
+            e.stamp = world.stamp;
             e.shapeVersion = c.m_shapeVersion;
         }
         const Vector2 place = e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Camera.h"
@@ -54,7 +53,7 @@ template <class T>
 T* Exact(const GameObject& go) {
     static_assert(std::is_final_v<T>);
     for (const auto& c : go.components())
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        if (c->template IsExactly<T>()) return static_cast<T*>(c.get());
     return nullptr;
 }
 
@@ -62,10 +61,9 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, const Place
             bool hiddenToo) {
     RectTransform* rt = nullptr;
     for (const auto& c : go.components()) {
-        const std::type_info& type = typeid(*c);
-        if (type == typeid(RectTransform)) rt = static_cast<RectTransform*>(c.get());
+        if (c->IsExactly<RectTransform>()) rt = static_cast<RectTransform*>(c.get());
         // A hidden nested canvas may wait: enabling it tells the layout.
-        else if (!hiddenToo && type == typeid(Canvas) && !static_cast<const Canvas*>(c.get())->enabled())
+        else if (!hiddenToo && c->IsExactly<Canvas>() && !static_cast<const Canvas*>(c.get())->enabled())
             return;
     }
     Rect own = parent;
@@ -190,7 +188,8 @@ void Canvas::Pass(bool hiddenToo) {
         const Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
         canvasRect = {0, 0, size.x, size.y};
         // Canvas pixels to world to screen is affine for the orthographic camera: found from two points.
-        const Vector3 origin = transform()->position(), scale = transform()->lossyScale();
+        const Transform::WorldPlacement placed = transform()->worldPlacement();
+        const Vector3 origin = placed.position, scale = placed.scale;
         auto toWorldScreen = [&](Vector2 p) {
             const Vector3 world{origin.x + (p.x - pivot.x * size.x) * scale.x / kPixelsPerUnit,
                                 origin.y + (p.y - pivot.y * size.y) * scale.y / kPixelsPerUnit, origin.z};
@@ -225,10 +224,15 @@ void Canvas::LayoutAll() {
     // By index: a canvas made by a layout callback is laid out from the next frame. A hidden root
     // canvas waits; what changed under it meanwhile shows in its version.
     auto& all = All();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i]->enabled() && all[i]->gameObject()->activeInHierarchy() &&
-            all[i]->rootCanvas() == all[i] && all[i]->IsShown())
-            all[i]->Pass(false);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Canvas& canvas = *all[i];
+        const GameObject& go = *canvas.gameObject();
+        if (!canvas.enabled() || !go.activeInHierarchy()) continue;
+        // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up.
+        if (canvas.rootCanvas() != &canvas) continue;
+        if (canvas.renderMode == RenderMode::WorldSpace && !Camera::main()) continue;
+        if (Shows(&canvas) && !go.IsPendingDestroy()) canvas.Pass(false);
+    }
 }
 
 void Canvas::SubmitDraw(DrawList& list) {

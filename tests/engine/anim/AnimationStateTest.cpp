@@ -79,6 +79,15 @@ TEST_F(AnimationStateTest, LoopWrapsAndCompletesEveryCycle) {
                                       "spin:complete", "spin:tick"}));
 }
 
+// Frame-sized steps over many cycles: each cycle's event and completion fire once, in order.
+TEST_F(AnimationStateTest, LoopInFrameStepsFiresEveryCycle) {
+    state.SetAnimation(0, "spin", true);
+    Advance(std::vector<float>(60 * 10 + 20, 1.0f / 60));  // 10.33 s
+    Heard expected;
+    for (int i = 0; i < 10; ++i) expected.insert(expected.end(), {"spin:tick", "spin:complete"});
+    EXPECT_EQ(recorder->heard, expected);
+}
+
 TEST_F(AnimationStateTest, EventAtTimeZeroFiresOnTheFirstStep) {
     state.SetAnimation(0, "blink", false);
     Advance({0.0f});
