@@ -1,5 +1,7 @@
 #include "rig/RigExtensionHelper.h"
 
+#include "engine/core/Transform.h"
+
 namespace zuGame {
 
 const engine::BoneData* RigExtensionHelper::FindBone(const engine::SkeletonAnimation& animation,
@@ -34,9 +36,13 @@ bool RigExtensionHelper::GetBoneScale(const engine::SkeletonAnimation& animation
 bool RigExtensionHelper::GetBoneSRT(const engine::SkeletonAnimation& animation, const std::string& _name,
                                     RigSRT& _srt) {
     _srt = RigSRT{};
-    if (!GetBonePosition(animation, _name, _srt.position)) return false;
-    GetBoneRotation(animation, _name, _srt.localEulerAngles);
-    GetBoneScale(animation, _name, _srt.localScale);
+    // Looked up once: the ship asks for its muzzle every frame.
+    const engine::BoneData* bone = FindBone(animation, _name);
+    if (!bone) return false;
+    _srt.position = animation.transform()->TransformPoint({bone->worldX, bone->worldY, 0});
+    _srt.localEulerAngles.z = bone->rotation;
+    _srt.localScale.x = bone->scaleX;
+    _srt.localScale.y = bone->scaleY;
     return true;
 }
 
