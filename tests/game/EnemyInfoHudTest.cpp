@@ -7,6 +7,7 @@
 // the other HUD panels, and screenshots of a fight and a boss battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -374,6 +375,26 @@ TEST_F(DamageNumbersTest, ABurstStartsAStaggerApartAndANumberRisesHoldsFadesAndG
     ASSERT_EQ(damages->drawDamages().size(), 1u);
     const UIDamage& paused = *damages->drawDamages().back();
     EXPECT_EQ(paused.m_textDamage->GetComponent<engine::RectTransform>()->anchoredPosition().y, y);
+}
+
+// Hits faster than the stagger, as a combo fever lands them, queue no number longer than four
+// staggers: the rest show none, so the pool stays small and no number comes long after its hit.
+TEST_F(DamageNumbersTest, HitsFasterThanTheStaggerQueueNoNumberPastFourStaggers) {
+    Settle();
+    for (int i = 0; i < 50; ++i) Hit(10, AttackCharacterType::crewComb, false);
+    ASSERT_EQ(damages->drawDamages().size(), 5u);
+    EXPECT_NEAR(damages->drawDamages().back()->delay(), UIDamageManager::kMaxDelay, 1e-5);
+    // Ten seconds of a hit every frame.
+    std::size_t most = 0;
+    for (int f = 0; f < 600; ++f) {
+        Hit(10, AttackCharacterType::crewComb, false);
+        Step(1, 1.0f / 60.0f);
+        most = std::max(most, damages->drawDamages().size());
+    }
+    EXPECT_LE(damages->drawDamages().size() + damages->emptyDamages().size(), 30u);
+    for (const auto& number : damages->drawDamages())
+        EXPECT_LE(number->delay(), UIDamageManager::kMaxDelay + 1e-5);
+    EXPECT_GT(most, 5u) << "numbers still come while others rise";
 }
 
 TEST_F(DamageNumbersTest, AThousandHitsAllocateNothingOnceThePoolIsWarm) {

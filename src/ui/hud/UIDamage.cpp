@@ -20,6 +20,9 @@ using zuSystem::zuEaseUtility;
 // Made by the manager and drawn at once, possibly before its first frame: the canvas is found on
 // first need.
 void UIDamage::Setup() {
+    if (!m_textRect)
+        if (engine::RichTextLabel* label = m_textDamage.get())
+            m_textRect = label->GetComponent<engine::RectTransform>();
     if (m_setUp) return;
     m_setUp = true;
     if (!m_canvas) m_canvas = GetComponent<engine::Canvas>();
@@ -70,8 +73,7 @@ void UIDamage::OnDraw(const std::string& _text, engine::Color _color, engine::Ve
     SetFont(_fontSize);
     transform()->SetPosition(_worldPos);
     // The text stands on the point itself, wherever its last rise left it.
-    if (engine::RichTextLabel* label = m_textDamage.get()) {
-        auto* rect = label->GetComponent<engine::RectTransform>();
+    if (engine::RectTransform* rect = m_textRect.get()) {
         rect->SetAnchoredPosition({0, 0});
         const engine::Vector2 at = rect->anchoredPosition();
         m_originalLocalPos = {at.x, at.y, 0};
@@ -93,10 +95,10 @@ bool UIDamage::UpdatePose() {
     if (m_elaspeadMoveTime >= 0) {
         m_elaspeadMoveTime += dt;
         const float t = m_moveTime > 0 ? std::min(1.0f, m_elaspeadMoveTime / m_moveTime) : 1.0f;
-        if (label) {
+        if (engine::RectTransform* rect = m_textRect.get()) {
             m_workVec = m_originalLocalPos;
             m_workVec.y += kRiseHeight * zuEaseUtility::Ease(0.0f, 1.0f, t, EaseType::easeOutQuint);
-            label->GetComponent<engine::RectTransform>()->SetAnchoredPosition({m_workVec.x, m_workVec.y});
+            rect->SetAnchoredPosition({m_workVec.x, m_workVec.y});
         }
         if (t >= 1) m_elaspeadMoveTime = -1;
         return false;

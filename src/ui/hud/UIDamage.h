@@ -10,6 +10,7 @@
 
 namespace engine {
 class Canvas;
+class RectTransform;
 class RichTextLabel;
 }  // namespace engine
 
@@ -58,6 +59,8 @@ private:
     float m_elaspeadFadeTime = -1;
     float m_delay = -1;
     bool m_setUp = false;
+    // The text's rectangle, which rises every frame.
+    engine::Ref<engine::RectTransform> m_textRect;
 };
 
 }  // namespace zuGame

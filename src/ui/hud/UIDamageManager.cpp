@@ -56,14 +56,6 @@ void UIDamageManager::AddDamage(engine::Ref<Enemy> _enemy, double _damage, Attac
     const Enemy* enemy = _enemy.get();
     if (!enemy || !std::isfinite(_damage) || _damage < 0) return;
 
-    UIDamage* number = nullptr;
-    while (!number && !m_emptyDamages.empty()) {
-        number = m_emptyDamages.front().get();
-        m_emptyDamages.erase(m_emptyDamages.begin());
-    }
-    if (!number) number = MakeNumber();
-    if (!number) return;
-
     float delay = 0;
     if (!m_drawDamages.empty()) {
         float after = 0;
@@ -75,6 +67,15 @@ void UIDamageManager::AddDamage(engine::Ref<Enemy> _enemy, double _damage, Attac
         }
         delay = std::max(0.0f, after);
     }
+    if (delay > kMaxDelay) return;
+
+    UIDamage* number = nullptr;
+    while (!number && !m_emptyDamages.empty()) {
+        number = m_emptyDamages.back().get();
+        m_emptyDamages.pop_back();
+    }
+    if (!number) number = MakeNumber();
+    if (!number) return;
 
     gValue::Parse(m_workDamage, std::nearbyint(_damage), "F2");
     m_workDamage += kSuffix;

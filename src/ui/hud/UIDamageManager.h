@@ -19,6 +19,9 @@ enum class AttackCharacterType : std::int32_t;
 class UIDamageManager final : public engine::Behaviour {
 public:
     static constexpr float kStagger = 0.13f;
+    // Hits faster than the stagger would queue numbers without end, each shown ever later after
+    // its hit: a hit whose number would wait longer than this shows none.
+    static constexpr float kMaxDelay = 4 * kStagger;
     static constexpr const char* kSuffix = "!";
     static constexpr int kInitialNumbers = 2;
 
