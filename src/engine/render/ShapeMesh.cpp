@@ -156,7 +156,10 @@ std::vector<Vector2> ShapeMesh::Circle(Vector2 centre, float radius) {
 
 int ShapeMesh::CircleCorners(float radius) {
     // Every triangle costs the rasterizer its set-up: small circles stay round with fewer corners.
-    return std::clamp(static_cast<int>(std::ceil(radius * 48)), kMinCircleCorners, kMaxCircleCorners);
+    // Clamped as a float: a radius too large for an int gets the most corners.
+    const float corners = std::ceil(radius * 48);
+    if (!(corners < static_cast<float>(kMaxCircleCorners))) return kMaxCircleCorners;
+    return std::max(static_cast<int>(corners), kMinCircleCorners);
 }
 
 std::vector<Vector2> ShapeMesh::Rectangle(Vector2 centre, float width, float height) {
