@@ -1,7 +1,7 @@
-// A late-game frame of the whole game in play, not drawn: 25 crew joined, the combo skill at its
-// last level, without and with a combo fever forced on whose bubbles are all answered at once, so
-// its volleys of beams, missiles and drones stay in flight. The peer is the same frame without the
-// fever (fever/0); the difference is the fever's own cost.
+// A late-game frame of the whole game in play: 25 crew joined, the combo skill at its last level,
+// without and with a combo fever forced on whose bubbles are all answered at once, so its volleys
+// of beams, missiles and drones stay in flight; headless, and drawn off-screen with the full HUD.
+// The peer is the same frame without the fever (fever/0); the difference is the fever's own cost.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -96,6 +96,8 @@ void BM_ComboFeverFrame(benchmark::State& state) {
     zuGame::CommandLine options;
     options.headless = true;
     options.assetsDir = HALVORA_SOURCE_DIR "/assets";
+    // Drawn: asking for a screenshot makes the run draw every frame off-screen; none is written.
+    if (state.range(1) == 1) options.screenshot = folder + "/unused.png";
     std::string error;
     if (!zuGame::SetUpGame(*world, options, false, error)) {
         state.SkipWithError(error.c_str());
@@ -115,14 +117,14 @@ void BM_ComboFeverFrame(benchmark::State& state) {
         if (fever) AnswerBubbles();
         world->Step(kStep);
     }
-    // Projectiles in flight, sampled every 256th frame.
+    // Projectiles in flight, sampled every 64th frame.
     double projectiles = 0;
     int samples = 0;
     std::int64_t frame = 0;
     for (auto _ : state) {
         if (fever) AnswerBubbles();
         world->Step(kStep);
-        if ((++frame & 255) == 0) {
+        if ((++frame & 63) == 0) {
             state.PauseTiming();
             projectiles += InFlight<zuGame::BulletBeam>() + InFlight<zuGame::BulletMissile>() +
                            InFlight<zuGame::BulletFunnel>();
@@ -136,6 +138,11 @@ void BM_ComboFeverFrame(benchmark::State& state) {
     engine::ResetStaticState();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ComboFeverFrame)->ArgName("fever")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComboFeverFrame)
+    ->ArgNames({"fever", "drawn"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
