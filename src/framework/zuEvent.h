@@ -125,6 +125,13 @@ public:
     void RemoveListener(const Callback& callback, EventTime callbackTime) {
         if (auto* list = ListFor(callbackTime)) list->Remove(callback);
     }
+    // Adds or removes: for components that listen while enabled.
+    void SetListener(const Callback& callback, EventTime callbackTime, bool listen) {
+        if (listen)
+            AddListener(callback, callbackTime);
+        else
+            RemoveListener(callback, callbackTime);
+    }
 
 protected:
     zuListenerList<Callback> immediateList;

@@ -22,26 +22,21 @@ using CommandCallback = zuSystem::zuEvent<CaptainCommandDef>::Callback;
 using SignalCallback = zuSystem::zuEvent<>::Callback;
 constexpr auto kImmediate = zuSystem::EventTime::Immediate;
 
-template <class Event, class Callback>
-void Toggle(Event& _event, const Callback& _callback, bool _on) {
-    if (_on)
-        _event.AddListener(_callback, kImmediate);
-    else
-        _event.RemoveListener(_callback, kImmediate);
-}
-
 }  // namespace
 
 void UICaptainCommand::Listen(bool _on) {
-    Toggle(GameEvents::captaiCommandLevelUpEvent,
-           LevelUpCallback::Of<&UICaptainCommand::OnCaptainCommandLevelup>(this), _on);
-    Toggle(GameEvents::hyperCoreBuildEvent, CoreCallback::Of<&UICaptainCommand::OnHyperCoreBuild>(this), _on);
-    Toggle(GameEvents::hyperCoreLevelupEvent,
-           CoreLevelupCallback::Of<&UICaptainCommand::OnHyperCoreLevelup>(this), _on);
-    Toggle(GameEvents::scrapHyperCoreEvent, CoreCallback::Of<&UICaptainCommand::OnHyperCoreScrap>(this), _on);
-    Toggle(GameEvents::endCaptaiCommandEvent, CommandCallback::Of<&UICaptainCommand::EndCaptainCommand>(this),
-           _on);
-    Toggle(GameEvents::beginWarpEvent, SignalCallback::Of<&UICaptainCommand::BeginWarp>(this), _on);
+    GameEvents::captaiCommandLevelUpEvent.SetListener(
+        LevelUpCallback::Of<&UICaptainCommand::OnCaptainCommandLevelup>(this), kImmediate, _on);
+    GameEvents::hyperCoreBuildEvent.SetListener(CoreCallback::Of<&UICaptainCommand::OnHyperCoreBuild>(this),
+                                                kImmediate, _on);
+    GameEvents::hyperCoreLevelupEvent.SetListener(
+        CoreLevelupCallback::Of<&UICaptainCommand::OnHyperCoreLevelup>(this), kImmediate, _on);
+    GameEvents::scrapHyperCoreEvent.SetListener(CoreCallback::Of<&UICaptainCommand::OnHyperCoreScrap>(this),
+                                                kImmediate, _on);
+    GameEvents::endCaptaiCommandEvent.SetListener(
+        CommandCallback::Of<&UICaptainCommand::EndCaptainCommand>(this), kImmediate, _on);
+    GameEvents::beginWarpEvent.SetListener(SignalCallback::Of<&UICaptainCommand::BeginWarp>(this), kImmediate,
+                                           _on);
     m_listening = _on;
 }
 

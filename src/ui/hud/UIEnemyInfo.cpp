@@ -26,14 +26,6 @@ using SignalCallback = zuSystem::zuEvent<>::Callback;
 constexpr auto kImmediate = zuSystem::EventTime::Immediate;
 const std::string kLifeGaugeBone = "null_lifegauge";
 
-template <class Event, class Callback>
-void Toggle(Event& _event, const Callback& _callback, bool _on) {
-    if (_on)
-        _event.AddListener(_callback, kImmediate);
-    else
-        _event.RemoveListener(_callback, kImmediate);
-}
-
 // A part of a whole that can be 0: a full bar then, never NaN.
 float Share(double _part, double _whole) {
     if (!(_whole > 0)) return 1;
@@ -52,14 +44,19 @@ Enemy* UIEnemyInfo::enemy() const {
 }
 
 void UIEnemyInfo::Listen(bool _on) {
-    Toggle(GameEvents::enemySpawnedEvent, EnemyCallback::Of<&UIEnemyInfo::OnEnemySpawned>(this), _on);
-    Toggle(GameEvents::enemyDeadEvent, EnemyCallback::Of<&UIEnemyInfo::OnEnemyDead>(this), _on);
-    Toggle(GameEvents::bossSpawnedEvent, EnemyCallback::Of<&UIEnemyInfo::OnBossSpawned>(this), _on);
-    Toggle(GameEvents::bossDeadEvent, EnemyCallback::Of<&UIEnemyInfo::OnBossDead>(this), _on);
-    Toggle(GameEvents::bossBattleLeaveEvent, SignalCallback::Of<&UIEnemyInfo::OnBossLeaved>(this), _on);
-    Toggle(GameEvents::bossBattleRequestEvent, SignalCallback::Of<&UIEnemyInfo::OnBossBattleRequest>(this),
-           _on);
-    Toggle(GameEvents::beginWarpEvent, SignalCallback::Of<&UIEnemyInfo::OnBeginWarp>(this), _on);
+    GameEvents::enemySpawnedEvent.SetListener(EnemyCallback::Of<&UIEnemyInfo::OnEnemySpawned>(this),
+                                              kImmediate, _on);
+    GameEvents::enemyDeadEvent.SetListener(EnemyCallback::Of<&UIEnemyInfo::OnEnemyDead>(this), kImmediate,
+                                           _on);
+    GameEvents::bossSpawnedEvent.SetListener(EnemyCallback::Of<&UIEnemyInfo::OnBossSpawned>(this), kImmediate,
+                                             _on);
+    GameEvents::bossDeadEvent.SetListener(EnemyCallback::Of<&UIEnemyInfo::OnBossDead>(this), kImmediate, _on);
+    GameEvents::bossBattleLeaveEvent.SetListener(SignalCallback::Of<&UIEnemyInfo::OnBossLeaved>(this),
+                                                 kImmediate, _on);
+    GameEvents::bossBattleRequestEvent.SetListener(
+        SignalCallback::Of<&UIEnemyInfo::OnBossBattleRequest>(this), kImmediate, _on);
+    GameEvents::beginWarpEvent.SetListener(SignalCallback::Of<&UIEnemyInfo::OnBeginWarp>(this), kImmediate,
+                                           _on);
     m_listening = _on;
 }
 

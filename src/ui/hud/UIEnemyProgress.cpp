@@ -36,14 +36,6 @@ using zuSystem::zuEaseUtility;
 // Frames in a row stuck in BossLeave before the ring returns to rest by itself.
 constexpr int kStuckFrames = 3;
 
-template <class Event, class Callback>
-void Toggle(Event& _event, const Callback& _callback, bool _on, EventTime _time) {
-    if (_on)
-        _event.AddListener(_callback, _time);
-    else
-        _event.RemoveListener(_callback, _time);
-}
-
 // The "00.00" clock: at least two whole digits and two decimals.
 std::string Clock(float _seconds) {
     std::string text = engine::FormatNumber(static_cast<double>(_seconds), "F2");
@@ -66,14 +58,17 @@ void Switch(T* _behaviour, bool _on) {
 void UIEnemyProgress::Listen(bool _on) {
     constexpr EventTime kAfter = EventTime::PostFrameUpdate;
     constexpr EventTime kNow = EventTime::Immediate;
-    Toggle(GameEvents::bossDeadEvent, EnemyCallback::Of<&UIEnemyProgress::OnBossDead>(this), _on, kAfter);
-    Toggle(GameEvents::enemyDeadEvent, EnemyCallback::Of<&UIEnemyProgress::OnEnemyDead>(this), _on, kAfter);
-    Toggle(GameEvents::bossSpawnedEvent, EnemyCallback::Of<&UIEnemyProgress::OnBossSpawned>(this), _on,
-           kAfter);
-    Toggle(GameEvents::bossBattleLeaveEvent, SignalCallback::Of<&UIEnemyProgress::OnBossBattleLeaved>(this),
-           _on, kAfter);
-    Toggle(GameEvents::beginWarpEvent, SignalCallback::Of<&UIEnemyProgress::OnBeginWarp>(this), _on, kNow);
-    Toggle(GameEvents::stageChangedEvent, SignalCallback::Of<&UIEnemyProgress::OnStageMove>(this), _on, kNow);
+    GameEvents::bossDeadEvent.SetListener(EnemyCallback::Of<&UIEnemyProgress::OnBossDead>(this), kAfter, _on);
+    GameEvents::enemyDeadEvent.SetListener(EnemyCallback::Of<&UIEnemyProgress::OnEnemyDead>(this), kAfter,
+                                           _on);
+    GameEvents::bossSpawnedEvent.SetListener(EnemyCallback::Of<&UIEnemyProgress::OnBossSpawned>(this), kAfter,
+                                             _on);
+    GameEvents::bossBattleLeaveEvent.SetListener(
+        SignalCallback::Of<&UIEnemyProgress::OnBossBattleLeaved>(this), kAfter, _on);
+    GameEvents::beginWarpEvent.SetListener(SignalCallback::Of<&UIEnemyProgress::OnBeginWarp>(this), kNow,
+                                           _on);
+    GameEvents::stageChangedEvent.SetListener(SignalCallback::Of<&UIEnemyProgress::OnStageMove>(this), kNow,
+                                              _on);
     m_listening = _on;
 }
 
