@@ -55,13 +55,16 @@ void ActionButton(kit::Layout& layout, zuIntBarItem& bar, const std::string& nam
     layout.End();
 }
 
-void BuildCaptainBar(engine::GameObject& root) {
+// The captain's and a crew member's bar: portrait, name, level, DPS, the next level's gain and the
+// level-up button.
+zuIntBarItem& CharacterBar(engine::GameObject& root, const char* _iconObject, const char* _iconName,
+                           const char* _button) {
     const kit::Theme& theme = kit::Theme::Default();
     zuIntBarItem& bar = BarRoot(root, theme);
     kit::Layout layout(root, theme);
     // clang-format off
     layout
-        .Icon("Portrait", "img_captain_face_000").Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
+        .Icon(_iconObject, _iconName).Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
             .Slot(bar.m_images, 0)
         .Label("Name").Anchor(TopLeft).At(kTextLeft, -8).Style(theme.caption).Size(260, 36).Slot(bar.m_texts, 0)
         .Label("Level").Anchor(TopLeft).At(kTextLeft + 264, -8).Style(theme.caption).Size(kTextWidth - 264, 36)
@@ -72,7 +75,12 @@ void BuildCaptainBar(engine::GameObject& root) {
         .Label("Gain").Anchor(BottomLeft).At(kTextLeft, 6).Style(theme.detail).Size(kTextWidth, 34)
             .Slot(bar.m_texts, 5);
     // clang-format on
-    ActionButton(layout, bar, "LevelUp_Captain", 4, 3);
+    ActionButton(layout, bar, _button, 4, 3);
+    return bar;
+}
+
+void BuildCaptainBar(engine::GameObject& root) {
+    zuIntBarItem& bar = CharacterBar(root, "Portrait", "img_captain_face_000", "LevelUp_Captain");
     AddGuidePointer(*bar.m_buttons[0]->gameObject(), GuidePointType::CaptainLevelupButton);
 }
 
@@ -117,23 +125,7 @@ void BuildCommandBar(engine::GameObject& root, int _command) {
 }
 
 void BuildCrewBar(engine::GameObject& root) {
-    const kit::Theme& theme = kit::Theme::Default();
-    zuIntBarItem& bar = BarRoot(root, theme);
-    kit::Layout layout(root, theme);
-    // clang-format off
-    layout
-        .Icon("Icon", "img_crew_head_001").Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
-            .Slot(bar.m_images, 0)
-        .Label("Name").Anchor(TopLeft).At(kTextLeft, -8).Style(theme.caption).Size(260, 36).Slot(bar.m_texts, 0)
-        .Label("Level").Anchor(TopLeft).At(kTextLeft + 264, -8).Style(theme.caption).Size(kTextWidth - 264, 36)
-            .Align(HorizontalAlign::Right).Slot(bar.m_texts, 1)
-        .Label("DpsCaption", "DPS").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(72, 40)
-        .Label("Dps").Anchor(Left).At(kTextLeft + 76, 0).Style(theme.caption).Size(kTextWidth - 76, 40)
-            .Slot(bar.m_texts, 2)
-        .Label("Gain").Anchor(BottomLeft).At(kTextLeft, 6).Style(theme.detail).Size(kTextWidth, 34)
-            .Slot(bar.m_texts, 5);
-    // clang-format on
-    ActionButton(layout, bar, "LevelUp", 4, 3);
+    CharacterBar(root, "Icon", "img_crew_head_001", "LevelUp");
 }
 
 void BuildCrewBuildBar(engine::GameObject& root) {

@@ -53,32 +53,27 @@ void UITabMain::Awake() {
                                &m_canvasRewardHyperCore, &m_canvasRewardCapsule, &m_canvasLevelupNum})
         SetCanvas(*canvas, false);
     m_levenNumIndexs.fill(0);
-    GameEvents::mineralChangedEvent.AddListener(
-        GameEvents::MineralChangedEvent::Callback::Of<&UITabMain::OnMineralChanged>(this), kImmediate);
-    GameEvents::batteryChangedEvent.AddListener(
-        GameEvents::BatteryChangedEvent::Callback::Of<&UITabMain::OnBatteryChanged>(this), kImmediate);
-    GameEvents::circuitChangedEvent.AddListener(
-        GameEvents::CircuitChangedEvent::Callback::Of<&UITabMain::OnCircuitChanged>(this), kImmediate);
-    GameEvents::addModuleEvnet.AddListener(
-        GameEvents::AddModuleEvnet::Callback::Of<&UITabMain::OnAddModule>(this), kImmediate);
-    GameEvents::sellModuleEvnet.AddListener(
-        GameEvents::SellModuleEvnet::Callback::Of<&UITabMain::OnSellModule>(this), kImmediate);
+    Listen(true);
     m_raycastMain = GetComponent<engine::CanvasRaycaster>();
     if (engine::CanvasRaycaster* raycaster = m_raycastMain.get()) raycaster->SetEnabled(false);
     if (zuSystem::zuButton2* mission = m_btnMission.get()) mission->DisableNew();
 }
 
 void UITabMain::OnDestroy() {
-    GameEvents::mineralChangedEvent.RemoveListener(
-        GameEvents::MineralChangedEvent::Callback::Of<&UITabMain::OnMineralChanged>(this), kImmediate);
-    GameEvents::batteryChangedEvent.RemoveListener(
-        GameEvents::BatteryChangedEvent::Callback::Of<&UITabMain::OnBatteryChanged>(this), kImmediate);
-    GameEvents::circuitChangedEvent.RemoveListener(
-        GameEvents::CircuitChangedEvent::Callback::Of<&UITabMain::OnCircuitChanged>(this), kImmediate);
-    GameEvents::addModuleEvnet.RemoveListener(
-        GameEvents::AddModuleEvnet::Callback::Of<&UITabMain::OnAddModule>(this), kImmediate);
-    GameEvents::sellModuleEvnet.RemoveListener(
-        GameEvents::SellModuleEvnet::Callback::Of<&UITabMain::OnSellModule>(this), kImmediate);
+    Listen(false);
+}
+
+void UITabMain::Listen(bool _on) {
+    GameEvents::mineralChangedEvent.SetListener(
+        GameEvents::MineralChangedEvent::Callback::Of<&UITabMain::OnMineralChanged>(this), kImmediate, _on);
+    GameEvents::batteryChangedEvent.SetListener(
+        GameEvents::BatteryChangedEvent::Callback::Of<&UITabMain::OnBatteryChanged>(this), kImmediate, _on);
+    GameEvents::circuitChangedEvent.SetListener(
+        GameEvents::CircuitChangedEvent::Callback::Of<&UITabMain::OnCircuitChanged>(this), kImmediate, _on);
+    GameEvents::addModuleEvnet.SetListener(
+        GameEvents::AddModuleEvnet::Callback::Of<&UITabMain::OnAddModule>(this), kImmediate, _on);
+    GameEvents::sellModuleEvnet.SetListener(
+        GameEvents::SellModuleEvnet::Callback::Of<&UITabMain::OnSellModule>(this), kImmediate, _on);
 }
 
 void UITabMain::Update() {

@@ -90,6 +90,7 @@ public:
     void OnModuleLoupeButton();
 
 private:
+    void Listen(bool _on);
     void OnMineralChanged(double _mineral);
     void OnBatteryChanged(double _battery);
     void OnCircuitChanged(double _circuit);

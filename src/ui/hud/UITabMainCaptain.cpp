@@ -86,37 +86,29 @@ void UITabMainCaptain::Awake() {
             SetText(item, 3, "TL_REACHING_STAGE", {common ? common->strCanWarpStageNo() : ""});
         }
     }
-    GameEvents::captainFriendBonusEvent.AddListener(
-        GameEvents::CaptainFriendBonusEvent::Callback::Of<&UITabMainCaptain::OnCaptainFriendBonus>(this),
-        kImmediate);
-    GameEvents::captainSkillLevelupEvent.AddListener(
-        GameEvents::CaptainSkillLevelupEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillLevelup>(this),
-        kImmediate);
-    GameEvents::captainSkillResetEvent.AddListener(
-        GameEvents::CaptainSkillResetEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillReset>(this),
-        kImmediate);
-    GameEvents::memoryLevelupEvent.AddListener(
-        GameEvents::MemoryLevelupEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelup>(this), kImmediate);
-    GameEvents::memoryLevelResetEvent.AddListener(
-        GameEvents::MemoryLevelResetEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelReset>(this),
-        kImmediate);
+    Listen(true);
 }
 
 void UITabMainCaptain::OnDestroy() {
-    GameEvents::captainFriendBonusEvent.RemoveListener(
+    Listen(false);
+}
+
+void UITabMainCaptain::Listen(bool _on) {
+    GameEvents::captainFriendBonusEvent.SetListener(
         GameEvents::CaptainFriendBonusEvent::Callback::Of<&UITabMainCaptain::OnCaptainFriendBonus>(this),
-        kImmediate);
-    GameEvents::captainSkillLevelupEvent.RemoveListener(
+        kImmediate, _on);
+    GameEvents::captainSkillLevelupEvent.SetListener(
         GameEvents::CaptainSkillLevelupEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillLevelup>(this),
-        kImmediate);
-    GameEvents::captainSkillResetEvent.RemoveListener(
+        kImmediate, _on);
+    GameEvents::captainSkillResetEvent.SetListener(
         GameEvents::CaptainSkillResetEvent::Callback::Of<&UITabMainCaptain::OnCaptainSkillReset>(this),
-        kImmediate);
-    GameEvents::memoryLevelupEvent.RemoveListener(
-        GameEvents::MemoryLevelupEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelup>(this), kImmediate);
-    GameEvents::memoryLevelResetEvent.RemoveListener(
+        kImmediate, _on);
+    GameEvents::memoryLevelupEvent.SetListener(
+        GameEvents::MemoryLevelupEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelup>(this), kImmediate,
+        _on);
+    GameEvents::memoryLevelResetEvent.SetListener(
         GameEvents::MemoryLevelResetEvent::Callback::Of<&UITabMainCaptain::OnMemoryLevelReset>(this),
-        kImmediate);
+        kImmediate, _on);
 }
 
 // ---- Captain bar ----

@@ -38,6 +38,7 @@ public:
     zuSystem::zuIntBarItem* bar(int _key) const;
 
 private:
+    void Listen(bool _on);
     void OnCaptainLevelupButton(engine::GameObject* _button);
     void OnCaptainCommandLevelupButton(engine::GameObject* _button);
 
