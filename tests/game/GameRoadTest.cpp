@@ -11,14 +11,12 @@
 #include <set>
 #include <string>
 
-#include "CheckoutOptions.h"
-#include "GameFixture.h"
 #include "LogCapture.h"
+#include "PlayFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/Time.h"
 #include "framework/zuGlyphTextPanel.h"
-#include "game/FrameLoop.h"
 #include "game/GameRun.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCrew.h"
@@ -41,36 +39,15 @@ using zuGame::GRInventory;
 using zuGame::GRPlaylog;
 using zuGame::GRStage;
 
-class GameRoadTest : public GameFixture {
+class GameRoadTest : public PlayFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        options.headless = true;
-    }
-    // What the program does before its frame loop.
-    void Start() {
-        std::string error;
-        ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
-    }
-    // The program's frame loop, for `frames` more frames at most.
-    void RunFrames(std::int64_t frames) {
-        zuGame::CommandLine bounded = options;
-        bounded.frames = engine::Time::frameCount() + frames;
-        std::string error;
-        ASSERT_TRUE(zuGame::FrameLoop(*engine, bounded, nullptr, nullptr).Run(error)) << error;
-    }
-    // Frame by frame until `done` holds; false when it did not within `limit` frames.
-    bool RunUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
-        return done();
-    }
     // The current enemy while it is alive on stage.
     static Enemy* OnStage() {
         Enemy* enemy = GRStage::spawnEnemy().get();
         return enemy && enemy->life() > 0 && enemy->gameObject()->activeInHierarchy() ? enemy : nullptr;
     }
-    // Play has started: the loading screen is gone and an enemy is on stage.
-    bool Playing() {
+    // Play has started: the loading screen is gone and an enemy is on stage, in the scene too.
+    static bool Playing() {
         const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
         return main && main->loaded() && !main->loadingScreen() && OnStage();
     }
@@ -78,12 +55,10 @@ protected:
     static void Kill(Enemy& enemy) {
         ASSERT_TRUE(enemy.OnDamage(std::ceil(enemy.life()), zuGame::AttackCharacterType::crew));
     }
-
-    zuGame::CommandLine options = CheckoutOptions();
 };
 
 TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {
-    Start();
+    StartGame();
     // A new game plays the opening (some forty seconds) before the first enemy comes.
     ASSERT_TRUE(RunUntil([&] { return Playing() && GRPlaylog::doneIntro(); }, 60 * 60));
     EXPECT_EQ(GRStage::stageNo(), 1);
@@ -139,7 +114,7 @@ TEST_F(GameRoadTest, ANewGameBeatsTheFirstStageAndItsBossAndQuitsOnStageTwo) {
 // Nobody helps: the ship's own automatic shots beat the first stage's enemies one after another,
 // pausing after each predicted kill until the next enemy comes, and bring on the boss.
 TEST_F(GameRoadTest, TheShipAloneClearsTheFirstStageAndReachesTheBoss) {
-    Start();
+    StartGame();
     ASSERT_TRUE(RunUntil([&] { return Playing() && GRPlaylog::doneIntro(); }, 60 * 60));
     const zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
     ASSERT_NE(ship, nullptr);
@@ -166,7 +141,7 @@ class LongFrameRoadTest : public GameRoadTest, public ::testing::WithParamInterf
 TEST_P(LongFrameRoadTest, TheShipStillKillsEnemies) {
     options.dt = GetParam();
     options.fixedDt = true;
-    Start();
+    StartGame();
     const int frames = static_cast<int>(std::ceil(300 / GetParam()));
     ASSERT_TRUE(RunUntil([] { return GRPlaylog::enemyDeadNum() >= 3; }, frames))
         << GRPlaylog::enemyDeadNum() << " enemies killed in 300 s of frames of " << GetParam() << " s";
@@ -182,7 +157,7 @@ TEST_F(GameRoadTest, TheBossOfStageFiveChangesTheSectorThroughTheScreenWhichSave
         GRPlaylog::maxStageNo(5);
         GRStage::enemyNo(GRStage::ComputeEnemyNum(5) + 1);
     });
-    Start();
+    StartGame();
     ASSERT_TRUE(RunUntil([&] { return Playing(); }));
     Enemy* boss = OnStage();
     ASSERT_TRUE(boss->boss());
@@ -215,7 +190,7 @@ TEST_F(GameRoadTest, AnUnreadableSaveEndsTheRunWithStatusOneOnceTheStageSceneIsU
     const std::string broken(48, 'x');
     std::ofstream(SavePath(), std::ios::binary) << broken;
     LogCapture log;
-    Start();
+    StartGame();
     ASSERT_TRUE(RunUntil([] { return zuGame::DialogMenuController::IsShow(); }));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), zuGame::kStageSceneName);
     RunFrames(30);
@@ -239,7 +214,7 @@ TEST_F(GameRoadTest, ARunThatEndsBeforeTheSaveIsReadLeavesItAsItWas) {
         GRPlaylog::maxStageNo(42);
     });
     const std::string before = SaveBytes();
-    Start();
+    StartGame();
     engine->SetApplicationPaused(true);
     engine->SetApplicationPaused(false);
     EXPECT_EQ(zuGame::EndGame(*engine, options, true), 0);
