@@ -1,11 +1,15 @@
-// halvora_makesave: writes a late-game save into a data folder, for the whole-game benchmark.
-//   halvora_makesave --data-dir DIR [--assets DIR]
+// halvora_makesave: writes a late-game save into a data folder, for the whole-game benchmark, or
+// with --returning the save of a player just back from the first warp, for the player's road.
+//   halvora_makesave --data-dir DIR [--assets DIR] [--returning]
 // The save is made the way a player's is: a new game's save loaded into the rules, then the
 // player's purchases made through the rules' own operations (each one paid at the rule's own price,
-// credited just before), and the file written by the save manager. The result: stage 1,500, all 25
-// crew joined at level 1,500 with bond level 40, every module owned (one Legend equipped per slot),
-// captain level 2,500 with every command and skill at its maximum, and every hyper core built and
-// levelled. A folder that already holds a save is refused: it may be a player's.
+// credited just before), and the file written by the save manager. The late game: stage 1,500, all
+// 25 crew joined at level 1,500 with bond level 40, every module owned (one Legend equipped per
+// slot), captain level 2,500 with every command and skill at its maximum, and every hyper core built
+// and levelled. The returning player: stage 120 after one warp, captain level 300 with the first
+// command, five crew members, a few spare modules per slot, no hyper core yet, and a wallet with
+// something of every currency to spend on the menus. A folder that already holds a save is refused:
+// it may be a player's.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -160,12 +164,12 @@ bool BuildHyperCores(std::string& error) {
     return true;
 }
 
-// Everything a player at stage 1,500 has seen and done.
-void SetProgress() {
-    GRStage::stageNo(kStageNo);
+// Everything a player at `stageNo` has seen and done.
+void SetProgress(int stageNo, int warps) {
+    GRStage::stageNo(stageNo);
     GRStage::enemyNo(1);
-    GRPlaylog::maxStageNo(kStageNo);
-    GRPlaylog::useWarpNum(kWarps);
+    GRPlaylog::maxStageNo(stageNo);
+    GRPlaylog::useWarpNum(warps);
     GRPlaylog::doneIntro(true);
     GRPlaylog::doneEnemyTap(true);
     GRPlaylog::doneUFOTap(true);
@@ -188,16 +192,62 @@ void FillWallet() {
     GRInventory::SetMemory(0);
 }
 
-bool Make(SaveDataManager& saves, std::string& error) {
+bool MakeLateGame(std::string& error) {
+    SetProgress(kStageNo, kWarps);
+    if (!LevelCaptain(error) || !JoinAndLevelCrew(error) || !CollectModules(error) || !BuildHyperCores(error))
+        return false;
+    FillWallet();
+    return true;
+}
+
+constexpr int kReturningStageNo = 120;
+constexpr int kReturningCaptainLevel = 300;
+constexpr int kReturningCrewNum = 5;
+constexpr int kReturningSpareModules = 3;
+
+// Back from the first warp with the run's circuits, and something of every currency to spend.
+bool MakeReturning(std::string& error) {
+    SetProgress(kReturningStageNo, 1);
+    const int add = kReturningCaptainLevel - GRCaptain::captainLevel();
+    const double price = GRCaptain::ComputeCaptainLevelupMineralCost(add);
+    if (!Payable(price, "the captain's level-up", error)) return false;
+    GRInventory::SetMineral(price);
+    GRCaptain::CaptainLevelUp(add);
+    const auto command = CaptainCommandDef::CaptainCmd_MotherShipAttack;
+    GRInventory::SetMineral(std::max(0.0, GRCaptain::ComputeCaptainCommandLevelupMineralCost(command, 1)));
+    GRCaptain::CaptainCommandLevellUp(command, 1);
+    for (int i = 0; i < kReturningCrewNum; ++i) {
+        const double crewPrice = GRCrew::GetBuildCrewMineral();
+        if (!Payable(crewPrice, "the next crew member", error)) return false;
+        GRInventory::SetMineral(crewPrice);
+        if (GRCrew::BuildCrew() == CrewNameDef::Unknown) {
+            error = "crew member " + std::to_string(i + 1) + " would not join";
+            return false;
+        }
+    }
+    for (int category = 1; category <= static_cast<int>(CaptainModuleCategoryDef::Pouch); ++category)
+        for (int i = 0; i < kReturningSpareModules; ++i)
+            if (!GRCaptainModule::AddModule(static_cast<CaptainModuleCategoryDef>(category),
+                                            CaptainModuleRareDef::Unknown)) {
+                error = "a spare module of slot " + std::to_string(category) + " could not be added";
+                return false;
+            }
+    GRInventory::SetMineral(
+        50 * GRStage::ComputeEnemyMineral(GRStage::MineralBonus::Without, GRStage::LifeRoll::Fixed));
+    GRInventory::SetBattery(800);
+    GRInventory::SetCircuit(3 * GRHyperCore::ComputeBuildHyperCoreCost());
+    GRInventory::SetSkillPoint(10);
+    GRInventory::SetMemory(10);
+    return true;
+}
+
+bool Make(SaveDataManager& saves, bool returning, std::string& error) {
     saves.Load();
     if (SaveDataManager::loadFailed()) {
         error = "the new game's save could not be read back: " + saves.lastError();
         return false;
     }
-    SetProgress();
-    if (!LevelCaptain(error) || !JoinAndLevelCrew(error) || !CollectModules(error) || !BuildHyperCores(error))
-        return false;
-    FillWallet();
+    if (!(returning ? MakeReturning(error) : MakeLateGame(error))) return false;
     if (!saves.Save()) {
         error = saves.lastError();
         return false;
@@ -218,7 +268,7 @@ bool Make(SaveDataManager& saves, std::string& error) {
 }
 
 int Usage() {
-    std::fputs("usage: halvora_makesave --data-dir DIR [--assets DIR]\n", stderr);
+    std::fputs("usage: halvora_makesave --data-dir DIR [--assets DIR] [--returning]\n", stderr);
     return 2;
 }
 
@@ -227,8 +277,13 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string dataDir;
     std::string assetsDir = HALVORA_SOURCE_DIR "/assets";
+    bool returning = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--returning") {
+            returning = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         if (arg == "--data-dir")
             dataDir = argv[++i];
@@ -258,13 +313,14 @@ int main(int argc, char** argv) {
     SaveDataManager* saves = SaveDataManager::Instance();
     std::string error;
     if (!saves) error = "the global root carries no save manager";
-    if (saves && !Make(*saves, error)) saves = nullptr;
+    if (saves && !Make(*saves, returning, error)) saves = nullptr;
     if (!saves) {
         std::fprintf(stderr, "halvora_makesave: %s\n", error.c_str());
         return 1;
     }
-    std::printf("late-game save in %s: stage %d, captain level %d, %d crew, %d modules, %d hyper cores\n",
-                dataDir.c_str(), GRStage::stageNo(), GRCaptain::captainLevel(), GRCrew::joinedCrewNum(),
-                GRCaptainModule::GetAllModuleNum(), GRHyperCore::GetHyperCoreNum());
+    std::printf("%s save in %s: stage %d, captain level %d, %d crew, %d modules, %d hyper cores\n",
+                returning ? "returning player's" : "late-game", dataDir.c_str(), GRStage::stageNo(),
+                GRCaptain::captainLevel(), GRCrew::joinedCrewNum(), GRCaptainModule::GetAllModuleNum(),
+                GRHyperCore::GetHyperCoreNum());
     return 0;
 }
