@@ -59,7 +59,7 @@ constexpr const char* kCloseMark = "\u00D7";
 
 // The tree: six rows of nodes, their centres this far apart; the columns of the widest row.
 constexpr float kNodeSize = 88;
-constexpr float kRowStep = 106;
+constexpr float kRowStep = 116;
 constexpr float kTreeHeight = kRowStep * 5 + kNodeSize + 16;
 constexpr float kLineWidth = 6;
 constexpr std::array<float, 6> kColumns = {-260, -156, -52, 52, 156, 260};
@@ -100,8 +100,9 @@ const NodePlace* PlaceOf(CaptainSkillEffectDef _type) {
     return nullptr;
 }
 
-float NodeY(int _row) {
-    return -(8 + kNodeSize / 2 + kRowStep * static_cast<float>(_row));
+// The top edge of a row's nodes below the tree's top.
+float NodeTop(int _row) {
+    return -(8 + kRowStep * static_cast<float>(_row));
 }
 
 std::string Numbered(const std::string& _prefix, int _n) {
@@ -229,9 +230,10 @@ std::vector<engine::Ref<engine::Image>> TreeLines(kit::Layout& _layout, const GD
     std::vector<engine::Ref<engine::Image>> lines;
     const int leads = std::min(_row.maxLeadSkillNum, static_cast<int>(_row.leadSkills.size()));
     if (leads <= 0) return lines;
-    const float top = NodeY(_from.row) - kNodeSize / 2;
-    const float middle = top - (kRowStep - kNodeSize) / 2;
-    const float bottom = NodeY(_from.row + 1) + kNodeSize / 2;
+    // Top edges, downward: below the node, the bar half-way to the next row, that row's top.
+    const float below = NodeTop(_from.row) - kNodeSize;
+    const float middle = below - (kRowStep - kNodeSize - kLineWidth) / 2;
+    const float next = NodeTop(_from.row + 1);
     float left = _from.x, right = _from.x;
     std::vector<float> drops;
     for (int i = 0; i < leads; ++i)
@@ -247,9 +249,10 @@ std::vector<engine::Ref<engine::Image>> TreeLines(kit::Layout& _layout, const GD
         line->raycastTarget = false;
         lines.push_back(line);
     };
-    add(_from.x, (top + middle) / 2, kLineWidth, top - middle);
-    if (right > left) add((left + right) / 2, middle, right - left + kLineWidth, kLineWidth);
-    for (float x : drops) add(x, (middle + bottom) / 2, kLineWidth, middle - bottom);
+    add(_from.x, below, kLineWidth, below - middle);
+    // Across the leads; a square joint under a single one.
+    add((left + right) / 2, middle, right - left + kLineWidth, kLineWidth);
+    for (float x : drops) add(x, middle - kLineWidth, kLineWidth, middle - kLineWidth - next);
     return lines;
 }
 
@@ -258,6 +261,8 @@ void BuildSkillTree(kit::Layout& _layout, UITabCaptainSkill& _page) {
     _layout.Group("SkillTree").Anchor(Top).At(0, -104).Size(kPageWidth, kTreeHeight);
     AddCanvas(*_layout.current(), kTreeOrder);
     _layout.Bind(_page.m_canvasButton);
+    // A lighter ground than the menu's, so the lines of locked skills still show.
+    _layout.Panel("TreeBack").Fill().Style(theme.row).End();
     const GDCaptainSkill* table = GamedataManager::GDCaptainSkill();
     std::vector<std::vector<engine::Ref<engine::Image>>> roots(kNodes.size());
     // The lines first, so the nodes draw over them; by the node they come from, whose table row names
@@ -274,7 +279,7 @@ void BuildSkillTree(kit::Layout& _layout, UITabCaptainSkill& _page) {
         const std::string name = "SkillNode" + std::to_string(index + 1);
         // clang-format off
         CaptainSkillButton* node = nullptr;
-        _layout.Panel(name).Add(node).Style(theme.primary).Anchor(Top).At(place.x, NodeY(place.row))
+        _layout.Panel(name).Add(node).Style(theme.primary).Anchor(Top).At(place.x, NodeTop(place.row))
             .Size(kNodeSize, kNodeSize);
         // clang-format on
         node->m_captainSkillType = place.type;

@@ -5,6 +5,7 @@
 // there as captainmenu-<screen>-<language>.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,11 +64,11 @@ protected:
     std::vector<std::pair<CaptainSkillEffectDef, int>> skillLevelups;
     int memoryLevelups = 0;
     // A game some way in: three crew members, skill points, memories and batteries to spend.
-    void StartWith(int skillPoints, int memories, double batteries) {
+    void StartWith(int skillPoints, int memories, double batteries, int crew = 3) {
         Start([&] {
             GRInventory::SetMineral(1e12);
             zuGame::GRCaptain::CaptainLevelUp(39);
-            for (int i = 0; i < 3; ++i) GRCrew::BuildCrew();
+            for (int i = 0; i < crew; ++i) GRCrew::BuildCrew();
             GRInventory::SetMineral(1e6);
             GRInventory::SetSkillPoint(skillPoints);
             GRInventory::SetMemory(memories);
@@ -314,13 +315,18 @@ TEST_F(CaptainMenuGameTest, EveryScreenPassesTheCheckInEveryLanguage) {
     auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
     ASSERT_NE(renderer, nullptr);
     engine::SdlRenderer* offscreen = renderer.get();
-    StartWith(40, 5, 100);
+    StartWith(40, 5, 100, 9);
     engine->SetRenderer(std::move(renderer));
     ScratchDir scratch;
     const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
     const std::filesystem::path dir = kept ? kept : scratch.path();
     OpenMenu();
     Tap("MemoryLevelup0");
+    // Nine rows are more than the list shows: it scrolls.
+    const auto* content = Status().m_content->GetComponent<engine::RectTransform>();
+    const float rest = content->anchoredPosition().y;
+    Drag("CrewMemoryList", 300);
+    EXPECT_GT(std::abs(content->anchoredPosition().y - rest), 100);
     struct Screen {
         const char* name;
         std::vector<const char*> taps;
