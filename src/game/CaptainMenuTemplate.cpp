@@ -161,6 +161,8 @@ void BuildCaptainMemoryItem(GameObject& _root) {
             .Align(HorizontalAlign::Center)
     .End();
     // clang-format on
+    // The first row's pointer is the one the guide keeps: the top of the ranking.
+    AddGuidePointer(*button->gameObject(), GuidePointType::CrewMemoryButton);
 }
 
 // ---- Status page ----

@@ -257,8 +257,29 @@ TEST_F(CaptainMenuGameTest, AMemoryRaisesABondAndTheCaptainsBonusAndTheBondReset
     EXPECT_EQ(GRInventory::battery(), 0);
     EXPECT_EQ(GRPlaylog::totalMemoryLevelupNum(), 0);
     for (const auto& item : Status().itemList()) EXPECT_EQ(GRCrew::GetCrewMemoryLevel(item.type), 1);
+    EXPECT_EQ(GRCrew::totalMemoryLevel(), 3);
     EXPECT_EQ(zuGame::GameUtility::CaptainMemoryAtk(), MemoryBonus(GRCrew::totalMemoryLevel()));
     EXPECT_EQ(Status().m_btnMemoryReset->state(), State::DISABLE);
+}
+
+// A member at the bond cap keeps a live button until a tap: the tap changes no level and no memory,
+// still raises the event, and leaves that row's button off.
+TEST_F(CaptainMenuGameTest, ATapOnAMemberAtTheBondCapChangesNothingAndTurnsItsButtonOff) {
+    StartWith(0, 2, 0);
+    Listen(true);
+    const zuGame::CrewNameDef capped = GRCrew::crewMemoryOrders()[2];
+    const int cap = GamedataManager::GDCommon()->crewMemoryMaxLevel();
+    GRCrew::GetCrewData(capped)->memory = cap;
+    OpenMenu();
+    ASSERT_EQ(Status().itemList()[2].type, capped);
+    zuButton2* button = zuGame::BarSlots::Button(Status().itemList()[2].item.get(), 0);
+    EXPECT_EQ(button->state(), State::ON);
+    Tap("MemoryLevelup2");
+    EXPECT_EQ(GRCrew::GetCrewMemoryLevel(capped), cap);
+    EXPECT_EQ(GRInventory::memory(), 2);
+    EXPECT_EQ(memoryLevelups, 1);
+    EXPECT_EQ(button->state(), State::DISABLE);
+    EXPECT_EQ(zuGame::BarSlots::Button(Status().itemList()[0].item.get(), 0)->state(), State::ON);
 }
 
 // The back key closes an open reset panel first and the menu on the next press; the menu reopens
