@@ -15,10 +15,12 @@
 namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
-    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName,
-                                                    StageChangeMenuController::kTemplateName,
-                                                    WarpMenuController::kTemplateName,
-                                                    CaptainMenuController::kTemplateName};
+    static const std::vector<std::string> kMenus = {
+        DialogMenuController::kTemplateName,
+        StageChangeMenuController::kTemplateName,
+        WarpMenuController::kTemplateName,
+        CaptainMenuController::kTemplateName,
+    };
     return kMenus;
 }
 

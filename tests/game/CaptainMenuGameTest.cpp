@@ -93,6 +93,65 @@ protected:
     static std::string Text(const engine::Ref<zuSystem::zuGlyphTextPanel>& label) {
         return label ? label->text() : "";
     }
+    // Every editor-set reference of the menu and its pages.
+    static std::vector<zuGame::kit::ScreenCheck::Reference> References() {
+        CaptainMenuController& m = Menu();
+        const zuGame::UITabCaptainStatus& st = Status();
+        const zuGame::UITabCaptainSkill& sk = Skill();
+        const auto& r = m.m_resetInfo;
+        const auto& c = st.m_captainInfo;
+        const auto& i = sk.m_skillInfo;
+        std::vector<zuGame::kit::ScreenCheck::Reference> refs = {
+            {"m_canvasCaptainStatus", bool(m.m_canvasCaptainStatus)},
+            {"m_canvasCaptainSkill", bool(m.m_canvasCaptainSkill)},
+            {"m_canvasResetMenu", bool(m.m_canvasResetMenu)},
+            {"m_btnStatus", bool(m.m_btnStatus)},
+            {"m_btnSkill", bool(m.m_btnSkill)},
+            {"m_tlBtnStatusTitle", bool(m.m_tlBtnStatusTitle)},
+            {"m_tlBtnSkillTitle", bool(m.m_tlBtnSkillTitle)},
+            {"m_tlResetInfo", bool(r.m_tlResetInfo)},
+            {"m_tlGetNum", bool(r.m_tlGetNum)},
+            {"m_tlPayNum", bool(r.m_tlPayNum)},
+            {"m_tlDoReset", bool(r.m_tlDoReset)},
+            {"m_imgPay", bool(r.m_imgPay)},
+            {"m_imgGet", bool(r.m_imgGet)},
+            {"m_btnReset", bool(r.m_btnReset)},
+            {"imgeCaptain", bool(c.imgeCaptain)},
+            {"tlLevel", bool(c.tlLevel)},
+            {"tlDPS", bool(c.tlDPS)},
+            {"tlBase", bool(c.tlBase)},
+            {"tlSkill", bool(c.tlSkill)},
+            {"tlModule", bool(c.tlModule)},
+            {"tlHyperCore", bool(c.tlHyperCore)},
+            {"tlMemory", bool(c.tlMemory)},
+            {"m_crewMemoryPrefab", bool(st.m_crewMemoryPrefab)},
+            {"m_content", bool(st.m_content)},
+            {"m_scrollRectMemory", bool(st.m_scrollRectMemory)},
+            {"m_tlHaveMemoryNum", bool(st.m_tlHaveMemoryNum)},
+            {"m_btnMemoryReset", bool(st.m_btnMemoryReset)},
+            {"m_tlDoMemoryReset", bool(st.m_tlDoMemoryReset)},
+            {"m_spriteCaptainCostume", !st.m_spriteCaptainCostume.empty()},
+            {"m_tlHaveSkillPoint", bool(sk.m_tlHaveSkillPoint)},
+            {"tlName", bool(i.tlName)},
+            {"tlLevel", bool(i.tlLevel)},
+            {"tlEffectInfo", bool(i.tlEffectInfo)},
+            {"tlEffectValue", bool(i.tlEffectValue)},
+            {"tlNeedSkillPoint", bool(i.tlNeedSkillPoint)},
+            {"tlLevelupTitle", bool(i.tlLevelupTitle)},
+            {"tlLevelupValue", bool(i.tlLevelupValue)},
+            {"btnLevelup", bool(i.btnLevelup)},
+            {"m_imgSelectCursor", bool(sk.m_imgSelectCursor)},
+            {"m_canvasButton", bool(sk.m_canvasButton)},
+            {"m_btnReset (skill)", bool(sk.m_btnReset)},
+            {"m_tlDoReset (skill)", bool(sk.m_tlDoReset)},
+            {"m_skillButons", sk.m_skillButons.size() == 18u}};
+        for (std::size_t n = 0; n < sk.m_skillButons.size(); ++n) {
+            const zuGame::CaptainSkillButton* node = sk.m_skillButons[n].get();
+            refs.push_back({"m_skillButons[" + std::to_string(n) + "]", node != nullptr});
+            refs.push_back({"m_tlLevelValue[" + std::to_string(n) + "]", node && node->m_tlLevelValue});
+        }
+        return refs;
+    }
     // The memory bonus the rule gives for a total bond level.
     static int MemoryBonus(int total) {
         return total <= 0 ? 0 : total * GamedataManager::GDCaptainMemory()->GetGrowScale(total) * 20;
@@ -201,6 +260,25 @@ TEST_F(CaptainMenuGameTest, ASkillResetRefundsTheRulesSumAndIsRefusedWhenBatteri
         EXPECT_EQ(Skill().node(i)->state(), State::DISABLE) << i;
     EXPECT_EQ(Skill().m_btnReset->state(), State::DISABLE);
     EXPECT_TRUE(CaptainMenuController::IsSelectCaptainSkill(CaptainSkillEffectDef::CS_StarStorm));
+}
+
+// A reset that changes the stage's enemy count while its boss is due keeps the boss due.
+TEST_F(CaptainMenuGameTest, ASkillResetWhileTheBossIsDueKeepsItDue) {
+    Start([] {
+        GRInventory::SetBattery(SkillResetCost());
+        for (int i = 0; i < 3; ++i) GRCaptainSkill::LevelUp(CaptainSkillEffectDef::CS_HyperJammer);
+    });
+    const int stage = zuGame::GRStage::stageNo();
+    const int before = zuGame::GRStage::ComputeEnemyNum(stage);
+    zuGame::GRStage::enemyNo(before + 1);
+    OpenMenu();
+    Tap("SkillTabButton");
+    Tap("SkillResetButton");
+    Tap("ResetConfirmButton");
+    const int after = zuGame::GRStage::ComputeEnemyNum(stage);
+    ASSERT_NE(after, before);
+    EXPECT_EQ(zuGame::GRStage::enemyNo(), after + 1);
+    EXPECT_TRUE(zuGame::GRStage::IsBoss());
 }
 
 // A memory spent on a row raises that member's bond by one and the captain's memory bonus by the
@@ -360,7 +438,7 @@ TEST_F(CaptainMenuGameTest, EveryScreenPassesTheCheckInEveryLanguage) {
         for (const char* tap : screen.taps) Tap(tap);
         RunSeconds(0.5f);
         CaptainMenuController& menu = Menu();
-        const auto faults = zuGame::kit::ScreenCheck::Run(*menu.gameObject());
+        const auto faults = zuGame::kit::ScreenCheck::Run(*menu.gameObject(), References());
         EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
         for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
             zuGame::GROption::SetLanguage(code);
