@@ -392,19 +392,28 @@ TEST_F(CaptainMenuGameTest, TheBackKeyClosesTheResetPanelFirstThenTheMenu) {
 TEST_F(CaptainMenuGameTest, BadSaveIndexesShowTheFirstPictureAndEndTheListLoggedOnce) {
     StartWith(0, 1, 0);
     zuGame::GRCaptain::captainCostumeIndex(99);
+    // As a corrupt save leaves it: the ranking's second entry names nobody.
+    const_cast<GRCrew::CrewMemoryOrderArray&>(GRCrew::crewMemoryOrders())[1] =
+        static_cast<zuGame::CrewNameDef>(99);
     LogCapture log;
     OpenMenu();
     ASSERT_TRUE(Status().m_captainInfo.imgeCaptain);
     EXPECT_EQ(Status().m_captainInfo.imgeCaptain->sprite, Status().m_spriteCaptainCostume[0]);
+    ASSERT_EQ(Status().itemList().size(), 1u);
+    Tap("MemoryLevelup0");
+    EXPECT_EQ(GRInventory::memory(), 0);
     Tap("SkillTabButton");
     Tap("StatusTabButton");
     Tap("CloseButton");
     Tap("CaptainBarItem");
-    int costume = 0;
-    for (const std::string& m : log.messages(engine::LogLevel::Error))
+    int costume = 0, ranking = 0;
+    for (const std::string& m : log.messages(engine::LogLevel::Error)) {
         if (m.find("costume 99") != std::string::npos) ++costume;
+        if (m.find("names crew 99") != std::string::npos) ++ranking;
+    }
     EXPECT_EQ(costume, 1);
-    EXPECT_EQ(CaptainMenuController::GetCrewMemoryItem(3), nullptr);
+    EXPECT_EQ(ranking, 1);
+    EXPECT_EQ(CaptainMenuController::GetCrewMemoryItem(1), nullptr);
     EXPECT_EQ(CaptainMenuController::GetCrewMemoryItem(-1), nullptr);
     EXPECT_NE(CaptainMenuController::GetCrewMemoryItem(0), nullptr);
 }
