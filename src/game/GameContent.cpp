@@ -7,6 +7,7 @@
 #include "engine/device/Settings.h"
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
+#include "game/CaptainMenuTemplate.h"
 #include "game/ComboWeapons.h"
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
@@ -82,6 +83,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterCaptainMenuTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -76,6 +76,7 @@ std::vector<IconGroup> Groups() {
         {&zuIconDatabase::iconStageList, Glyph::Planet, 96, 96, Range("img_stage_", 1, 14)},
         {&zuIconDatabase::iconModuleList, Glyph::Square, 64, 64, ModuleNames()},
         {&zuIconDatabase::iconCommandList, Glyph::Triangle, 64, 64, commands},
+        {&zuIconDatabase::iconCommandList, Glyph::Triangle, 64, 64, Range("img_captain_skill_", 1, 18)},
         {&zuIconDatabase::iconCrewList, Glyph::Person, 64, 64, CrewNames()},
         {&zuIconDatabase::iconCrewList, Glyph::Person, 64, 64, Range("img_captain_face_", 0, 15)},
         {&zuIconDatabase::iconHyperCoreList, Glyph::Diamond, 64, 64, Range("img_hypercore_", 1, 20)},

@@ -82,6 +82,10 @@ zuIntBarItem& CharacterBar(engine::GameObject& root, const char* _iconObject, co
 void BuildCaptainBar(engine::GameObject& root) {
     zuIntBarItem& bar = CharacterBar(root, "Portrait", "img_captain_face_000", "LevelUp_Captain");
     AddGuidePointer(*bar.m_buttons[0]->gameObject(), GuidePointType::CaptainLevelupButton);
+    // The details: the bar itself opens the captain menu.
+    bar.m_buttons.resize(2);
+    bar.m_buttons[1] = root.AddComponent<zuButton2>();
+    AddGuidePointer(root, GuidePointType::CaptainInfo);
 }
 
 void BuildCommandBar(engine::GameObject& root, int _command) {

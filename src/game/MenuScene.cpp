@@ -7,6 +7,7 @@
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
 #include "ui/kit/Canvases.h"
+#include "ui/menus/CaptainMenuController.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
@@ -14,9 +15,12 @@
 namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
-    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName,
-                                                    StageChangeMenuController::kTemplateName,
-                                                    WarpMenuController::kTemplateName};
+    static const std::vector<std::string> kMenus = {
+        DialogMenuController::kTemplateName,
+        StageChangeMenuController::kTemplateName,
+        WarpMenuController::kTemplateName,
+        CaptainMenuController::kTemplateName,
+    };
     return kMenus;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
+#include "ui/menus/CaptainMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -80,6 +81,10 @@ void UITabMainCaptain::Awake() {
             else
                 action->AddClickButtonEvent(
                     [this](engine::GameObject* b) { OnCaptainCommandLevelupButton(b); });
+        }
+        if (zuButton2* details = Button(item, 1); details && key == kCaptainBar) {
+            if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) scroll->AddButton(details);
+            details->AddClickButtonEvent([this](engine::GameObject*) { OnCaptainMenuButton(); });
         }
         if (key == kWarpBar) {
             const GDCommon* common = GamedataManager::GDCommon();
@@ -310,6 +315,10 @@ void UITabMainCaptain::OnEvent(int _eventID) {
 
 void UITabMainCaptain::OnCaptainFriendBonus() {
     if (PageShown()) UpdateCaptainBarText();
+}
+
+void UITabMainCaptain::OnCaptainMenuButton() {
+    CaptainMenuController::Show(nullptr);
 }
 
 void UITabMainCaptain::OnCaptainSkillLevelup(CaptainSkillEffectDef _skill, int) {
