@@ -12,6 +12,7 @@
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/EnemyInfoHud.h"
+#include "game/EquipMenuTemplate.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
@@ -82,6 +83,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterEquipMenuTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -1,0 +1,295 @@
+// The module page and the equipment menu in a game in progress, played by taps on named buttons:
+// equipping dresses the ship and feeds the rules, a sale pays the rule's own answer once, a refused
+// sale changes nothing, the back key closes the sell panel before the menu, and a broken saved
+// costume is worn as the default.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "MainTabFixture.h"
+#include "characters/CharacterManager.h"
+#include "characters/ship/Captain.h"
+#include "data/CaptainModuleEffectDef.h"
+#include "framework/zuMenuControllerBase.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRCaptainModule.h"
+#include "rules/GRInventory.h"
+#include "rules/GameEvents.h"
+#include "ui/hud/UITabMainModule.h"
+#include "ui/menus/EquipMenuController.h"
+
+namespace {
+
+using zuGame::CaptainModuleCategoryDef;
+using zuGame::CaptainModuleNameDef;
+using zuGame::EquipMenuController;
+using zuGame::GRCaptainModule;
+using Category = CaptainModuleCategoryDef;
+
+// Counts the module events raised while it listens.
+struct ModuleEvents {
+    int equips = 0;
+    int sales = 0;
+    ModuleEvents() {
+        zuGame::GameEvents::equipModuleEvent.AddListener(EquipCallback(), zuSystem::EventTime::Immediate);
+        zuGame::GameEvents::sellModuleEvnet.AddListener(SellCallback(), zuSystem::EventTime::Immediate);
+    }
+    ~ModuleEvents() {
+        zuGame::GameEvents::equipModuleEvent.RemoveListener(EquipCallback(), zuSystem::EventTime::Immediate);
+        zuGame::GameEvents::sellModuleEvnet.RemoveListener(SellCallback(), zuSystem::EventTime::Immediate);
+    }
+    ModuleEvents(const ModuleEvents&) = delete;
+    ModuleEvents& operator=(const ModuleEvents&) = delete;
+    void OnEquip(CaptainModuleCategoryDef, zuGame::CaptainModuleAccessor) { ++equips; }
+    void OnSell(zuGame::CaptainModuleAccessor) { ++sales; }
+    zuGame::GameEvents::EquipModuleEvent::Callback EquipCallback() {
+        return zuGame::GameEvents::EquipModuleEvent::Callback::Of<&ModuleEvents::OnEquip>(this);
+    }
+    zuGame::GameEvents::SellModuleEvnet::Callback SellCallback() {
+        return zuGame::GameEvents::SellModuleEvnet::Callback::Of<&ModuleEvents::OnSell>(this);
+    }
+};
+
+class ModuleGameTest : public MainTabFixture {
+protected:
+    // A save holding, after the basic blaster, a rare blaster of level 10 and a legendary one.
+    void StartWithBlasters(const std::function<void()>& change = {}) {
+        Start([&] {
+            GRCaptainModule::AddModuleBlaster(CaptainModuleNameDef::Blaster_005, 10);
+            GRCaptainModule::AddModuleBlaster(CaptainModuleNameDef::Blaster_007, 20);
+            zuGame::GRInventory::SetBattery(10);
+            if (change) change();
+        });
+    }
+    // The module page open and the blaster menu shown, past its pop-in.
+    void OpenBlasterMenu() {
+        Open("FooterModule");
+        Tap("SlotBlaster");
+        RunSeconds(0.4f);
+        ASSERT_TRUE(EquipMenuController::IsShow());
+    }
+    void BackKey() {
+        engine->pointerInput().KeyDown(engine::KeyCode::Escape);
+        RunFrames(2);
+    }
+    static EquipMenuController* Menu() { return EquipMenuController::instance(); }
+    static std::string Text(const engine::Ref<zuSystem::zuGlyphTextPanel>& label) {
+        return label ? label->text() : "";
+    }
+    static int Blasters() { return GRCaptainModule::GetModuleNum(Category::Blaster); }
+    static double Battery() { return zuGame::GRInventory::battery(); }
+};
+
+// The equipped module is the one the ship wears and the one the rules read; the page's slot
+// follows at once.
+TEST_F(ModuleGameTest, EquippingAModuleDressesTheShipAndChangesTheStatsTheRulesRead) {
+    StartWithBlasters();
+    ModuleEvents events;
+    const double damageBefore =
+        GRCaptainModule::GetEquipModuleEffect(zuGame::CaptainModuleEffectDef::CaptainDamage);
+    OpenBlasterMenu();
+    EXPECT_EQ(Menu()->selectItemIndex(), 0);
+    EXPECT_EQ(Menu()->equipItemIndex(), 0);
+
+    Tap("ModuleButton1");
+    EXPECT_EQ(Menu()->selectItemIndex(), 1);
+    EXPECT_FALSE(GRCaptainModule::GetModuleData(Category::Blaster, 1)->is_new);
+    EXPECT_EQ(Text(Menu()->m_equipInfo.tlModuleLevel), "Lv.10");
+    Tap("EquipButton");
+
+    EXPECT_FALSE(EquipMenuController::IsShow());
+    EXPECT_EQ(events.equips, 1);
+    ASSERT_NE(GRCaptainModule::GetEquipModuleBlaster(), nullptr);
+    EXPECT_EQ(GRCaptainModule::GetEquipModuleBlaster()->typeName, CaptainModuleNameDef::Blaster_005);
+    EXPECT_GT(GRCaptainModule::GetEquipModuleEffect(zuGame::CaptainModuleEffectDef::CaptainDamage),
+              damageBefore);
+    const zuGame::Captain* captain = zuGame::CharacterManager::GetCaptain();
+    ASSERT_NE(captain, nullptr);
+    EXPECT_EQ(captain->m_aniBlaster->skin(), "blaster_005");
+    const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Text(page->slot(Category::Blaster).tlLevel), "Lv.10");
+
+    // The equipped module again: the menu only closes, and no event is raised.
+    Tap("SlotBlaster");
+    RunSeconds(0.4f);
+    EXPECT_EQ(Menu()->selectItemIndex(), 1);
+    Tap("EquipButton");
+    EXPECT_FALSE(EquipMenuController::IsShow());
+    EXPECT_EQ(events.equips, 1);
+}
+
+// The legendary blaster sells for the rule's 5 batteries, paid once as they fly in; the menu then
+// shows the module before it, and the page's count drops.
+TEST_F(ModuleGameTest, ASalePaysTheRulesAnswerExactlyOnce) {
+    StartWithBlasters();
+    ModuleEvents events;
+    OpenBlasterMenu();
+    Tap("ModuleButton2");
+    Tap("SellButton");
+    ASSERT_TRUE(Menu()->sellMenuShown());
+    EXPECT_EQ(Menu()->m_tlSellMenuInfo->label(), "TL_DIALOG_CANNOT_SELL_ITEM_003");
+    EXPECT_EQ(Text(Menu()->m_tlBatteryGetNum), "<size=28>x</size> 5");
+    EXPECT_EQ(Menu()->m_btnDoSellModule->state(), zuSystem::zuButton2::State::ON);
+    const double before = Battery();
+
+    Tap("SellConfirmButton");
+    EXPECT_FALSE(Menu()->sellMenuShown());
+    EXPECT_TRUE(EquipMenuController::IsShow());
+    EXPECT_EQ(Blasters(), 2);
+    EXPECT_EQ(events.sales, 1);
+    // The last entry went: the one before it is selected.
+    EXPECT_EQ(Menu()->selectItemIndex(), 1);
+    EXPECT_FALSE(Menu()->modules()[2]->gameObject()->activeSelf());
+    EXPECT_EQ(Text(Menu()->m_equipInfo.tlModuleLevel), "Lv.10");
+    ASSERT_TRUE(RunUntil([&] { return Battery() >= before + 5; }, 30 * 10));
+    RunSeconds(3);
+    EXPECT_DOUBLE_EQ(Battery(), before + 5);
+
+    BackKey();
+    const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
+    EXPECT_EQ(page->slot(Category::Blaster).haveNum, 2);
+}
+
+// The basic module (force-locked and equipped), an equipped one and a locked one are refused in
+// the panel in red with the confirm disabled; a module locked while its panel is open is refused by
+// the rule, and then nothing is paid, raised or redrawn.
+TEST_F(ModuleGameTest, ARefusedSaleChangesNothing) {
+    StartWithBlasters([] {
+        GRCaptainModule::AddModuleBlaster(CaptainModuleNameDef::Blaster_001, 3)->locking = true;
+        GRCaptainModule::EquipModule(Category::Blaster, GRCaptainModule::GetModuleData(Category::Blaster, 1));
+    });
+    ModuleEvents events;
+    OpenBlasterMenu();
+    const double before = Battery();
+    struct Case {
+        const char* button;
+        const char* refusal;
+    };
+    for (const Case c : {Case{"ModuleButton0", "TL_DIALOG_CANNOT_SELL_ITEM_001"},
+                         Case{"ModuleButton1", "TL_DIALOG_CANNOT_SELL_ITEM_002"},
+                         Case{"ModuleButton3", "TL_DIALOG_CANNOT_SELL_ITEM_001"}}) {
+        SCOPED_TRACE(c.button);
+        Tap(c.button);
+        Tap("SellButton");
+        ASSERT_TRUE(Menu()->sellMenuShown());
+        EXPECT_EQ(Menu()->m_tlSellMenuInfo->label(), c.refusal);
+        EXPECT_EQ(Menu()->m_tlSellMenuInfo->color(), zuSystem::zuMenuControllerBase::s_red_DF213CFF);
+        EXPECT_EQ(Menu()->m_btnDoSellModule->state(), zuSystem::zuButton2::State::DISABLE);
+        EXPECT_EQ(Menu()->m_tDoSell->color(), zuSystem::zuMenuControllerBase::s_gray_555555FF);
+        Tap("SellConfirmButton");
+        EXPECT_EQ(Blasters(), 4);
+        BackKey();
+        EXPECT_FALSE(Menu()->sellMenuShown());
+    }
+
+    // Offered, then locked before the confirm.
+    Tap("ModuleButton2");
+    Tap("SellButton");
+    ASSERT_EQ(Menu()->m_btnDoSellModule->state(), zuSystem::zuButton2::State::ON);
+    GRCaptainModule::GetModuleData(Category::Blaster, 2)->locking = true;
+    const std::string info = Text(Menu()->m_equipInfo.tlModuleName);
+    Tap("SellConfirmButton");
+    EXPECT_EQ(Blasters(), 4);
+    EXPECT_EQ(Menu()->selectItemIndex(), 2);
+    EXPECT_EQ(Text(Menu()->m_equipInfo.tlModuleName), info);
+    RunSeconds(3);
+    EXPECT_DOUBLE_EQ(Battery(), before);
+    EXPECT_EQ(events.sales, 0);
+}
+
+// The back key closes the sell panel, then the menu, which calls the page back; then the page's
+// own panel is next.
+TEST_F(ModuleGameTest, TheBackKeyClosesTheSellPanelBeforeTheMenu) {
+    StartWithBlasters();
+    OpenBlasterMenu();
+    Tap("SellButton");
+    ASSERT_TRUE(Menu()->sellMenuShown());
+    BackKey();
+    EXPECT_FALSE(Menu()->sellMenuShown());
+    EXPECT_TRUE(EquipMenuController::IsShow());
+    BackKey();
+    EXPECT_FALSE(EquipMenuController::IsShow());
+    EXPECT_EQ(Menu()->equipType(), Category::Unknown);
+    EXPECT_EQ(Panel()->selectedID(), zuGame::UITabMain::TAB_MODULE);
+}
+
+// Five taps on the costume button go round the four costumes and back to the default, dressing the
+// ship and the preview; a saved costume outside the entries is worn as the default, logged once.
+TEST_F(ModuleGameTest, TheCostumeButtonGoesRoundAndABrokenSavedCostumeIsTheDefault) {
+    LogCapture log;
+    StartWithBlasters([] { zuGame::GRCaptain::captainCostumeIndex(42); });
+    EXPECT_EQ(zuGame::GRCaptain::captainCostumeIndex(), 0);
+    int logged = 0;
+    for (const std::string& m : log.messages(engine::LogLevel::Warning))
+        logged += m.find("costume") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    const zuGame::Captain* captain = zuGame::CharacterManager::GetCaptain();
+    ASSERT_NE(captain, nullptr);
+    EXPECT_EQ(captain->m_aniBody->skin(), "skin_00");
+
+    Open("FooterModule");
+    const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> skins = {"costume_a", "costume_b", "costume_c", "costume_d", "skin_00"};
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        SCOPED_TRACE(skins[i]);
+        Tap("CaptainCostumeButton");
+        EXPECT_EQ(zuGame::GRCaptain::captainCostumeIndex(), static_cast<int>(i + 1) % 5);
+        EXPECT_EQ(captain->m_aniBody->skin(), skins[i]);
+        EXPECT_EQ(page->m_skeAnimation->skin(), skins[i]);
+        const engine::TrackEntry* playing = page->m_skeAnimation->state().GetCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->name(), "change");
+        RunSeconds(0.6f);
+        EXPECT_EQ(page->m_skeAnimation->state().GetCurrent(0)->name(), "idle");
+    }
+}
+
+// The loupe toggle switches the slots to their off look and shows the loupe view; another page and
+// back shows the normal view.
+TEST_F(ModuleGameTest, TheLoupeViewIsOffAfterAPageSwitch) {
+    StartWithBlasters();
+    Open("FooterModule");
+    const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
+    ASSERT_NE(page, nullptr);
+    Tap("LoupeButton");
+    EXPECT_TRUE(page->drawLoupe());
+    EXPECT_TRUE(page->m_subCanvasLoupe->enabled());
+    EXPECT_EQ(page->slot(Category::Head).button->state(), zuSystem::zuButton2::State::OFF);
+    Open("FooterCaptain");
+    Open("FooterModule");
+    EXPECT_FALSE(page->drawLoupe());
+    EXPECT_FALSE(page->m_subCanvasLoupe->enabled());
+    EXPECT_EQ(page->slot(Category::Head).button->state(), zuSystem::zuButton2::State::ON);
+}
+
+// A save whose blaster list equips nothing: the page keeps the slot as it is and says so once over
+// two showings; the menu selects entry 0, from which the player equips as usual.
+TEST_F(ModuleGameTest, ASaveWithNoEquippedModuleShowsEntryZeroLoggedOnce) {
+    LogCapture log;
+    StartWithBlasters([] { GRCaptainModule::GetModuleData(Category::Blaster, 0)->equiping = false; });
+    ASSERT_EQ(GRCaptainModule::GetEquipModuleBlaster(), nullptr);
+    Open("FooterModule");
+    Open("FooterCaptain");
+    Open("FooterModule");
+    int logged = 0;
+    for (const std::string& m : log.messages(engine::LogLevel::Warning))
+        logged += m.find("no equipped module") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+
+    Tap("SlotBlaster");
+    RunSeconds(0.4f);
+    ASSERT_TRUE(EquipMenuController::IsShow());
+    EXPECT_EQ(Menu()->selectItemIndex(), 0);
+    EXPECT_EQ(Menu()->equipItemIndex(), -1);
+    Tap("ModuleButton2");
+    Tap("EquipButton");
+    ASSERT_NE(GRCaptainModule::GetEquipModuleBlaster(), nullptr);
+    EXPECT_EQ(GRCaptainModule::GetEquipModuleBlaster()->typeName, CaptainModuleNameDef::Blaster_007);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
