@@ -99,7 +99,7 @@ void BuildSlots(kit::Layout& layout, UITabMainModule& page) {
     }
 }
 
-void BuildPreview(kit::Layout& layout, UITabMainModule& page, int pageOrder) {
+void BuildPreview(kit::Layout& layout, UITabMainModule& page, int previewOrder) {
     const kit::Theme& theme = layout.theme();
     engine::Ref<engine::GameObject> preview;
     engine::Ref<zuSystem::zuButton2> costumeButton;
@@ -145,7 +145,7 @@ void BuildPreview(kit::Layout& layout, UITabMainModule& page, int pageOrder) {
     engine::GameObject* skeletonObject = Child("CaptainPreviewSkeleton", *preview);
     auto* skeleton = skeletonObject->AddComponent<engine::SkeletonAnimation>();
     if (!skeleton->SetSkeleton("captain_body")) engine::Log::Error("ModulePage: no skeleton 'captain_body'");
-    skeleton->SetDrawCanvasOrder(pageOrder);
+    skeleton->SetDrawCanvasOrder(previewOrder);
     // It plays while the game is paused behind a menu, as the page does.
     skeleton->SetUnscaledTime(true);
     page.m_skeAnimation = skeleton;
@@ -177,7 +177,8 @@ void BuildModulePage(UITabMainModule& page, int pageOrder, int loupeOrder) {
     engine::Ref<engine::GameObject> slots;
     layout.Group("ModuleSlots").Fill().Bind(slots);
     BuildSlots(layout, page);
-    BuildPreview(layout, page, pageOrder);
+    // The preview draws in front of the page's canvas, as the loupe view does.
+    BuildPreview(layout, page, loupeOrder);
     layout.End();
     page.m_subCanvas = AddCanvas(*slots, pageOrder, true);
     BuildLoupe(layout, page, loupeOrder);

@@ -21,6 +21,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
 #include "stage/SoundManager.h"
+#include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
 #include "ui/menus/EquipMenuController.h"
@@ -34,8 +35,10 @@ using EquipCallback = GameEvents::EquipModuleEvent::Callback;
 constexpr const char* kHaveNumFormat = "<size=28><color=#FFFFFFFF>{0}</color></size>/{1}";
 constexpr const char* kChange = "change";
 constexpr const char* kIdle = "idle";
-// The captain body skeleton's height in world units, from its origin at the bottom.
-constexpr float kPreviewSkeletonHeight = 1.6f;
+// The captain body skeleton's size in world units, from its origin at the bottom, and the share of
+// the preview area it takes.
+constexpr engine::Vector2 kPreviewSkeletonSize{1.6f, 1.4f};
+constexpr float kPreviewFill = 0.85f;
 
 CaptainModuleCategoryDef CategoryOfSlot(std::size_t _slot) {
     return static_cast<CaptainModuleCategoryDef>(static_cast<int>(_slot) + 1);
@@ -44,6 +47,11 @@ CaptainModuleCategoryDef CategoryOfSlot(std::size_t _slot) {
 bool IsSlotCategory(CaptainModuleCategoryDef _category) {
     const int value = static_cast<int>(_category);
     return value >= 1 && value <= UITabMainModule::kSlotNum;
+}
+
+// A placeholder icon's caption names the sprite the button shows now.
+void RefreshIconCaption(zuSystem::zuButton2& _button) {
+    if (engine::Image* icon = _button.m_baseIcon.get()) BarSlots::SetIcon(icon, icon->sprite);
 }
 
 }  // namespace
@@ -107,11 +115,17 @@ void UITabMainModule::PlacePreview() {
     const engine::Camera* camera = engine::Camera::main();
     if (!preview || !area || !camera) return;
     const engine::Rect r = area->screenRect();
-    const engine::Vector3 bottom = camera->ScreenToWorldPoint({r.x + r.width / 2, r.y, 0});
-    const engine::Vector3 top = camera->ScreenToWorldPoint({r.x + r.width / 2, r.y + r.height, 0});
-    const float scale = std::abs(top.y - bottom.y) / kPreviewSkeletonHeight;
+    const engine::Vector3 low = camera->ScreenToWorldPoint({r.x, r.y, 0});
+    const engine::Vector3 high = camera->ScreenToWorldPoint({r.x + r.width, r.y + r.height, 0});
+    const float width = std::abs(high.x - low.x);
+    const float height = std::abs(high.y - low.y);
+    const float scale =
+        kPreviewFill * std::min(width / kPreviewSkeletonSize.x, height / kPreviewSkeletonSize.y);
+    // Standing on its origin: centred across, its height centred in the area.
+    const float x = (low.x + high.x) / 2;
+    const float y = (low.y + high.y) / 2 - kPreviewSkeletonSize.y * scale / 2;
     engine::Transform* t = preview->transform();
-    t->SetPosition({bottom.x, std::min(bottom.y, top.y), 0});
+    t->SetPosition({x, y, 0});
     t->SetLocalScale({scale, scale, 1});
 }
 
@@ -171,8 +185,10 @@ void UITabMainModule::OnEquipModuleChanged(CaptainModuleCategoryDef _category,
     Data& data = m_datas[static_cast<std::size_t>(static_cast<int>(_category) - 1)];
     const GDCaptainModule* table = GamedataManager::GDCaptainModule();
     const GDCaptainModule::Data* row = table ? table->GetData(_module.typeName) : nullptr;
-    if (zuSystem::zuButton2* button = data.button.get(); button && row)
+    if (zuSystem::zuButton2* button = data.button.get(); button && row) {
         button->SetSpriteON(kit::Icons::Get(row->iconName));
+        RefreshIconCaption(*button);
+    }
     if (zuSystem::zuGlyphTextPanel* level = data.tlLevel.get())
         level->SetLabel("TL_LEVEL_VALUE_CUSTOM", {std::to_string(_module.level)});
 }
@@ -207,6 +223,7 @@ void UITabMainModule::UpdateSubCanvas() {
             button->Off();
         else
             button->On();
+        RefreshIconCaption(*button);
     }
     if (engine::Canvas* loupe = m_subCanvasLoupe.get()) loupe->SetEnabled(m_drawLoupe);
 }

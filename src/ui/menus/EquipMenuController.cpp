@@ -19,6 +19,7 @@
 #include "rules/GameEvents.h"
 #include "stage/ItemManager.h"
 #include "stage/SoundManager.h"
+#include "ui/hud/BarSlots.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Offer.h"
 
@@ -212,10 +213,13 @@ void EquipMenuController::FullDraw(int _count) {
 }
 
 void EquipMenuController::DrawButton(zuIntButton& _button, int _index, const CaptainModuleAccessor& _module) {
-    if (const GDCaptainModule::Data* row = RowOf(_module))
+    if (const GDCaptainModule::Data* row = RowOf(_module)) {
         _button.SetSpriteON(kit::Icons::Get(row->iconName), true);
-    else
+        // A placeholder icon's caption names the module's icon.
+        if (engine::Image* icon = _button.m_baseIcon.get()) BarSlots::SetIcon(icon, icon->sprite);
+    } else {
         LogMissingRow(_module);
+    }
     _button.SetId(_index);
     if (_module.is_new)
         _button.EnableNew();
