@@ -121,36 +121,51 @@ TEST_F(ModuleGameTest, EquippingAModuleDressesTheShipAndChangesTheStatsTheRulesR
     EXPECT_EQ(events.equips, 1);
 }
 
-// The legendary blaster sells for the rule's 5 batteries, paid once as they fly in; the menu then
-// shows the module before it, and the page's count drops.
+// A sale pays the rule's answer once, as the batteries fly in: the rare blaster (2) in the middle of
+// the list keeps the selection on its place, which now shows the legendary one, seen from now on;
+// the legendary one (5), last in the list, moves the selection to the module before it.
 TEST_F(ModuleGameTest, ASalePaysTheRulesAnswerExactlyOnce) {
     StartWithBlasters();
     ModuleEvents events;
     OpenBlasterMenu();
-    Tap("ModuleButton2");
+    const double before = Battery();
+
+    Tap("ModuleButton1");
     Tap("SellButton");
     ASSERT_TRUE(Menu()->sellMenuShown());
     EXPECT_EQ(Menu()->m_tlSellMenuInfo->label(), "TL_DIALOG_CANNOT_SELL_ITEM_003");
-    EXPECT_EQ(Text(Menu()->m_tlBatteryGetNum), "<size=28>x</size> 5");
+    EXPECT_EQ(Text(Menu()->m_tlBatteryGetNum), "<size=28>x</size> 2");
     EXPECT_EQ(Menu()->m_btnDoSellModule->state(), zuSystem::zuButton2::State::ON);
-    const double before = Battery();
-
+    EXPECT_TRUE(GRCaptainModule::GetModuleData(Category::Blaster, 2)->is_new);
     Tap("SellConfirmButton");
     EXPECT_FALSE(Menu()->sellMenuShown());
-    EXPECT_TRUE(EquipMenuController::IsShow());
     EXPECT_EQ(Blasters(), 2);
     EXPECT_EQ(events.sales, 1);
-    // The last entry went: the one before it is selected.
     EXPECT_EQ(Menu()->selectItemIndex(), 1);
+    EXPECT_EQ(Text(Menu()->m_equipInfo.tlModuleLevel), "Lv.20");
+    EXPECT_FALSE(GRCaptainModule::GetModuleData(Category::Blaster, 1)->is_new);
+    EXPECT_FALSE(Menu()->modules()[1]->m_newIcon->gameObject()->activeSelf());
     EXPECT_FALSE(Menu()->modules()[2]->gameObject()->activeSelf());
-    EXPECT_EQ(Text(Menu()->m_equipInfo.tlModuleLevel), "Lv.10");
-    ASSERT_TRUE(RunUntil([&] { return Battery() >= before + 5; }, 30 * 10));
+    EXPECT_EQ(
+        EquipMenuController::GetModuleButtonObject(*GRCaptainModule::GetModuleData(Category::Blaster, 1)),
+        Menu()->modules()[1]->gameObject());
+
+    Tap("SellButton");
+    EXPECT_EQ(Text(Menu()->m_tlBatteryGetNum), "<size=28>x</size> 5");
+    Tap("SellConfirmButton");
+    EXPECT_EQ(Blasters(), 1);
+    EXPECT_EQ(events.sales, 2);
+    EXPECT_EQ(Menu()->selectItemIndex(), 0);
+    EXPECT_EQ(Text(Menu()->m_equipInfo.tlModuleLevel), "Lv.1");
+    // The basic module shows no effect value.
+    EXPECT_FALSE(Menu()->m_equipInfo.tlModuleEffectValue->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return Battery() >= before + 7; }, 30 * 10));
     RunSeconds(3);
-    EXPECT_DOUBLE_EQ(Battery(), before + 5);
+    EXPECT_DOUBLE_EQ(Battery(), before + 7);
 
     BackKey();
     const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
-    EXPECT_EQ(page->slot(Category::Blaster).haveNum, 2);
+    EXPECT_EQ(page->slot(Category::Blaster).haveNum, 1);
 }
 
 // The basic module (force-locked and equipped), an equipped one and a locked one are refused in
@@ -200,8 +215,7 @@ TEST_F(ModuleGameTest, ARefusedSaleChangesNothing) {
     EXPECT_EQ(events.sales, 0);
 }
 
-// The back key closes the sell panel, then the menu, which calls the page back; then the page's
-// own panel is next.
+// The back key closes the sell panel, then the menu; the page stays open.
 TEST_F(ModuleGameTest, TheBackKeyClosesTheSellPanelBeforeTheMenu) {
     StartWithBlasters();
     OpenBlasterMenu();
@@ -214,6 +228,15 @@ TEST_F(ModuleGameTest, TheBackKeyClosesTheSellPanelBeforeTheMenu) {
     EXPECT_FALSE(EquipMenuController::IsShow());
     EXPECT_EQ(Menu()->equipType(), Category::Unknown);
     EXPECT_EQ(Panel()->selectedID(), zuGame::UITabMain::TAB_MODULE);
+
+    // Closing every menu (the stage's ending) takes the menu along with its open panel.
+    Tap("SlotBlaster");
+    RunSeconds(0.4f);
+    Tap("SellButton");
+    ASSERT_TRUE(Menu()->sellMenuShown());
+    zuSystem::zuMenuControllerBase::AllCloseMenu();
+    EXPECT_FALSE(Menu()->sellMenuShown());
+    EXPECT_FALSE(EquipMenuController::IsShow());
 }
 
 // Five taps on the costume button go round the four costumes and back to the default, dressing the
