@@ -1,7 +1,7 @@
 // The module page, the equipment menu's grid and its sell panel as a player sees them, with a
 // category full of modules: each passes the screen check in all nine languages, and the grid opens
 // scrolled to the equipped module and scrolls under a finger. With HALVORA_SCREENSHOT_DIR set, the
-// pictures are kept there as module-<screen>-<language>.png.
+// pictures are kept there as module-<screen>-<language>.png (page, loupe, grid, sell).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -119,6 +119,13 @@ TEST_F(ModuleScreenTest, ThePageTheGridAndTheSellPanelPassTheCheckInEveryLanguag
     EXPECT_TRUE(blaster.button->m_newIcon->gameObject()->activeSelf());
     EXPECT_FALSE(page->slot(CaptainModuleCategoryDef::Pouch).button->m_newIcon->gameObject()->activeSelf());
     pictures("page");
+    // The loupe view over the slots.
+    Tap("LoupeButton");
+    ASSERT_TRUE(page->drawLoupe());
+    faults = ScreenCheck::Run(*Find("CanvasMainTabBase"), PageReferences(*page));
+    EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
+    pictures("loupe");
+    Tap("LoupeButton");
 
     Tap("SlotBlaster");
     RunSeconds(0.5f);

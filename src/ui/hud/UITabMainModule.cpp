@@ -24,6 +24,7 @@
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/Layout.h"
 #include "ui/menus/EquipMenuController.h"
 
 namespace zuGame {
@@ -49,9 +50,16 @@ bool IsSlotCategory(CaptainModuleCategoryDef _category) {
     return value >= 1 && value <= UITabMainModule::kSlotNum;
 }
 
-// A placeholder icon's caption names the sprite the button shows now.
+// A placeholder icon's caption names the sprite the button shows now; the off look has none.
 void RefreshIconCaption(zuSystem::zuButton2& _button) {
-    if (engine::Image* icon = _button.m_baseIcon.get()) BarSlots::SetIcon(icon, icon->sprite);
+    engine::Image* icon = _button.m_baseIcon.get();
+    if (!icon) return;
+    const bool placeholder = icon->sprite && icon->sprite->placeholder();
+    for (engine::Transform* child : icon->transform()->children()) {
+        if (child->gameObject()->name() != kit::Layout::kIconCaption) continue;
+        zuGameObjectHelper::SafeSetActive(child->gameObject(), placeholder);
+        if (placeholder) BarSlots::SetIcon(icon, icon->sprite);
+    }
 }
 
 }  // namespace
