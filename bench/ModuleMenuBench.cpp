@@ -1,8 +1,8 @@
 // Opening the module equipment menu in a game in play with every module kind owned and the holding
-// limit filled with head modules: the work of the
-// show and of the frame that lays it out, against the 16 ms of one frame at 60 fps. "first" makes
-// the menu from its template every time (its first opening in a game); "again" shows the kept menu
-// for a category it did not show last, so it redraws every button.
+// limit filled with head modules, against the 16 ms of one frame at 60 fps: the work of the show and
+// of the frame that lays it out. again:0 makes the menu from its template every time (its first
+// opening in a game); again:1 shows the kept menu for a category it did not show last, so it redraws
+// every button; "once in a new game" is the very first opening of a freshly started game, alone.
 #include "PlayingGame.h"
 #include "data/CaptainModuleNameDef.h"
 #include "data/EnumMembers.h"
@@ -59,5 +59,24 @@ void BM_OpenModuleMenu(benchmark::State& state) {
     state.counters["modules"] = zuGame::GRCaptainModule::GetModuleNum(shown);
 }
 BENCHMARK(BM_OpenModuleMenu)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The very first opening in a freshly started game, once: nothing of the menu is made or cached yet.
+// "drawn" draws the frame off-screen as well (the first drawing of the menu's texts); that frame also
+// draws the whole battle behind it.
+void BM_OpenModuleMenuOnceInANewGame(benchmark::State& state) {
+    PlayingGame game(state, OwnEveryModule, state.range(0) == 1);
+    if (!game.ready()) return;
+    for (auto _ : state) {
+        EquipMenuController::Show(CaptainModuleCategoryDef::Head);
+        game.Step();
+    }
+}
+BENCHMARK(BM_OpenModuleMenuOnceInANewGame)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
