@@ -11,6 +11,8 @@
 
 #include "MainTabFixture.h"
 #include "ScratchDir.h"
+#include "data/GDCaptainModule.h"
+#include "data/GamedataManager.h"
 #include "engine/render/SdlRenderer.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GROption.h"
@@ -148,6 +150,35 @@ TEST_F(ModuleScreenTest, ThePageTheGridAndTheSellPanelPassTheCheckInEveryLanguag
     faults = ScreenCheck::Run(*menu->gameObject(), MenuReferences(*menu));
     EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
     pictures("sell");
+}
+
+// Every module's name, effect and effect value fit the information panel in every language: each
+// row's texts are put in the panel's labels as the menu writes them and the panel is checked.
+TEST_F(ModuleScreenTest, EveryModulesTextsFitTheInformationPanel) {
+    Start();
+    Open("FooterModule");
+    Tap("SlotBlaster");
+    RunSeconds(0.5f);
+    EquipMenuController* menu = EquipMenuController::instance();
+    ASSERT_NE(menu, nullptr);
+    const auto& info = menu->m_equipInfo;
+    engine::GameObject* panel = Find("InfoPanel");
+    ASSERT_NE(panel, nullptr);
+    const zuGame::GDCaptainModule* table = zuGame::GamedataManager::GDCaptainModule();
+    ASSERT_NE(table, nullptr);
+    for (int i = 0; i < table->GetDataCount(); ++i) {
+        const zuGame::GDCaptainModule::Data* row = table->GetData(static_cast<CaptainModuleNameDef>(i + 1));
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->name);
+        info.tlModuleName->SetLabel(row->nameTextLabel);
+        info.tlModuleLevel->SetLabel("TL_LEVEL_VALUE_CUSTOM", {"100"});
+        info.tlModuleEffect->SetLabel(row->effectTextLabel);
+        // The widest value a module reaches.
+        info.tlModuleEffectValue->SetLabel(row->effectPositiveLabel, {"999.99"});
+        RunFrames(1);
+        const auto faults = ScreenCheck::Run(*panel);
+        EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
+    }
 }
 
 }  // namespace
