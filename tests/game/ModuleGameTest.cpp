@@ -271,6 +271,50 @@ TEST_F(ModuleGameTest, TheCostumeButtonGoesRoundAndABrokenSavedCostumeIsTheDefau
     }
 }
 
+// A module arriving while the page is open (a drop) updates its slot's count and badge; a sale
+// updates the count and leaves the badge.
+TEST_F(ModuleGameTest, ADropUpdatesCountAndBadgeASaleOnlyTheCount) {
+    StartWithBlasters([] {
+        for (int i = 0; i < GRCaptainModule::GetModuleNum(Category::Blaster); ++i)
+            GRCaptainModule::GetModuleData(Category::Blaster, i)->is_new = false;
+    });
+    Open("FooterModule");
+    const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
+    ASSERT_NE(page, nullptr);
+    const auto& head = page->slot(Category::Head);
+    EXPECT_EQ(head.haveNum, 1);
+    EXPECT_FALSE(head.button->m_newIcon->gameObject()->activeSelf());
+    GRCaptainModule::AddModuleHead(CaptainModuleNameDef::Head_001, 5);
+    EXPECT_EQ(head.haveNum, 2);
+    EXPECT_EQ(Text(head.tlHaveNum), "<size=28><color=#FFFFFFFF>2</color></size>/99");
+    EXPECT_TRUE(head.button->m_newIcon->gameObject()->activeSelf());
+
+    const auto& blaster = page->slot(Category::Blaster);
+    EXPECT_FALSE(blaster.button->m_newIcon->gameObject()->activeSelf());
+    // A new blaster comes in with the menu open.
+    Tap("SlotBlaster");
+    RunSeconds(0.4f);
+    const double before = Battery();
+    GRCaptainModule::AddModuleBlaster(CaptainModuleNameDef::Blaster_001, 5);
+    EXPECT_TRUE(blaster.button->m_newIcon->gameObject()->activeSelf());
+    BackKey();
+    Tap("SlotBlaster");
+    RunSeconds(0.4f);
+    ASSERT_EQ(Blasters(), 4);
+    // The new one is drawn with its badge.
+    EXPECT_TRUE(Menu()->modules()[3]->m_newIcon->gameObject()->activeSelf());
+    Tap("ModuleButton2");
+    Tap("SellButton");
+    Tap("SellConfirmButton");
+    EXPECT_EQ(blaster.haveNum, 3);
+    // The badge of a sale is left as it was: the next module, now on button 2, was looked at.
+    EXPECT_TRUE(blaster.button->m_newIcon->gameObject()->activeSelf());
+    BackKey();
+    // Closing the menu refreshes the slot's badge: the new module was seen when it took the place.
+    EXPECT_FALSE(blaster.button->m_newIcon->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return Battery() >= before + 5; }, 30 * 10));
+}
+
 // The loupe toggle switches the slots to their off look and shows the loupe view; another page and
 // back shows the normal view.
 TEST_F(ModuleGameTest, TheLoupeViewIsOffAfterAPageSwitch) {
