@@ -13,6 +13,7 @@
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/EnemyInfoHud.h"
+#include "game/EquipMenuTemplate.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
@@ -84,6 +85,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterCaptainMenuTemplates();
+    RegisterEquipMenuTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -91,6 +91,8 @@ std::vector<IconGroup> Groups() {
           "img_icon_bonds_s", "img_icon_mineral", "img_icon_module", "img_icon_capsule", "img_icon_memory",
           "img_icon_close", "img_icon_video", "img_icon_circuit", "img_icon_loupe_on", "img_icon_loupe_off",
           "img_icon_new"}},
+        // The equipment menu's equipped mark.
+        {&zuIconDatabase::iconDialogList, Glyph::Ring, 64, 64, {"img_icon_equip"}},
         {&zuIconDatabase::iconOptionList,
          Glyph::Bars,
          64,

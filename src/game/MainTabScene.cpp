@@ -15,10 +15,12 @@
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"
 #include "game/MainTabBars.h"
+#include "game/ModulePage.h"
 #include "game/SceneParts.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
+#include "ui/hud/UITabMainModule.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -113,8 +115,9 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     crew->m_content = content->gameObject();
     // The crew page sets its content's height itself.
     content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
-    // The module, hyper core and capsule pages are empty until their screens come.
-    auto* module = AddPage<zuSystem::zuTabParts>(layout, "PageModule", false, &content);
+    auto* module = AddPage<UITabMainModule>(layout, "PageModule", false, &content);
+    BuildModulePage(*module, kPageOrder, kOverlayOrder);
+    // The hyper core and capsule pages are empty until their screens come.
     auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);
     auto* capsule = AddPage<zuSystem::zuTabParts>(layout, "PageCapsule", false, &content);
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};

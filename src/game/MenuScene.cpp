@@ -9,6 +9,7 @@
 #include "ui/kit/Canvases.h"
 #include "ui/menus/CaptainMenuController.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/EquipMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -20,6 +21,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         StageChangeMenuController::kTemplateName,
         WarpMenuController::kTemplateName,
         CaptainMenuController::kTemplateName,
+        EquipMenuController::kTemplateName,
     };
     return kMenus;
 }
