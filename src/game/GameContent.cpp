@@ -7,6 +7,7 @@
 #include "engine/device/Settings.h"
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
+#include "game/CapsulePage.h"
 #include "game/ComboWeapons.h"
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
@@ -80,6 +81,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCrewTemplates();
     RegisterComboWeaponTemplates();
     RegisterMainTabBarTemplates();
+    RegisterCapsuleBarTemplate();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterGuideTemplates();

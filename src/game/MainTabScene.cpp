@@ -14,11 +14,13 @@
 #include "framework/zuButton2.h"
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"
+#include "game/CapsulePage.h"
 #include "game/MainTabBars.h"
 #include "game/SceneParts.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
+#include "ui/hud/UITabMainPerk.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -113,10 +115,11 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     crew->m_content = content->gameObject();
     // The crew page sets its content's height itself.
     content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
-    // The module, hyper core and capsule pages are empty until their screens come.
+    // The module and hyper core pages are empty until their screens come.
     auto* module = AddPage<zuSystem::zuTabParts>(layout, "PageModule", false, &content);
     auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);
-    auto* capsule = AddPage<zuSystem::zuTabParts>(layout, "PageCapsule", false, &content);
+    auto* capsule = AddPage<UITabMainPerk>(layout, "PageCapsule", true, &content);
+    SetUpCapsulePage(*capsule, *content);
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};
 }
 
