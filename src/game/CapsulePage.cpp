@@ -51,7 +51,7 @@ void BuildPerkBar(engine::GameObject& root) {
             .Slot(bar->m_texts, At(Slot::TEXT_NAME))
         .Label("Effect").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(kTextWidth, 54).Wrap()
             .Slot(bar->m_texts, At(Slot::TEXT_EFFECT))
-        .Label("Time").Anchor(BottomLeft).At(kTextLeft, 6).Style(theme.price).Size(120, 34)
+        .Label("Time").Anchor(BottomLeft).At(kTextLeft, 2).Style(theme.price).Size(120, 40)
             .Slot(bar->m_texts, At(Slot::TEXT_TIME));
     layout.Panel("Use").Anchor(Right).At(-kInset, 0).Add(button).Style(theme.primary)
         .Size(kButtonWidth, kButtonHeight).Slot(bar->m_buttons, 0)
