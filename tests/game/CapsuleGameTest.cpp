@@ -225,6 +225,20 @@ TEST_F(CapsuleGameTest, AnIndicatorCountsItsSourcesAndPlaysItsEffectAtEveryStart
         EXPECT_FALSE(IndicatorShown(static_cast<Buff>(kind))) << kind;
 }
 
+TEST_F(CapsuleGameTest, ADailyBonusPerkGivesItsBarTheHeldLookAtOnceAndItsStockAtTheNextShowing) {
+    Start();
+    Open("FooterCapsule");
+    const Perk perk = GRPerk::AddPerkRandom_DailBbonus();
+    ASSERT_NE(Action(perk), nullptr);
+    EXPECT_EQ(Action(perk)->m_onSprite, Page()->m_spriteOnHave);
+    EXPECT_EQ(Action(perk)->m_disableSprite, Page()->m_spriteDisableHave);
+    EXPECT_EQ(Label(perk, Slot::TEXT_ACTION), "TL_MENU_COMMON_PURCHASE");
+    Open("FooterCaptain");
+    Open("FooterCapsule");
+    EXPECT_EQ(Label(perk, Slot::TEXT_ACTION), "TL_MENU_COMMON_USE");
+    EXPECT_EQ(Label(perk, Slot::TEXT_AMOUNT), "1");
+}
+
 TEST_F(CapsuleGameTest, APerkTableWithoutRowsHidesTheBarsWithALog) {
     PrepareSave([] { GRPerk::AddPerk(Perk::Perk_DoubleDamage_10, 1); });
     LogCapture log;
