@@ -11,6 +11,9 @@
 #include "LogCapture.h"
 #include "data/GDPerk.h"
 #include "data/GamedataManager.h"
+#include "engine/core/Camera.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPerk.h"
@@ -213,6 +216,18 @@ TEST_F(CapsuleGameTest, AnIndicatorCountsItsSourcesAndPlaysItsEffectAtEveryStart
     GameBuffManager::EnableBuff(Buff::ENEMY_HP, true);
     GameBuffManager::EnableBuff(Buff::ENEMY_HP, true);
     EXPECT_EQ(effects(Buff::ENEMY_HP), 2);
+    // The effect plays where the indicator is seen, in front of it.
+    engine::GameObject* indicator = GameBuffManager::instance()->indicator(Buff::ENEMY_HP);
+    const engine::Rect seen = indicator->GetComponent<engine::RectTransform>()->screenRect();
+    for (engine::Transform* child : indicator->transform()->children()) {
+        const auto* particles = child->gameObject()->GetComponent<engine::ParticleSystem>();
+        if (!particles) continue;
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(child->position());
+        EXPECT_TRUE(at.x > seen.x && at.x < seen.x + seen.width && at.y > seen.y &&
+                    at.y < seen.y + seen.height)
+            << at.x << ", " << at.y;
+        EXPECT_GT(particles->drawCanvasOrder(), 0);
+    }
     GameBuffManager::DisableBuff(Buff::ENEMY_HP);
     EXPECT_TRUE(IndicatorShown(Buff::ENEMY_HP));
     GameBuffManager::DisableBuff(Buff::ENEMY_HP);

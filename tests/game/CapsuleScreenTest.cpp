@@ -171,6 +171,10 @@ TEST_F(CapsuleScreenTest, TheBattleShowsTheRunningBoostsIndicators) {
     EXPECT_TRUE(IndicatorShown(Buff::CAPTAIN_CRITICAL));
     EXPECT_FALSE(IndicatorShown(Buff::ENEMY_NUM));
     Picture("battle");
+    // A boost starting plays its appear effect on its indicator.
+    zuGame::GameBuffManager::EnableBuff(Buff::ENEMY_NUM, true);
+    RunFrames(3);
+    Picture("battle-starting");
 }
 
 }  // namespace

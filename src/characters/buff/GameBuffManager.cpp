@@ -2,7 +2,11 @@
 
 #include "data/CaptainCommandDef.h"
 #include "data/PerkEffectDef.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuGameObjectHelper.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRPerk.h"
@@ -73,8 +77,25 @@ void GameBuffManager::Enable(int _index, bool _effect) {
     ++m_cntBuffs[static_cast<std::size_t>(_index)];
     if (!_effect || !buff) return;
     // Shown without the effect when the factory makes none.
-    if (engine::GameObject* vfx = VfxPlayManager::InstantiateVFX(kBuffInEffect))
+    if (engine::GameObject* vfx = VfxPlayManager::InstantiateVFX(kBuffInEffect)) {
         vfx->transform()->SetParent(buff->transform(), false);
+        PlaceOnIndicator(*vfx, *buff);
+    }
+}
+
+void GameBuffManager::PlaceOnIndicator(engine::GameObject& _vfx, engine::GameObject& _buff) {
+    // The effect is a world effect and the indicator a screen one: it stands where the indicator is
+    // seen, once the indicator just shown has its place in the row, and draws in front of its canvas.
+    auto* canvas = _buff.GetComponentInParent<engine::Canvas>();
+    const auto* rect = _buff.GetComponent<engine::RectTransform>();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!canvas || !rect || !camera) return;
+    canvas->Layout();
+    const engine::Rect at = rect->screenRect();
+    const engine::Vector3 world = camera->ScreenToWorldPoint({at.x + at.width / 2, at.y + at.height / 2, 0});
+    _vfx.transform()->SetPosition({world.x, world.y, 0});
+    if (auto* particles = _vfx.GetComponent<engine::ParticleSystem>())
+        particles->SetDrawCanvasOrder(canvas->rootCanvas()->sortingOrder + 1);
 }
 
 void GameBuffManager::Disable(int _index) {

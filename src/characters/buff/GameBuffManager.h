@@ -40,6 +40,7 @@ public:
 private:
     void Enable(int _index, bool _effect);
     void Disable(int _index);
+    static void PlaceOnIndicator(engine::GameObject& _vfx, engine::GameObject& _buff);
 
     static inline engine::Ref<GameBuffManager> m_instance;
     std::array<int, kBuffNum> m_cntBuffs{};
