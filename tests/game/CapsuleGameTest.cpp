@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../framework/AllocationCount.h"
 #include "CapsuleFixture.h"
 #include "LogCapture.h"
 #include "data/GDPerk.h"
@@ -252,6 +253,26 @@ TEST_F(CapsuleGameTest, ADailyBonusPerkGivesItsBarTheHeldLookAtOnceAndItsStockAt
     Open("FooterCapsule");
     EXPECT_EQ(Label(perk, Slot::TEXT_ACTION), "TL_MENU_COMMON_USE");
     EXPECT_EQ(Label(perk, Slot::TEXT_AMOUNT), "1");
+}
+
+// The perk rules call the page every frame: while the shown seconds stay, the step allocates and
+// writes nothing.
+TEST_F(CapsuleGameTest, ThePerkStepAllocatesNothingWhileTheShownSecondsStay) {
+    Start([] {
+        for (const Perk perk :
+             {Perk::Perk_DoubleDamage_10, Perk::Perk_AttackSpeed_10, Perk::Perk_MineralDrop_10}) {
+            GRPerk::AddPerk(perk, 1);
+            GRPerk::UsePerk(perk);
+        }
+    });
+    Open("FooterCapsule");
+    const std::string shown = Label(Perk::Perk_DoubleDamage_10, Slot::TEXT_TIME);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(AllocationsDuring([] {
+                  for (int i = 0; i < 100; ++i) GRPerk::Update(0);
+              }),
+              0u);
+    EXPECT_EQ(Label(Perk::Perk_DoubleDamage_10, Slot::TEXT_TIME), shown);
 }
 
 TEST_F(CapsuleGameTest, APerkTableWithoutRowsHidesTheBarsWithALog) {
