@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CaptainMenuTemplate.h"
+#include "game/CapsulePage.h"
 #include "game/ComboWeapons.h"
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
@@ -82,6 +83,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCrewTemplates();
     RegisterComboWeaponTemplates();
     RegisterMainTabBarTemplates();
+    RegisterCapsuleBarTemplate();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterCaptainMenuTemplates();

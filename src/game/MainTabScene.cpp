@@ -14,6 +14,7 @@
 #include "framework/zuButton2.h"
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"
+#include "game/CapsulePage.h"
 #include "game/MainTabBars.h"
 #include "game/ModulePage.h"
 #include "game/SceneParts.h"
@@ -21,6 +22,7 @@
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
 #include "ui/hud/UITabMainModule.h"
+#include "ui/hud/UITabMainPerk.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -117,9 +119,10 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
     auto* module = AddPage<UITabMainModule>(layout, "PageModule", false, &content);
     BuildModulePage(*module, kPageOrder, kOverlayOrder);
-    // The hyper core and capsule pages are empty until their screens come.
+    // The hyper core page is empty until its screen comes.
     auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);
-    auto* capsule = AddPage<zuSystem::zuTabParts>(layout, "PageCapsule", false, &content);
+    auto* capsule = AddPage<UITabMainPerk>(layout, "PageCapsule", true, &content);
+    SetUpCapsulePage(*capsule, *content);
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};
 }
 

@@ -19,6 +19,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "framework/zuUIColorChanger.h"
+#include "game/BuffIndicators.h"
 #include "game/CaptainCommandPanel.h"
 #include "game/ComboScene.h"
 #include "game/EnemyInfoHud.h"
@@ -178,7 +179,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
-          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1]}) {
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators()}) {
         const engine::Ref<zuSystem::zuUIColorChanger> changer =
             hud->AddComponent<zuSystem::zuUIColorChanger>();
         effect->m_introColorChanger.push_back(changer);
