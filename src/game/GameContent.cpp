@@ -7,7 +7,9 @@
 #include "engine/device/Settings.h"
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
+#include "game/CaptainCommandMenuTemplate.h"
 #include "game/ComboWeapons.h"
+#include "game/CrewMenuTemplate.h"
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
@@ -82,6 +84,8 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterCaptainCommandMenuTemplate();
+    RegisterCrewMenuTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -7,6 +7,8 @@
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
 #include "ui/kit/Canvases.h"
+#include "ui/menus/CaptainCommandMenuController.h"
+#include "ui/menus/CrewMenuController.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
@@ -14,9 +16,10 @@
 namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
-    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName,
-                                                    StageChangeMenuController::kTemplateName,
-                                                    WarpMenuController::kTemplateName};
+    static const std::vector<std::string> kMenus = {
+        DialogMenuController::kTemplateName, StageChangeMenuController::kTemplateName,
+        WarpMenuController::kTemplateName, CaptainCommandMenuController::kTemplateName,
+        CrewMenuController::kTemplateName};
     return kMenus;
 }
 

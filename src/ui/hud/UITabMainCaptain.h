@@ -41,6 +41,7 @@ private:
     void Listen(bool _on);
     void OnCaptainLevelupButton(engine::GameObject* _button);
     void OnCaptainCommandLevelupButton(engine::GameObject* _button);
+    void OnCaptainCommandMenuButton(engine::GameObject* _button);
 
     void OnCaptainFriendBonus();
     void OnCaptainSkillLevelup(CaptainSkillEffectDef _skill, int _level);
