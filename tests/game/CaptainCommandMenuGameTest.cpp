@@ -142,3 +142,13 @@ TEST_F(CaptainCommandMenuGameTest, ShowIgnoresUnknownAndCommandsWithoutARow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CaptainCommandMenuSecondsTest, SecondsAreTheFloatsGeneralTextToSevenDigits) {
+    const std::vector<std::pair<float, std::string>> cases = {
+        {30.0f, "30"}, {2.5f, "2.5"}, {0.1f, "0.1"}, {0.0f, "0"}, {1234567.8f, "1234568"}, {12.25f, "12.25"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Menu::SecondsText(seconds), text) << seconds;
+}
+
+}  // namespace

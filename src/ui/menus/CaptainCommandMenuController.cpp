@@ -1,7 +1,9 @@
 #include "ui/menus/CaptainCommandMenuController.h"
 
 #include <algorithm>
-#include <charconv>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include "data/GDCaptainCommand.h"
 #include "data/GamedataManager.h"
@@ -52,10 +54,10 @@ void Fill(const CaptainCommandMenuController::CommandInfo& _info, const GDCaptai
 }  // namespace
 
 std::string CaptainCommandMenuController::SecondsText(float _seconds) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, _seconds, std::chars_format::general, 7);
-    return result.ec == std::errc{} ? std::string(buffer, result.ptr) : std::string("0");
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(7) << _seconds;
+    return text.str();
 }
 
 void CaptainCommandMenuController::Show(CaptainCommandDef _type) {
