@@ -116,9 +116,12 @@ TEST_F(CaptainCommandMenuGameTest, ATappedCommandBarShowsItsLevelAndTheNextOrThe
     }
 }
 
-TEST_F(CaptainCommandMenuGameTest, TheBackKeyClosesTheMenuAndTheNextPressClosesNothingMore) {
+TEST_F(CaptainCommandMenuGameTest, ADragOpensNothingAndTheBackKeyClosesTheMenu) {
     StartWith({{CaptainCommandDef::CaptainCmd_MotherShipAttack, 1}});
     Open("FooterCaptain");
+    // A drag over the bars scrolls the list and opens nothing.
+    Drag("PageCaptainList", 300);
+    EXPECT_FALSE(Menu::IsShow());
     TapCommandBar(CaptainCommandDef::CaptainCmd_MotherShipAttack);
     ASSERT_TRUE(Menu::IsShow());
     EXPECT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 1);
