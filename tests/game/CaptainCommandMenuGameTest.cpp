@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "rules/GRCaptain.h"
+#include "rules/GRCaptainSkill.h"
 #include "rules/GRInventory.h"
 #include "ui/menus/CaptainCommandMenuController.h"
 
@@ -32,6 +33,12 @@ protected:
             GRCaptain::CaptainLevelUp(199);
             for (const auto& [command, level] : levels) GRCaptain::CaptainCommandLevellUp(command, level);
             zuGame::GRInventory::SetMineral(0);
+            // Three levels of the commander's skill: 15 s off every cool-down.
+            zuGame::GRInventory::SetSkillPoint(100);
+            for (int i = 0; i < 3; ++i)
+                zuGame::GRCaptainSkill::LevelUp(zuGame::CaptainSkillEffectDef::CS_GreatCommander);
+            // Mineral collection: +10% on the mineral drop's effect.
+            zuGame::GRCaptainSkill::LevelUp(zuGame::CaptainSkillEffectDef::CS_MineralCollect);
         });
     }
     // Scrolls the captain page until the command's bar is in view, then taps the bar.
@@ -80,14 +87,18 @@ TEST_F(CaptainCommandMenuGameTest, ATappedCommandBarShowsItsLevelAndTheNextOrThe
         CaptainCommandDef command;
         int level;
         bool next;
+        // The table's cool-down less the skill's 15 s, never below 0.
+        const char* coolDown;
+        // At the level shown, the mineral drop's with its skill bonus.
+        double effect;
     };
     const std::vector<Case> cases = {
-        {CaptainCommandDef::CaptainCmd_MotherShipAttack, 3, true},
+        {CaptainCommandDef::CaptainCmd_MotherShipAttack, 3, true, "105", 20},
         // Locked: described at level 1 under the lock, with level 2 next.
-        {CaptainCommandDef::CaptainCmd_MineralDrop, 0, true},
-        {CaptainCommandDef::CaptainCmd_Inspiration, 20, false},
+        {CaptainCommandDef::CaptainCmd_MineralDrop, 0, true, "285", 55},
+        {CaptainCommandDef::CaptainCmd_Inspiration, 20, false, "285", 48},
         // The warp has one level: locked, it is at its maximum already.
-        {CaptainCommandDef::CaptainCmd_FTL, 0, false},
+        {CaptainCommandDef::CaptainCmd_FTL, 0, false, "0", 0},
     };
     std::vector<std::pair<CaptainCommandDef, int>> levels;
     for (const Case& c : cases)
@@ -108,6 +119,8 @@ TEST_F(CaptainCommandMenuGameTest, ATappedCommandBarShowsItsLevelAndTheNextOrThe
         EXPECT_EQ(Args(menu.m_tlLevelValue)[0], std::to_string(shown));
         EXPECT_EQ(menu.m_commandIcon->sprite->name(), c.level > 0 ? row.icon : Menu::kLockIcon);
         ExpectPanel(menu.m_commandInfo, c.command, shown);
+        EXPECT_EQ(Args(menu.m_commandInfo.tlCoolDownValue)[0], c.coolDown);
+        EXPECT_EQ(Args(menu.m_commandInfo.tlCommandInfo)[0], zuGame::gValue::Parse(c.effect, "F2"));
         EXPECT_EQ(menu.m_canvasNextLevel->enabled(), c.next);
         EXPECT_EQ(menu.m_canvasMaxLevel->enabled(), !c.next);
         if (c.next) ExpectPanel(menu.m_commandNextInfo, c.command, shown + 1);

@@ -31,7 +31,6 @@ class zuGlyphTextPanel;
 
 namespace zuGame {
 
-class GDCrew;
 class UITabMainCrew;
 
 class CrewMenuController final : public zuSystem::zuMenuControllerBase {
