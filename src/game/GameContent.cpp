@@ -9,7 +9,9 @@
 #include "framework/zuGDBase.h"
 #include "game/CaptainMenuTemplate.h"
 #include "game/CapsulePage.h"
+#include "game/CaptainCommandMenuTemplate.h"
 #include "game/ComboWeapons.h"
+#include "game/CrewMenuTemplate.h"
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
@@ -88,6 +90,8 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterTransitionMenuTemplates();
     RegisterCaptainMenuTemplates();
     RegisterEquipMenuTemplates();
+    RegisterCaptainCommandMenuTemplate();
+    RegisterCrewMenuTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -79,6 +79,12 @@ std::vector<IconGroup> Groups() {
         {&zuIconDatabase::iconCommandList, Glyph::Triangle, 64, 64, Range("img_captain_skill_", 1, 18)},
         {&zuIconDatabase::iconCrewList, Glyph::Person, 64, 64, CrewNames()},
         {&zuIconDatabase::iconCrewList, Glyph::Person, 64, 64, Range("img_captain_face_", 0, 15)},
+        // The crew's attack types.
+        {&zuIconDatabase::iconCrewList,
+         Glyph::Diamond,
+         64,
+         64,
+         {"img_icon_special", "img_icon_melee", "img_icon_ranged"}},
         {&zuIconDatabase::iconHyperCoreList, Glyph::Diamond, 64, 64, Range("img_hypercore_", 1, 20)},
         {&zuIconDatabase::iconPerkList, Glyph::Plus, 64, 64, Range("img_capsule_", 1, 7)},
         // The battle's boost indicators: the ship's and crew's boosts, the economy's, the enemy's.

@@ -8,6 +8,8 @@
 #include "game/SceneParts.h"
 #include "ui/kit/Canvases.h"
 #include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/CaptainCommandMenuController.h"
+#include "ui/menus/CrewMenuController.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
@@ -22,6 +24,8 @@ const std::vector<std::string>& StageMenuTemplates() {
         WarpMenuController::kTemplateName,
         CaptainMenuController::kTemplateName,
         EquipMenuController::kTemplateName,
+        CaptainCommandMenuController::kTemplateName,
+        CrewMenuController::kTemplateName,
     };
     return kMenus;
 }
