@@ -17,6 +17,7 @@
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
 #include "game/GuideScene.h"
+#include "game/HyperCoreTemplates.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
@@ -82,6 +83,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterHyperCoreTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

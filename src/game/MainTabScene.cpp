@@ -14,11 +14,13 @@
 #include "framework/zuButton2.h"
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"
+#include "game/HyperCoreTemplates.h"
 #include "game/MainTabBars.h"
 #include "game/SceneParts.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
+#include "ui/hud/UITabMainHyperCore.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -113,9 +115,15 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     crew->m_content = content->gameObject();
     // The crew page sets its content's height itself.
     content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
-    // The module, hyper core and capsule pages are empty until their screens come.
+    // The module and capsule pages are empty until their screens come.
     auto* module = AddPage<zuSystem::zuTabParts>(layout, "PageModule", false, &content);
-    auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);
+    auto* hyperCore = AddPage<UITabMainHyperCore>(layout, "PageHyperCore", true, &content);
+    hyperCore->prefabHyperCoreBar = engine::Resources::Load<engine::ObjectTemplate>(kHyperCoreBarTemplate);
+    hyperCore->prefabHyperCoreBuildBar =
+        engine::Resources::Load<engine::ObjectTemplate>(kHyperCoreBuildBarTemplate);
+    hyperCore->m_content = content->gameObject();
+    // The hyper core page sets its content's height itself.
+    content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
     auto* capsule = AddPage<zuSystem::zuTabParts>(layout, "PageCapsule", false, &content);
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};
 }

@@ -8,15 +8,16 @@
 #include "game/SceneParts.h"
 #include "ui/kit/Canvases.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/HyperCoreMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
 namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
-    static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName,
-                                                    StageChangeMenuController::kTemplateName,
-                                                    WarpMenuController::kTemplateName};
+    static const std::vector<std::string> kMenus = {
+        DialogMenuController::kTemplateName, StageChangeMenuController::kTemplateName,
+        WarpMenuController::kTemplateName, HyperCoreMenuController::kTemplateName};
     return kMenus;
 }
 
