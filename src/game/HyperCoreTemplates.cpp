@@ -152,7 +152,7 @@ void BuildMainPanel(kit::Layout& layout, HyperCoreMenuController& menu, engine::
     level.align = HorizontalAlign::Center;
     // clang-format off
     layout.Panel("MainPanel").Fill().Bind(main)
-        .Label("CoreName").Anchor(Top).At(0, -28).Style(title).Size(480, 64).Bind(menu.m_tlCoreName)
+        .Label("CoreName").Anchor(Top).At(0, -28).Style(title).Size(440, 64).Bind(menu.m_tlCoreName)
         .Button("HyperCoreCloseButton", kCloseMark).Style(theme.close).Anchor(TopRight).At(-8, -8).Bind(close)
         .Icon("CoreIcon", "img_hypercore_001").Anchor(Top).At(0, -104).Size(128, 128).Bind(menu.m_imageIcon)
         .Label("CoreLevel").Anchor(Top).At(0, -240).Style(level).Size(300, 48).Bind(menu.m_tlCoreLevelValue)
@@ -191,12 +191,12 @@ void BuildResolvePanel(kit::Layout& layout, HyperCoreMenuController& menu, engin
     };
     layout.Panel("ResolvePanel").Fill().Bind(resolve)
         .Label("ResolveTitle", "TL_HYPERCORE_MENU_SCRAP_TITLE").Anchor(Top).At(0, -28).Style(title)
-            .Size(480, 64)
+            .Size(440, 64)
         .Button("HyperCoreScrapCloseButton", kCloseMark).Style(theme.close).Anchor(TopRight).At(-8, -8)
             .Bind(close)
-        .Label("ResolveInfo").Anchor(Top).At(0, -130).Size(kInner - 36, 210).Bind(menu.m_tlResolveInfo);
-    amount("Battery", -380, "TL_HYPERCORE_MENU_SCRAP_FEE", "img_icon_battery", menu.m_tlResolveBatteryNum);
-    amount("Circuit", -470, "TL_HYPERCORE_MENU_SCRAP_REFUND", "img_icon_circuit", menu.m_tlResolveCircuitNum);
+        .Label("ResolveInfo").Anchor(Top).At(0, -140).Size(kInner - 36, 260).Bind(menu.m_tlResolveInfo);
+    amount("Battery", -470, "TL_HYPERCORE_MENU_SCRAP_FEE", "img_icon_battery", menu.m_tlResolveBatteryNum);
+    amount("Circuit", -560, "TL_HYPERCORE_MENU_SCRAP_REFUND", "img_icon_circuit", menu.m_tlResolveCircuitNum);
     layout
         .Button("HyperCoreScrapConfirm", "TL_HYPERCORE_MENU_SCRAP").Anchor(Bottom).At(0, 32).Size(360, 100)
             .Bind(menu.m_btnResolve)
