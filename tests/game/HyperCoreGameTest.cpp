@@ -271,6 +271,12 @@ TEST_F(HyperCoreGameTest, TheBackKeyClosesTheScrapPanelFirstThenTheMenu) {
     EXPECT_TRUE(HyperCoreMenuController::IsShow());
     Tap("HyperCoreCloseButton");
     EXPECT_FALSE(HyperCoreMenuController::IsShow());
+    // The ending's close of every menu takes the menu with its scrap panel at once.
+    TapInList(Name(core));
+    Tap("HyperCoreScrapButton");
+    zuSystem::zuMenuControllerBase::AllCloseMenu();
+    EXPECT_FALSE(HyperCoreMenuController::IsShow());
+    EXPECT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 0);
 }
 
 TEST_F(HyperCoreGameTest, TheMenuShowsTheNextLevelOrTheMaximum) {

@@ -122,6 +122,10 @@ bool HyperCoreMenuController::CanScrap() const {
 void HyperCoreMenuController::OnOpenResolveMenu() {
     SoundManager::Play(SoundDataID::OpenDialogMenuSE);
     ShowMain(false);
+    SetupResolve();
+}
+
+void HyperCoreMenuController::SetupResolve() {
     const kit::Theme& theme = kit::Theme::Default();
     const double fee = GRHyperCore::ScrapNeedBatteryNum();
     const double refund = GRHyperCore::ScrapGetCircuitNum();
@@ -145,7 +149,7 @@ void HyperCoreMenuController::OnResolve() {
     SoundManager::Play(SoundDataID::TapSE);
     // The batteries may have fallen since the panel was drawn: the panel is drawn again, refused.
     if (!CanScrap()) {
-        OnOpenResolveMenu();
+        SetupResolve();
         return;
     }
     GRHyperCore::ScrapHyperCore(m_coreType);

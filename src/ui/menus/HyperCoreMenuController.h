@@ -7,7 +7,6 @@
 #include "data/HyperCoreTypeDef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/zuButton2.h"
@@ -64,6 +63,8 @@ public:
 
 private:
     void SetupCoreInfo(const CoreInfo& _info, int _level) const;
+    // The fee, the refund, and the offer allowed or refused.
+    void SetupResolve();
     // The fee is covered by the batteries held.
     bool CanScrap() const;
     void ShowMain(bool _main);
