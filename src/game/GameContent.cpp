@@ -22,6 +22,7 @@
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
 #include "game/GuideScene.h"
+#include "game/HyperCoreTemplates.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
@@ -92,6 +93,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterEquipMenuTemplates();
     RegisterCaptainCommandMenuTemplate();
     RegisterCrewMenuTemplates();
+    RegisterHyperCoreTemplates();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

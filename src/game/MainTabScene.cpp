@@ -15,6 +15,7 @@
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"
 #include "game/CapsulePage.h"
+#include "game/HyperCoreTemplates.h"
 #include "game/MainTabBars.h"
 #include "game/ModulePage.h"
 #include "game/SceneParts.h"
@@ -23,6 +24,7 @@
 #include "ui/hud/UITabMainCrew.h"
 #include "ui/hud/UITabMainModule.h"
 #include "ui/hud/UITabMainPerk.h"
+#include "ui/hud/UITabMainHyperCore.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -119,8 +121,13 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
     auto* module = AddPage<UITabMainModule>(layout, "PageModule", false, &content);
     BuildModulePage(*module, kPageOrder, kOverlayOrder);
-    // The hyper core page is empty until its screen comes.
-    auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);
+    auto* hyperCore = AddPage<UITabMainHyperCore>(layout, "PageHyperCore", true, &content);
+    hyperCore->prefabHyperCoreBar = engine::Resources::Load<engine::ObjectTemplate>(kHyperCoreBarTemplate);
+    hyperCore->prefabHyperCoreBuildBar =
+        engine::Resources::Load<engine::ObjectTemplate>(kHyperCoreBuildBarTemplate);
+    hyperCore->m_content = content->gameObject();
+    // The hyper core page sets its content's height itself.
+    content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
     auto* capsule = AddPage<UITabMainPerk>(layout, "PageCapsule", true, &content);
     SetUpCapsulePage(*capsule, *content);
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};

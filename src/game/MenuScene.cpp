@@ -12,6 +12,7 @@
 #include "ui/menus/CrewMenuController.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
+#include "ui/menus/HyperCoreMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -26,6 +27,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         EquipMenuController::kTemplateName,
         CaptainCommandMenuController::kTemplateName,
         CrewMenuController::kTemplateName,
+        HyperCoreMenuController::kTemplateName,
     };
     return kMenus;
 }
