@@ -94,4 +94,37 @@ TEST_F(RewardButtonScreenTest, EachPagesButtonPassesTheCheckOfferedAndCoolingAnd
     }
 }
 
+// The capsule button's reward dialog names the drawn capsule's three-minute effect in the player's
+// language; kept as reward-capsule-dialog-<language>.png.
+TEST_F(RewardButtonScreenTest, TheCapsuleTrialDialogNamesTheEffectInThePlayersLanguage) {
+    struct Language {
+        zuSystem::LanguageCode code;
+        const char* effect;
+    };
+    for (const Language language : {Language{zuSystem::LanguageCode::en, "for 3 min"},
+                                    Language{zuSystem::LanguageCode::ja, "3分間"}}) {
+        SCOPED_TRACE(zuSystem::LanguageCodeName(language.code));
+        auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+        ASSERT_NE(renderer, nullptr);
+        offscreen = renderer.get();
+        StartOffering([&] { zuGame::GROption::SetLanguage(language.code); });
+        engine->SetRenderer(std::move(renderer));
+        ScratchDir scratch;
+        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
+        const std::filesystem::path dir = kept ? kept : scratch.path();
+        Open(kPerkReward.footer);
+        TapReward(kPerkReward);
+        RunSeconds(1);
+        ASSERT_EQ(DialogKey(), "TL_DIALOG_PERK_REWARD_TEXT_001");
+        const std::string text =
+            zuGame::DialogMenuController::instance()->m_imageData.tlMain->glyphText()->text();
+        EXPECT_NE(text.find(language.effect), std::string::npos) << text;
+        const std::string file = std::string("reward-capsule-dialog-") +
+                                 std::string(zuSystem::LanguageCodeName(language.code)) + ".png";
+        EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
