@@ -126,8 +126,8 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};
 }
 
-// A page's rewarded-video button: the video icon, its caption and, while it cools down, the time
-// left below the caption. `badge` adds the pending-discount badge over the icon.
+// A page's rewarded-video button: the video icon and its caption or, while it cools down, the time
+// left. `badge` adds the pending-discount badge over the icon.
 template <class B>
 void RewardButton(kit::Layout& layout, const char* name, int cooldown, bool badge) {
     const kit::Theme& theme = layout.theme();
@@ -136,9 +136,9 @@ void RewardButton(kit::Layout& layout, const char* name, int cooldown, bool badg
     layout.Panel(name).Add(button).Style(theme.secondary).Anchor(Top).At(0, -4)
             .Size(kRewardButtonWidth, kStripButtonHeight)
         .Icon("VideoIcon", "img_icon_video").Anchor(Left).At(10, 0).Size(56, 56)
-        .Label("RewardCaption", "TL_TAB_REWARD").Style(theme.detail).Anchor(TopRight).At(-8, -4).Size(130, 40)
-            .Align(engine::HorizontalAlign::Center)
-        .Label("RemainTime").Style(theme.detail).Anchor(BottomRight).At(-8, 4).Size(130, 40)
+        .Label("RewardCaption", "TL_TAB_REWARD").Style(theme.detail).Anchor(Right).At(-8, 0).Size(130, 56)
+            .Align(engine::HorizontalAlign::Center).Bind(button->m_tlCaption)
+        .Label("RemainTime").Style(theme.detail).Anchor(Right).At(-8, 0).Size(130, 56)
             .Align(engine::HorizontalAlign::Center).Bind(button->m_tlRemainTime);
     // clang-format on
     if (badge) {

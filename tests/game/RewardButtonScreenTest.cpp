@@ -39,7 +39,8 @@ protected:
     }
     void Check(const Page& page) {
         zuGame::UIRewardButton* button = Reward(*page.member);
-        std::vector<ScreenCheck::Reference> references = {{"m_tlRemainTime", bool(button->m_tlRemainTime)}};
+        std::vector<ScreenCheck::Reference> references = {{"m_tlRemainTime", bool(button->m_tlRemainTime)},
+                                                          {"m_tlCaption", bool(button->m_tlCaption)}};
         if (page.member == &kHyperCoreReward) references.push_back({"m_subIcon", bool(button->m_subIcon)});
         const auto faults = ScreenCheck::Run(*Find(page.overlay), references);
         EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
@@ -76,6 +77,7 @@ TEST_F(RewardButtonScreenTest, EachPagesButtonPassesTheCheckOfferedAndCoolingAnd
         SCOPED_TRACE(page.name);
         Open(page.member->footer);
         ASSERT_EQ(Reward(*page.member)->state(), State::ON);
+        EXPECT_TRUE(Reward(*page.member)->m_tlCaption->enabled());
         Check(page);
         const engine::Rect mine = RectOf(page.member->name);
         for (const char* other : {"Counter", "ComboFeverInfo", "EnemyProgress", "MissionButton",
@@ -89,6 +91,8 @@ TEST_F(RewardButtonScreenTest, EachPagesButtonPassesTheCheckOfferedAndCoolingAnd
         TapOk();
         ASSERT_EQ(Reward(*page.member)->state(), State::DISABLE);
         ASSERT_NE(RemainText(*page.member), "");
+        EXPECT_FALSE(Reward(*page.member)->m_tlCaption->enabled())
+            << "the time left takes the caption's place";
         Check(page);
         Pictures(dir, page, "cooling");
     }
@@ -101,8 +105,8 @@ TEST_F(RewardButtonScreenTest, TheCapsuleTrialDialogNamesTheEffectInThePlayersLa
         zuSystem::LanguageCode code;
         const char* effect;
     };
-    for (const Language language : {Language{zuSystem::LanguageCode::en, "for 3 min"},
-                                    Language{zuSystem::LanguageCode::ja, "3分間"}}) {
+    for (const Language language :
+         {Language{zuSystem::LanguageCode::en, "for 3 min"}, Language{zuSystem::LanguageCode::ja, "3分間"}}) {
         SCOPED_TRACE(zuSystem::LanguageCodeName(language.code));
         auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
         ASSERT_NE(renderer, nullptr);

@@ -17,6 +17,7 @@ void UIRewardButton::Start() {
     } else if (state() != State::ON) {
         On();
     }
+    ShowCaption();
 }
 
 void UIRewardButton::Update() {
@@ -27,6 +28,11 @@ void UIRewardButton::Update() {
     } else if (!can && state() != State::DISABLE) {
         Disable();
     }
+    ShowCaption();
+}
+
+void UIRewardButton::ShowCaption() {
+    if (zuSystem::zuGlyphTextPanel* caption = m_tlCaption.get()) caption->SetEnable(!CoolingDown());
 }
 
 void UIRewardButton::OnRewardButton() {

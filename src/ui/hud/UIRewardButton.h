@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
 #include "framework/zuAdsButton.h"
+#include "framework/zuGlyphTextPanel.h"
 
 namespace zuGame {
 
@@ -15,6 +17,9 @@ class UIRewardButton : public zuSystem::zuAdsButton {
 public:
     // The VIP reward that lets every reward come without a video.
     static constexpr int kSkipVideoVIPRank = 8;
+
+    // Layout-set, optional: the caption, which gives its place to the time left while cooling down.
+    engine::Ref<zuSystem::zuGlyphTextPanel> m_tlCaption;
 
     // The click handler, bound by the layout; a button in DISABLE takes no clicks.
     void OnRewardButton();
@@ -45,6 +50,7 @@ protected:
     bool CoolingDown() const { return coolDownSecs() != -1; }
 
 private:
+    void ShowCaption();
     void EndOffer();
     void ShowEmptyVideo();
 };
