@@ -11,6 +11,7 @@
 #include "RewardButtonFixture.h"
 #include "engine/core/Time.h"
 #include "rules/save/SaveDataManager.h"
+#include "rules/services/HudServices.h"
 #include "stage/GamePause.h"
 #include "ui/hud/UIComboFeverInfo.h"
 
@@ -212,6 +213,47 @@ TEST_F(RewardButtonGameTest, TheCoolDownSurvivesASaveAndARestart) {
     // The other buttons were not offered and still are.
     Open(kCrewReward.footer);
     EXPECT_EQ(Reward(kCrewReward)->state(), State::ON);
+}
+
+// The game's HUD, recording the capsule page's refreshes the capsule button asks for.
+class PerkPageRecorder final : public zuGame::HudServices {
+public:
+    zuGame::HudServices* game = nullptr;
+    int effectTimes = 0;
+    int buttons = 0;
+    void OnMineralAnimation() override { game->OnMineralAnimation(); }
+    void OnBatteryAnimation() override { game->OnBatteryAnimation(); }
+    void OnTapFever(float _seconds) override { game->OnTapFever(_seconds); }
+    int GetMainTabSelectedID(engine::GameObject* _canvas) override {
+        return game->GetMainTabSelectedID(_canvas);
+    }
+    bool IsMainTabHide(engine::GameObject* _canvas) override { return game->IsMainTabHide(_canvas); }
+    void OnMainTabHiding(engine::GameObject* _canvas, int _id) override {
+        game->OnMainTabHiding(_canvas, _id);
+    }
+    void UpdatePerkEffectTime() override { ++effectTimes; }
+    void AddDailyBonusPerk(zuGame::PerkEffectNameDef _nameType) override {
+        game->AddDailyBonusPerk(_nameType);
+    }
+    void EndPerkUse(zuGame::PerkEffectNameDef _nameType, zuGame::PerkEffectDef _effectDef) override {
+        game->EndPerkUse(_nameType, _effectDef);
+    }
+    void AllUpdatePerkButton() override { ++buttons; }
+};
+
+TEST_F(RewardButtonGameTest, TheCapsuleTrialRefreshesTheCapsulePageOnceItIsGranted) {
+    StartOffering();
+    PerkPageRecorder recorder;
+    recorder.game = &zuGame::HudServices::Get();
+    zuGame::HudServices::Install(&recorder);
+    Open(kPerkReward.footer);
+    TapReward(kPerkReward);
+    EXPECT_EQ(recorder.effectTimes, 0);
+    EXPECT_EQ(recorder.buttons, 0);
+    TapOk();
+    EXPECT_EQ(recorder.effectTimes, 1);
+    EXPECT_EQ(recorder.buttons, 1);
+    zuGame::HudServices::Install(recorder.game);
 }
 
 // A saved next-offer time two hours ahead shows the minutes within the hour only; the button comes
