@@ -42,6 +42,8 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/VfxPlayManager.h"
+#include "ui/hud/CrewRewardButton.h"
+#include "ui/hud/UIComboFeverInfo.h"
 
 namespace zuGame {
 namespace {
@@ -175,6 +177,8 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     CrewComboAttack& combo = BuildCrewCombo();
     // The fever gauge fades itself in and out.
     BuildComboFeverGauge();
+    if (auto* crewReward = engine::FindObjectOfType<CrewRewardButton>(true))
+        crewReward->m_uiComboFever = engine::FindObjectOfType<UIComboFeverInfo>(true);
     // The rest of the HUD is hidden while the opening plays and fades out with the ending.
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
