@@ -207,9 +207,6 @@ public:
     void EndPerkUse(PerkEffectNameDef _nameType, PerkEffectDef _effectDef) override {
         if (UITabMainPerk* page = PerkPage()) page->EndPerkUse(_nameType, _effectDef);
     }
-    void AllUpdatePerkButton() override {
-        if (UITabMainPerk* page = PerkPage()) page->AllUpdatePerkButton();
-    }
 
 private:
     static UITabMainPerk* PerkPage() { return dynamic_cast<UITabMainPerk*>(GRPerk::uiTabMainPerk()); }

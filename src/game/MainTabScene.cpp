@@ -26,9 +26,9 @@
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
+#include "ui/hud/UITabMainHyperCore.h"
 #include "ui/hud/UITabMainModule.h"
 #include "ui/hud/UITabMainPerk.h"
-#include "ui/hud/UITabMainHyperCore.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -142,7 +142,7 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
 // A page's rewarded-video button: the video icon and its caption or, while it cools down, the time
 // left. `badge` adds the pending-discount badge over the icon.
 template <class B>
-void RewardButton(kit::Layout& layout, const char* name, int cooldown, bool badge) {
+B* RewardButton(kit::Layout& layout, const char* name, int cooldown, bool badge) {
     const kit::Theme& theme = layout.theme();
     B* button = nullptr;
     // clang-format off
@@ -164,6 +164,7 @@ void RewardButton(kit::Layout& layout, const char* name, int cooldown, bool badg
     button->AddClickButtonEvent([reward](GameObject*) {
         if (UIRewardButton* b = reward.get()) b->OnRewardButton();
     });
+    return button;
 }
 
 void BuildStrip(kit::Layout& layout, UITabMain& tab) {
@@ -196,24 +197,34 @@ void BuildStrip(kit::Layout& layout, UITabMain& tab) {
     struct Overlay {
         const char* name;
         engine::Ref<engine::Canvas>* canvas;
-        void (*reward)(kit::Layout&);
+        void (*reward)(kit::Layout&, UITabMain&);
     };
     const Overlay overlays[] = {
         {"OverlayCaptain", &tab.m_canvasCaptain, nullptr},
         {"OverlayCrew", &tab.m_canvasRewardCrew,
-         [](kit::Layout& l) { RewardButton<CrewRewardButton>(l, "CrewRewardButton", 600, false); }},
+         [](kit::Layout& l, UITabMain&) {
+             RewardButton<CrewRewardButton>(l, "CrewRewardButton", 600, false);
+         }},
         {"OverlayModule", &tab.m_canvasRewardModule,
-         [](kit::Layout& l) { RewardButton<ModuleRewardButton>(l, "ModuleRewardButton", 600, false); }},
+         [](kit::Layout& l, UITabMain&) {
+             RewardButton<ModuleRewardButton>(l, "ModuleRewardButton", 600, false);
+         }},
         {"OverlayHyperCore", &tab.m_canvasRewardHyperCore,
-         [](kit::Layout& l) { RewardButton<HyperCoreRewardButton>(l, "HyperCoreRewardButton", 1800, true); }},
-        {"OverlayCapsule", &tab.m_canvasRewardCapsule,
-         [](kit::Layout& l) { RewardButton<PerkRewardButton>(l, "PerkRewardButton", 1800, false); }}};
+         [](kit::Layout& l, UITabMain& t) {
+             // The page redraws its prices when the discount it grants turns on.
+             RewardButton<HyperCoreRewardButton>(l, "HyperCoreRewardButton", 1800, true)->m_tabHyperCore =
+                 dynamic_cast<UITabMainHyperCore*>(t.m_tabParts[3].get());
+         }},
+        {"OverlayCapsule", &tab.m_canvasRewardCapsule, [](kit::Layout& l, UITabMain& t) {
+             RewardButton<PerkRewardButton>(l, "PerkRewardButton", 1800, false)->m_tabPerk =
+                 dynamic_cast<UITabMainPerk*>(t.m_tabParts[4].get());
+         }}};
     for (const auto& [name, canvas, reward] : overlays) {
         layout.Group(name).Fill();
         const bool module = canvas == &tab.m_canvasRewardModule;
         AddCanvas(*layout.current(), kOverlayOrder, reward != nullptr);
         layout.Bind(*canvas);
-        if (reward) reward(layout);
+        if (reward) reward(layout, tab);
         if (module) {
             engine::Ref<zuSystem::zuButton2> loupe;
             // clang-format off

@@ -9,11 +9,15 @@
 #include <string>
 
 #include "RewardButtonFixture.h"
+#include "data/gValue.h"
 #include "engine/core/Time.h"
+#include "rules/GRPerk.h"
 #include "rules/save/SaveDataManager.h"
-#include "rules/services/HudServices.h"
 #include "stage/GamePause.h"
+#include "ui/hud/PerkRewardButton.h"
 #include "ui/hud/UIComboFeverInfo.h"
+#include "ui/hud/UITabMainHyperCore.h"
+#include "ui/hud/UITabMainPerk.h"
 
 namespace {
 
@@ -98,9 +102,13 @@ TEST_F(RewardButtonGameTest, AFinishedVideoPaysOnceAndStartsTheCoolDown) {
         EXPECT_FALSE(zuGame::DialogMenuController::IsShow()) << DialogKey();
         EXPECT_FALSE(zuSystem::zuAdService::isShowing());
     }
-    // The hyper core button's badge shows while the discount waits for a build.
+    // The hyper core button's badge shows while the discount waits for a build, and the page's
+    // build bar already asks the discounted price.
     auto* hyperCore = static_cast<zuGame::HyperCoreRewardButton*>(Reward(kHyperCoreReward));
     EXPECT_TRUE(hyperCore->m_subIcon->gameObject()->activeSelf());
+    ASSERT_NE(hyperCore->m_tabHyperCore.get(), nullptr);
+    EXPECT_EQ(Label(hyperCore->m_tabHyperCore->barBuild(), 0),
+              zuGame::gValue::Parse(GRHyperCore::ComputeBuildHyperCoreCost(), "F2"));
     GRHyperCore::discountHyperCore(false);
     RunFrames(1);
     EXPECT_FALSE(hyperCore->m_subIcon->gameObject()->activeSelf());
@@ -216,44 +224,26 @@ TEST_F(RewardButtonGameTest, TheCoolDownSurvivesASaveAndARestart) {
 }
 
 // The game's HUD, recording the capsule page's refreshes the capsule button asks for.
-class PerkPageRecorder final : public zuGame::HudServices {
-public:
-    zuGame::HudServices* game = nullptr;
-    int effectTimes = 0;
-    int buttons = 0;
-    void OnMineralAnimation() override { game->OnMineralAnimation(); }
-    void OnBatteryAnimation() override { game->OnBatteryAnimation(); }
-    void OnTapFever(float _seconds) override { game->OnTapFever(_seconds); }
-    int GetMainTabSelectedID(engine::GameObject* _canvas) override {
-        return game->GetMainTabSelectedID(_canvas);
-    }
-    bool IsMainTabHide(engine::GameObject* _canvas) override { return game->IsMainTabHide(_canvas); }
-    void OnMainTabHiding(engine::GameObject* _canvas, int _id) override {
-        game->OnMainTabHiding(_canvas, _id);
-    }
-    void UpdatePerkEffectTime() override { ++effectTimes; }
-    void AddDailyBonusPerk(zuGame::PerkEffectNameDef _nameType) override {
-        game->AddDailyBonusPerk(_nameType);
-    }
-    void EndPerkUse(zuGame::PerkEffectNameDef _nameType, zuGame::PerkEffectDef _effectDef) override {
-        game->EndPerkUse(_nameType, _effectDef);
-    }
-    void AllUpdatePerkButton() override { ++buttons; }
-};
-
-TEST_F(RewardButtonGameTest, TheCapsuleTrialRefreshesTheCapsulePageOnceItIsGranted) {
+// The capsule page shows the trial's effect running, with its time left, on the bars of its kind the
+// moment it is granted (a trial's own bar without stock stays on sale: the trial is no use of it).
+TEST_F(RewardButtonGameTest, TheCapsuleTrialShowsRunningOnTheCapsulePageOnceItIsGranted) {
     StartOffering();
-    PerkPageRecorder recorder;
-    recorder.game = &zuGame::HudServices::Get();
-    zuGame::HudServices::Install(&recorder);
     Open(kPerkReward.footer);
+    auto* button = static_cast<zuGame::PerkRewardButton*>(Reward(kPerkReward));
+    ASSERT_NE(button->m_tabPerk.get(), nullptr);
     TapReward(kPerkReward);
-    EXPECT_EQ(recorder.effectTimes, 0);
-    EXPECT_EQ(recorder.buttons, 0);
+    const zuGame::PerkEffectNameDef drawn = button->trialPerkType();
+    // One held, so its bar has a running look to take.
+    zuGame::GRPerk::AddPerk(drawn, 1);
+    zuGame::PerkBarItem* bar = button->m_tabPerk->bar(drawn);
+    ASSERT_NE(bar, nullptr);
+    const auto& time = bar->texts()[zuGame::UITabMainPerk::TEXT_TIME];
+    ASSERT_NE(time.get(), nullptr);
+    EXPECT_FALSE(time->gameObject()->activeInHierarchy() && time->enabled())
+        << "not running before the grant";
     TapOk();
-    EXPECT_EQ(recorder.effectTimes, 1);
-    EXPECT_EQ(recorder.buttons, 1);
-    zuGame::HudServices::Install(recorder.game);
+    EXPECT_TRUE(time->gameObject()->activeInHierarchy() && time->enabled());
+    EXPECT_TRUE(std::regex_match(time->label(), std::regex(R"(0[23]:\d\d)"))) << time->label();
 }
 
 // A saved next-offer time two hours ahead shows the minutes within the hour only; the button comes

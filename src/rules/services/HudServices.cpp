@@ -43,8 +43,4 @@ void HudServices::EndPerkUse(PerkEffectNameDef _nameType, PerkEffectDef _effectD
                        static_cast<int>(_effectDef), ") ignored");
 }
 
-void HudServices::AllUpdatePerkButton() {
-    engine::Log::Debug("perk page not built: AllUpdatePerkButton ignored");
-}
-
 }  // namespace zuGame

@@ -51,8 +51,6 @@ public:
     // `UITabMainPerk::EndPerkUse`: puts the perk's bar back to its default look and refreshes the
     // buttons of every bar of that effect kind.
     virtual void EndPerkUse(PerkEffectNameDef _nameType, PerkEffectDef _effectDef);
-    // `UITabMainPerk::AllUpdatePerkButton`: refreshes every bar's buttons.
-    virtual void AllUpdatePerkButton();
 };
 
 }  // namespace zuGame

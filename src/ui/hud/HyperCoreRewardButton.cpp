@@ -7,6 +7,7 @@
 #include "rules/GRHyperCore.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
+#include "ui/hud/UITabMainHyperCore.h"
 #include "ui/menus/DialogHelper.h"
 
 namespace zuGame {
@@ -51,7 +52,10 @@ bool HyperCoreRewardButton::ShowRewardDialog(DialogResult _cb) {
 }
 
 void HyperCoreRewardButton::GrantReward() {
-    GRHyperCore::discountHyperCore(true);
+    if (UITabMainHyperCore* page = m_tabHyperCore.get())
+        page->discountHyperCore(true);
+    else
+        GRHyperCore::discountHyperCore(true);
 }
 
 }  // namespace zuGame

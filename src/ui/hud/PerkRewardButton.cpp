@@ -8,7 +8,7 @@
 #include "framework/zuTextDatabaseManager.h"
 #include "rules/GRPerk.h"
 #include "rules/GRPlaylog.h"
-#include "rules/services/HudServices.h"
+#include "ui/hud/UITabMainPerk.h"
 #include "ui/menus/DialogHelper.h"
 
 namespace zuGame {
@@ -44,8 +44,10 @@ bool PerkRewardButton::ShowRewardDialog(DialogResult _cb) {
 
 void PerkRewardButton::GrantReward() {
     GRPerk::UseTrialPerk(m_trialPerkType, kTrialMinutes);
-    HudServices::Get().UpdatePerkEffectTime();
-    HudServices::Get().AllUpdatePerkButton();
+    if (UITabMainPerk* page = m_tabPerk.get()) {
+        page->UpdatePerkEffectTime();
+        page->AllUpdatePerkButton();
+    }
 }
 
 void PerkRewardButton::ClearReward() {
