@@ -16,10 +16,12 @@
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
+#include "game/GuideMenuTemplates.h"
 #include "game/GuideScene.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
+#include "game/OptionMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -82,6 +84,9 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMainTabBarTemplates();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
+    RegisterOptionMenuTemplate();
+    RegisterReviewMenuTemplate();
+    RegisterDialogShareMenuTemplate();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -6,6 +6,9 @@
 #include "engine/core/Resources.h"
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
+#include "ui/guide/DialogShareMenuController.h"
+#include "ui/guide/OptionMenuController.h"
+#include "ui/guide/ReviewMenuController.h"
 #include "ui/kit/Canvases.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
@@ -16,7 +19,10 @@ namespace zuGame {
 const std::vector<std::string>& StageMenuTemplates() {
     static const std::vector<std::string> kMenus = {DialogMenuController::kTemplateName,
                                                     StageChangeMenuController::kTemplateName,
-                                                    WarpMenuController::kTemplateName};
+                                                    WarpMenuController::kTemplateName,
+                                                    OptionMenuController::kTemplateName,
+                                                    ReviewMenuController::kTemplateName,
+                                                    DialogShareMenuController::kTemplateName};
     return kMenus;
 }
 
