@@ -59,8 +59,8 @@ std::shared_ptr<engine::Sprite> StarSprite(const char* name, engine::Color fill)
                 const float px = x + 0.5f, py = y + 0.5f;
                 if (!inside(px, py)) continue;
                 // The rim: a point close to the outline.
-                const bool rim = !inside(px - 3, py) || !inside(px + 3, py) || !inside(px, py - 3) ||
-                                 !inside(px, py + 3);
+                const bool rim =
+                    !inside(px - 3, py) || !inside(px + 3, py) || !inside(px, py - 3) || !inside(px, py + 3);
                 const float shade = rim ? 0.6f : 1.0f;
                 std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * n + x) * 4];
                 p[0] = static_cast<std::uint8_t>(fill.r * shade * 255);
@@ -89,7 +89,7 @@ void BuildReviewMenu(engine::GameObject& root) {
     // clang-format off
     kit::Layout layout(root, theme);
     layout.Image("Backdrop", theme.backdrop).Fill()
-        .Panel("ReviewPanel").Anchor(Center).Size(660, 660).Bind(panel)
+        .Panel("ReviewPanel").Anchor(Center).Size(660, 600).Bind(panel)
             .Column().Padding(theme.padding).Spacing(theme.spacing)
                 .Label("Title", "TL_REVIEW_MENU_TITLE").Style(theme.title).Size(500, 72)
                 .Label("Text", "TL_REVIEW_MENU_TEXT").Size(596, 170)

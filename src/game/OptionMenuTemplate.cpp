@@ -97,7 +97,7 @@ void BuildOptionMenu(engine::GameObject& root) {
     kit::ButtonStyle choice = theme.primary;
     choice.caption.minSize = 20;
     kit::TextStyle title = theme.title;
-    title.minSize = 28;
+    title.minSize = 24;
     kit::TextStyle lawText = theme.body;
     lawText.align = engine::HorizontalAlign::Left;
     lawText.verticalAlign = engine::VerticalAlign::Top;
@@ -106,21 +106,31 @@ void BuildOptionMenu(engine::GameObject& root) {
     engine::Ref<engine::GameObject> panel, mainPage, languagePage, lawPage, manualPage;
     engine::Ref<zuSystem::zuButton2> errorButton;
     // One row of a switch: its name and the on and off buttons.
-    auto switchRow = [&](kit::Layout& layout, const char* id, const char* key, engine::Ref<zuSystem::zuButton2>& on,
+    auto switchRow = [&](kit::Layout& layout, const char* id, const char* key,
+                         engine::Ref<zuSystem::zuButton2>& on,
                          engine::Ref<zuSystem::zuButton2>& off) -> kit::Layout& {
         const std::string s(id);
-        return layout.Row(s + "Row").Spacing(16)
-            .Label(s + "Name", key).Style(name).Size(250, 96)
-            .Button(s + "OnButton", "TL_OPTION_MENU_ON").Style(choice).Size(170, 96).Bind(on)
-            .Button(s + "OffButton", "TL_OPTION_MENU_OFF").Style(choice).Size(170, 96).Bind(off)
-        .End();
+        return layout.Row(s + "Row")
+            .Spacing(16)
+            .Label(s + "Name", key)
+            .Style(name)
+            .Size(250, 96)
+            .Button(s + "OnButton", "TL_OPTION_MENU_ON")
+            .Style(choice)
+            .Size(170, 96)
+            .Bind(on)
+            .Button(s + "OffButton", "TL_OPTION_MENU_OFF")
+            .Style(choice)
+            .Size(170, 96)
+            .Bind(off)
+            .End();
     };
     // clang-format off
     kit::Layout layout(root, theme);
     layout.Image("Backdrop", theme.backdrop).Fill()
         .Panel("OptionPanel").Anchor(Center).Size(kPanelWidth, kPanelHeight).Bind(panel)
             .Label("Title", "TL_OPTION_MENU_HEADER_TITLE").Style(title).Anchor(Top).At(0, -24)
-            .Size(500, 72).Bind(menu->m_tlHeaderTitle)
+            .Size(460, 72).Bind(menu->m_tlHeaderTitle)
             .Button("OptionCloseButton", kCloseMark).Style(theme.close).Anchor(TopRight).At(-12, -12)
             .Bind(menu->m_closeButton)
             .Group("MainPage").Fill({0, 0, kHeader, 0}).Bind(mainPage)
@@ -206,7 +216,8 @@ void BuildOptionMenu(engine::GameObject& root) {
     // The language page takes the taps that land on it, not the main page below.
     for (const auto& part : languagePage->transform()->children())
         if (auto* image = part->gameObject()->GetComponent<engine::Image>()) image->raycastTarget = true;
-    for (const auto& [sprite, label] : kManualPages) menu->m_guideInfo.guideData.push_back({kit::Icons::Get(sprite), label});
+    for (const auto& [sprite, label] : kManualPages)
+        menu->m_guideInfo.guideData.push_back({kit::Icons::Get(sprite), label});
 
     menu->m_tlOnBGM = CaptionOf(menu->m_onBGMButton);
     menu->m_tlOffBGM = CaptionOf(menu->m_offBGMButton);
@@ -230,8 +241,8 @@ void BuildOptionMenu(engine::GameObject& root) {
          {menu->m_languageButton, menu->m_manualButton, menu->m_rawButton, menu->m_reviewButton, errorButton,
           menu->m_closeButton, menu->m_guideInfo.btnPrev, menu->m_guideInfo.btnNext})
         button->On();
-    for (engine::Canvas* page : {menu->m_languageInfo.canvas.get(), menu->m_rawInfo.canvas.get(),
-                                 menu->m_guideInfo.canvas.get()})
+    for (engine::Canvas* page :
+         {menu->m_languageInfo.canvas.get(), menu->m_rawInfo.canvas.get(), menu->m_guideInfo.canvas.get()})
         page->SetEnabled(false);
     menu->m_languageInfo.raycaster->SetEnabled(false);
     menu->m_rawInfo.raycaster->SetEnabled(false);
@@ -253,8 +264,8 @@ void BuildOptionMenu(engine::GameObject& root) {
     Wire<&Options::OnPrevGuide>(menu->m_guideInfo.btnPrev, menu);
     Wire<&Options::OnNextGuide>(menu->m_guideInfo.btnNext, menu);
     for (const engine::Ref<zuSystem::zuIntButton>& language : menu->m_languageInfo.buttons)
-        language->m_OnClick.AddListener([self = engine::Ref<Options>(menu), tapped = engine::Ref<engine::GameObject>(
-                                                                                language->gameObject())] {
+        language->m_OnClick.AddListener([self = engine::Ref<Options>(menu),
+                                         tapped = engine::Ref<engine::GameObject>(language->gameObject())] {
             if (Options* m = self.get()) m->OnChangedLanguage(tapped.get());
         });
 }

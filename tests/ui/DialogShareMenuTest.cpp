@@ -2,14 +2,13 @@
 // it writes is the screen as it was without the dialog, a JPEG of the screen's size written whole,
 // the share button hands it with "#Halvora" to the share sheet and counts the share, and a picture
 // that cannot be written is never handed on while the game goes on.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,9 +46,10 @@ std::vector<std::uint8_t> Decode(const std::filesystem::path& path, int& width, 
     height = rgba->h;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rows[static_cast<std::size_t>(y) * width * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(width) * 4);
+        std::memcpy(
+            &rows[static_cast<std::size_t>(y) * width * 4],
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(width) * 4);
     SDL_FreeSurface(rgba);
     return rows;
 }

@@ -45,7 +45,8 @@ protected:
             all << in.rdbuf();
             text = all.str();
             int ends = 0;
-            for (std::size_t at = text.find("end\n"); at != std::string::npos; at = text.find("end\n", at + 1))
+            for (std::size_t at = text.find("end\n"); at != std::string::npos;
+                 at = text.find("end\n", at + 1))
                 ++ends;
             if (ends >= starts) return text;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

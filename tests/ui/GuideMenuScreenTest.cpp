@@ -36,16 +36,24 @@ struct ScreenCase {
 
 std::vector<ScreenCheck::Reference> OptionReferences(const OptionMenuController& m) {
     std::vector<ScreenCheck::Reference> refs = {
-        {"m_onBGMButton", bool(m.m_onBGMButton)},       {"m_offBGMButton", bool(m.m_offBGMButton)},
-        {"m_onSEButton", bool(m.m_onSEButton)},         {"m_offSEButton", bool(m.m_offSEButton)},
+        {"m_onBGMButton", bool(m.m_onBGMButton)},
+        {"m_offBGMButton", bool(m.m_offBGMButton)},
+        {"m_onSEButton", bool(m.m_onSEButton)},
+        {"m_offSEButton", bool(m.m_offSEButton)},
         {"m_onPowerSaveButton", bool(m.m_onPowerSaveButton)},
         {"m_offPowerSaveButton", bool(m.m_offPowerSaveButton)},
-        {"m_languageButton", bool(m.m_languageButton)}, {"m_reviewButton", bool(m.m_reviewButton)},
-        {"m_manualButton", bool(m.m_manualButton)},     {"m_closeButton", bool(m.m_closeButton)},
-        {"m_rawButton", bool(m.m_rawButton)},           {"m_tlOnBGM", bool(m.m_tlOnBGM)},
-        {"m_tlOffBGM", bool(m.m_tlOffBGM)},             {"m_tlOnSE", bool(m.m_tlOnSE)},
-        {"m_tlOffSE", bool(m.m_tlOffSE)},               {"m_tlOnPowerSave", bool(m.m_tlOnPowerSave)},
-        {"m_tlOffPowerSave", bool(m.m_tlOffPowerSave)}, {"m_tlJapaneseRaw", bool(m.m_tlJapaneseRaw)},
+        {"m_languageButton", bool(m.m_languageButton)},
+        {"m_reviewButton", bool(m.m_reviewButton)},
+        {"m_manualButton", bool(m.m_manualButton)},
+        {"m_closeButton", bool(m.m_closeButton)},
+        {"m_rawButton", bool(m.m_rawButton)},
+        {"m_tlOnBGM", bool(m.m_tlOnBGM)},
+        {"m_tlOffBGM", bool(m.m_tlOffBGM)},
+        {"m_tlOnSE", bool(m.m_tlOnSE)},
+        {"m_tlOffSE", bool(m.m_tlOffSE)},
+        {"m_tlOnPowerSave", bool(m.m_tlOnPowerSave)},
+        {"m_tlOffPowerSave", bool(m.m_tlOffPowerSave)},
+        {"m_tlJapaneseRaw", bool(m.m_tlJapaneseRaw)},
         {"m_mainInfo.canvas", bool(m.m_mainInfo.canvas)},
         {"m_mainInfo.raycaster", bool(m.m_mainInfo.raycaster)},
         {"m_languageInfo.canvas", bool(m.m_languageInfo.canvas)},
@@ -61,8 +69,10 @@ std::vector<ScreenCheck::Reference> OptionReferences(const OptionMenuController&
         {"m_guideInfo.btnPrev", bool(m.m_guideInfo.btnPrev)},
         {"m_guideInfo.btnNext", bool(m.m_guideInfo.btnNext)},
         {"m_guideInfo.guideData", m.m_guideInfo.guideData.size() == 3},
-        {"m_languageSprite", bool(m.m_languageSprite)},  {"m_tlHeaderTitle", bool(m.m_tlHeaderTitle)},
-        {"m_tlVersion", bool(m.m_tlVersion)},            {"m_tfShowScaleAnimation", bool(m.m_tfShowScaleAnimation)}};
+        {"m_languageSprite", bool(m.m_languageSprite)},
+        {"m_tlHeaderTitle", bool(m.m_tlHeaderTitle)},
+        {"m_tlVersion", bool(m.m_tlVersion)},
+        {"m_tfShowScaleAnimation", bool(m.m_tfShowScaleAnimation)}};
     for (std::size_t i = 0; i < 9; ++i)
         refs.push_back({"m_languageInfo.buttons/images[" + std::to_string(i) + "]",
                         i < m.m_languageInfo.buttons.size() && m.m_languageInfo.buttons[i] &&
@@ -108,64 +118,66 @@ TEST_P(GuideMenuScreenTest, PassesTheScreenCheckInEveryLanguage) {
             EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
         }
         Step(2, kFrame);
-        const std::string file = GetParam().name + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
+        const std::string file =
+            GetParam().name + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
         EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
         zuSystem::zuMenuControllerBase::AllCloseMenu();
         Step(2, kFrame);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GuideMenuScreenTest,
-    ::testing::Values(
-        ScreenCase{"options",
-                   [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
-                       return OpenOptions(f, refs, nullptr);
-                   }},
-        ScreenCase{"options-language",
-                   [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
-                       return OpenOptions(f, refs, "LanguageButton");
-                   }},
-        ScreenCase{"options-manual",
-                   [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
-                       return OpenOptions(f, refs, "ManualButton");
-                   }},
-        ScreenCase{"options-legal",
-                   [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
-                       // The legal notice opens for Japanese only.
-                       const LanguageCode shown = GROption::language();
-                       GROption::SetLanguage(LanguageCode::ja);
-                       engine::GameObject* root = OpenOptions(f, refs, "LawButton");
-                       GROption::SetLanguage(shown);
-                       return root;
-                   }},
-        ScreenCase{"review",
-                   [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
-                       ReviewMenuController::Show(true, nullptr);
-                       f.Settle();
-                       f.Tap("ReviewStar3");
-                       f.Settle();
-                       const ReviewMenuController* m = ReviewMenuController::instance();
-                       refs = {{"m_btnClose", bool(m->m_btnClose)},
-                               {"m_tlDoClose", bool(m->m_tlDoClose)},
-                               {"m_spriteOn", bool(m->m_spriteOn)},
-                               {"m_spriteOff", bool(m->m_spriteOff)},
-                               {"m_spriteSelect", bool(m->m_spriteSelect)}};
-                       for (std::size_t i = 0; i < m->m_imgStars.size(); ++i)
-                           refs.push_back({"m_imgStars[" + std::to_string(i) + "]", bool(m->m_imgStars[i])});
-                       return m->gameObject();
-                   }},
-        ScreenCase{"share",
-                   [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
-                       zuSystem::zuGuideServices::Get().ShowDialogShareMenu();
-                       f.Settle();
-                       const DialogShareMenuController* m = DialogShareMenuController::instance();
-                       refs = {{"m_canvasRoot", bool(m->m_canvasRoot)},
-                               {"m_imgScreenShot", bool(m->m_imgScreenShot)},
-                               {"m_btnShare", bool(m->m_btnShare)},
-                               {"workTexture", bool(m->workTexture())}};
-                       return m->gameObject();
-                   }}),
-    [](const auto& info) { return CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GuideMenuScreenTest,
+                         ::testing::Values(
+                             ScreenCase{"options",
+                                        [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
+                                            return OpenOptions(f, refs, nullptr);
+                                        }},
+                             ScreenCase{"options-language",
+                                        [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
+                                            return OpenOptions(f, refs, "LanguageButton");
+                                        }},
+                             ScreenCase{"options-manual",
+                                        [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
+                                            return OpenOptions(f, refs, "ManualButton");
+                                        }},
+                             ScreenCase{"options-legal",
+                                        [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
+                                            // The legal notice opens for Japanese only.
+                                            const LanguageCode shown = GROption::language();
+                                            GROption::SetLanguage(LanguageCode::ja);
+                                            engine::GameObject* root = OpenOptions(f, refs, "LawButton");
+                                            GROption::SetLanguage(shown);
+                                            return root;
+                                        }},
+                             ScreenCase{"review",
+                                        [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
+                                            ReviewMenuController::Show(true, nullptr);
+                                            f.Settle();
+                                            f.Tap("ReviewStar3");
+                                            f.Settle();
+                                            const ReviewMenuController* m = ReviewMenuController::instance();
+                                            refs = {{"m_btnClose", bool(m->m_btnClose)},
+                                                    {"m_tlDoClose", bool(m->m_tlDoClose)},
+                                                    {"m_spriteOn", bool(m->m_spriteOn)},
+                                                    {"m_spriteOff", bool(m->m_spriteOff)},
+                                                    {"m_spriteSelect", bool(m->m_spriteSelect)}};
+                                            for (std::size_t i = 0; i < m->m_imgStars.size(); ++i)
+                                                refs.push_back({"m_imgStars[" + std::to_string(i) + "]",
+                                                                bool(m->m_imgStars[i])});
+                                            return m->gameObject();
+                                        }},
+                             ScreenCase{"share",
+                                        [](GuideMenuFixture& f, std::vector<ScreenCheck::Reference>& refs) {
+                                            zuSystem::zuGuideServices::Get().ShowDialogShareMenu();
+                                            f.Settle();
+                                            const DialogShareMenuController* m =
+                                                DialogShareMenuController::instance();
+                                            refs = {{"m_canvasRoot", bool(m->m_canvasRoot)},
+                                                    {"m_imgScreenShot", bool(m->m_imgScreenShot)},
+                                                    {"m_btnShare", bool(m->m_btnShare)},
+                                                    {"workTexture", bool(m->workTexture())}};
+                                            return m->gameObject();
+                                        }}),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
         int checked = 0;
         engine::Engine::Current().ForEachObject(false, [&](engine::GameObject* go) {
             const auto* label = go->GetComponent<zuSystem::zuGlyphTextPanel>();
-            if (!label || !label->enabled() || !zuSystem::zuTextDatabaseManager::HasText(label->label())) return;
+            if (!label || !label->enabled() || !zuSystem::zuTextDatabaseManager::HasText(label->label()))
+                return;
             ++checked;
             EXPECT_EQ(label->text(), zuSystem::zuTextDatabaseManager::GetText(label->label(), label->args()))
                 << go->name() << " (" << label->label() << ")";
@@ -55,8 +56,8 @@ TEST_F(OptionMenuTest, OpeningPausesAndClosingResumes) {
     EXPECT_TRUE(OptionMenuController::IsShow());
     EXPECT_TRUE(zuGame::GamePause::IsPause());
     EXPECT_FALSE(zuGame::GamePause::IsBlur());
-    EXPECT_EQ(menu->m_tlVersion->text(),
-              zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_VERSION", {zuGame::GameUtility::version()}));
+    EXPECT_EQ(menu->m_tlVersion->text(), zuSystem::zuTextDatabaseManager::GetText(
+                                             "TL_COMMON_VERSION", {zuGame::GameUtility::version()}));
     Tap("OptionCloseButton");
     EXPECT_FALSE(OptionMenuController::IsShow());
     EXPECT_FALSE(zuGame::GamePause::IsPause());

@@ -44,7 +44,9 @@ TEST_F(ReviewMenuTest, ThreeStarsLightTwoAndSelectTheThird) {
 
     Tap("ReviewStar3");
     EXPECT_EQ(menu->rank(), 3);
-    const auto sprite = [&](int star) { return menu->m_imgStars[static_cast<std::size_t>(star - 1)]->sprite; };
+    const auto sprite = [&](int star) {
+        return menu->m_imgStars[static_cast<std::size_t>(star - 1)]->sprite;
+    };
     EXPECT_EQ(sprite(1), menu->m_spriteOn);
     EXPECT_EQ(sprite(2), menu->m_spriteOn);
     EXPECT_EQ(sprite(3), menu->m_spriteSelect);
@@ -100,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ratings, ReviewRatingTest,
     ::testing::Values(
         RatingCase{1, "en", "https://forms.example/feedback?usp=pp_url&entry.1410745433=%E2%98%85%EF%BC%91"},
-        RatingCase{2, "ja", "https://forms.example/feedback-ja?usp=pp_url&entry.1410745433=%E2%98%85%EF%BC%92"},
+        RatingCase{2, "ja",
+                   "https://forms.example/feedback-ja?usp=pp_url&entry.1410745433=%E2%98%85%EF%BC%92"},
         RatingCase{3, "de", "https://forms.example/feedback?usp=pp_url&entry.1410745433=%E2%98%85%EF%BC%93"},
         RatingCase{4, "en", "market://details?id=com.example.sample"},
         RatingCase{5, "ja", "market://details?id=com.example.sample"}),

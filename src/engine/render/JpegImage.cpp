@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -39,12 +38,13 @@ int CloseSink(SDL_RWops* stream) {
 
 std::vector<std::uint8_t> JpegImage::Encode(const std::vector<std::uint8_t>& rgba, int width, int height,
                                             int quality) {
-    ENGINE_FAIL_RETURN(width <= 0 || height <= 0 ||
-                           rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
-                       {}, "JPEG: the picture is not ", width, " x ", height, " RGBA pixels");
+    ENGINE_FAIL_RETURN(
+        width <= 0 || height <= 0 ||
+            rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
+        {}, "JPEG: the picture is not ", width, " x ", height, " RGBA pixels");
     // SDL reads the rows without changing them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
-                                                              height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
     ENGINE_FAIL_RETURN(!surface, {}, "JPEG: ", SDL_GetError());
     std::vector<std::uint8_t> bytes;
     Sink sink{&bytes};
@@ -63,7 +63,8 @@ std::vector<std::uint8_t> JpegImage::Encode(const std::vector<std::uint8_t>& rgb
     // The stream is closed by the call.
     const bool encoded = IMG_SaveJPG_RW(surface, stream, 1, quality) == 0;
     SDL_FreeSurface(surface);
-    ENGINE_FAIL_RETURN(!encoded || bytes.empty(), {}, "JPEG: the picture cannot be encoded: ", IMG_GetError());
+    ENGINE_FAIL_RETURN(!encoded || bytes.empty(), {},
+                       "JPEG: the picture cannot be encoded: ", IMG_GetError());
     return bytes;
 }
 

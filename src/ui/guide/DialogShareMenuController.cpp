@@ -50,7 +50,8 @@ void DialogShareMenuController::Awake() {
     engine::Image* preview = m_imgScreenShot.get();
     const engine::Engine& current = engine::Engine::Current();
     if (!preview || current.screenWidth() <= 0 || current.screenHeight() <= 0) return;
-    const float aspect = static_cast<float>(current.screenHeight()) / static_cast<float>(current.screenWidth());
+    const float aspect =
+        static_cast<float>(current.screenHeight()) / static_cast<float>(current.screenWidth());
     m_screenImageScale = preview->transform()->localScale();
     m_screenImageScale.x *= kReferenceAspect / aspect;
     preview->transform()->SetLocalScale(m_screenImageScale);
@@ -63,7 +64,8 @@ void DialogShareMenuController::_Show() {
     // Until this opening's picture is written there is nothing to share.
     if (zuSystem::zuButton2* share = m_btnShare.get()) share->Disable();
     // The frame drawn before the capture must be kept to be read back (a window keeps none).
-    if (engine::Renderer* renderer = engine::Engine::Current().renderer(); renderer && !renderer->keepLastFrame()) {
+    if (engine::Renderer* renderer = engine::Engine::Current().renderer();
+        renderer && !renderer->keepLastFrame()) {
         renderer->SetKeepLastFrame(true);
         m_keptFrame = true;
     }
@@ -78,7 +80,8 @@ engine::Sequence DialogShareMenuController::CaptureSequence() {
         if (zuSystem::zuButton2* share = m_btnShare.get()) share->On();
     }
     if (std::exchange(m_keptFrame, false))
-        if (engine::Renderer* renderer = engine::Engine::Current().renderer()) renderer->SetKeepLastFrame(false);
+        if (engine::Renderer* renderer = engine::Engine::Current().renderer())
+            renderer->SetKeepLastFrame(false);
     co_await engine::NextFrame{};
     SetCanvas(true);
 }
@@ -129,7 +132,8 @@ void DialogShareMenuController::_Hide() {
     StopSequence(m_capture);
     m_capture = 0;
     if (std::exchange(m_keptFrame, false))
-        if (engine::Renderer* renderer = engine::Engine::Current().renderer()) renderer->SetKeepLastFrame(false);
+        if (engine::Renderer* renderer = engine::Engine::Current().renderer())
+            renderer->SetKeepLastFrame(false);
     if (m_workTexture) {
         m_workTexture.reset();
         if (engine::Image* preview = m_imgScreenShot.get()) preview->sprite = nullptr;

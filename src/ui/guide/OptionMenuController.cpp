@@ -64,7 +64,8 @@ void OptionMenuController::Show() {
     }
     OptionMenuController* menu = m_instance.get();
     if (!menu) {
-        engine::Log::Error("OptionMenuController: no \"", kTemplateName, "\" menu; the options are not shown");
+        engine::Log::Error("OptionMenuController: no \"", kTemplateName,
+                           "\" menu; the options are not shown");
         return;
     }
     menu->_Show();
@@ -93,7 +94,8 @@ void OptionMenuController::_Show() {
     UpdatePowerSaveButton();
     UpdateLanguageButton();
     if (ReviewMenuController::IsShow()) ReviewMenuController::Hide();
-    if (IsOn(m_languageInfo.canvas)) SetPage(m_languageInfo.canvas.get(), m_languageInfo.raycaster.get(), false);
+    if (IsOn(m_languageInfo.canvas))
+        SetPage(m_languageInfo.canvas.get(), m_languageInfo.raycaster.get(), false);
     if (IsOn(m_rawInfo.canvas)) {
         SetPage(m_rawInfo.canvas.get(), m_rawInfo.raycaster.get(), false);
         Switch(m_rawInfo.scrollRect.get(), false);
@@ -159,8 +161,8 @@ void OptionMenuController::OnPowerSaveOffButton() {
 }
 
 void OptionMenuController::UpdateBGMButton() {
-    UpdateSwitch(m_enableBGM, GROption::enableBGM(), m_onBGMButton.get(), m_offBGMButton.get(), m_tlOnBGM.get(),
-                 m_tlOffBGM.get());
+    UpdateSwitch(m_enableBGM, GROption::enableBGM(), m_onBGMButton.get(), m_offBGMButton.get(),
+                 m_tlOnBGM.get(), m_tlOffBGM.get());
 }
 void OptionMenuController::UpdateSEButton() {
     UpdateSwitch(m_enableSE, GROption::enableSE(), m_onSEButton.get(), m_offSEButton.get(), m_tlOnSE.get(),
@@ -304,8 +306,8 @@ void OptionMenuController::ShowGuidePage() {
 void OptionMenuController::OnErrorButton() {
     SoundManager::Play(SoundDataID::TapSE);
     const engine::SystemLanguage::Language system = engine::SystemLanguage::Current();
-    const std::vector<std::string> values = {engine::DeviceInfo::operatingSystem(), engine::DeviceInfo::deviceModel(),
-                                             GameUtility::version(),
+    const std::vector<std::string> values = {engine::DeviceInfo::operatingSystem(),
+                                             engine::DeviceInfo::deviceModel(), GameUtility::version(),
                                              std::string(engine::SystemLanguage::Name(system))};
     const bool japanese = system == engine::SystemLanguage::Language::Japanese;
     const std::string address =

@@ -32,8 +32,9 @@ public:
     // system language's name. The other form's first key carries no value.
     static constexpr const char* kErrorQueryJa =
         "?usp=pp_url&entry.834214815={0}&entry.835279911={1}&entry.2065172285={2}&entry.863380704={3}";
-    static constexpr const char* kErrorQuery = "?usp=pp_url&entry.1765243498&entry.366490038={0}"
-                                               "&entry.1282897575={1}&entry.729629203={2}&entry.13295091={3}";
+    static constexpr const char* kErrorQuery =
+        "?usp=pp_url&entry.1765243498&entry.366490038={0}"
+        "&entry.1282897575={1}&entry.729629203={2}&entry.13295091={3}";
 
     struct MainInfo {
         engine::Ref<engine::Canvas> canvas;

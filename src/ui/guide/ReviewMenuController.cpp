@@ -24,7 +24,8 @@ void ReviewMenuController::Show(bool _pause, OnCloseEvent _cb) {
     ReviewMenuController* menu = m_instance.get();
     if (!menu) {
         // Nothing shows, so nothing is left waiting for the close.
-        engine::Log::Error("ReviewMenuController: no \"", kTemplateName, "\" menu; the review is not offered");
+        engine::Log::Error("ReviewMenuController: no \"", kTemplateName,
+                           "\" menu; the review is not offered");
         if (_cb) _cb();
         return;
     }

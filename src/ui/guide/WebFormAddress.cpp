@@ -24,7 +24,8 @@ void AppendEncoded(std::string& out, unsigned char c) {
 // scheme ":" with the scheme a letter followed by letters, digits, "+", "-" or ".".
 bool HasScheme(std::string_view address) {
     const std::size_t colon = address.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0])))
+    if (colon == std::string_view::npos || colon == 0 ||
+        !std::isalpha(static_cast<unsigned char>(address[0])))
         return false;
     for (std::size_t i = 1; i < colon; ++i) {
         const auto c = static_cast<unsigned char>(address[i]);
@@ -74,8 +75,8 @@ std::string WebFormAddress::Format(std::string_view address, std::string_view qu
     std::string out = Escaped(address);
     // The query is the program's own; only its placeholders change.
     for (std::size_t i = 0; i < query.size(); ++i) {
-        if (query[i] == '{' && i + 2 < query.size() && std::isdigit(static_cast<unsigned char>(query[i + 1])) &&
-            query[i + 2] == '}') {
+        if (query[i] == '{' && i + 2 < query.size() &&
+            std::isdigit(static_cast<unsigned char>(query[i + 1])) && query[i + 2] == '}') {
             const auto index = static_cast<std::size_t>(query[i + 1] - '0');
             if (index < values.size()) {
                 out += PercentEncode(values[index]);

@@ -24,7 +24,8 @@ public:
     static std::string Format(std::string_view address, std::string_view query,
                               const std::vector<std::string>& values);
     // Format, then the browser; false when there is no address or the browser cannot be started.
-    static bool Open(std::string_view address, std::string_view query, const std::vector<std::string>& values);
+    static bool Open(std::string_view address, std::string_view query,
+                     const std::vector<std::string>& values);
 };
 
 }  // namespace zuGame
