@@ -164,11 +164,11 @@ void BuildOptionMenu(engine::GameObject& root) {
 
             .Group("LanguagePage").Fill({0, 0, kHeader, 0}).Bind(languagePage)
                 .Panel("LanguagePanel").Fill({24, 24, 0, 24})
-                    .Grid("LanguageGrid", 3, 190, 150).Padding(28).Spacing(14);
+                    .Grid("LanguageGrid", 3, 190, 150).Padding(28).Spacing(14).ChildAlignment(0.5f, 0.4f);
     for (const Language& language : kLanguages) {
         const std::size_t slot = static_cast<std::size_t>(language.code);
         layout
-                        .Button<zuSystem::zuIntButton>(language.name).Style(button).Size(190, 150)
+                        .Button<zuSystem::zuIntButton>(language.name).Style(choice).Size(190, 150)
                         .Slot(menu->m_languageInfo.buttons, slot);
         zuSystem::zuIntButton* languageButton = menu->m_languageInfo.buttons[slot].get();
         languageButton->SetId(static_cast<std::int32_t>(language.code));
