@@ -21,11 +21,13 @@
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
+#include "game/GuideMenuTemplates.h"
 #include "game/GuideScene.h"
 #include "game/HyperCoreTemplates.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
+#include "game/OptionMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -94,6 +96,9 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCaptainCommandMenuTemplate();
     RegisterCrewMenuTemplates();
     RegisterHyperCoreTemplates();
+    RegisterOptionMenuTemplate();
+    RegisterReviewMenuTemplate();
+    RegisterDialogShareMenuTemplate();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

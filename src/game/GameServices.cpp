@@ -11,6 +11,7 @@
 #include "characters/ship/Captain.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "framework/zuGuideServices.h"
 #include "framework/zuSoundServices.h"
 #include "game/GameMenuServices.h"
 #include "rules/GRPerk.h"
@@ -27,6 +28,7 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
+#include "ui/guide/DialogShareMenuController.h"
 #include "ui/hud/UIInventoryInfo.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainPerk.h"
@@ -215,6 +217,12 @@ private:
     }
 };
 
+// The screenshot share dialog. The loading screen keeps the stand-in's answers.
+class ShareGuideServices final : public zuSystem::zuGuideServices {
+public:
+    void ShowDialogShareMenu() override { DialogShareMenuController::Show(); }
+};
+
 }  // namespace
 
 void InstallGameServices() {
@@ -230,6 +238,8 @@ void InstallGameServices() {
     SpawnerServices::Install(&spawners);
     static StageHudServices hud;
     HudServices::Install(&hud);
+    static ShareGuideServices guide;
+    zuSystem::zuGuideServices::Install(&guide);
 }
 
 }  // namespace zuGame

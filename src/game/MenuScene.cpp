@@ -6,6 +6,9 @@
 #include "engine/core/Resources.h"
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
+#include "ui/guide/DialogShareMenuController.h"
+#include "ui/guide/OptionMenuController.h"
+#include "ui/guide/ReviewMenuController.h"
 #include "ui/kit/Canvases.h"
 #include "ui/menus/CaptainMenuController.h"
 #include "ui/menus/CaptainCommandMenuController.h"
@@ -28,6 +31,9 @@ const std::vector<std::string>& StageMenuTemplates() {
         CaptainCommandMenuController::kTemplateName,
         CrewMenuController::kTemplateName,
         HyperCoreMenuController::kTemplateName,
+        OptionMenuController::kTemplateName,
+        ReviewMenuController::kTemplateName,
+        DialogShareMenuController::kTemplateName,
     };
     return kMenus;
 }
