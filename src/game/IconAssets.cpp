@@ -7,6 +7,7 @@
 #include "data/CaptainModuleNameDef.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/PlaceholderSprite.h"
+#include "engine/ui/RichTextLabel.h"
 #include "framework/zuIconDatabase.h"
 
 namespace zuGame {
@@ -127,6 +128,18 @@ std::vector<IconGroup> Groups() {
     };
 }
 
+// The texts' inline sprite sheet "TextSprite" (also the default sheet), by index: 0 mineral, 1 energy,
+// 2 battery, 3 circuit, 4 skill point, 5 the mark of an unlocked crew step.
+struct TextSprite {
+    const char* name;
+    Glyph glyph;
+};
+constexpr TextSprite kTextSprites[] = {
+    {"text_sprite_mineral", Glyph::Ring},    {"text_sprite_energy", Glyph::Bars},
+    {"text_sprite_battery", Glyph::Circle},  {"text_sprite_circuit", Glyph::Ring},
+    {"text_sprite_skillpoint", Glyph::Ring}, {"text_sprite_unlocked", Glyph::Diamond}};
+constexpr const char* kTextSpriteSheet = "TextSprite";
+
 bool EndsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -139,6 +152,8 @@ void RegisterIconAssets() {
     // the assets again for every fresh engine.
     static const std::vector<std::shared_ptr<engine::Sprite>> sprites = [] {
         std::vector<std::shared_ptr<engine::Sprite>> made;
+        for (const TextSprite& text : kTextSprites)
+            made.push_back(engine::PlaceholderSprite::Make(text.name, 48, 48, text.glyph));
         for (const IconGroup& group : Groups()) {
             for (const std::string& name : group.names) {
                 // Large and small forms keep the group's proportions.
@@ -151,6 +166,15 @@ void RegisterIconAssets() {
         return made;
     }();
     for (const auto& sprite : sprites) engine::Resources::Register(sprite->name(), sprite);
+    // Sprite tags find their picture by sheet and index, or by a registered sprite's name.
+    engine::RichTextLabel::SetSpriteSource(
+        [](const engine::RichText::Run& run) -> std::shared_ptr<engine::Sprite> {
+            if (!run.spriteName.empty()) return engine::Resources::Load<engine::Sprite>(run.spriteName);
+            const bool sheet = run.spriteSheet.empty() || run.spriteSheet == kTextSpriteSheet;
+            if (!sheet || run.spriteIndex < 0 || run.spriteIndex >= static_cast<int>(std::size(kTextSprites)))
+                return nullptr;
+            return engine::Resources::Load<engine::Sprite>(kTextSprites[run.spriteIndex].name);
+        });
 }
 
 void SetIconLists(zuIconDatabase& database) {

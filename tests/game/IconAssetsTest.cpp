@@ -9,6 +9,9 @@
 #include "EngineFixture.h"
 #include "LogCapture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/RichTextLabel.h"
 #include "framework/zuIconDatabase.h"
 #include "game/IconAssets.h"
 
@@ -25,6 +28,36 @@ void CollectIconNames(const nlohmann::json& node, bool underIconKey, std::vector
     if (node.is_object())
         for (const auto& [key, child] : node.items())
             CollectIconNames(child, underIconKey || key.find("Icon") != std::string::npos, out);
+}
+
+// The texts' sprite tags draw the game's pictures: the text sheet by index (also as the default
+// sheet) and any icon by name; anything else has none and draws as a square.
+TEST_F(IconAssetsTest, SpriteTagsOfTheTextsFindTheirPictures) {
+    zuGame::RegisterIconAssets();
+    const struct {
+        const char* tag;
+        const char* sprite;  // null: none
+    } cases[] = {
+        {"<sprite=\"TextSprite\" index=1>", "text_sprite_energy"},
+        {"<sprite=\"TextSprite\" index=5>", "text_sprite_unlocked"},
+        {"<sprite index=0>", "text_sprite_mineral"},
+        {"<sprite name=\"img_icon_battery\">", "img_icon_battery"},
+        {"<sprite=\"TextSprite\" index=6>", nullptr},
+        {"<sprite=\"Emoji\" index=1>", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto runs = engine::RichText::Parse(c.tag, 32, engine::Color{}, false);
+        ASSERT_EQ(runs.size(), 1u);
+        ASSERT_TRUE(runs[0].sprite);
+        const auto sprite = engine::RichTextLabel::LookUpSprite(runs[0]);
+        if (!c.sprite) {
+            EXPECT_EQ(sprite, nullptr);
+            continue;
+        }
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->name(), c.sprite);
+    }
 }
 
 TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {

@@ -64,7 +64,7 @@ void DrawSprite(TextImage& image, const TextLayout::Glyph& glyph) {
     const int x0 = static_cast<int>(std::lround(glyph.x));
     const int y0 = static_cast<int>(std::lround(glyph.top));
     const int side = static_cast<int>(std::lround(glyph.size));
-    const std::shared_ptr<Sprite> sprite = Source() ? Source()(*glyph.run) : nullptr;
+    const std::shared_ptr<Sprite> sprite = RichTextLabel::LookUpSprite(*glyph.run);
     const std::vector<std::uint8_t>* pixels = sprite ? &sprite->pixels() : nullptr;
     const bool picture = pixels && sprite->width() > 0 && sprite->height() > 0 &&
                          pixels->size() == static_cast<std::size_t>(sprite->width()) * sprite->height() * 4;
@@ -93,6 +93,10 @@ bool Change(T& field, T value) {
 
 void RichTextLabel::SetSpriteSource(SpriteSource source) {
     Source() = std::move(source);
+}
+
+std::shared_ptr<Sprite> RichTextLabel::LookUpSprite(const RichText::Run& run) {
+    return Source() ? Source()(run) : nullptr;
 }
 
 void RichTextLabel::Invalidate() {

@@ -32,6 +32,8 @@ public:
     // The picture of an inline sprite tag, or none (drawn as a square).
     using SpriteSource = std::function<std::shared_ptr<Sprite>(const RichText::Run&)>;
     static void SetSpriteSource(SpriteSource source);
+    // What the installed source gives for the tag `run`; none without a source.
+    static std::shared_ptr<Sprite> LookUpSprite(const RichText::Run& run);
 
     const std::string& text() const { return m_text; }
     void SetText(std::string text);
