@@ -319,7 +319,9 @@ struct PhysicsWorld::Impl final {
         const bool turned = e.angle != e.placedAngle;
         if (reshaped || turned || place != e.position) {
             const b2Vec2 motion = ToB2(place - e.position);
-            e.xf.Set(ToB2(place), e.angle);
+            // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
+            e.xf.p = ToB2(place);
+            if (turned) e.xf.q.Set(e.angle);
             e.position = place;
             e.placedAngle = e.angle;
             e.moved = true;
