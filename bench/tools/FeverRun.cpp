@@ -25,7 +25,8 @@
 namespace {
 
 int Usage(const char* why) {
-    std::fprintf(stderr, "halvora_feverrun: %s\nusage: halvora_feverrun --headless --frames N [halvora options...]\n",
+    std::fprintf(stderr,
+                 "halvora_feverrun: %s\nusage: halvora_feverrun --headless --frames N [halvora options...]\n",
                  why);
     return 2;
 }

@@ -170,16 +170,15 @@ const Canvas* Canvas::rootCanvas() const {
 }
 
 void Canvas::Layout() {
-    rootCanvas()->Pass(true);
+    rootCanvas()->Pass(true, Camera::main());
 }
 
-void Canvas::Pass(bool hiddenToo) {
+void Canvas::Pass(bool hiddenToo, const Camera* camera) {
     GameObject& go = *gameObject();
     auto* rt = go.GetComponent<RectTransform>();
     Rect canvasRect;
     Placement toScreen;
     if (renderMode == RenderMode::WorldSpace) {
-        const Camera* camera = Camera::main();
         if (!camera) return;
         const Vector2 size = rt ? rt->sizeDelta() : kReferenceSize;
         const Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
@@ -221,14 +220,23 @@ void Canvas::LayoutAll() {
     // By index: a canvas made by a layout callback is laid out from the next frame. A hidden root
     // canvas waits; what changed under it meanwhile shows in its version.
     auto& all = All();
+    // Looked up once: every rising damage number is a world canvas of its own.
+    const Camera* camera = nullptr;
+    bool cameraFound = false;
     for (std::size_t i = 0; i < all.size(); ++i) {
         Canvas& canvas = *all[i];
         const GameObject& go = *canvas.gameObject();
         if (!canvas.enabled() || !go.activeInHierarchy()) continue;
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up.
         if (canvas.rootCanvas() != &canvas) continue;
-        if (canvas.renderMode == RenderMode::WorldSpace && !Camera::main()) continue;
-        if (Shows(&canvas) && !go.IsPendingDestroy()) canvas.Pass(false);
+        if (canvas.renderMode == RenderMode::WorldSpace) {
+            if (!cameraFound) {
+                camera = Camera::main();
+                cameraFound = true;
+            }
+            if (!camera) continue;
+        }
+        if (Shows(&canvas) && !go.IsPendingDestroy()) canvas.Pass(false, camera);
     }
 }
 
