@@ -1,7 +1,7 @@
 // A late-game frame of the whole game in play: 25 crew joined, the combo skill at its last level,
 // without and with a combo fever forced on whose bubbles are all answered at once, so its volleys
 // of beams, missiles and drones stay in flight; headless, and drawn off-screen with the full HUD.
-// The peer is the same frame without the fever (fever/0); the difference is the fever's own cost.
+// The peer of each is the same frame without the fever (fever/0); the difference is the fever's own cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -77,6 +77,7 @@ BENCHMARK(BM_ComboFeverFrame)
     ->ArgNames({"fever", "drawn"})
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
 

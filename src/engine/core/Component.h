@@ -36,6 +36,8 @@ public:
     // the frame's walks need no dynamic_cast.
     Behaviour* behaviour() const { return m_behaviour; }
     ITriggerHandler* triggerHandler() const { return m_triggerHandler; }
+    // The component is read by a canvas layout (kLaidOut).
+    bool laidOut() const { return m_laidOut; }
     // The component was added as a T (not one derived from it).
     template <class T>
     bool IsExactly() const {

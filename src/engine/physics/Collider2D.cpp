@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -22,11 +23,11 @@ void Collider2D::OnDisable() {
 }
 
 Bounds Collider2D::bounds() const {
-    const Transform* t = transform();
-    const Vector3 position = t->position();
-    const Vector3 scale = t->lossyScale();
-    const Shape shape = ScaledShape({scale.x, scale.y});
-    const float angle = t->eulerAngles().z * math::kDeg2Rad;
+    // One look up the parents for all three (projectiles aim at the enemy's box every frame).
+    const Transform::WorldPlacement world = transform()->worldPlacement();
+    const Vector3 position = world.position;
+    const Shape shape = ScaledShape({world.scale.x, world.scale.y});
+    const float angle = world.rotation * math::kDeg2Rad;
     const float c = std::cos(angle), s = std::sin(angle);
     const Vector2 centre{position.x + c * shape.center.x - s * shape.center.y,
                          position.y + s * shape.center.x + c * shape.center.y};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -127,8 +128,13 @@ struct PhysicsWorld::Impl final {
         b2CircleShape circle;
         b2PolygonShape box;
         b2Transform xf;
-        // The shape's own box there.
+        // The shape's own box there, and the proxy's box in its tree (as the tree has it, or will
+        // have it once told: `stale`, with the shape's box and the look-ahead it is to get).
         b2AABB aabb;
+        b2AABB fat;
+        bool stale = false;
+        b2AABB staleBox;
+        b2Vec2 staleAhead;
         Vector2 position;
         // The transform's angle, and the one the shape stands at.
         float angle;
@@ -197,12 +203,15 @@ struct PhysicsWorld::Impl final {
     }
     static bool ValidLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }
     b2DynamicTree& TreeOf(const Entry& e) { return trees[static_cast<std::size_t>(e.treeLayer)]; }
-    const b2AABB& FatOf(const Entry& e) { return TreeOf(e).GetFatAABB(e.proxy); }
+    const b2AABB& FatOf(const Entry& e) { return e.fat; }
     // Runs `query` on the tree of every layer in `layers` (bit l for layer l).
     template <class Query>
     void QueryLayers(std::uint32_t layers, Query& query, const b2AABB& box) {
+        // Most layers hold nothing, and a look into an empty tree still costs a walk's set-up.
+        layers &= occupied;
         for (std::size_t l = 0; l < trees.size(); ++l)
             if ((layers >> l) & 1u) {
+                Flush(l);
                 query.tree = &trees[l];
                 trees[l].Query(&query, box);
             }
@@ -211,9 +220,20 @@ struct PhysicsWorld::Impl final {
     void PlaceProxy(Entry& e) {
         const int layer = ValidLayer(e.layer) ? e.layer : -1;
         if (layer == e.treeLayer) return;
-        if (e.treeLayer >= 0) TreeOf(e).DestroyProxy(e.proxy);
+        if (e.treeLayer >= 0) DestroyProxy(e);
         e.treeLayer = layer;
-        e.proxy = layer >= 0 ? TreeOf(e).CreateProxy(e.aabb, e.collider) : b2_nullNode;
+        e.proxy = b2_nullNode;
+        if (layer >= 0) {
+            e.proxy = TreeOf(e).CreateProxy(e.aabb, e.collider);
+            e.fat = TreeOf(e).GetFatAABB(e.proxy);
+            if (proxyCounts[static_cast<std::size_t>(layer)]++ == 0) occupied |= 1u << layer;
+        }
+    }
+    void DestroyProxy(Entry& e) {
+        if (e.stale) std::erase(staleProxies[static_cast<std::size_t>(e.treeLayer)], e.collider);
+        e.stale = false;
+        TreeOf(e).DestroyProxy(e.proxy);
+        if (--proxyCounts[static_cast<std::size_t>(e.treeLayer)] == 0) occupied &= ~(1u << e.treeLayer);
     }
     bool Present(const Collider2D* c, std::uint64_t serial) const {
         return c && c->m_slot >= 0 && c->m_joinSerial == serial && !Gone(*c);
@@ -290,8 +310,55 @@ struct PhysicsWorld::Impl final {
         const b2Vec2 ahead = motion.LengthSquared() <= kMaxLookAhead * kMaxLookAhead
                                  ? (kLookAheadSteps / b2_aabbMultiplier) * motion
                                  : b2Vec2_zero;
-        TreeOf(e).MoveProxy(e.proxy, e.aabb, ahead);
+        // The tree is told when next searched (Flush): the projectiles' tree, where most boxes are
+        // rebuilt, is hardly ever searched, as projectiles meet only the enemy's layer.
+        e.fat = Fattened(e.aabb, ahead);
+        e.staleBox = e.aabb;
+        e.staleAhead = ahead;
+        if (!e.stale) {
+            e.stale = true;
+            staleProxies[static_cast<std::size_t>(e.treeLayer)].push_back(e.collider);
+        }
         Search(e);
+    }
+    // The box b2DynamicTree::MoveProxy gives a proxy whose box no longer holds its shape's.
+    static b2AABB Fattened(const b2AABB& aabb, b2Vec2 displacement) {
+        const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+        b2AABB fat;
+        fat.lowerBound = aabb.lowerBound - r;
+        fat.upperBound = aabb.upperBound + r;
+        const b2Vec2 d = b2_aabbMultiplier * displacement;
+        if (d.x < 0.0f)
+            fat.lowerBound.x += d.x;
+        else
+            fat.upperBound.x += d.x;
+        if (d.y < 0.0f)
+            fat.lowerBound.y += d.y;
+        else
+            fat.upperBound.y += d.y;
+        return fat;
+    }
+    // Moves the layer's stale proxies to their boxes, before a search of its tree.
+    void Flush(std::size_t layer) {
+        std::vector<Collider2D*>& stale = staleProxies[layer];
+        for (Collider2D* c : stale) {
+            Entry& e = EntryOf(*c);
+            e.stale = false;
+            b2DynamicTree& tree = trees[layer];
+            // A tree box that still holds the shape's box would stay as it is: the proxy leaves it
+            // first, so that it gets exactly the box it was given.
+            if (tree.GetFatAABB(e.proxy).Contains(e.staleBox)) {
+                b2AABB away;
+                away.lowerBound = e.staleBox.upperBound + b2Vec2(1 + std::abs(e.staleBox.upperBound.x),
+                                                                 1 + std::abs(e.staleBox.upperBound.y));
+                away.upperBound = away.lowerBound;
+                tree.MoveProxy(e.proxy, away, b2Vec2_zero);
+            }
+            tree.MoveProxy(e.proxy, e.staleBox, e.staleAhead);
+            assert(tree.GetFatAABB(e.proxy).lowerBound == e.fat.lowerBound &&
+                   tree.GetFatAABB(e.proxy).upperBound == e.fat.upperBound);
+        }
+        stale.clear();
     }
 
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
@@ -319,7 +386,9 @@ struct PhysicsWorld::Impl final {
         const bool turned = e.angle != e.placedAngle;
         if (reshaped || turned || place != e.position) {
             const b2Vec2 motion = ToB2(place - e.position);
-            e.xf.Set(ToB2(place), e.angle);
+            // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
+            e.xf.p = ToB2(place);
+            if (turned) e.xf.q.Set(e.angle);
             e.position = place;
             e.placedAngle = e.angle;
             e.moved = true;
@@ -541,6 +610,11 @@ struct PhysicsWorld::Impl final {
 
     Engine& engine;
     std::array<b2DynamicTree, Layers::kCount> trees;
+    // Proxies in each layer's tree, and the layers whose tree holds any.
+    std::array<int, Layers::kCount> proxyCounts{};
+    std::uint32_t occupied = 0;
+    // The colliders whose proxy in the layer's tree is stale.
+    std::array<std::vector<Collider2D*>, Layers::kCount> staleProxies;
     std::vector<Entry> entries;
     std::unordered_map<PairKey, Contact, KeyHash> contacts;
     std::vector<Collider2D*> searches;
@@ -612,7 +686,7 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
             }
         }
     if (m->entries[slot].searching) std::erase(m->searches, &c);
-    if (m->entries[slot].treeLayer >= 0) m->TreeOf(m->entries[slot]).DestroyProxy(m->entries[slot].proxy);
+    if (m->entries[slot].treeLayer >= 0) m->DestroyProxy(m->entries[slot]);
     const int pairCount = m->entries[slot].pairCount;
     m->entries[slot] = m->entries.back();
     m->entries[slot].collider->m_slot = static_cast<std::int32_t>(slot);
@@ -729,6 +803,7 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     input.maxFraction = 1;
     for (const b2DynamicTree& tree : m->trees)
         if (InMaskLayer(static_cast<int>(&tree - m->trees.data()), layerMask)) {
+            m->Flush(static_cast<std::size_t>(&tree - m->trees.data()));
             cast.tree = &tree;
             tree.RayCast(&cast, input);
         }

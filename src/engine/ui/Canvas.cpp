@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "engine/core/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -47,36 +47,33 @@ bool Contains(Rect r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
-// The component of a final type, found by its exact type: a pass looks at every object, and this
-// is much cheaper than a failing dynamic_cast per component.
-template <class T>
-T* Exact(const GameObject& go) {
-    static_assert(std::is_final_v<T>);
-    for (const auto& c : go.components())
-        if (c->template IsExactly<T>()) return static_cast<T*>(c.get());
-    return nullptr;
-}
-
 void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen,
             bool hiddenToo) {
     RectTransform* rt = nullptr;
+    LayoutGroup* group = nullptr;
+    RichTextLabel* label = nullptr;
     for (const auto& c : go.components()) {
-        if (c->IsExactly<RectTransform>()) rt = static_cast<RectTransform*>(c.get());
-        // A hidden nested canvas may wait: enabling it tells the layout.
-        else if (!hiddenToo && c->IsExactly<Canvas>() && !static_cast<const Canvas*>(c.get())->enabled())
+        if (c->IsExactly<RectTransform>()) {
+            rt = static_cast<RectTransform*>(c.get());
+        } else if (c->IsExactly<RichTextLabel>()) {
+            if (!label) label = static_cast<RichTextLabel*>(c.get());
+        } else if (!hiddenToo && c->IsExactly<Canvas>() && !static_cast<const Canvas*>(c.get())->enabled()) {
+            // A hidden nested canvas may wait: enabling it tells the layout.
             return;
+        } else if (!group && c->laidOut() && !c->IsExactly<LayoutElement>()) {
+            // Only laid-out components can be groups: the failing casts of every other component
+            // of a label's object were a good part of a pass.
+            group = dynamic_cast<LayoutGroup*>(c.get());
+        }
     }
     Rect own = parent;
     Placement inner = placement;
     if (rt) {
-        // Most objects hold no laid-out component besides their rect.
-        const bool more = go.laidOutComponents() > 1;
-        const auto* group = more ? go.GetComponent<LayoutGroup>() : nullptr;
         if (group && !group->isActiveAndEnabled()) group = nullptr;
         if (group) group->FitContent(*rt);
         own = rt->RectIn(parent);
         if (group) group->Arrange({own.width, own.height});
-        if (auto* label = more ? Exact<RichTextLabel>(go) : nullptr) label->SetWrapWidth(own.width);
+        if (label) label->SetWrapWidth(own.width);
         const Vector3 k = go.transform()->localScale();
         const Vector2 pivot{own.x + own.width * rt->pivot().x, own.y + own.height * rt->pivot().y};
         inner = placement.ScaledAbout(pivot, {k.x, k.y});
@@ -173,16 +170,15 @@ const Canvas* Canvas::rootCanvas() const {
 }
 
 void Canvas::Layout() {
-    rootCanvas()->Pass(true);
+    rootCanvas()->Pass(true, Camera::main());
 }
 
-void Canvas::Pass(bool hiddenToo) {
+void Canvas::Pass(bool hiddenToo, const Camera* camera) {
     GameObject& go = *gameObject();
     auto* rt = go.GetComponent<RectTransform>();
     Rect canvasRect;
     Placement toScreen;
     if (renderMode == RenderMode::WorldSpace) {
-        const Camera* camera = Camera::main();
         if (!camera) return;
         const Vector2 size = rt ? rt->sizeDelta() : kReferenceSize;
         const Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
@@ -224,14 +220,23 @@ void Canvas::LayoutAll() {
     // By index: a canvas made by a layout callback is laid out from the next frame. A hidden root
     // canvas waits; what changed under it meanwhile shows in its version.
     auto& all = All();
+    // Looked up once: every rising damage number is a world canvas of its own.
+    const Camera* camera = nullptr;
+    bool cameraFound = false;
     for (std::size_t i = 0; i < all.size(); ++i) {
         Canvas& canvas = *all[i];
         const GameObject& go = *canvas.gameObject();
         if (!canvas.enabled() || !go.activeInHierarchy()) continue;
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up.
         if (canvas.rootCanvas() != &canvas) continue;
-        if (canvas.renderMode == RenderMode::WorldSpace && !Camera::main()) continue;
-        if (Shows(&canvas) && !go.IsPendingDestroy()) canvas.Pass(false);
+        if (canvas.renderMode == RenderMode::WorldSpace) {
+            if (!cameraFound) {
+                camera = Camera::main();
+                cameraFound = true;
+            }
+            if (!camera) continue;
+        }
+        if (Shows(&canvas) && !go.IsPendingDestroy()) canvas.Pass(false, camera);
     }
 }
 

@@ -32,6 +32,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 
 class Canvas final : public Behaviour, public DrawSource {
@@ -69,8 +70,9 @@ public:
 
 private:
     static std::vector<Canvas*>& All();
-    // A root canvas's pass; hiddenToo takes in the subtrees of disabled nested canvases.
-    void Pass(bool hiddenToo);
+    // A root canvas's pass; hiddenToo takes in the subtrees of disabled nested canvases. `camera`
+    // is the main camera, looked up once for all the world canvases of a layout phase.
+    void Pass(bool hiddenToo, const Camera* camera);
 
     // What the last pass read.
     bool m_laidOut = false;

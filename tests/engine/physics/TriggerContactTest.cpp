@@ -114,6 +114,40 @@ TEST_F(TriggerContactTest, MatrixOrLayerChangesEndAndResumeContacts) {
     EXPECT_EQ(Take(), (Log{"pickup enter counter"}));
 }
 
+// Projectiles that meet only their target's layer: their tree is not searched while they fly, and
+// must stand right whenever it is, by a target moving in, a point query or a ray.
+TEST_F(TriggerContactTest, CollidersMovedWhileTheirLayerIsUnsearchedAreFoundWhereTheyAre) {
+    engine::Physics2D::IgnoreLayerCollision(9, 9);
+    Listen(Box("target", {0, 10}, {1, 1}, true, 10));
+    GameObject* out = Circle("out", {0, 0}, 0.2f, true, 9);
+    GameObject* back = Circle("back", {-2, 0}, 0.2f, true, 9);
+    Step();
+    // Far enough that their boxes are rebuilt, then one comes back inside the box it started in.
+    for (int i = 1; i <= 12; ++i) {
+        MoveTo(out, {static_cast<float>(i), 0});
+        MoveTo(back, {-2.0f + (i <= 6 ? static_cast<float>(i) : static_cast<float>(12 - i)), 0});
+        Step();
+    }
+    EXPECT_TRUE(Take().empty());
+    GameObject* target = engine::GameObject::Find("target");
+    MoveTo(target, {12, 0.5f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"target enter out"}));
+    MoveTo(target, {-2, -0.5f});
+    Step();
+    EXPECT_EQ(Take(), (Log{"target exit out", "target enter back"}));
+
+    for (int x = 13; x <= 30; ++x) {
+        MoveTo(out, {static_cast<float>(x), 0});
+        Step();
+    }
+    EXPECT_EQ(engine::Physics2D::OverlapPointAll({30, 0}).size(), 1u);
+    EXPECT_TRUE(engine::Physics2D::OverlapPointAll({12, 0}).empty());
+    MoveTo(out, {40, 0});
+    Step();
+    EXPECT_EQ(engine::Physics2D::RaycastAll({-5, 0}, {1, 0}, 50, 1 << 9).size(), 2u);
+}
+
 struct SweepCase {
     const char* name;
     bool continuous;
