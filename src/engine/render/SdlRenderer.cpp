@@ -376,25 +376,25 @@ void SdlRenderer::BlurPictureSoFar(int resolution, int outW, int outH) {
 SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     const Sprite* sprite = item.sprite;
     if (!sprite) return nullptr;
-    CachedTexture& cached = m_sprites[sprite->version()];
-    if (cached.frame == 0) {
-        const auto& pixels = sprite->pixels();
-        if (pixels.size() ==
-                static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4 &&
-            !pixels.empty()) {
-            Keep(cached, TextureFromRgba(m_renderer, sprite->width(), sprite->height(), pixels.data()),
-                 sprite->width(), sprite->height());
-            cached.opaqueOrClear = true;
-            for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
-                cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
-        }
-        cached.width = sprite->width();
-        cached.height = sprite->height();
+    w = sprite->width();
+    h = sprite->height();
+    if (const auto found = m_sprites.find(sprite->version()); found != m_sprites.end()) {
+        found->second.frame = m_frame;
+        return found->second.texture;
     }
+    const auto& pixels = sprite->pixels();
+    if (pixels.empty() || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+        return nullptr;
+    SDL_Texture* texture = TextureFromRgba(m_renderer, w, h, pixels.data());
+    if (!texture) return nullptr;
+    CachedTexture& cached = m_sprites[sprite->version()];
+    cached.width = w;
+    cached.height = h;
     cached.frame = m_frame;
-    w = cached.width;
-    h = cached.height;
-    return cached.texture;
+    cached.opaqueOrClear = true;
+    for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
+        cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
+    return Keep(cached, texture, w, h);
 }
 
 // SDL's software renderer scales a blended sprite pixel by pixel with a division per channel, many
@@ -430,11 +430,15 @@ bool SdlRenderer::DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, 
 // drawn again the next frame.
 SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const CachedTexture& source,
                                               const SDL_Rect& at) {
-    CachedTexture& cached = m_scaled[{item.sprite->version(), at.w, at.h}];
-    const bool drawnLastFrame = cached.frame + 1 == m_frame;
-    cached.frame = m_frame;
-    if (cached.texture || cached.width != 0) return cached.texture;
-    if (!drawnLastFrame) return nullptr;
+    const ScaledKey key{item.sprite->version(), at.w, at.h};
+    if (const auto found = m_scaled.find(key); found != m_scaled.end()) {
+        found->second.frame = m_frame;
+        return found->second.texture;
+    }
+    if (!m_scaledLastFrame.count(key)) {
+        m_scaledThisFrame.insert(key);
+        return nullptr;
+    }
     // Only read from.
     auto* pixels = const_cast<std::uint8_t*>(item.sprite->pixels().data());
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width, source.height, 32,
@@ -451,10 +455,12 @@ SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const Cached
     }
     if (from) SDL_FreeSurface(from);
     if (scaled) SDL_FreeSurface(scaled);
-    Keep(cached, texture, at.w, at.h);
+    if (!texture) return nullptr;
+    CachedTexture& cached = m_scaled[key];
     cached.width = at.w;
     cached.height = at.h;
-    return cached.texture;
+    cached.frame = m_frame;
+    return Keep(cached, texture, at.w, at.h);
 }
 
 // SDL's scaled copy of these formats (a nearest pick, then with a tint c = c * tint / 255 and
@@ -548,18 +554,20 @@ const std::vector<int>& SdlRenderer::SampledFrom(bool rows, int from, int to) {
 SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
     if (!item.text) return nullptr;
     const TextImage* image = &item.text->image();
-    CachedTexture& cached = m_texts[image->version];
-    if (cached.frame == 0) {
-        if (image->width > 0 && image->height > 0)
-            Keep(cached, TextureFromRgba(m_renderer, image->width, image->height, image->rgba.data()),
-                 image->width, image->height);
-        cached.width = image->width;
-        cached.height = image->height;
+    w = image->width;
+    h = image->height;
+    if (const auto found = m_texts.find(image->version); found != m_texts.end()) {
+        found->second.frame = m_frame;
+        return found->second.texture;
     }
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* texture = TextureFromRgba(m_renderer, w, h, image->rgba.data());
+    if (!texture) return nullptr;
+    CachedTexture& cached = m_texts[image->version];
+    cached.width = w;
+    cached.height = h;
     cached.frame = m_frame;
-    w = cached.width;
-    h = cached.height;
-    return cached.texture;
+    return Keep(cached, texture, w, h);
 }
 
 SDL_Texture* SdlRenderer::LabelTexture(const std::string& label, int& w, int& h) {
@@ -596,8 +604,8 @@ void SdlRenderer::Release(CachedTexture& cached) {
     m_textureBytes -= static_cast<std::size_t>(cached.width) * static_cast<std::size_t>(cached.height) * 4;
 }
 
-// Labels not drawn this frame are let go, as are sizes of scaled sprites seen once; the textures of
-// sprites and texts stay while they fit the budget, the least recently drawn let go first.
+// Labels not drawn this frame are let go; the textures of sprites and texts stay while they fit the
+// budget, the least recently drawn let go first.
 void SdlRenderer::EvictUnused() {
     for (auto it = m_labels.begin(); it != m_labels.end();) {
         if (!it->second.used) {
@@ -608,26 +616,15 @@ void SdlRenderer::EvictUnused() {
             ++it;
         }
     }
-    // Pictures without a texture (sprites without pixels, sizes seen once) cost nothing to find
-    // again.
-    auto dropBare = [this](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (!it->second.texture && it->second.frame != m_frame)
-                it = cache.erase(it);
-            else
-                ++it;
-        }
-    };
-    dropBare(m_sprites);
-    dropBare(m_texts);
-    dropBare(m_scaled);
+    std::swap(m_scaledLastFrame, m_scaledThisFrame);
+    m_scaledThisFrame.clear();
     if (m_sampled.size() > 4096) m_sampled.clear();
     if (m_textureBytes > kTextureBudget) {
         // Down to three quarters, so that this is not done again every frame.
         std::vector<std::tuple<std::uint64_t, int, const void*>> oldest;
         auto gather = [&](auto& cache, int which) {
             for (auto& [key, cached] : cache)
-                if (cached.texture && cached.frame != m_frame) oldest.emplace_back(cached.frame, which, &key);
+                if (cached.frame != m_frame) oldest.emplace_back(cached.frame, which, &key);
         };
         gather(m_sprites, 0);
         gather(m_texts, 1);
@@ -645,7 +642,7 @@ void SdlRenderer::EvictUnused() {
                 Release(m_texts[k]);
                 m_texts.erase(k);
             } else {
-                const auto k = *static_cast<const std::tuple<std::uint64_t, int, int>*>(key);
+                const auto k = *static_cast<const ScaledKey*>(key);
                 Release(m_scaled[k]);
                 m_scaled.erase(k);
             }

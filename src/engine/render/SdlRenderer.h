@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -103,8 +104,12 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> m_sprites;
     std::unordered_map<std::uint64_t, CachedTexture> m_texts;
     std::unordered_map<std::string, CachedTexture> m_labels;
-    // Sprites drawn at another size than their own, by sprite version and size.
-    std::map<std::tuple<std::uint64_t, int, int>, CachedTexture> m_scaled;
+    // Sprites drawn at another size than their own, by sprite version and size, made once a size
+    // is drawn two frames running (sizes in an animation are each drawn once).
+    using ScaledKey = std::tuple<std::uint64_t, int, int>;
+    std::map<ScaledKey, CachedTexture> m_scaled;
+    std::set<ScaledKey> m_scaledThisFrame;
+    std::set<ScaledKey> m_scaledLastFrame;
     std::map<std::tuple<bool, int, int>, std::vector<int>> m_sampled;
     std::uint64_t m_frame = 1;
     std::size_t m_textureBytes = 0;
