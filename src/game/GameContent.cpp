@@ -8,19 +8,26 @@
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
 #include "game/CaptainMenuTemplate.h"
+#include "game/CapsulePage.h"
+#include "game/CaptainCommandMenuTemplate.h"
 #include "game/ComboWeapons.h"
+#include "game/CrewMenuTemplate.h"
 #include "game/CrewScene.h"
 #include "game/DialogMenuTemplate.h"
 #include "game/EffectTemplates.h"
 #include "game/EnemyInfoHud.h"
+#include "game/EquipMenuTemplate.h"
 #include "game/GameDataAssets.h"
 #include "game/GameServices.h"
 #include "game/GameSkeletons.h"
 #include "game/GlobalReferences.h"
+#include "game/GuideMenuTemplates.h"
 #include "game/GuideScene.h"
+#include "game/HyperCoreTemplates.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
+#include "game/OptionMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -81,9 +88,17 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCrewTemplates();
     RegisterComboWeaponTemplates();
     RegisterMainTabBarTemplates();
+    RegisterCapsuleBarTemplate();
     RegisterDialogMenuTemplate();
     RegisterTransitionMenuTemplates();
     RegisterCaptainMenuTemplates();
+    RegisterEquipMenuTemplates();
+    RegisterCaptainCommandMenuTemplate();
+    RegisterCrewMenuTemplates();
+    RegisterHyperCoreTemplates();
+    RegisterOptionMenuTemplate();
+    RegisterReviewMenuTemplate();
+    RegisterDialogShareMenuTemplate();
     RegisterGuideTemplates();
     RegisterDamageNumberTemplate();
     RegisterBootScene();

@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "characters/CharacterManager.h"
+#include "characters/buff/GameBuffManager.h"
 #include "characters/combo/CrewComboAttack.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "framework/zuGuideServices.h"
 #include "framework/zuSoundServices.h"
 #include "game/GameMenuServices.h"
+#include "rules/GRPerk.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
@@ -25,8 +28,10 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
+#include "ui/guide/DialogShareMenuController.h"
 #include "ui/hud/UIInventoryInfo.h"
 #include "ui/hud/UITabMain.h"
+#include "ui/hud/UITabMainPerk.h"
 #include "ui/hud/UITapFeverManager.h"
 
 namespace zuGame {
@@ -135,8 +140,8 @@ static_assert(zuSystem::zuSoundServices::s_volumeMenuBGM == SoundManager::s_volu
                   zuSystem::zuSoundServices::s_timeMenuBGMFadeOut == SoundManager::s_timeMenuBGMFadeOut,
               "the menu layer ducks to the sound manager's menu levels");
 
-// The character manager, the captain's ship, the crew and the crew combo's fever value. The buff
-// indicators keep the stand-in's answers.
+// The character manager, the captain's ship, the crew, the crew combo's fever value and the buff
+// indicators.
 class CharacterManagerServices final : public CharacterServices {
 public:
     void AllSetCharacterAttackFlag(bool _enable) override {
@@ -173,10 +178,12 @@ public:
     }
     int comboFeverValue() override { return CrewComboAttack::comboFeverValue(); }
     void comboFeverValue(int _value) override { CrewComboAttack::comboFeverValue(_value); }
+    void EnableBuff(BuffType _type, bool _effect) override { GameBuffManager::EnableBuff(_type, _effect); }
+    void DisableBuff(BuffType _type) override { GameBuffManager::DisableBuff(_type); }
 };
 
-// The main tab panel on the stage's main-tab canvas, the wallet counters' arrival animations and
-// the tap fever. The perk page keeps the stand-in's answers.
+// The main tab panel on the stage's main-tab canvas, the wallet counters' arrival animations, the
+// tap fever and the capsule page the perk rules registered.
 class StageHudServices final : public HudServices {
 public:
     void OnMineralAnimation() override { UIInventoryInfo::OnMineralAnimation(); }
@@ -193,11 +200,27 @@ public:
     void OnMainTabHiding(engine::GameObject* _canvas, int _id) override {
         if (UITabMain* panel = Panel(_canvas)) panel->OnHiding(_id);
     }
+    void UpdatePerkEffectTime() override {
+        if (UITabMainPerk* page = PerkPage()) page->UpdatePerkEffectTime();
+    }
+    void AddDailyBonusPerk(PerkEffectNameDef _nameType) override {
+        if (UITabMainPerk* page = PerkPage()) page->AddDailyBonusPerk(_nameType);
+    }
+    void EndPerkUse(PerkEffectNameDef _nameType, PerkEffectDef _effectDef) override {
+        if (UITabMainPerk* page = PerkPage()) page->EndPerkUse(_nameType, _effectDef);
+    }
 
 private:
+    static UITabMainPerk* PerkPage() { return dynamic_cast<UITabMainPerk*>(GRPerk::uiTabMainPerk()); }
     static UITabMain* Panel(engine::GameObject* _canvas) {
         return _canvas ? _canvas->GetComponentInChildren<UITabMain>(true) : nullptr;
     }
+};
+
+// The screenshot share dialog. The loading screen keeps the stand-in's answers.
+class ShareGuideServices final : public zuSystem::zuGuideServices {
+public:
+    void ShowDialogShareMenu() override { DialogShareMenuController::Show(); }
 };
 
 }  // namespace
@@ -215,6 +238,8 @@ void InstallGameServices() {
     SpawnerServices::Install(&spawners);
     static StageHudServices hud;
     HudServices::Install(&hud);
+    static ShareGuideServices guide;
+    zuSystem::zuGuideServices::Install(&guide);
 }
 
 }  // namespace zuGame

@@ -51,8 +51,10 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
           {"attack_side", {"ev_attack_se", "ev_attack_vfx"}},
           {"tap", {}},
           {"tap_side", {}}}},
+        // The body also plays "change" as the module page's preview when its costume changes.
         {{"captain_body"},
          {{"op", {}},
+          {"change", {}},
           {"idle", {}},
           {"idle_side", {}},
           {"attack", {}},

@@ -38,6 +38,15 @@ zuIntBarItem& BarRoot(engine::GameObject& root, const kit::Theme& theme) {
     return *bar;
 }
 
+// The bar itself is its details button (slot 1): a tap on it off the action button opens the bar's
+// menu. It gives only slightly under the finger, as the whole row moves.
+void DetailsButton(engine::GameObject& root, zuIntBarItem& bar) {
+    auto* details = root.AddComponent<zuButton2>();
+    details->m_scaleOffset = -0.03f;
+    if (bar.m_buttons.size() < 2) bar.m_buttons.resize(2);
+    bar.m_buttons[1] = details;
+}
+
 // The action button on the bar's right: its caption above, its price below.
 void ActionButton(kit::Layout& layout, zuIntBarItem& bar, const std::string& name, int captionSlot,
                   int priceSlot) {
@@ -82,9 +91,8 @@ zuIntBarItem& CharacterBar(engine::GameObject& root, const char* _iconObject, co
 void BuildCaptainBar(engine::GameObject& root) {
     zuIntBarItem& bar = CharacterBar(root, "Portrait", "img_captain_face_000", "LevelUp_Captain");
     AddGuidePointer(*bar.m_buttons[0]->gameObject(), GuidePointType::CaptainLevelupButton);
-    // The details: the bar itself opens the captain menu.
-    bar.m_buttons.resize(2);
-    bar.m_buttons[1] = root.AddComponent<zuButton2>();
+    // The bar itself opens the captain menu.
+    DetailsButton(root, bar);
     AddGuidePointer(root, GuidePointType::CaptainInfo);
 }
 
@@ -107,6 +115,7 @@ void BuildCommandBar(engine::GameObject& root, int _command) {
             .Slot(bar.m_texts, 0);
     // clang-format on
     const std::string button = "LevelUp_Command_" + std::to_string(_command);
+    DetailsButton(root, bar);
     if (warp) {
         // clang-format off
         layout.Label("ReachingStage").Anchor(Left).At(kTextLeft, 0).Style(theme.detail).Size(kTextWidth, 40)
@@ -129,7 +138,7 @@ void BuildCommandBar(engine::GameObject& root, int _command) {
 }
 
 void BuildCrewBar(engine::GameObject& root) {
-    CharacterBar(root, "Icon", "img_crew_head_001", "LevelUp");
+    DetailsButton(root, CharacterBar(root, "Icon", "img_crew_head_001", "LevelUp"));
 }
 
 void BuildCrewBuildBar(engine::GameObject& root) {

@@ -14,11 +14,21 @@
 #include "framework/zuButton2.h"
 #include "framework/zuScrollRect.h"
 #include "framework/zuTabParts.h"
+#include "game/CapsulePage.h"
+#include "game/HyperCoreTemplates.h"
 #include "game/MainTabBars.h"
+#include "game/ModulePage.h"
 #include "game/SceneParts.h"
+#include "ui/hud/CrewRewardButton.h"
+#include "ui/hud/HyperCoreRewardButton.h"
+#include "ui/hud/ModuleRewardButton.h"
+#include "ui/hud/PerkRewardButton.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
+#include "ui/hud/UITabMainHyperCore.h"
+#include "ui/hud/UITabMainModule.h"
+#include "ui/hud/UITabMainPerk.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
@@ -41,6 +51,8 @@ constexpr float kFooterButtonHeight = 96;
 constexpr float kStripButtonWidth = 150;
 constexpr float kStripButtonHeight = 88;
 constexpr int kCaptainCostumeNum = 16;
+// The reward buttons sit in the strip between the counter and the multiplier (or the loupe).
+constexpr float kRewardButtonWidth = 210;
 // The mission button's top below the screen's top edge: in the top band beside the damage-per-second
 // row, under the battery counter, above where tap items come to rest and the UFO hovers.
 constexpr float kMissionBelowTop = 124;
@@ -113,11 +125,46 @@ void BuildPages(kit::Layout& layout, UITabMain& tab) {
     crew->m_content = content->gameObject();
     // The crew page sets its content's height itself.
     content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
-    // The module, hyper core and capsule pages are empty until their screens come.
-    auto* module = AddPage<zuSystem::zuTabParts>(layout, "PageModule", false, &content);
-    auto* hyperCore = AddPage<zuSystem::zuTabParts>(layout, "PageHyperCore", false, &content);
-    auto* capsule = AddPage<zuSystem::zuTabParts>(layout, "PageCapsule", false, &content);
+    auto* module = AddPage<UITabMainModule>(layout, "PageModule", false, &content);
+    BuildModulePage(*module, kPageOrder, kOverlayOrder);
+    auto* hyperCore = AddPage<UITabMainHyperCore>(layout, "PageHyperCore", true, &content);
+    hyperCore->prefabHyperCoreBar = engine::Resources::Load<engine::ObjectTemplate>(kHyperCoreBarTemplate);
+    hyperCore->prefabHyperCoreBuildBar =
+        engine::Resources::Load<engine::ObjectTemplate>(kHyperCoreBuildBarTemplate);
+    hyperCore->m_content = content->gameObject();
+    // The hyper core page sets its content's height itself.
+    content->GetComponent<engine::LinearLayoutGroup>()->SetFitContent(false, false);
+    auto* capsule = AddPage<UITabMainPerk>(layout, "PageCapsule", true, &content);
+    SetUpCapsulePage(*capsule, *content);
     tab.m_tabParts = {captain, crew, module, hyperCore, capsule};
+}
+
+// A page's rewarded-video button: the video icon and its caption or, while it cools down, the time
+// left. `badge` adds the pending-discount badge over the icon.
+template <class B>
+B* RewardButton(kit::Layout& layout, const char* name, int cooldown, bool badge) {
+    const kit::Theme& theme = layout.theme();
+    B* button = nullptr;
+    // clang-format off
+    layout.Panel(name).Add(button).Style(theme.secondary).Anchor(Top).At(0, -4)
+            .Size(kRewardButtonWidth, kStripButtonHeight)
+        .Icon("VideoIcon", "img_icon_video").Anchor(Left).At(10, 0).Size(56, 56)
+        .Label("RewardCaption", "TL_TAB_REWARD").Style(theme.detail).Anchor(Right).At(-8, 0).Size(130, 56)
+            .Align(engine::HorizontalAlign::Center).Bind(button->m_tlCaption)
+        .Label("RemainTime").Style(theme.detail).Anchor(Right).At(-8, 0).Size(130, 56)
+            .Align(engine::HorizontalAlign::Center).Bind(button->m_tlRemainTime);
+    // clang-format on
+    if (badge) {
+        layout.Icon("DiscountBadge", "img_icon_circuit").Anchor(TopLeft).At(2, -2).Size(36, 36).Active(false);
+        button->m_subIcon = layout.current()->GetComponent<engine::Image>();
+    }
+    layout.End();
+    button->m_rewardCooldown = cooldown;
+    engine::Ref<UIRewardButton> reward = button;
+    button->AddClickButtonEvent([reward](GameObject*) {
+        if (UIRewardButton* b = reward.get()) b->OnRewardButton();
+    });
+    return button;
 }
 
 void BuildStrip(kit::Layout& layout, UITabMain& tab) {
@@ -145,18 +192,39 @@ void BuildStrip(kit::Layout& layout, UITabMain& tab) {
         if (UITabMain* t = panel.get()) t->OnLevelNumButton();
     });
 
-    // The page overlays; only the module page's holds a control, its loupe toggle.
-    const std::vector<std::pair<const char*, engine::Ref<engine::Canvas>*>> overlays = {
-        {"OverlayCaptain", &tab.m_canvasCaptain},
-        {"OverlayCrew", &tab.m_canvasRewardCrew},
-        {"OverlayModule", &tab.m_canvasRewardModule},
-        {"OverlayHyperCore", &tab.m_canvasRewardHyperCore},
-        {"OverlayCapsule", &tab.m_canvasRewardCapsule}};
-    for (const auto& [name, canvas] : overlays) {
+    // The page overlays: each but the captain's holds its page's reward button; the module page's
+    // also its loupe toggle. Cool-downs in seconds.
+    struct Overlay {
+        const char* name;
+        engine::Ref<engine::Canvas>* canvas;
+        void (*reward)(kit::Layout&, UITabMain&);
+    };
+    const Overlay overlays[] = {
+        {"OverlayCaptain", &tab.m_canvasCaptain, nullptr},
+        {"OverlayCrew", &tab.m_canvasRewardCrew,
+         [](kit::Layout& l, UITabMain&) {
+             RewardButton<CrewRewardButton>(l, "CrewRewardButton", 600, false);
+         }},
+        {"OverlayModule", &tab.m_canvasRewardModule,
+         [](kit::Layout& l, UITabMain&) {
+             RewardButton<ModuleRewardButton>(l, "ModuleRewardButton", 600, false);
+         }},
+        {"OverlayHyperCore", &tab.m_canvasRewardHyperCore,
+         [](kit::Layout& l, UITabMain& t) {
+             // The page redraws its prices when the discount it grants turns on.
+             RewardButton<HyperCoreRewardButton>(l, "HyperCoreRewardButton", 1800, true)->m_tabHyperCore =
+                 dynamic_cast<UITabMainHyperCore*>(t.m_tabParts[3].get());
+         }},
+        {"OverlayCapsule", &tab.m_canvasRewardCapsule, [](kit::Layout& l, UITabMain& t) {
+             RewardButton<PerkRewardButton>(l, "PerkRewardButton", 1800, false)->m_tabPerk =
+                 dynamic_cast<UITabMainPerk*>(t.m_tabParts[4].get());
+         }}};
+    for (const auto& [name, canvas, reward] : overlays) {
         layout.Group(name).Fill();
         const bool module = canvas == &tab.m_canvasRewardModule;
-        AddCanvas(*layout.current(), kOverlayOrder, module);
+        AddCanvas(*layout.current(), kOverlayOrder, reward != nullptr);
         layout.Bind(*canvas);
+        if (reward) reward(layout, tab);
         if (module) {
             engine::Ref<zuSystem::zuButton2> loupe;
             // clang-format off

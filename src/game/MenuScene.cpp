@@ -6,9 +6,16 @@
 #include "engine/core/Resources.h"
 #include "framework/zuMenuDatabaseManager.h"
 #include "game/SceneParts.h"
+#include "ui/guide/DialogShareMenuController.h"
+#include "ui/guide/OptionMenuController.h"
+#include "ui/guide/ReviewMenuController.h"
 #include "ui/kit/Canvases.h"
 #include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/CaptainCommandMenuController.h"
+#include "ui/menus/CrewMenuController.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/EquipMenuController.h"
+#include "ui/menus/HyperCoreMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -20,6 +27,13 @@ const std::vector<std::string>& StageMenuTemplates() {
         StageChangeMenuController::kTemplateName,
         WarpMenuController::kTemplateName,
         CaptainMenuController::kTemplateName,
+        EquipMenuController::kTemplateName,
+        CaptainCommandMenuController::kTemplateName,
+        CrewMenuController::kTemplateName,
+        HyperCoreMenuController::kTemplateName,
+        OptionMenuController::kTemplateName,
+        ReviewMenuController::kTemplateName,
+        DialogShareMenuController::kTemplateName,
     };
     return kMenus;
 }

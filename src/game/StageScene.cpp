@@ -19,6 +19,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "framework/zuUIColorChanger.h"
+#include "game/BuffIndicators.h"
 #include "game/CaptainCommandPanel.h"
 #include "game/ComboScene.h"
 #include "game/EnemyInfoHud.h"
@@ -41,6 +42,8 @@
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/VfxPlayManager.h"
+#include "ui/hud/CrewRewardButton.h"
+#include "ui/hud/UIComboFeverInfo.h"
 
 namespace zuGame {
 namespace {
@@ -174,11 +177,13 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     CrewComboAttack& combo = BuildCrewCombo();
     // The fever gauge fades itself in and out.
     BuildComboFeverGauge();
+    if (auto* crewReward = engine::FindObjectOfType<CrewRewardButton>(true))
+        crewReward->m_uiComboFever = engine::FindObjectOfType<UIComboFeverInfo>(true);
     // The rest of the HUD is hidden while the opening plays and fades out with the ending.
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
-          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1]}) {
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators()}) {
         const engine::Ref<zuSystem::zuUIColorChanger> changer =
             hud->AddComponent<zuSystem::zuUIColorChanger>();
         effect->m_introColorChanger.push_back(changer);

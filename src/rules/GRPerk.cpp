@@ -162,6 +162,10 @@ void GRPerk::BuildRemainTimeText(PerkEffectTime& _time) {
     WriteTwoDigits(_time.strRemainTime, 3, s % 60);
 }
 
+engine::Component* GRPerk::uiTabMainPerk() {
+    return m_uiTabMainPerk.get();
+}
+
 bool GRPerk::HasPerkTab() {
     return static_cast<bool>(m_uiTabMainPerk);
 }

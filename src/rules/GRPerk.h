@@ -39,6 +39,8 @@ public:
     // Set by the perk page when it starts; calls to the page are skipped while none is registered
     // or it has been destroyed.
     static void uiTabMainPerk(engine::Ref<engine::Component> _tab) { m_uiTabMainPerk = _tab; }
+    // The registered perk page; none once it has been destroyed.
+    static engine::Component* uiTabMainPerk();
 
     // Rebuilds the stock records and the effect slots from the record (a new game's without one);
     // every countdown is off until PostLoadData.

@@ -37,6 +37,7 @@ public:
         return {};
     }
     virtual void SetKeepLastFrame(bool keep) {}
+    virtual bool keepLastFrame() const { return false; }
 };
 
 }  // namespace engine

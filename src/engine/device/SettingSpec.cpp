@@ -34,7 +34,7 @@ constexpr SettingSpec Choice(std::string_view key, std::span<const std::string_v
     return spec;
 }
 
-const std::array<SettingSpec, 17> kSpecs = {
+const std::array<SettingSpec, 23> kSpecs = {
     Of("timeServerHost", Kind::Text),
     Range("timeServerPort", Kind::Whole, 1, 65535),
     Range("timeLocalPort", Kind::Whole, 0, 65535),
@@ -52,6 +52,12 @@ const std::array<SettingSpec, 17> kSpecs = {
     Choice("adOutcome", kAdOutcomes),
     Of("storeAppId", Kind::Text),
     Of("urlOpener", Kind::Text),
+    Of("deviceOperatingSystem", Kind::Text),
+    Of("deviceModel", Kind::Text),
+    Of("problemReportFormJa", Kind::Text),
+    Of("problemReportForm", Kind::Text),
+    Of("feedbackFormJa", Kind::Text),
+    Of("feedbackForm", Kind::Text),
 };
 
 constexpr std::array<std::string_view, 5> kOtherVariables = {"HALVORA_DATA_DIR", "HALVORA_KILL_COUNT",

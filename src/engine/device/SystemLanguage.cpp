@@ -47,4 +47,32 @@ SystemLanguage::Language SystemLanguage::FromLocale(std::string_view locale) {
     return Language::ChineseSimplified;
 }
 
+std::string_view SystemLanguage::Name(Language language) {
+    switch (language) {
+        case Language::Japanese:
+            return "Japanese";
+        case Language::English:
+            return "English";
+        case Language::French:
+            return "French";
+        case Language::Italian:
+            return "Italian";
+        case Language::Spanish:
+            return "Spanish";
+        case Language::German:
+            return "German";
+        case Language::Korean:
+            return "Korean";
+        case Language::Chinese:
+            return "Chinese";
+        case Language::ChineseSimplified:
+            return "ChineseSimplified";
+        case Language::ChineseTraditional:
+            return "ChineseTraditional";
+        case Language::Unknown:
+            break;
+    }
+    return "Unknown";
+}
+
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
 
     static Language Current();
     static Language FromLocale(std::string_view locale);
+    // The member's name as spelled here ("Japanese", "ChineseSimplified").
+    static std::string_view Name(Language language);
 };
 
 }  // namespace engine

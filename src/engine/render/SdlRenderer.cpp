@@ -265,6 +265,12 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             drawLabel();
             break;
         case DrawKind::Text: {
+            // A label scrolled out of its view is not rasterised: a long list would build the text
+            // of every row on its first frame. A pixel of slack for rounding to the texture.
+            const SDL_FRect area{dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2};
+            const SDL_FRect shown{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                  static_cast<float>(clip.w), static_cast<float>(clip.h)};
+            if (item.clipped && !SDL_HasIntersectionF(&area, &shown)) break;
             int w = 0, h = 0;
             // The label's colour, alpha included, is in its pixels already.
             if (SDL_Texture* texture = TextTexture(item, w, h)) {

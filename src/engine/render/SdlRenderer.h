@@ -50,6 +50,7 @@ public:
     // The font placeholder names are written in; without one they are left out.
     void SetLabelFont(std::shared_ptr<Font> font) { m_labelFont = std::move(font); }
     void SetKeepLastFrame(bool keep) override { m_keepLastFrame = keep; }
+    bool keepLastFrame() const override { return m_keepLastFrame; }
     int outputWidth() const;
     int outputHeight() const;
     // RGBA rows from the top of the last rendered frame; empty when there is none to read.

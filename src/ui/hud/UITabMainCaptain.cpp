@@ -20,6 +20,7 @@
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
 #include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/CaptainCommandMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -82,9 +83,12 @@ void UITabMainCaptain::Awake() {
                 action->AddClickButtonEvent(
                     [this](engine::GameObject* b) { OnCaptainCommandLevelupButton(b); });
         }
-        if (zuButton2* details = Button(item, 1); details && key == kCaptainBar) {
+        if (zuButton2* details = Button(item, 1)) {
             if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) scroll->AddButton(details);
-            details->AddClickButtonEvent([this](engine::GameObject*) { OnCaptainMenuButton(); });
+            if (key == kCaptainBar)
+                details->AddClickButtonEvent([this](engine::GameObject*) { OnCaptainMenuButton(); });
+            else
+                details->AddClickButtonEvent([this](engine::GameObject* b) { OnCaptainCommandMenuButton(b); });
         }
         if (key == kWarpBar) {
             const GDCommon* common = GamedataManager::GDCommon();
@@ -291,6 +295,12 @@ void UITabMainCaptain::OnCaptainCommandLevelupButton(engine::GameObject* _button
     UpdateCaptainCommandBarButton(key, true);
     for (int k = 1; k < kBarNum; ++k)
         if (k != key) UpdateCaptainCommandBarButton(k, false);
+}
+
+void UITabMainCaptain::OnCaptainCommandMenuButton(engine::GameObject* _button) {
+    // The details button is the bar itself.
+    if (const auto* item = _button ? _button->GetComponent<zuSystem::zuIntBarItem>() : nullptr)
+        CaptainCommandMenuController::Show(static_cast<CaptainCommandDef>(item->key()));
 }
 
 // ---- Events ----

@@ -42,6 +42,7 @@ private:
     void OnCaptainLevelupButton(engine::GameObject* _button);
     void OnCaptainCommandLevelupButton(engine::GameObject* _button);
     void OnCaptainMenuButton();
+    void OnCaptainCommandMenuButton(engine::GameObject* _button);
 
     void OnCaptainFriendBonus();
     void OnCaptainSkillLevelup(CaptainSkillEffectDef _skill, int _level);

@@ -19,6 +19,7 @@
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
+#include "ui/menus/CrewMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -122,6 +123,10 @@ void UITabMainCrew::InstanciateCrewItem(CrewNameDef _name) {
         action->gameObject()->SetName("LevelUp_" + row->name);
         action->AddClickButtonEvent([this](engine::GameObject* b) { OnCrewLvelupButton(b); });
         if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) scroll->AddButton(action);
+    }
+    if (zuButton2* details = Button(item, 1)) {
+        details->AddClickButtonEvent([this](engine::GameObject* b) { OnCrewMenuButton(b); });
+        if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) scroll->AddButton(details);
     }
     UpdateCrewBarText(*item);
     UpdateCrewBarButton(*item, true);
@@ -262,6 +267,22 @@ void UITabMainCrew::OnCrewLvelupButton(engine::GameObject* _button) {
         if (zuIntBarItem* item = ref.get(); item && item != tapped) {
             UpdateCrewAtkText(*item);
             UpdateCrewBarButton(*item, false);
+        }
+}
+
+void UITabMainCrew::OnCrewMenuButton(engine::GameObject* _button) {
+    // The details button is the bar itself.
+    if (const auto* bar = _button ? _button->GetComponent<zuIntBarItem>() : nullptr)
+        CrewMenuController::Show(KeyOf(*bar), this);
+}
+
+void UITabMainCrew::OnCrewColorChanged(CrewNameDef _nameType, int _index) {
+    const GDCrew::Data* row = CrewRow(_nameType);
+    if (!row) return;
+    for (const auto& ref : m_itemList)
+        if (zuIntBarItem* item = ref.get(); item && KeyOf(*item) == _nameType) {
+            ShowIcon(*item, *row, _index);
+            return;
         }
 }
 

@@ -34,11 +34,14 @@ public:
 
     const std::vector<engine::Ref<zuSystem::zuIntBarItem>>& itemList() const { return m_itemList; }
     zuSystem::zuIntBarItem* buildItem() const { return m_buidItem.get(); }
+    // The crew menu's colour pick: the member's bar shows the look of that index; no bar, no change.
+    void OnCrewColorChanged(CrewNameDef _nameType, int _index);
 
 private:
     void OnCrewFriendBonus(CrewNameDef _self, CrewNameDef _other);
     void OnBeginWarp();
     void OnCrewLvelupButton(engine::GameObject* _button);
+    void OnCrewMenuButton(engine::GameObject* _button);
     void OnCrewBuildButton(engine::GameObject* _button);
 
     void InstanciateCrewItem(CrewNameDef _name);
