@@ -491,6 +491,10 @@ bool SdlRenderer::BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, in
         std::uint8_t* d = out + static_cast<std::ptrdiff_t>(at.y + y) * m_surface->pitch + at.x * 4;
         for (int x = 0; x < at.w; ++x, d += 4) {
             const std::uint8_t* p = row + static_cast<std::size_t>(columns[static_cast<std::size_t>(x)]) * 4;
+            if (!tinted && (p[3] == 0 || p[3] == 255)) {
+                if (p[3] == 255) std::memcpy(d, p, 4);
+                continue;
+            }
             unsigned r = p[0], g = p[1], b = p[2], a = p[3];
             if (tinted) {
                 r = r * tint.r / 255;
