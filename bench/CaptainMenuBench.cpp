@@ -2,7 +2,8 @@
 // skill and bonds does: the show call and the frame that lays the menu out (and, drawn, the frame
 // drawn off-screen at the reference size). open: 0 reopens the kept menu, 1 makes it from its
 // template every time, 2 is the first opening of a fresh game (one per run), 3 is a frame with the
-// menu open, for comparison.
+// menu open, for comparison, 4 is one frame of the pop-in after the opening frame (the kept menu
+// reopened whenever its pop-in ends).
 #include <string>
 
 #include "PlayingGame.h"
@@ -43,6 +44,18 @@ void BM_OpenCaptainMenu(benchmark::State& state) {
             game.Step();
             continue;
         }
+        if (open == 4) {
+            if (zuGame::CaptainMenuController::instance()->aniScaleTime() == -1) {
+                state.PauseTiming();
+                zuGame::CaptainMenuController::Hide();
+                game.Step();
+                zuGame::CaptainMenuController::Show(nullptr);
+                game.Step();
+                state.ResumeTiming();
+            }
+            game.Step();
+            continue;
+        }
         if (open != 2) {
             state.PauseTiming();
             zuGame::CaptainMenuController::Hide();
@@ -62,6 +75,7 @@ BENCHMARK(BM_OpenCaptainMenu)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Args({3, 1})
+    ->Args({4, 1})
     ->Unit(benchmark::kMillisecond);
 // The very first opening, in a fresh game each run.
 BENCHMARK(BM_OpenCaptainMenu)

@@ -102,7 +102,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, cached] : m_textures) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : m_sprites) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : m_texts) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_labels) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_scaled) SDL_DestroyTexture(cached.texture);
     if (m_blurTexture) SDL_DestroyTexture(m_blurTexture);
@@ -241,13 +242,9 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
         case DrawKind::Sprite: {
             int w = 0, h = 0;
             SDL_Texture* texture = SpriteTexture(item, w, h);
-            SDL_Rect at{};
-            if (texture && FillShape::IsFull(item.fill) && c.r == 255 && c.g == 255 && c.b == 255 &&
-                c.a == 255)
-                if (SDL_Texture* scaled = ScaledSpriteTexture(item, AtTextureSize(dest, w, h), at)) {
-                    SDL_RenderCopy(m_renderer, scaled, nullptr, &at);
-                    break;
-                }
+            if (texture && c.a != 0 && FillShape::IsFull(item.fill) &&
+                DrawScaledSprite(item, AtTextureSize(dest, w, h), c))
+                break;
             if (texture) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             if (texture) SDL_SetTextureAlphaMod(texture, c.a);
             fillRect(texture, w, h);
@@ -385,94 +382,202 @@ void SdlRenderer::BlurPictureSoFar(int resolution, int outW, int outH) {
 SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     const Sprite* sprite = item.sprite;
     if (!sprite) return nullptr;
-    const std::string key =
-        sprite->name() + "#" + std::to_string(sprite->width()) + "x" + std::to_string(sprite->height());
-    CachedTexture& cached = m_textures[sprite];
-    if (!cached.texture || cached.key != key) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached = {};
-        const auto& pixels = sprite->pixels();
-        if (pixels.size() ==
-                static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4 &&
-            !pixels.empty()) {
-            cached.texture = TextureFromRgba(m_renderer, sprite->width(), sprite->height(), pixels.data());
-            cached.opaqueOrClear = true;
-            for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
-                cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
-        }
-        cached.width = sprite->width();
-        cached.height = sprite->height();
-        cached.key = key;
+    w = sprite->width();
+    h = sprite->height();
+    if (const auto found = m_sprites.find(sprite->version()); found != m_sprites.end()) {
+        found->second.frame = m_frame;
+        return found->second.texture;
     }
-    cached.used = true;
-    w = cached.width;
-    h = cached.height;
-    return cached.texture;
+    const auto& pixels = sprite->pixels();
+    if (pixels.empty() || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
+        return nullptr;
+    SDL_Texture* texture = TextureFromRgba(m_renderer, w, h, pixels.data());
+    if (!texture) return nullptr;
+    CachedTexture& cached = m_sprites[sprite->version()];
+    cached.width = w;
+    cached.height = h;
+    cached.frame = m_frame;
+    cached.opaqueOrClear = true;
+    for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
+        cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
+    return Keep(cached, texture, w, h);
 }
 
 // SDL's software renderer scales a blended sprite pixel by pixel with a division per channel, many
-// times the cost of a plain blit. A sprite whose pixels are each opaque or clear, untinted, is
-// scaled once per size by that same blit onto a clear picture, which leaves the source pixel or
-// nothing, and then copied plainly: the same pixels. A rectangle cut by the clip or the output's
-// edge is left to SDL, whose scaled blit then samples the cut part anew.
-SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at) {
-    const auto found = m_textures.find(item.sprite);
-    if (found == m_textures.end() || !found->second.texture || !found->second.opaqueOrClear) return nullptr;
+// times the cost of a plain blit. A sprite whose pixels are each opaque or clear, untinted, at a
+// size it keeps from one frame to the next, is scaled once per size by that same blit onto a clear
+// picture, which leaves the source pixel or nothing, and then copied plainly: the same pixels.
+// Off-screen, any other is blended straight into the surface with SDL's own arithmetic, sampling
+// the source pixels SDL's scaled copy samples. A rectangle cut by the clip or the output's edge is
+// left to SDL, whose scaled blit then samples the cut part anew.
+bool SdlRenderer::DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, SDL_Color tint) {
+    const auto found = m_sprites.find(item.sprite->version());
+    if (found == m_sprites.end() || !found->second.texture) return false;
     const CachedTexture& source = found->second;
     // The rectangle as SDL's software renderer takes a copy's.
-    at = {static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
-          static_cast<int>(dest.h)};
-    if (at.w <= 0 || at.h <= 0 || (at.w == source.width && at.h == source.height)) return nullptr;
+    const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                      static_cast<int>(dest.h)};
+    if (at.w <= 0 || at.h <= 0 || (at.w == source.width && at.h == source.height)) return false;
     SDL_Rect bounds{0, 0, 0, 0};
     SDL_GetRendererOutputSize(m_renderer, &bounds.w, &bounds.h);
-    if (m_clipped && !SDL_IntersectRect(&bounds, &m_clip, &bounds)) return nullptr;
+    if (m_clipped && !SDL_IntersectRect(&bounds, &m_clip, &bounds)) return false;
     SDL_Rect inside{};
-    if (!SDL_IntersectRect(&at, &bounds, &inside) || !SDL_RectEquals(&inside, &at)) return nullptr;
+    if (!SDL_IntersectRect(&at, &bounds, &inside) || !SDL_RectEquals(&inside, &at)) return false;
 
-    CachedTexture& cached = m_scaled[{item.sprite, at.w, at.h}];
-    if (!cached.texture || cached.key != source.key) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached = {};
-        cached.key = source.key;
-        std::vector<std::uint8_t> pixels = item.sprite->pixels();
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), source.width, source.height, 32,
-                                                               source.width * 4, SDL_PIXELFORMAT_ABGR8888);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ABGR8888);
-        if (from && scaled) {
-            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
-            SDL_FillRect(scaled, nullptr, 0);
-            SDL_Rect whole{0, 0, at.w, at.h};
-            if (SDL_BlitScaled(from, nullptr, scaled, &whole) == 0 && scaled->pitch == at.w * 4)
-                cached.texture =
-                    TextureFromRgba(m_renderer, at.w, at.h, static_cast<const std::uint8_t*>(scaled->pixels));
+    if (source.opaqueOrClear && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)
+        if (SDL_Texture* scaled = ScaledSpriteTexture(item, source, at)) {
+            SDL_RenderCopy(m_renderer, scaled, nullptr, &at);
+            return true;
         }
-        if (from) SDL_FreeSurface(from);
-        if (scaled) SDL_FreeSurface(scaled);
-        cached.width = at.w;
-        cached.height = at.h;
+    return BlendScaledOnSurface(item.sprite->pixels(), source.width, source.height, at, tint);
+}
+
+// A size seen for the first time may be one frame of an animation: it is made only when it is
+// drawn again the next frame.
+SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const CachedTexture& source,
+                                              const SDL_Rect& at) {
+    const ScaledKey key{item.sprite->version(), at.w, at.h};
+    if (const auto found = m_scaled.find(key); found != m_scaled.end()) {
+        found->second.frame = m_frame;
+        return found->second.texture;
     }
-    cached.used = true;
-    return cached.texture;
+    if (!m_scaledLastFrame.count(key)) {
+        m_scaledThisFrame.insert(key);
+        return nullptr;
+    }
+    // Only read from.
+    auto* pixels = const_cast<std::uint8_t*>(item.sprite->pixels().data());
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, source.width, source.height, 32,
+                                                           source.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Texture* texture = nullptr;
+    if (from && scaled) {
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+        SDL_FillRect(scaled, nullptr, 0);
+        SDL_Rect whole{0, 0, at.w, at.h};
+        if (SDL_BlitScaled(from, nullptr, scaled, &whole) == 0 && scaled->pitch == at.w * 4)
+            texture =
+                TextureFromRgba(m_renderer, at.w, at.h, static_cast<const std::uint8_t*>(scaled->pixels));
+    }
+    if (from) SDL_FreeSurface(from);
+    if (scaled) SDL_FreeSurface(scaled);
+    if (!texture) return nullptr;
+    CachedTexture& cached = m_scaled[key];
+    cached.width = at.w;
+    cached.height = at.h;
+    cached.frame = m_frame;
+    return Keep(cached, texture, at.w, at.h);
+}
+
+// SDL's scaled copy of these formats (a nearest pick, then with a tint c = c * tint / 255 and
+// a = a * tint / 255, then c = c * a / 255 when a < 255, then c = c + (255 - a) * dest / 255, alpha
+// likewise), written straight into the off-screen surface. Which pixel each output pixel picks is
+// asked of SDL itself, once per size.
+bool SdlRenderer::BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                       const SDL_Rect& at, SDL_Color tint) {
+    if (!m_surface || m_surface->format->format != SDL_PIXELFORMAT_ABGR8888) return false;
+    if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return false;
+    const std::vector<int>& columns = SampledFrom(false, width, at.w);
+    const std::vector<int>& rows = SampledFrom(true, height, at.h);
+    if (columns.size() != static_cast<std::size_t>(at.w) || rows.size() != static_cast<std::size_t>(at.h))
+        return false;
+    // What is queued lands first.
+    SDL_RenderFlush(m_renderer);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    auto* out = static_cast<std::uint8_t*>(m_surface->pixels);
+    for (int y = 0; y < at.h; ++y) {
+        const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(rows[static_cast<std::size_t>(y)]) *
+                                                    static_cast<std::size_t>(width) * 4;
+        std::uint8_t* d = out + static_cast<std::ptrdiff_t>(at.y + y) * m_surface->pitch + at.x * 4;
+        for (int x = 0; x < at.w; ++x, d += 4) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(columns[static_cast<std::size_t>(x)]) * 4;
+            if (!tinted && (p[3] == 0 || p[3] == 255)) {
+                if (p[3] == 255) std::memcpy(d, p, 4);
+                continue;
+            }
+            unsigned r = p[0], g = p[1], b = p[2], a = p[3];
+            if (tinted) {
+                r = r * tint.r / 255;
+                g = g * tint.g / 255;
+                b = b * tint.b / 255;
+                a = a * tint.a / 255;
+            }
+            if (a == 0) continue;
+            if (a == 255) {
+                d[0] = static_cast<std::uint8_t>(r);
+                d[1] = static_cast<std::uint8_t>(g);
+                d[2] = static_cast<std::uint8_t>(b);
+                d[3] = 255;
+                continue;
+            }
+            const unsigned keep = 255 - a;
+            d[0] = static_cast<std::uint8_t>(r * a / 255 + keep * d[0] / 255);
+            d[1] = static_cast<std::uint8_t>(g * a / 255 + keep * d[1] / 255);
+            d[2] = static_cast<std::uint8_t>(b * a / 255 + keep * d[2] / 255);
+            d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
+        }
+    }
+    return true;
+}
+
+// A line of opaque pixels numbering themselves, scaled by SDL's own blended copy: each output pixel
+// is then the number of the one it took. Empty when SDL cannot do it.
+const std::vector<int>& SdlRenderer::SampledFrom(bool rows, int from, int to) {
+    auto [it, made] = m_sampled.try_emplace({rows, from, to});
+    std::vector<int>& sampled = it->second;
+    if (!made) return sampled;
+    SDL_Surface* line =
+        SDL_CreateRGBSurfaceWithFormat(0, rows ? 1 : from, rows ? from : 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, rows ? 1 : to, rows ? to : 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (line && scaled && from < (1 << 24)) {
+        for (int i = 0; i < from; ++i) {
+            auto* p = static_cast<std::uint8_t*>(line->pixels) + (rows ? i * line->pitch : i * 4);
+            const Uint32 numbered = 0xFF000000u | static_cast<Uint32>(i);
+            std::memcpy(p, &numbered, 4);
+        }
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
+        SDL_FillRect(scaled, nullptr, 0);
+        SDL_Rect whole{0, 0, scaled->w, scaled->h};
+        if (SDL_BlitScaled(line, nullptr, scaled, &whole) == 0) {
+            sampled.resize(static_cast<std::size_t>(to));
+            for (int i = 0; i < to; ++i) {
+                Uint32 v = 0;
+                std::memcpy(
+                    &v, static_cast<const std::uint8_t*>(scaled->pixels) + (rows ? i * scaled->pitch : i * 4),
+                    4);
+                const int index = static_cast<int>(v & 0xFFFFFFu);
+                if ((v >> 24) != 255 || index >= from) {
+                    sampled.clear();
+                    break;
+                }
+                sampled[static_cast<std::size_t>(i)] = index;
+            }
+        }
+    }
+    if (line) SDL_FreeSurface(line);
+    if (scaled) SDL_FreeSurface(scaled);
+    return sampled;
 }
 
 // A text's texture is made again only when its image changed.
 SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
     if (!item.text) return nullptr;
     const TextImage* image = &item.text->image();
-    CachedTexture& cached = m_textures[item.text];
-    if (cached.version != image->version) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached = {};
-        if (image->width > 0 && image->height > 0)
-            cached.texture = TextureFromRgba(m_renderer, image->width, image->height, image->rgba.data());
-        cached.width = image->width;
-        cached.height = image->height;
-        cached.version = image->version;
+    w = image->width;
+    h = image->height;
+    if (const auto found = m_texts.find(image->version); found != m_texts.end()) {
+        found->second.frame = m_frame;
+        return found->second.texture;
     }
-    cached.used = true;
-    w = cached.width;
-    h = cached.height;
-    return cached.texture;
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* texture = TextureFromRgba(m_renderer, w, h, image->rgba.data());
+    if (!texture) return nullptr;
+    CachedTexture& cached = m_texts[image->version];
+    cached.width = w;
+    cached.height = h;
+    cached.frame = m_frame;
+    return Keep(cached, texture, w, h);
 }
 
 SDL_Texture* SdlRenderer::LabelTexture(const std::string& label, int& w, int& h) {
@@ -496,23 +601,64 @@ SDL_Texture* SdlRenderer::LabelTexture(const std::string& label, int& w, int& h)
     return cached.texture;
 }
 
-// Textures of sprites, labels and names not drawn this frame are let go, so a freed sprite's
-// address reused by another never shows the old picture for long.
+SDL_Texture* SdlRenderer::Keep(CachedTexture& cached, SDL_Texture* texture, int width, int height) {
+    cached.texture = texture;
+    if (texture) m_textureBytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return texture;
+}
+
+void SdlRenderer::Release(CachedTexture& cached) {
+    if (!cached.texture) return;
+    SDL_DestroyTexture(cached.texture);
+    cached.texture = nullptr;
+    m_textureBytes -= static_cast<std::size_t>(cached.width) * static_cast<std::size_t>(cached.height) * 4;
+}
+
+// Labels not drawn this frame are let go; the textures of sprites and texts stay while they fit the
+// budget, the least recently drawn let go first.
 void SdlRenderer::EvictUnused() {
-    auto evict = [](auto& cache) {
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (!it->second.used) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = cache.erase(it);
+    for (auto it = m_labels.begin(); it != m_labels.end();) {
+        if (!it->second.used) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_labels.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+    std::swap(m_scaledLastFrame, m_scaledThisFrame);
+    m_scaledThisFrame.clear();
+    if (m_sampled.size() > 4096) m_sampled.clear();
+    if (m_textureBytes > kTextureBudget) {
+        // Down to three quarters, so that this is not done again every frame.
+        std::vector<std::tuple<std::uint64_t, int, const void*>> oldest;
+        auto gather = [&](auto& cache, int which) {
+            for (auto& [key, cached] : cache)
+                if (cached.frame != m_frame) oldest.emplace_back(cached.frame, which, &key);
+        };
+        gather(m_sprites, 0);
+        gather(m_texts, 1);
+        gather(m_scaled, 2);
+        std::sort(oldest.begin(), oldest.end(),
+                  [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+        for (const auto& [frame, which, key] : oldest) {
+            if (m_textureBytes <= kTextureBudget / 4 * 3) break;
+            if (which == 0) {
+                const auto k = *static_cast<const std::uint64_t*>(key);
+                Release(m_sprites[k]);
+                m_sprites.erase(k);
+            } else if (which == 1) {
+                const auto k = *static_cast<const std::uint64_t*>(key);
+                Release(m_texts[k]);
+                m_texts.erase(k);
             } else {
-                it->second.used = false;
-                ++it;
+                const auto k = *static_cast<const ScaledKey*>(key);
+                Release(m_scaled[k]);
+                m_scaled.erase(k);
             }
         }
-    };
-    evict(m_textures);
-    evict(m_labels);
-    evict(m_scaled);
+    }
+    ++m_frame;
 }
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -32,6 +33,9 @@ struct DrawItem;
 
 class SdlRenderer final : public Renderer {
 public:
+    // Bytes of sprite and text textures kept past the frames they are drawn in.
+    static constexpr std::size_t kTextureBudget = 64u << 20;
+
     // Takes ownership of the SDL renderer.
     explicit SdlRenderer(SDL_Renderer* renderer);
     // A renderer drawing into a surface of its own; none (with the reason logged) when SDL cannot
@@ -52,6 +56,8 @@ public:
     // RGBA rows from the top of the last rendered frame; empty when there is none to read.
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) const override;
     bool SavePng(const std::string& path) const;
+    // Bytes of the sprite and text textures kept.
+    std::size_t textureBytes() const { return m_textureBytes; }
 
 private:
     struct CachedTexture {
@@ -59,20 +65,31 @@ private:
         int width = 0;
         int height = 0;
         std::string key;
-        std::uint64_t version = 0;
+        // Labels: drawn this frame.
         bool used = false;
+        // Sprites and texts: the last frame drawn in.
+        std::uint64_t frame = 0;
         // Every pixel opaque or clear: scaled once per size, it draws the same as scaled each time.
         bool opaqueOrClear = false;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
     void DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axisX, SDL_FPoint axisY);
     SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
-    SDL_Texture* ScaledSpriteTexture(const DrawItem& item, const SDL_FRect& dest, SDL_Rect& at);
+    // Draws a sprite at another size than its own as SDL would, but cheaper; false when it is left
+    // to SDL.
+    bool DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, SDL_Color tint);
+    SDL_Texture* ScaledSpriteTexture(const DrawItem& item, const CachedTexture& source, const SDL_Rect& at);
+    bool BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, int width, int height,
+                              const SDL_Rect& at, SDL_Color tint);
+    // Which source column (or row) each output column (row) of SDL's scaled copy samples.
+    const std::vector<int>& SampledFrom(bool rows, int from, int to);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     SDL_Texture* LabelTexture(const std::string& label, int& w, int& h);
     // Blends a translucent colour over a rectangle of the off-screen surface; false when there is
     // none to write to (SDL draws it then).
     bool BlendFillOnSurface(SDL_Rect rect, SDL_Color color);
+    SDL_Texture* Keep(CachedTexture& cached, SDL_Texture* texture, int width, int height);
+    void Release(CachedTexture& cached);
     void EvictUnused();
     void BlurPictureSoFar(int resolution, int outW, int outH);
 
@@ -83,10 +100,20 @@ private:
     SDL_Surface* m_lastFrame = nullptr;
     bool m_clipped = false;
     SDL_Rect m_clip{};
-    std::unordered_map<const void*, CachedTexture> m_textures;
+    // Sprites' and texts' textures by the version of their pixels, which no other picture ever
+    // has: kept while the textures of all fit the budget, the least recently drawn let go first.
+    std::unordered_map<std::uint64_t, CachedTexture> m_sprites;
+    std::unordered_map<std::uint64_t, CachedTexture> m_texts;
     std::unordered_map<std::string, CachedTexture> m_labels;
-    // Sprites drawn at another size than their own, by sprite and size.
-    std::map<std::tuple<const void*, int, int>, CachedTexture> m_scaled;
+    // Sprites drawn at another size than their own, by sprite version and size, made once a size
+    // is drawn two frames running (sizes in an animation are each drawn once).
+    using ScaledKey = std::tuple<std::uint64_t, int, int>;
+    std::map<ScaledKey, CachedTexture> m_scaled;
+    std::set<ScaledKey> m_scaledThisFrame;
+    std::set<ScaledKey> m_scaledLastFrame;
+    std::map<std::tuple<bool, int, int>, std::vector<int>> m_sampled;
+    std::uint64_t m_frame = 1;
+    std::size_t m_textureBytes = 0;
     std::vector<std::uint8_t> m_blurPicture;
     // Reused by every shape mesh drawn, so drawing allocates nothing once it has grown.
     std::vector<SDL_Vertex> m_shapeVertices;

@@ -2,7 +2,9 @@
 // A named image with its native size in pixels. Without art, sprites are drawn as placeholder
 // shapes in their colour; `pixels` holds RGBA rows when an image exists. A sprite may be given a
 // painter instead of pixels: it runs on the first read of the pixels, so that pictures nobody looks
-// at cost nothing at start. Main thread only, as the rest of the scene.
+// at cost nothing at start. `version` names the sprite's pixels: never shared by two sprites (nor
+// reused when one is freed) and renewed when they are replaced, so a renderer may keep what it made
+// of them by it. Main thread only, as the rest of the scene.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +21,11 @@ public:
     using Painter = std::function<std::vector<std::uint8_t>()>;
 
     Sprite(std::string name, int width, int height, Color placeholderColor = Color::white())
-        : m_name(std::move(name)), m_width(width), m_height(height), m_placeholderColor(placeholderColor) {}
+        : m_name(std::move(name)),
+          m_width(width),
+          m_height(height),
+          m_placeholderColor(placeholderColor),
+          m_version(NextVersion()) {}
     Sprite(std::string name, int width, int height, Color placeholderColor, Painter painter)
         : Sprite(std::move(name), width, height, placeholderColor) {
         m_painter = std::move(painter);
@@ -43,9 +49,16 @@ public:
     void SetPixels(std::vector<std::uint8_t> rgba) {
         m_painter = nullptr;
         m_pixels = std::move(rgba);
+        m_version = NextVersion();
     }
+    std::uint64_t version() const { return m_version; }
 
 private:
+    static std::uint64_t NextVersion() {
+        static std::uint64_t s_versions = 0;
+        return ++s_versions;
+    }
+
     std::string m_name;
     int m_width;
     int m_height;
@@ -53,6 +66,7 @@ private:
     bool m_placeholder = false;
     mutable Painter m_painter;
     mutable std::vector<std::uint8_t> m_pixels;
+    std::uint64_t m_version;
 };
 
 }  // namespace engine

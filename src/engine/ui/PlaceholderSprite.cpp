@@ -141,8 +141,18 @@ std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int wi
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                                        4);
         std::uint8_t* out = rgba.data();
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        // Rows clear of the corners and of the top and bottom edges are all alike: painted once.
+        const std::uint8_t* plainRow = nullptr;
         for (int y = 0; y < height; ++y) {
             const float dy = std::max(std::fabs(halfH - (y + 0.5f)) - (halfH - radius), 0.0f);
+            const bool plain = dy == 0 && y + 0.5f >= kEdge && height - y - 0.5f >= kEdge;
+            if (plain && plainRow) {
+                std::copy(plainRow, plainRow + rowBytes, out);
+                out += rowBytes;
+                continue;
+            }
+            if (plain) plainRow = out;
             for (int x = 0; x < width; ++x, out += 4) {
                 const float dx = std::max(std::fabs(x + 0.5f - halfW) - (halfW - radius), 0.0f);
                 const float d = std::sqrt(dx * dx + dy * dy);

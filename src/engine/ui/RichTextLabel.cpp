@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/StaticState.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +29,14 @@ void Blend(TextImage& image, int x, int y, Color c, float coverage) {
     std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
     const float sa = c.a * coverage;
     if (sa <= 0) return;
+    // Opaque over anything is the colour itself, exactly as the sums below give it.
+    if (sa == 1) {
+        p[0] = ToByte(c.r);
+        p[1] = ToByte(c.g);
+        p[2] = ToByte(c.b);
+        p[3] = 255;
+        return;
+    }
     const float da = p[3] / 255.0f;
     const float outA = sa + da * (1 - sa);
     const auto mix = [&](float src, std::uint8_t dst) {
@@ -42,8 +51,10 @@ void Blend(TextImage& image, int x, int y, Color c, float coverage) {
 void DrawGlyph(TextImage& image, const TextLayout::Glyph& glyph) {
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(glyph.face, glyph.cp, SDL_Color{255, 255, 255, 255});
     if (!rendered) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
+    // Only the coverage is read: the alpha byte of a pixel in either format.
+    const bool direct = rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* rgba = direct ? rendered : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!direct) SDL_FreeSurface(rendered);
     if (!rgba) return;
     SDL_LockSurface(rgba);
     const int left = static_cast<int>(std::lround(glyph.x));
@@ -51,8 +62,12 @@ void DrawGlyph(TextImage& image, const TextLayout::Glyph& glyph) {
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row =
             static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            Blend(image, left + x, top + y, glyph.color, row[x * 4 + 3] / 255.0f);
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * 4, 4);
+            const Uint8 coverage = direct ? static_cast<Uint8>(pixel >> 24) : row[x * 4 + 3];
+            if (coverage != 0) Blend(image, left + x, top + y, glyph.color, coverage / 255.0f);
+        }
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

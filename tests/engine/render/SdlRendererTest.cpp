@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -427,6 +429,209 @@ TEST_F(SdlRendererTest, AnOpaqueOrClearSpriteDrawnAtAnotherSizeGivesTheSamePixel
         for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
         EXPECT_EQ(differing, 0u);
     }
+}
+
+// The sprite drawn by SDL's software renderer itself onto a copy of the picture below it.
+std::vector<std::uint8_t> SdlsCopy(std::vector<std::uint8_t> below, int w, int h,
+                                   const std::vector<std::uint8_t>& rgba, int spriteW, int spriteH,
+                                   const engine::DrawItem& item) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(below.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!sdl) return {};
+    SDL_Texture* texture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, spriteW, spriteH);
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), spriteW * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto channel = [](float v) { return static_cast<Uint8>(v * 255.0f + 0.5f); };
+    SDL_SetTextureColorMod(texture, channel(item.color.r), channel(item.color.g), channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, channel(item.color.a));
+    const engine::Rect& c = item.clip;
+    const SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(static_cast<float>(h) - c.y - c.height),
+                        static_cast<int>(c.width), static_cast<int>(c.height)};
+    if (item.clipped) SDL_RenderSetClipRect(sdl, &clip);
+    const engine::Rect& r = item.rect;
+    const SDL_FRect dest{r.x, static_cast<float>(h) - r.y - r.height, r.width, r.height};
+    SDL_RenderCopyF(sdl, texture, nullptr, &dest);
+    SDL_RenderPresent(sdl);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    return below;
+}
+
+TEST_F(SdlRendererTest, ATranslucentOrTintedSpriteDrawnAtAnotherSizeGivesTheSamePixelsAsSdlsScaledCopy) {
+    Gradient gradient;
+    // Every alpha level, in colours that tell the columns and rows apart.
+    constexpr int kW = 64, kH = 48;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                                     static_cast<std::uint8_t>(255 - x - y),
+                                     static_cast<std::uint8_t>((x * 37 + y * 11) % 256)});
+    engine::Sprite glass("glass", kW, kH);
+    glass.SetPixels(rgba);
+    std::vector<std::uint8_t> spotsRgba = rgba;
+    for (std::size_t i = 3; i < spotsRgba.size(); i += 4) spotsRgba[i] = spotsRgba[i] < 60 ? 0 : 255;
+    engine::Sprite spots("spots", kW, kH);
+    spots.SetPixels(spotsRgba);
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        const char* name;
+        bool translucent;
+        engine::Rect rect;  // engine screen pixels
+        Color tint;
+        bool clipped;
+        engine::Rect clip;
+    };
+    const Case cases[] = {
+        {"stretched", true, {120, 130, 214, 77}, Color::white(), false, {}},
+        {"shrunk", true, {150, 150, 37, 23}, Color::white(), false, {}},
+        {"at fractions", true, {110.7f, 140.2f, 150.6f, 90.3f}, Color::white(), false, {}},
+        {"wider only", true, {120, 130, 100, kH}, Color::white(), false, {}},
+        {"tinted", true, {120, 130, 214, 77}, {0.8f, 0.3f, 0.55f, 1}, false, {}},
+        {"faded", true, {120, 130, 214, 77}, {1, 1, 1, 0.4f}, false, {}},
+        {"opaque or clear, tinted and faded",
+         false,
+         {120, 130, 99, 130},
+         {0.2f, 0.9f, 0.7f, 0.6f},
+         false,
+         {}},
+        {"inside its clip", true, {120, 130, 214, 77}, Color::white(), true, {100, 100, 300, 300}},
+        {"cut by its clip", true, {120, 130, 214, 77}, Color::white(), true, {150, 150, 100, 40}},
+        {"past the output's edge", true, {700, 1300, 120, 80}, Color::white(), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 1;
+        item.rect = c.rect;
+        item.color = c.tint;
+        item.sprite = c.translucent ? &glass : &spots;
+        item.clipped = c.clipped;
+        item.clip = c.clip;
+        gradient.onTop.clear();
+        Step();
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> below = engine->renderer()->ReadPixels(w, h);
+        const std::vector<std::uint8_t> expected =
+            SdlsCopy(below, w, h, c.translucent ? rgba : spotsRgba, kW, kH, item);
+        ASSERT_FALSE(expected.empty());
+        // Once at a size, as one frame of a pop-in, and then at it again.
+        for (int frame = 0; frame < 2; ++frame) {
+            gradient.onTop = {item};
+            Step();
+            const std::vector<std::uint8_t> drawn = engine->renderer()->ReadPixels(w, h);
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+            EXPECT_EQ(differing, 0u) << "frame " << frame;
+        }
+    }
+    // A pop-in: a new size every frame.
+    gradient.onTop.clear();
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.canvasOrder = 1;
+        item.sprite = frame % 2 ? &glass : &spots;
+        const float s = 0.5f + 0.07f * static_cast<float>(frame);
+        item.rect = {200 - 50 * s, 300 - 40 * s, 180 * s, 130 * s};
+        gradient.onTop.clear();
+        Step();
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> below = engine->renderer()->ReadPixels(w, h);
+        const std::vector<std::uint8_t> expected =
+            SdlsCopy(below, w, h, frame % 2 ? rgba : spotsRgba, kW, kH, item);
+        gradient.onTop = {item};
+        Step();
+        const std::vector<std::uint8_t> drawn = engine->renderer()->ReadPixels(w, h);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+// Two pictures, one after the other, at the same address and with the same name and size.
+TEST_F(SdlRendererTest, ASpriteMadeWhereAFreedOneWasShowsItsOwnPicture) {
+    Covers covers;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    alignas(engine::Sprite) unsigned char storage[sizeof(engine::Sprite)];
+    auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 20 * 20; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+        return rgba;
+    };
+    engine::DrawItem item;
+    item.kind = engine::DrawKind::Sprite;
+    item.space = engine::DrawSpace::Screen;
+    item.rect = {10, 10, 20, 20};
+    const std::vector<int> colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}};
+    for (int i = 0; i < 2; ++i) {
+        auto* sprite = new (storage) engine::Sprite("icon", 20, 20);
+        sprite->SetPixels(i == 0 ? solid(255, 0, 0) : solid(0, 255, 0));
+        item.sprite = sprite;
+        covers.items = {item};
+        Step();
+        int w = 0, h = 0;
+        const auto rgba = engine->renderer()->ReadPixels(w, h);
+        EXPECT_EQ(Pixel(rgba, w, h, 20, 20), colours[i]) << i;
+        covers.items.clear();
+        Step();
+        sprite->~Sprite();
+    }
+}
+
+TEST_F(SdlRendererTest, TexturesAreKeptUnderTheBudgetAndOneLetGoIsMadeAgain) {
+    Covers covers;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine::SdlRenderer* renderer = offscreen.get();
+    engine->SetRenderer(std::move(offscreen));
+    // Each a quarter of the budget, in a colour of its own.
+    const int side =
+        static_cast<int>(std::sqrt(static_cast<double>(engine::SdlRenderer::kTextureBudget) / 16));
+    const std::size_t bytes = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4;
+    std::vector<std::unique_ptr<engine::Sprite>> sprites;
+    for (int i = 0; i < 6; ++i) {
+        sprites.push_back(std::make_unique<engine::Sprite>("big", side, side));
+        std::vector<std::uint8_t> rgba(bytes, 0);
+        for (std::size_t p = 0; p < bytes; p += 4) {
+            rgba[p] = static_cast<std::uint8_t>(40 * i + 20);
+            rgba[p + 3] = 255;
+        }
+        sprites.back()->SetPixels(std::move(rgba));
+    }
+    auto draw = [&](int i) {
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.rect = {0, 0, static_cast<float>(side), static_cast<float>(side)};
+        item.sprite = sprites[static_cast<std::size_t>(i)].get();
+        covers.items = {item};
+        Step();
+        int w = 0, h = 0;
+        return Pixel(engine->renderer()->ReadPixels(w, h), w, h, 150, 150)[0];
+    };
+    EXPECT_EQ(draw(0), 20);
+    covers.items.clear();
+    Step();
+    EXPECT_EQ(renderer->textureBytes(), bytes) << "kept past a frame it was not drawn in";
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(draw(i), 40 * i + 20);
+    EXPECT_LE(renderer->textureBytes(), engine::SdlRenderer::kTextureBudget);
+    EXPECT_LT(renderer->textureBytes(), 6 * bytes) << "the least recently drawn let go";
+    // The first, let go, is made again; the last, kept, draws as it is.
+    EXPECT_EQ(draw(0), 20);
+    EXPECT_EQ(draw(5), 220);
+    EXPECT_LE(renderer->textureBytes(), engine::SdlRenderer::kTextureBudget);
 }
 
 TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
