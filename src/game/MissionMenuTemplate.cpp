@@ -39,6 +39,7 @@ constexpr float kBarHeight = 34;
 constexpr const char* kCloseMark = "\u00D7";
 const engine::Color kBarTint{0.35f, 0.8f, 0.45f, 1};
 const engine::Color kTrackTint{1, 1, 1, 0.15f};
+const engine::Color kMedalAheadTint{0.45f, 0.45f, 0.5f, 0.6f};
 
 // One achievement: the title across the top; under it the medals and the progress bar on the
 // left, the claim button with its caption and reward on the right.
@@ -87,9 +88,13 @@ void BuildRow(engine::GameObject& root) {
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->raycastTarget = false;
-    // The medals of the levels still ahead, without a placeholder caption: none fits a medal this small.
-    for (int k = 0; k < 5; ++k)
-        bar->m_images[static_cast<std::size_t>(k)]->sprite = kit::Icons::Get("img_icon_medal_000");
+    // The medals of the levels still ahead, without a placeholder caption (none fits a medal this
+    // small) and dimmed, so one still ahead never reads as one won.
+    for (int k = 0; k < 5; ++k) {
+        engine::Image* medal = bar->m_images[static_cast<std::size_t>(k)].get();
+        medal->sprite = kit::Icons::Get("img_icon_medal_000");
+        medal->color = kMedalAheadTint;
+    }
     claim->Disable();
 }
 

@@ -259,9 +259,13 @@ void MissionMenuController::DrawMedals(zuIntBarItem& _row, int _level) {
     const std::shared_ptr<engine::Sprite>* medals[] = {
         &m_spriteMedal_001, &m_spriteMedal_002, &m_spriteMedal_003, &m_spriteMedal_004, &m_spriteMedal_005};
     const int reached = std::min(_level, GRAchievement::kMaxLevel);
-    for (int k = 1; k <= reached; ++k)
-        BarSlots::SetIcon(BarSlots::Image(&_row, static_cast<std::size_t>(k - 1)),
-                          *medals[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= reached; ++k) {
+        engine::Image* medal = BarSlots::Image(&_row, static_cast<std::size_t>(k - 1));
+        if (!medal) continue;
+        BarSlots::SetIcon(medal, *medals[static_cast<std::size_t>(k - 1)]);
+        // A medal won shows in its own colours.
+        medal->color = engine::Color::white();
+    }
 }
 
 // ---- claiming ----
