@@ -53,4 +53,22 @@ BENCHMARK(BM_OpenMissionMenu)
     ->ArgsProduct({{1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// The same drawn frame with the menu closed: what the drawn cases above cost without the menu.
+void BM_DrawnFrameWithoutMissionMenu(benchmark::State& state) {
+    PlayingGame game(state, Prepare, true);
+    if (!game.ready()) return;
+    for (auto _ : state) game.Step();
+}
+BENCHMARK(BM_DrawnFrameWithoutMissionMenu)->Unit(benchmark::kMillisecond);
+
+// A drawn frame with the menu open and at rest.
+void BM_DrawnFrameWithMissionMenuOpen(benchmark::State& state) {
+    PlayingGame game(state, Prepare, true);
+    if (!game.ready()) return;
+    MissionMenuController::Show();
+    for (int i = 0; i < 30; ++i) game.Step();
+    for (auto _ : state) game.Step();
+}
+BENCHMARK(BM_DrawnFrameWithMissionMenuOpen)->Unit(benchmark::kMillisecond);
+
 }  // namespace
