@@ -27,6 +27,7 @@
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
+#include "game/MissionMenuTemplate.h"
 #include "game/OptionMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
@@ -96,6 +97,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCaptainCommandMenuTemplate();
     RegisterCrewMenuTemplates();
     RegisterHyperCoreTemplates();
+    RegisterMissionMenuTemplates();
     RegisterOptionMenuTemplate();
     RegisterReviewMenuTemplate();
     RegisterDialogShareMenuTemplate();

@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "game/ComboScene.h"
 #include "game/CrewScene.h"
+#include "game/SectorBadgeHud.h"
 #include "game/StageScene.h"
 #include "stage/UFOManager.h"
 
@@ -67,6 +68,17 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
          {{"start", {}}, {"move", {}}, {"stop", {}}, {"idle", {}}, {"out", {}}}},
         {{"spot"}, {{"in", {}}, {"loop_empty", {}}, {"loop_full", {}}, {"out", {}}}},
         {{"friend_icon"}, {{"in", {}}, {"loop", {}}, {"reset", {}}}},
+        // The HUD's sector badge: resting at each of the sector's five stages, and the moves between.
+        {{kSectorBadgeSkeleton},
+         {{"idle_stage001", {}},
+          {"idle_stage002", {}},
+          {"idle_stage003", {}},
+          {"idle_stage004", {}},
+          {"idle_stage005", {}},
+          {"move_1to2", {}},
+          {"move_2to3", {}},
+          {"move_3to4", {}},
+          {"move_4to5", {}}}},
     };
     return uses;
 }

@@ -114,6 +114,8 @@ std::vector<IconGroup> Groups() {
           "img_icon_bonds_s", "img_icon_mineral", "img_icon_module", "img_icon_capsule", "img_icon_memory",
           "img_icon_close", "img_icon_video", "img_icon_circuit", "img_icon_loupe_on", "img_icon_loupe_off",
           "img_icon_new"}},
+        // The missions menu's medals: an empty one, then levels 1 to 5.
+        {&zuIconDatabase::iconDialogList, Glyph::Circle, 64, 64, Range("img_icon_medal_", 0, 5)},
         // The equipment menu's equipped mark.
         {&zuIconDatabase::iconDialogList, Glyph::Ring, 64, 64, {"img_icon_equip"}},
         {&zuIconDatabase::iconOptionList,

@@ -275,6 +275,9 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
         mission->m_newIcon = layout.current()->GetComponent<engine::Image>();
 
     engine::Ref<UITabMain> panel = &tab;
+    OnTap(tab.m_btnMission, [panel] {
+        if (UITabMain* t = panel.get()) t->OnMissionButton();
+    });
     const engine::Ref<zuSystem::zuButton2>* footers[] = {&tab.m_btnFooterCaptain, &tab.m_btnFooterCrew,
                                                          &tab.m_btnFooterModule, &tab.m_btnFooterHyperCore,
                                                          &tab.m_btnFooterCapsule};

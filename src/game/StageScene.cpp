@@ -29,6 +29,7 @@
 #include "game/MainTabScene.h"
 #include "game/MenuScene.h"
 #include "game/SceneParts.h"
+#include "game/SectorBadgeHud.h"
 #include "game/ShipCostumeButton.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
@@ -183,7 +184,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
-          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators()}) {
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators(), &BuildSectorBadge()}) {
         const engine::Ref<zuSystem::zuUIColorChanger> changer =
             hud->AddComponent<zuSystem::zuUIColorChanger>();
         effect->m_introColorChanger.push_back(changer);

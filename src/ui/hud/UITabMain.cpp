@@ -10,6 +10,7 @@
 #include "rules/GameEvents.h"
 #include "stage/SoundManager.h"
 #include "ui/hud/BarSlots.h"
+#include "ui/menus/MissionMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -228,6 +229,10 @@ void UITabMain::OnModuleLoupeButton() {
     m_onLoupeFlag = !m_onLoupeFlag;
     BarSlots::SetIcon(m_iconLoupe.get(), m_onLoupeFlag ? m_onLoupe : m_offLoupe);
     SendToOpenPage(ON_MODULE_LOUPE_BUTTON);
+}
+
+void UITabMain::OnMissionButton() {
+    MissionMenuController::Show();
 }
 
 // ---- The game's events, passed to the open page ----

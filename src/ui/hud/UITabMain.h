@@ -88,6 +88,7 @@ public:
     // Controls.
     void OnLevelNumButton();
     void OnModuleLoupeButton();
+    void OnMissionButton();
 
 private:
     void Listen(bool _on);

@@ -1,0 +1,134 @@
+// The sector badge on the battle screen: the stage number, the sector's planet and the five stage
+// positions; on a stage change it plays the move to the next position and rests there; a new
+// sector or a warp rests at position 1 with the new planet. It lies clear of the rest of the HUD,
+// the UFO's band and the spots.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MainTabFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuSafeAreaScreen.h"
+#include "rules/GameEvents.h"
+#include "stage/SpotManager.h"
+#include "ui/hud/SectorBadgePips.h"
+#include "ui/hud/UISectorProgress.h"
+
+namespace {
+
+using zuGame::GRStage;
+
+class SectorBadgeGameTest : public MainTabFixture {
+protected:
+    void StartAt(int stage) {
+        Start([stage] {
+            GRStage::stageNo(stage);
+            zuGame::GRPlaylog::maxStageNo(stage);
+        });
+        badge = engine::FindObjectOfType<zuGame::UISectorProgress>();
+        ASSERT_NE(badge, nullptr);
+    }
+    // A stage change as the stage loop raises it at the end of its transition.
+    void ChangeTo(int stage) {
+        GRStage::stageNo(stage);
+        zuGame::GameEvents::stageChangedEvent.Invoke();
+    }
+    std::string Shown() const { return Find("SectorNo")->GetComponent<zuSystem::zuGlyphTextPanel>()->text(); }
+    std::string Playing0() const {
+        const engine::TrackEntry* entry = badge->skeletonAnimation()->state().GetCurrent(0);
+        return entry && entry->animation ? entry->name() : "";
+    }
+    std::string Planet() const {
+        const auto& sprite = Find("SectorPlanet")->GetComponent<engine::Image>()->sprite;
+        return sprite ? sprite->name() : "";
+    }
+    int Position() const { return engine::FindObjectOfType<zuGame::SectorBadgePips>()->shownPosition(); }
+
+    zuGame::UISectorProgress* badge = nullptr;
+};
+
+TEST_F(SectorBadgeGameTest, AStageChangeMovesTheBadgeToTheNextPositionAndANewSectorRestsAtTheFirst) {
+    StartAt(7);
+    EXPECT_EQ(Shown(), "007");
+    EXPECT_EQ(Playing0(), "idle_stage002");
+    EXPECT_EQ(Position(), 2);
+    EXPECT_EQ(Planet(), GRStage::GetStageIconName(7));
+
+    ChangeTo(8);
+    RunFrames(1);
+    EXPECT_EQ(Shown(), "008");
+    EXPECT_EQ(Playing0(), "move_2to3");
+    RunSeconds(1);
+    EXPECT_EQ(Playing0(), "idle_stage003");
+    EXPECT_EQ(Position(), 3);
+
+    ChangeTo(10);
+    RunSeconds(1);
+    EXPECT_EQ(Playing0(), "idle_stage005");
+    const std::string firstPlanet = Planet();
+    // Stage 11 opens sector 3: at the first position at once, with its planet.
+    ChangeTo(11);
+    RunFrames(1);
+    EXPECT_EQ(Playing0(), "idle_stage001");
+    EXPECT_EQ(Position(), 1);
+    EXPECT_EQ(Planet(), GRStage::GetStageIconName(11));
+    EXPECT_EQ(badge->prevSector(), 3);
+    EXPECT_NE(Planet(), firstPlanet);
+
+    // Three digits up to 999, four from 1000.
+    ChangeTo(999);
+    EXPECT_EQ(Shown(), "999");
+    ChangeTo(1000);
+    EXPECT_EQ(Shown(), "1000");
+}
+
+TEST_F(SectorBadgeGameTest, AWarpToStage51RestsAtTheFirstPositionOfSector11) {
+    StartAt(47);
+    GRStage::stageNo(51);
+    // The warp's end raises both events in a row.
+    zuGame::GameEvents::stageChangedEvent.Invoke();
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    RunFrames(1);
+    EXPECT_EQ(Shown(), "051");
+    EXPECT_EQ(Playing0(), "idle_stage001");
+    EXPECT_EQ(badge->prevSector(), 11);
+    EXPECT_EQ(Planet(), GRStage::GetStageIconName(51));
+}
+
+TEST_F(SectorBadgeGameTest, TheBadgeLiesClearOfTheHudTheUfoBandAndTheSpots) {
+    StartAt(7);
+    RunSeconds(0.5f);
+    const engine::Rect own = Find("SectorBadge")->GetComponent<engine::RectTransform>()->screenRect();
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* name :
+         {"EnergyInfo", "MineralCounter", "BatteryCounter", "DpsInfo", "MissionButton", "ColorChangeButton",
+          "ComboFeverInfo", "Buffs", "EnemyProgress", "CaptainCommand", "Footer"}) {
+        engine::GameObject* other = Find(name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_FALSE(overlaps(own, other->GetComponent<engine::RectTransform>()->screenRect()))
+            << "the badge lies over '" << name << "'";
+    }
+    // The boxes the UFO and the spots can take, in screen pixels.
+    engine::Camera* camera = engine::Camera::main();
+    auto box = [camera](engine::Vector3 low, engine::Vector3 high, engine::Vector2 reach) {
+        const engine::Vector3 a = camera->WorldToScreenPoint({low.x - reach.x, low.y - reach.y, 0});
+        const engine::Vector3 b = camera->WorldToScreenPoint({high.x + reach.x, high.y + reach.y, 0});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    engine::Vector3 low, high;
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.1f, 0.6f, 0}, low);
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.9f, 0.72f, 0}, high);
+    EXPECT_FALSE(overlaps(own, box(low, high, {0.8f, 0.4f}))) << "the badge lies in the UFO's band";
+    for (const auto& area : zuGame::SpotManager::instance()->m_spawnViewPortRange) {
+        zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(area.min, low);
+        zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(area.max, high);
+        EXPECT_FALSE(overlaps(own, box(low, high, {0.7f, 0.25f}))) << "the badge lies in a spot's area";
+    }
+}
+
+}  // namespace
