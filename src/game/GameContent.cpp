@@ -29,6 +29,7 @@
 #include "game/MainTabBars.h"
 #include "game/OptionMenuTemplate.h"
 #include "game/ShipScene.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
@@ -96,6 +97,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCaptainCommandMenuTemplate();
     RegisterCrewMenuTemplates();
     RegisterHyperCoreTemplates();
+    RegisterShopMenuTemplate();
     RegisterOptionMenuTemplate();
     RegisterReviewMenuTemplate();
     RegisterDialogShareMenuTemplate();

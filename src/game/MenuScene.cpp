@@ -16,6 +16,7 @@
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/HyperCoreMenuController.h"
+#include "ui/menus/ShopMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -31,6 +32,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         CaptainCommandMenuController::kTemplateName,
         CrewMenuController::kTemplateName,
         HyperCoreMenuController::kTemplateName,
+        ShopMenuController::kTemplateName,
         OptionMenuController::kTemplateName,
         ReviewMenuController::kTemplateName,
         DialogShareMenuController::kTemplateName,
