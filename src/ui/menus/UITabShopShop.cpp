@@ -233,6 +233,8 @@ void UITabShopShop::OnDoDefault() {
     if (m_getItemTotalNum > 0) return;
     const double whole = std::trunc(cost);
     if (GRInventory::battery() < whole) {
+        // The batteries fell since the panel was drawn: it is drawn again, refused.
+        SetupBuyState(m_selectType);
         DialogHelper::ShowShopCanNotPurchaseDialog(nullptr);
         return;
     }
