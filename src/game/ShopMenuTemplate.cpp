@@ -48,6 +48,8 @@ constexpr float kPageWidth = 662;
 constexpr float kPageHeight = kPanelHeight - kPageTop - 24;
 constexpr float kHeaderHeight = 96;
 constexpr float kRowHeight = 140;
+// A reward's name may take three lines.
+constexpr float kVIPRowHeight = 170;
 constexpr float kDetailWidth = 640;
 constexpr float kDetailHeight = 1060;
 constexpr float kContentsWidth = 520;
@@ -169,7 +171,7 @@ engine::Ref<zuSystem::zuBar<>> ContentsRow(kit::Layout& _layout, const std::stri
     zuSystem::zuBar<>* row = nullptr;
     // clang-format off
     _layout.Group(_id).Size(kContentsWidth, kContentsRowHeight).Add(row)
-        .Icon(_id + "Icon", _icon).Anchor(Left).At(8, 0).Size(32, 32)
+        .Icon(_id + "Icon", _icon).Anchor(Left).At(4, 0).Size(40, 40)
         .Label(_id + "Name", _key).Anchor(Left).At(52, 0).Style(name).Size(300, kContentsRowHeight)
         .Label(_id + "Num").Anchor(Right).At(-8, 0).Style(count).Size(150, kContentsRowHeight).Slot(row->m_texts, 0)
     .End();
@@ -261,17 +263,18 @@ void VIPRow(kit::Layout& _layout, UITabShopVIP& _page, int _index) {
     rank.color = zuMenuControllerBase::s_yellow_FFDF2DFF;
     kit::TextStyle item = theme.detail;
     item.wrap = true;
-    item.size = 22;
+    item.size = 20;
+    item.verticalAlign = engine::VerticalAlign::Top;
     kit::TextStyle num = theme.price;
     num.align = HorizontalAlign::Right;
     zuSystem::zuIntBarItem* row = nullptr;
     const std::string rankName = std::to_string(_index + 1);
     // clang-format off
-    _layout.ListRow("VIPReward" + rankName).Size(kPageWidth, kRowHeight).Add(row)
+    _layout.ListRow("VIPReward" + rankName).Size(kPageWidth, kVIPRowHeight).Add(row)
         .Icon("Icon", "img_icon_battery").Anchor(Left).At(24, 0).Size(64, 64).Slot(row->m_images, 0)
-        .Label("Rank").Anchor(TopLeft).At(112, -12).Style(rank).Size(150, 44).Slot(row->m_texts, 0)
-        .Label("Num").Anchor(TopLeft).At(262, -12).Style(num).Size(150, 44).Slot(row->m_texts, 3)
-        .Label("Item").Anchor(BottomLeft).At(112, 10).Style(item).Size(300, 74).Slot(row->m_texts, 2);
+        .Label("Rank").Anchor(TopLeft).At(112, -8).Style(rank).Size(150, 40).Slot(row->m_texts, 0)
+        .Label("Num").Anchor(TopLeft).At(272, -8).Style(num).Size(150, 40).Slot(row->m_texts, 3)
+        .Label("Item").Anchor(TopLeft).At(112, -56).Style(item).Size(320, 106).Slot(row->m_texts, 2);
     // clang-format on
     row->SetKey(_index);
     zuButton2* claim = nullptr;

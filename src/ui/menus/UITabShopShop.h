@@ -12,17 +12,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuBar.h"
+#include "framework/zuButton2.h"
+#include "framework/zuGlyphTextPanel.h"
+#include "framework/zuIntBarItem.h"
 #include "ui/menus/ShopMenuController.h"
-
-namespace engine {
-class LinearLayoutGroup;
-class RectTransform;
-}  // namespace engine
-
-namespace zuSystem {
-class zuIntBarItem;
-}
 
 namespace zuGame {
 
