@@ -1,8 +1,8 @@
-// Opening the shop in a game in play, drawn off-screen at the reference size: the work of the show
-// call and of the frame that lays out and draws what it opened. "first" opens in a fresh game each
-// time (the shop not yet made, nothing laid out, no text drawn before), "again" re-opens it in the
-// same game. The floor is the same drawn frame with nothing opened. Target: under 16 ms, the first
-// time too.
+// Opening the shop in a game in play: the work of the show call and of the frame that lays out what
+// it opened, undrawn and drawn off-screen at the reference size (the drawn figure adds the software
+// renderer's fill and text). "first" opens in a fresh game each time (the shop not yet made, nothing
+// laid out, no text drawn before), "again" re-opens it in the same game. The floor is the same
+// frame with nothing opened. Target: under 16 ms of work, the first time too.
 #include <memory>
 
 #include "PlayingGame.h"
@@ -31,10 +31,11 @@ void Close(PlayingGame& game, int what) {
 }
 
 void BM_ShopOpenFirst(benchmark::State& state) {
+    const bool drawn = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
-            auto game = std::make_unique<PlayingGame>(state, LatePlayer, true);
+            auto game = std::make_unique<PlayingGame>(state, LatePlayer, drawn);
             if (!game->ready()) {
                 state.ResumeTiming();
                 break;
@@ -48,14 +49,13 @@ void BM_ShopOpenFirst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShopOpenFirst)
-    ->ArgName("what")
-    ->Arg(kFloor)
-    ->Arg(kShop)
+    ->ArgNames({"what", "drawn"})
+    ->ArgsProduct({{kFloor, kShop}, {0, 1}})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ShopOpenAgain(benchmark::State& state) {
-    PlayingGame game(state, LatePlayer, true);
+    PlayingGame game(state, LatePlayer, state.range(1) != 0);
     if (!game.ready()) return;
     const int what = static_cast<int>(state.range(0));
     Open(game, what);
@@ -68,9 +68,8 @@ void BM_ShopOpenAgain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShopOpenAgain)
-    ->ArgName("what")
-    ->Arg(kFloor)
-    ->Arg(kShop)
+    ->ArgNames({"what", "drawn"})
+    ->ArgsProduct({{kFloor, kShop}, {0, 1}})
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
