@@ -351,11 +351,13 @@ void BuildShopStuff() {
     } else {
         animation->state().SetAnimation(0, "idle", true);
     }
-    // The skeleton stands on its origin: the box covers it from there up.
+    // The skeleton stands on its origin: the box covers it from a little below there up, so a tap
+    // at the figure's position reaches it too.
     const engine::Vector2 size = animation->valid() ? animation->data()->size() : engine::Vector2{1, 1.2f};
+    constexpr float kBelow = 0.2f;
     auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(size);
-    box->SetOffset({0, size.y * 0.5f});
+    box->SetSize({size.x, size.y + kBelow});
+    box->SetOffset({0, (size.y - kBelow) * 0.5f});
     go->AddComponent<ShopStuff>()->m_skeAnimation = animation;
 }
 

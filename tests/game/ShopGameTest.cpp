@@ -166,12 +166,16 @@ TEST_F(ShopGameTest, TheShopPausesTheGameAndOpensOnTheBatteryPage) {
 }
 
 TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachShownOnce) {
-    StartWith(1000);
+    // Stage 300: the bronze container's band with rare modules and two skill points.
+    Start([] {
+        GRInventory::SetBattery(1000);
+        GRPlaylog::maxStageNo(300);
+    });
     OpenShop();
-    // Stage 100: the bronze container's second band.
     const zuGame::ContainerData* band = zuGame::GRShop::GetContainerData(ShopItemTypeDef::SI_Bronze);
     ASSERT_NE(band, nullptr);
-    ASSERT_EQ(band->stageNo, 100);
+    ASSERT_EQ(band->stageNo, 300);
+    ASSERT_GT(band->skillPointNum, 1);
     Tap("ShopItemBronze");
     ASSERT_TRUE(Shop()->IsShowSubMenu());
     zuGame::UITabShopShop::DefaultData& d = Shop()->m_defaultData;
@@ -199,7 +203,7 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
     const int moduleNum = band->moduleNormalNum + band->moduleRareNum + band->moduleLegendNum;
     EXPECT_EQ(Modules(), modules + moduleNum);
     EXPECT_EQ(Capsules(), capsules + band->perkNum);
-    EXPECT_EQ(GRInventory::skillPoint(), skillPoints + (band->skillPointNum > 0 ? 1 : 0));
+    EXPECT_EQ(GRInventory::skillPoint(), skillPoints + band->skillPointNum);
     EXPECT_EQ(GRInventory::memory(), memories + (band->memoryNum > 0 ? 1 : 0));
     const int items = moduleNum + (band->skillPointNum > 0) + (band->memoryNum > 0) + band->perkNum;
     ASSERT_EQ(Shop()->getItemTotalNum(), items);
@@ -221,7 +225,8 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
     }
     const std::vector<std::string> seen = CloseChain();
     ASSERT_EQ(static_cast<int>(seen.size()), items);
-    EXPECT_EQ(seen[static_cast<std::size_t>(moduleNum)], Text("TL_COMMON_SKILL_POINT_GET_NUM", {"1"}));
+    EXPECT_EQ(seen[static_cast<std::size_t>(moduleNum)],
+              Text("TL_COMMON_SKILL_POINT_GET_NUM", {band->strSkillPointNum}));
     EXPECT_FALSE(DialogMenuController::IsShow());
     EXPECT_EQ(Shop()->getItemTotalNum(), 0);
     // The panel stays open over the shop, which stays paused.

@@ -1,6 +1,7 @@
 #include "ui/menus/UITabShopShop.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "data/CaptainModuleCategoryDef.h"
@@ -249,10 +250,10 @@ void UITabShopShop::OnDoDefault() {
 }
 
 void UITabShopShop::AddItem(ShopItemTypeDef _type, std::shared_ptr<CaptainModuleAccessor> _module,
-                            PerkEffectNameDef _capsule) {
+                            PerkEffectNameDef _capsule, int _num) {
     const auto index = static_cast<std::size_t>(m_getItemTotalNum);
     if (index >= m_getItemDatas.size()) m_getItemDatas.resize(index + 1);
-    m_getItemDatas[index] = GetItemData{_type, std::move(_module), _capsule};
+    m_getItemDatas[index] = GetItemData{_type, std::move(_module), _capsule, _num};
     ++m_getItemTotalNum;
 }
 
@@ -295,9 +296,11 @@ void UITabShopShop::RequesetItemGetSequence(ShopItemTypeDef _type) {
             modules(box->moduleNormalNum, CaptainModuleRareDef::Common);
             modules(box->moduleRareNum, CaptainModuleRareDef::Rare);
             modules(box->moduleLegendNum, CaptainModuleRareDef::Legend);
+            // The panel shows the band's skill points: all of them are given, in one dialog.
             if (box->skillPointNum > 0) {
-                GRInventory::AddSkillPoint(1);
-                AddItem(ShopItemTypeDef::SI_SkillPoint);
+                GRInventory::AddSkillPoint(box->skillPointNum);
+                AddItem(ShopItemTypeDef::SI_SkillPoint, nullptr, PerkEffectNameDef::Unknown,
+                        box->skillPointNum);
             }
             if (box->memoryNum > 0) {
                 GRInventory::AddMemory(1);
@@ -340,7 +343,7 @@ void UITabShopShop::ShowItemDialog(const GetItemData& _item) {
     } else if (_item.capsule != PerkEffectNameDef::Unknown) {
         DialogMenuController::ShowGetCapsuleDialog(_item.capsule, done, PasuType::None);
     } else if (_item.type == ShopItemTypeDef::SI_SkillPoint) {
-        DialogMenuController::ShowGetSkillPointDialog(done, PasuType::None, "1");
+        DialogMenuController::ShowGetSkillPointDialog(done, PasuType::None, std::to_string(_item.num));
     } else if (_item.type == ShopItemTypeDef::SI_Memory) {
         DialogMenuController::ShowGetMemoryDialog(done, PasuType::None, "1");
     } else if (_item.type == ShopItemTypeDef::SI_MineralPackA) {

@@ -61,6 +61,8 @@ public:
         ShopItemTypeDef type = ShopItemTypeDef::Unknown;
         std::shared_ptr<CaptainModuleAccessor> module;
         PerkEffectNameDef capsule = PerkEffectNameDef::Unknown;
+        // The skill points of a skill-point record.
+        int num = 1;
     };
 
     static constexpr int kGetItemNum = 12;
@@ -97,7 +99,7 @@ private:
     void SetupBuyState(ShopItemTypeDef _type);
     void RequesetItemGetSequence(ShopItemTypeDef _type);
     void AddItem(ShopItemTypeDef _type, std::shared_ptr<CaptainModuleAccessor> _module = nullptr,
-                 PerkEffectNameDef _capsule = PerkEffectNameDef::Unknown);
+                 PerkEffectNameDef _capsule = PerkEffectNameDef::Unknown, int _num = 1);
     void ShowItemDialog(const GetItemData& _item);
     void OnCompleteDialogGetMenu(bool _result);
     std::string ShortInfo(int _key) const;
