@@ -30,6 +30,7 @@
 #include "game/MissionMenuTemplate.h"
 #include "game/OptionMenuTemplate.h"
 #include "game/ShipScene.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
@@ -98,6 +99,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCrewMenuTemplates();
     RegisterHyperCoreTemplates();
     RegisterMissionMenuTemplates();
+    RegisterShopMenuTemplate();
     RegisterOptionMenuTemplate();
     RegisterReviewMenuTemplate();
     RegisterDialogShareMenuTemplate();

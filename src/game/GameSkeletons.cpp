@@ -6,6 +6,7 @@
 #include "game/ComboScene.h"
 #include "game/CrewScene.h"
 #include "game/SectorBadgeHud.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/StageScene.h"
 #include "stage/UFOManager.h"
 
@@ -79,6 +80,8 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
           {"move_2to3", {}},
           {"move_3to4", {}},
           {"move_4to5", {}}}},
+        // The shop figure only stands and waits for a tap.
+        {{kShopStuffSkeleton}, {{"idle", {}}}},
     };
     return uses;
 }

@@ -17,6 +17,7 @@
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/HyperCoreMenuController.h"
 #include "ui/menus/MissionMenuController.h"
+#include "ui/menus/ShopMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -33,6 +34,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         CrewMenuController::kTemplateName,
         HyperCoreMenuController::kTemplateName,
         MissionMenuController::kTemplateName,
+        ShopMenuController::kTemplateName,
         OptionMenuController::kTemplateName,
         ReviewMenuController::kTemplateName,
         DialogShareMenuController::kTemplateName,
