@@ -28,6 +28,7 @@
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
 #include "game/OptionMenuTemplate.h"
+#include "game/PresentMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
@@ -97,6 +98,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCrewMenuTemplates();
     RegisterHyperCoreTemplates();
     RegisterOptionMenuTemplate();
+    RegisterPresentMenuTemplates();
     RegisterReviewMenuTemplate();
     RegisterDialogShareMenuTemplate();
     RegisterGuideTemplates();

@@ -16,6 +16,7 @@
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/HyperCoreMenuController.h"
+#include "ui/menus/PresentMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -34,6 +35,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         OptionMenuController::kTemplateName,
         ReviewMenuController::kTemplateName,
         DialogShareMenuController::kTemplateName,
+        PresentMenuController::kTemplateName,
     };
     return kMenus;
 }
