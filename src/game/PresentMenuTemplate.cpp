@@ -63,7 +63,7 @@ void BuildDay(engine::GameObject& root, const char* icon) {
     amount.minSize = 14;
     kit::Layout layout(root, theme);
     // clang-format off
-    layout.Panel("Frame").Fill().Add(frame).Style(theme.secondary).Slot(bar->m_buttons, 0)
+    layout.Panel("Frame").Add(frame).Style(theme.secondary).Fill().Slot(bar->m_buttons, 0)
         .Label("Day").Style(title).Anchor(Top).At(0, -6).Size(kCellWidth - 12, 34).Slot(bar->m_texts, 0)
         .Icon("Picture", icon).Anchor(Center).At(0, 4).Size(72, 72).Slot(bar->m_images, 0)
         .Label("Amount").Style(amount).Anchor(Bottom).At(0, 8).Size(kCellWidth - 12, 34).Slot(bar->m_texts, 1)
@@ -103,7 +103,7 @@ void BuildPresentMenu(engine::GameObject& root) {
             .Panel("PresentNext").Style(theme.row).Anchor(Top).At(0, -120).Size(kInner, 200).Bind(next)
                 .Label("NextCaption", "TL_DAILYBONUS_MENU_NEXT").Style(theme.caption).Anchor(TopLeft).At(24, -14)
                     .Size(kInner - 48, 40)
-                .Icon("NextPicture", "img_icon_mineral").Anchor(Left).At(24, -20).Size(112, 112).Bind(nextPicture)
+                .Image("NextPicture", engine::Color::white()).Anchor(Left).At(24, -20).Size(112, 112).Bind(nextPicture)
                 .Label("NextDay").Style(nextTitle).Anchor(TopLeft).At(160, -66).Size(kInner - 184, 48)
                     .Bind(nextDay)
                 .Label("NextAmount").Style(nextAmount).Anchor(TopLeft).At(160, -122).Size(kInner - 184, 56)

@@ -24,29 +24,27 @@ constexpr float kSize = 100;
 constexpr float kGap = 12;
 constexpr float kBadgeSize = 32;
 
-// One button with its caption and its badge in the top right corner.
+// One button with its caption and, for the rewards, a badge in the top right corner.
 void TopButton(kit::Layout& _layout, const std::string& _name, const char* _caption, kit::Anchor _anchor,
-               float _x, int _row, engine::Ref<zuButton2>& _bind) {
+               float _x, int _row, engine::Ref<zuButton2>& _bind, bool _badge = true) {
     const kit::Theme& theme = _layout.theme();
     kit::TextStyle caption = theme.detail;
     caption.align = engine::HorizontalAlign::Center;
     caption.minSize = 14;
     const float y = kTop + static_cast<float>(_row) * (kSize + kGap);
+    zuButton2* button = nullptr;
+    engine::Ref<engine::Image> badge;
     // clang-format off
-    _layout.Button(_name).Style(theme.secondary).Anchor(_anchor).At(_x, -y).Size(kSize, kSize).Bind(_bind)
+    _layout.Panel(_name).Add(button).Style(theme.secondary).Anchor(_anchor).At(_x, -y).Size(kSize, kSize)
+            .Bind(_bind)
         .Label("Caption", _caption).Style(caption).Fill({4, 4, 4, 4});
+    if (_badge) _layout.Icon("Badge", "img_icon_new").Anchor(TopRight).At(-2, -2).Size(kBadgeSize, kBadgeSize).Bind(badge);
+    _layout.End();
     // clang-format on
-    zuButton2* button = _bind.get();
-    kit::Layout(*button->gameObject(), theme)
-        .Icon("Badge", "img_icon_new")
-        .Anchor(TopRight)
-        .At(-2, -2)
-        .Size(kBadgeSize, kBadgeSize);
-    button->m_subIcon = button->transform()
-                            ->GetChild(button->transform()->childCount() - 1)
-                            ->gameObject()
-                            ->GetComponent<engine::Image>();
-    button->m_subIcon->raycastTarget = false;
+    if (badge) {
+        badge->raycastTarget = false;
+        button->m_subIcon = badge;
+    }
     button->On();
 }
 
@@ -57,13 +55,14 @@ engine::GameObject& BuildTopButtons() {
     const kit::Theme& theme = kit::Theme::Default();
     auto* receiver = canvas->AddComponent<GameUIReceiver>();
     kit::Layout layout(*canvas, theme);
-    TopButton(layout, "AutoMineralButton", "TL_HUD_TOP_COMEBACK", TopLeft, kEdge, 0,
+    TopButton(layout, "AutoMineralButton", "TL_HUD_TOP_COMEBACK", TopLeft, kEdge, 1,
               receiver->m_autoMineralButton);
-    TopButton(layout, "BatteryBonusButton", "TL_HUD_TOP_BATTERY", TopLeft, kEdge, 1,
+    TopButton(layout, "BatteryBonusButton", "TL_HUD_TOP_BATTERY", TopLeft, kEdge, 2,
               receiver->m_batteryButton);
-    TopButton(layout, "PresentButton", "TL_HUD_TOP_PRESENT", TopLeft, kEdge, 2, receiver->m_presentButton);
-    TopButton(layout, "OptionButton", "TL_HUD_TOP_OPTION", TopRight, -kEdge, 0, receiver->m_optionButton);
-    TopButton(layout, "ShareButton", "TL_HUD_TOP_SHARE", TopRight, -kEdge, 1, receiver->m_shareButton);
+    TopButton(layout, "PresentButton", "TL_HUD_TOP_PRESENT", TopLeft, kEdge, 0, receiver->m_presentButton);
+    TopButton(layout, "OptionButton", "TL_HUD_TOP_OPTION", TopRight, -kEdge, 0, receiver->m_optionButton,
+              false);
+    TopButton(layout, "ShareButton", "TL_HUD_TOP_SHARE", TopRight, -kEdge, 1, receiver->m_shareButton, false);
     const engine::Ref<GameUIReceiver> self(receiver);
     const auto bind = [&self](const engine::Ref<zuButton2>& _button, void (GameUIReceiver::*_handler)()) {
         _button->m_OnClick.AddListener([self, _handler] {
