@@ -30,6 +30,7 @@
 #include "game/OptionMenuTemplate.h"
 #include "game/PresentMenuTemplate.h"
 #include "game/ShipScene.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
@@ -97,6 +98,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterCaptainCommandMenuTemplate();
     RegisterCrewMenuTemplates();
     RegisterHyperCoreTemplates();
+    RegisterShopMenuTemplate();
     RegisterOptionMenuTemplate();
     RegisterPresentMenuTemplates();
     RegisterReviewMenuTemplate();

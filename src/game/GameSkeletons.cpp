@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "game/ComboScene.h"
 #include "game/CrewScene.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/StageScene.h"
 #include "stage/UFOManager.h"
 
@@ -67,6 +68,8 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
          {{"start", {}}, {"move", {}}, {"stop", {}}, {"idle", {}}, {"out", {}}}},
         {{"spot"}, {{"in", {}}, {"loop_empty", {}}, {"loop_full", {}}, {"out", {}}}},
         {{"friend_icon"}, {{"in", {}}, {"loop", {}}, {"reset", {}}}},
+        // The shop figure only stands and waits for a tap.
+        {{kShopStuffSkeleton}, {{"idle", {}}}},
     };
     return uses;
 }

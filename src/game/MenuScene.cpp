@@ -17,6 +17,7 @@
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/HyperCoreMenuController.h"
 #include "ui/menus/PresentMenuController.h"
+#include "ui/menus/ShopMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
@@ -32,6 +33,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         CaptainCommandMenuController::kTemplateName,
         CrewMenuController::kTemplateName,
         HyperCoreMenuController::kTemplateName,
+        ShopMenuController::kTemplateName,
         OptionMenuController::kTemplateName,
         ReviewMenuController::kTemplateName,
         DialogShareMenuController::kTemplateName,

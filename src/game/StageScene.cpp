@@ -29,6 +29,7 @@
 #include "game/MainTabScene.h"
 #include "game/MenuScene.h"
 #include "game/SceneParts.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/ShipCostumeButton.h"
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
@@ -174,6 +175,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);
     BuildRewardServices();
     BuildUfoAndSpotManagers();
+    BuildShopStuff();
     Captain* captain = BuildCharacters();
     CrewComboAttack& combo = BuildCrewCombo();
     // The fever gauge fades itself in and out.
