@@ -1,7 +1,7 @@
 #pragma once
-// The small buttons of the battle screen and their receiver: the comeback minerals, the battery
-// generator and the presents down the left edge; the options and the share down the right edge;
-// both columns below the UFOs' band, clear of the HUD's counters and gauges.
+// The small buttons of the battle screen and their receiver: the shop, the presents, the comeback
+// minerals, the battery generator, the options and the share, in one row between the UFOs' band
+// and the crew, clear of the HUD's counters and gauges and of the enemy.
 namespace engine {
 class GameObject;
 }

@@ -47,6 +47,7 @@
 #include "ui/kit/ScreenCheck.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/PresentMenuController.h"
+#include "ui/menus/ShopMenuController.h"
 
 namespace {
 
@@ -376,8 +377,8 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
          {"EnergyInfo", "MineralCounter", "BatteryCounter", "DpsInfo", "MissionButton", "ColorChangeButton",
           "ComboFeverInfo", "EnemyProgress", "CaptainCommand", "Buffs"})
         keepClear.emplace_back(name, ScreenRect(name));
-    for (const char* button :
-         {"AutoMineralButton", "BatteryBonusButton", "PresentButton", "OptionButton", "ShareButton"}) {
+    for (const char* button : {"AutoMineralButton", "BatteryBonusButton", "PresentButton", "OptionButton",
+                               "ShareButton", "ShopButton"}) {
         const engine::Rect r = ScreenRect(button);
         EXPECT_GE(std::min(r.width, r.height), 88) << button;
         EXPECT_TRUE(r.x >= 0 && r.x + r.width <= 750 && r.y >= 0 && r.y + r.height <= 1334) << button;
@@ -398,6 +399,7 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
          "OptionMenu(Clone)"},
         {"ShareButton", &zuGame::DialogShareMenuController::IsShow, &zuGame::DialogShareMenuController::Hide,
          nullptr},
+        {"ShopButton", &zuGame::ShopMenuController::IsShow, &zuGame::ShopMenuController::Hide, nullptr},
     };
     for (const Case& c : cases) {
         Tap(c.button);

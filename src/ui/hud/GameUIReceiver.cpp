@@ -30,6 +30,7 @@
 #include "ui/guide/OptionMenuController.h"
 #include "ui/menus/DialogHelper.h"
 #include "ui/menus/PresentMenuController.h"
+#include "ui/menus/ShopMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -308,6 +309,10 @@ void GameUIReceiver::OnOptionButton() {
 
 void GameUIReceiver::OnShareButton() {
     DialogShareMenuController::Show();
+}
+
+void GameUIReceiver::OnShopButton() {
+    if (!ShopMenuController::IsShow()) ShopMenuController::Show();
 }
 
 }  // namespace zuGame

@@ -49,6 +49,7 @@ public:
     void OnPresentButton();
     void OnOptionButton();
     void OnShareButton();
+    void OnShopButton();
 
     // Dialog and ad callbacks.
     void OnCompleteGuideAutoMineral(bool _result);
