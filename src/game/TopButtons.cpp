@@ -18,19 +18,19 @@ using zuSystem::zuButton2;
 
 // Beside the counters' canvas, below the main tab panel's (10).
 constexpr int kCanvasOrder = 6;
-// One row in the strip between the UFOs' band and the crew's top row, in two groups either side of
-// the enemy and its life gauge. The shop button stands at the shop figure's feet, which open the
-// same shop.
-constexpr float kTop = 578;
+// Two columns at the screen's edges, between the HUD's top pieces and the crew's top row: the
+// middle of the screen below the UFOs' band is where the drops come to rest and the crew stands.
 constexpr float kSize = 88;
 constexpr float kGap = 6;
-constexpr float kShopLeft = 16;
-constexpr float kLeftGroup = 124;
-constexpr float kRightGroup = 446;
+// Clear of the drops that fly farthest out to either side.
+constexpr float kEdge = 12;
+// Below the costume button on the left, below the progress ring and boss button on the right.
+constexpr float kLeftTop = 302;
+constexpr float kRightTop = 372;
 constexpr float kBadgeSize = 30;
 
 // One button with its caption and, for the rewards, a badge in the top right corner.
-void TopButton(kit::Layout& _layout, const std::string& _name, const char* _caption, float _x,
+void TopButton(kit::Layout& _layout, const std::string& _name, const char* _caption, bool _left, int _row,
                engine::Ref<zuButton2>& _bind, bool _badge = true) {
     const kit::Theme& theme = _layout.theme();
     kit::TextStyle caption = theme.detail;
@@ -39,7 +39,8 @@ void TopButton(kit::Layout& _layout, const std::string& _name, const char* _capt
     zuButton2* button = nullptr;
     engine::Ref<engine::Image> badge;
     // clang-format off
-    _layout.Panel(_name).Add(button).Style(theme.secondary).Anchor(TopLeft).At(_x, -kTop).Size(kSize, kSize)
+    _layout.Panel(_name).Add(button).Style(theme.secondary).Anchor(_left ? TopLeft : TopRight)
+            .At(_left ? kEdge : -kEdge, -((_left ? kLeftTop : kRightTop) + static_cast<float>(_row) * (kSize + kGap))).Size(kSize, kSize)
             .Bind(_bind)
         .Label("Caption", _caption).Style(caption).Fill({4, 4, 4, 4});
     if (_badge) _layout.Icon("Badge", "img_icon_new").Anchor(TopRight).At(-2, -2).Size(kBadgeSize, kBadgeSize).Bind(badge);
@@ -59,17 +60,14 @@ engine::GameObject& BuildTopButtons() {
     const kit::Theme& theme = kit::Theme::Default();
     auto* receiver = canvas->AddComponent<GameUIReceiver>();
     kit::Layout layout(*canvas, theme);
-    constexpr float kStep = kSize + kGap;
     engine::Ref<zuButton2> shop;
-    TopButton(layout, "ShopButton", "TL_HUD_TOP_SHOP", kShopLeft, shop, false);
-    TopButton(layout, "PresentButton", "TL_HUD_TOP_PRESENT", kLeftGroup, receiver->m_presentButton);
-    TopButton(layout, "AutoMineralButton", "TL_HUD_TOP_COMEBACK", kLeftGroup + kStep,
-              receiver->m_autoMineralButton);
-    TopButton(layout, "BatteryBonusButton", "TL_HUD_TOP_BATTERY", kRightGroup, receiver->m_batteryButton);
-    TopButton(layout, "OptionButton", "TL_HUD_TOP_OPTION", kRightGroup + kStep, receiver->m_optionButton,
-              false);
-    TopButton(layout, "ShareButton", "TL_HUD_TOP_SHARE", kRightGroup + 2 * kStep, receiver->m_shareButton,
-              false);
+    TopButton(layout, "PresentButton", "TL_HUD_TOP_PRESENT", true, 0, receiver->m_presentButton);
+    TopButton(layout, "AutoMineralButton", "TL_HUD_TOP_COMEBACK", true, 1, receiver->m_autoMineralButton);
+    // The shop button stands by the shop figure, which opens the same shop.
+    TopButton(layout, "ShopButton", "TL_HUD_TOP_SHOP", true, 2, shop, false);
+    TopButton(layout, "OptionButton", "TL_HUD_TOP_OPTION", false, 0, receiver->m_optionButton, false);
+    TopButton(layout, "HudShareButton", "TL_HUD_TOP_SHARE", false, 1, receiver->m_shareButton, false);
+    TopButton(layout, "BatteryBonusButton", "TL_HUD_TOP_BATTERY", false, 2, receiver->m_batteryButton);
     // The guide hides the shop until the first battery, and fades it in.
     shop->gameObject()->AddComponent<zuSystem::zuUIColorChanger>();
     const engine::Ref<GameUIReceiver> self(receiver);

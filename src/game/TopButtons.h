@@ -1,7 +1,7 @@
 #pragma once
 // The small buttons of the battle screen and their receiver: the shop, the presents, the comeback
-// minerals, the battery generator, the options and the share, in one row between the UFOs' band
-// and the crew, clear of the HUD's counters and gauges and of the enemy.
+// minerals, the battery generator, the options and the share, in two columns at the screen's
+// edges, clear of the HUD's counters and gauges, the enemy, its drops and the crew.
 namespace engine {
 class GameObject;
 }

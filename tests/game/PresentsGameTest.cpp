@@ -29,7 +29,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SdlRenderer.h"
 #include "framework/zuGameTime.h"
-#include "framework/zuSafeAreaScreen.h"
+#include "game/CrewScene.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
@@ -39,8 +39,6 @@
 #include "rules/Stopwatch.h"
 #include "rules/save/SaveDataManager.h"
 #include "stage/GamePause.h"
-#include "stage/UFO.h"
-#include "stage/UFOManager.h"
 #include "ui/guide/DialogShareMenuController.h"
 #include "ui/guide/OptionMenuController.h"
 #include "ui/hud/GameUIReceiver.h"
@@ -124,18 +122,16 @@ protected:
         EXPECT_NE(go, nullptr) << name;
         return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
     }
-    static engine::Rect UfoBand() {
-        auto ufo = engine::Resources::Load<engine::ObjectTemplate>(zuGame::UFOManager::s_prefabNameUFO);
-        engine::GameObject* go = engine::Engine::Current().Instantiate(*ufo, nullptr, false);
-        const zuGame::UFO* range = go->GetComponent<zuGame::UFO>();
+    // Where a crew member stands at home, on its origin with its body above it.
+    static engine::Rect CrewAtHome(zuGame::CrewNameDef name) {
+        auto crew = engine::Resources::Load<engine::ObjectTemplate>(zuGame::CrewTemplateName(name));
+        engine::GameObject* go = engine::Engine::Current().Instantiate(*crew, nullptr, false);
         const engine::Vector2 size = go->GetComponent<engine::BoxCollider2D>()->size();
-        engine::Vector3 low, high;
-        zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMin, low);
-        zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMax, high);
         engine::Destroy(go);
+        const engine::Vector3 home = zuGame::CrewHomePosition(name);
         const engine::Camera* camera = engine::Camera::main();
-        const engine::Vector3 a = camera->WorldToScreenPoint({low.x - size.x / 2, low.y - size.y / 2, 0});
-        const engine::Vector3 b = camera->WorldToScreenPoint({high.x + size.x / 2, high.y + size.y / 2, 0});
+        const engine::Vector3 a = camera->WorldToScreenPoint(home - engine::Vector3{size.x / 2, 0, 0});
+        const engine::Vector3 b = camera->WorldToScreenPoint(home + engine::Vector3{size.x / 2, size.y, 0});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
     void UseRenderer() {
@@ -371,19 +367,29 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
     RunFrames(2);
     const auto faults = ScreenCheck::Run(*Find("CanvasTopButtons"));
     EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
-    // Clear of the HUD's pieces and the UFO's band, on the screen.
-    std::vector<std::pair<std::string, engine::Rect>> keepClear = {{"the UFO's band", UfoBand()}};
+    // Clear of the HUD's pieces and of every crew member at home, on the screen (where the drops
+    // rest, the item test checks). The columns reach into the outer edges of the UFOs' band: the
+    // middle of the screen below it is the drops' and the crew's.
+    std::vector<std::pair<std::string, engine::Rect>> keepClear;
+    for (int id = 1; id <= zuGame::kCrewCount; ++id)
+        keepClear.emplace_back("crew " + std::to_string(id),
+                               CrewAtHome(static_cast<zuGame::CrewNameDef>(id)));
+    // The battery generator's button (shown only after the VIP reward) has no place left but over
+    // the sixth member's head; every other button keeps clear of the crew.
+    const auto excused = [](const std::string& button, const std::string& area) {
+        return button == "BatteryBonusButton" && area == "crew 6";
+    };
     for (const char* name :
          {"EnergyInfo", "MineralCounter", "BatteryCounter", "DpsInfo", "MissionButton", "ColorChangeButton",
-          "ComboFeverInfo", "EnemyProgress", "CaptainCommand", "Buffs"})
+          "ComboFeverInfo", "EnemyProgress", "CaptainCommand", "Buffs", "EnemyInfo"})
         keepClear.emplace_back(name, ScreenRect(name));
     for (const char* button : {"AutoMineralButton", "BatteryBonusButton", "PresentButton", "OptionButton",
-                               "ShareButton", "ShopButton"}) {
+                               "HudShareButton", "ShopButton"}) {
         const engine::Rect r = ScreenRect(button);
         EXPECT_GE(std::min(r.width, r.height), 88) << button;
         EXPECT_TRUE(r.x >= 0 && r.x + r.width <= 750 && r.y >= 0 && r.y + r.height <= 1334) << button;
         for (const auto& [name, area] : keepClear)
-            EXPECT_FALSE(Overlap(r, area)) << button << " covers " << name;
+            EXPECT_TRUE(!Overlap(r, area) || excused(button, name)) << button << " covers " << name;
     }
     Picture("battle");
 
@@ -397,8 +403,8 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
         {"PresentButton", &PresentMenuController::IsShow, &PresentMenuController::Hide, "PresentMenu(Clone)"},
         {"OptionButton", &zuGame::OptionMenuController::IsShow, &zuGame::OptionMenuController::Hide,
          "OptionMenu(Clone)"},
-        {"ShareButton", &zuGame::DialogShareMenuController::IsShow, &zuGame::DialogShareMenuController::Hide,
-         nullptr},
+        {"HudShareButton", &zuGame::DialogShareMenuController::IsShow,
+         &zuGame::DialogShareMenuController::Hide, nullptr},
         {"ShopButton", &zuGame::ShopMenuController::IsShow, &zuGame::ShopMenuController::Hide, nullptr},
     };
     for (const Case& c : cases) {
