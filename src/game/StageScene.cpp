@@ -34,7 +34,6 @@
 #include "game/ShipScene.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
-#include "game/TopButtons.h"
 #include "game/UfoSpotScene.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
@@ -186,8 +185,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
-          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators(),
-          &BuildTopButtons()}) {
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators()}) {
         const engine::Ref<zuSystem::zuUIColorChanger> changer =
             hud->AddComponent<zuSystem::zuUIColorChanger>();
         effect->m_introColorChanger.push_back(changer);

@@ -1,7 +1,7 @@
 #pragma once
 // The small buttons of the battle screen and their receiver: the shop, the presents, the comeback
-// minerals, the battery generator, the options and the share, in two columns at the screen's
-// edges, clear of the HUD's counters and gauges, the enemy, its drops and the crew.
+// minerals, the battery generator, the options and the share, in a block above the enemy, clear of
+// the HUD's counters and gauges, the UFOs' hovering places, the drops and the crew.
 namespace engine {
 class GameObject;
 }

@@ -29,7 +29,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SdlRenderer.h"
 #include "framework/zuGameTime.h"
+#include "framework/zuSafeAreaScreen.h"
 #include "game/CrewScene.h"
+#include "game/TopButtons.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
@@ -39,6 +41,8 @@
 #include "rules/Stopwatch.h"
 #include "rules/save/SaveDataManager.h"
 #include "stage/GamePause.h"
+#include "stage/UFO.h"
+#include "stage/UFOManager.h"
 #include "ui/guide/DialogShareMenuController.h"
 #include "ui/guide/OptionMenuController.h"
 #include "ui/hud/GameUIReceiver.h"
@@ -82,10 +86,17 @@ protected:
     }
     // A returning player: started before, the opening watched, the last present taken yesterday.
     void StartReturning() {
-        Start([] {
+        StartWithButtons([] {
             zuGame::GRPlaylog::bootCount(3);
             GRDailyBonus::recieveLoginBonusTime(DateTime(2026, 12, 19));
         });
+    }
+    // The row of small buttons is not yet part of the stage scene (no place on the battle screen
+    // leaves the drops, the crew and the UFOs' hovering places free); it is put on the running stage.
+    void StartWithButtons(const std::function<void()>& change = {}) {
+        Start(change);
+        zuGame::BuildTopButtons();
+        RunFrames(2);
     }
     static std::int64_t ToMicros(DateTime t) {
         constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
@@ -121,6 +132,25 @@ protected:
         engine::GameObject* go = Find(name);
         EXPECT_NE(go, nullptr) << name;
         return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+    }
+    // A UFO's box at either end of its band, at every height it may hover.
+    static std::vector<std::pair<std::string, engine::Rect>> UfoHoverPlaces() {
+        auto ufo = engine::Resources::Load<engine::ObjectTemplate>(zuGame::UFOManager::s_prefabNameUFO);
+        engine::GameObject* go = engine::Engine::Current().Instantiate(*ufo, nullptr, false);
+        const zuGame::UFO* range = go->GetComponent<zuGame::UFO>();
+        const engine::Vector2 size = go->GetComponent<engine::BoxCollider2D>()->size();
+        engine::Vector3 low, high;
+        zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMin, low);
+        zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMax, high);
+        engine::Destroy(go);
+        const engine::Camera* camera = engine::Camera::main();
+        auto box = [&](float x) {
+            const engine::Vector3 a = camera->WorldToScreenPoint({x - size.x / 2, low.y - size.y / 2, 0});
+            const engine::Vector3 b = camera->WorldToScreenPoint({x + size.x / 2, high.y + size.y / 2, 0});
+            return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                std::abs(b.y - a.y)};
+        };
+        return {{"a UFO hovering on the left", box(low.x)}, {"a UFO hovering on the right", box(high.x)}};
     }
     // Where a crew member stands at home, on its origin with its body above it.
     static engine::Rect CrewAtHome(zuGame::CrewNameDef name) {
@@ -248,7 +278,7 @@ TEST_F(PresentsGameTest, NothingIsGrantedTwiceOnTheSameDayNorForAClockMovedBack)
     ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
     // The next start, on a device clock moved back a day.
     s_device = ToMicros(DateTime(2026, 12, 18, 12, 0, 0));
-    Start();
+    StartWithButtons();
     EXPECT_FALSE(GRDailyBonus::IsOneDayPassedFromPrevBootTime_LoginBonus());
     Tap("PresentButton");
     RunSeconds(8);
@@ -334,7 +364,7 @@ TEST_F(PresentsGameTest, AnHourInTheBackgroundRegainsEnergyAndOffersTheComebackR
 }
 
 TEST_F(PresentsGameTest, TheBatteryGeneratorGivesItsBatteriesOnceADay) {
-    Start();
+    StartWithButtons();
     zuSystem::zuButton2* battery = Receiver()->m_batteryButton.get();
     EXPECT_FALSE(battery->gameObject()->activeSelf());
     // Claimed from the VIP page: due at once.
@@ -367,18 +397,12 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
     RunFrames(2);
     const auto faults = ScreenCheck::Run(*Find("CanvasTopButtons"));
     EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
-    // Clear of the HUD's pieces and of every crew member at home, on the screen (where the drops
-    // rest, the item test checks). The columns reach into the outer edges of the UFOs' band: the
-    // middle of the screen below it is the drops' and the crew's.
-    std::vector<std::pair<std::string, engine::Rect>> keepClear;
+    // Clear of the HUD's pieces, of every crew member at home (where the drops rest, the item test
+    // checks) and of the two ends of the UFOs' band, where a UFO hovers to be tapped.
+    std::vector<std::pair<std::string, engine::Rect>> keepClear = UfoHoverPlaces();
     for (int id = 1; id <= zuGame::kCrewCount; ++id)
         keepClear.emplace_back("crew " + std::to_string(id),
                                CrewAtHome(static_cast<zuGame::CrewNameDef>(id)));
-    // The battery generator's button (shown only after the VIP reward) has no place left but over
-    // the sixth member's head; every other button keeps clear of the crew.
-    const auto excused = [](const std::string& button, const std::string& area) {
-        return button == "BatteryBonusButton" && area == "crew 6";
-    };
     for (const char* name :
          {"EnergyInfo", "MineralCounter", "BatteryCounter", "DpsInfo", "MissionButton", "ColorChangeButton",
           "ComboFeverInfo", "EnemyProgress", "CaptainCommand", "Buffs", "EnemyInfo"})
@@ -389,7 +413,7 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
         EXPECT_GE(std::min(r.width, r.height), 88) << button;
         EXPECT_TRUE(r.x >= 0 && r.x + r.width <= 750 && r.y >= 0 && r.y + r.height <= 1334) << button;
         for (const auto& [name, area] : keepClear)
-            EXPECT_TRUE(!Overlap(r, area) || excused(button, name)) << button << " covers " << name;
+            EXPECT_FALSE(Overlap(r, area)) << button << " covers " << name;
     }
     Picture("battle");
 
