@@ -29,6 +29,7 @@
 #include "game/MainTabBars.h"
 #include "game/MissionMenuTemplate.h"
 #include "game/OptionMenuTemplate.h"
+#include "game/PresentMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
@@ -101,6 +102,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterMissionMenuTemplates();
     RegisterShopMenuTemplate();
     RegisterOptionMenuTemplate();
+    RegisterPresentMenuTemplates();
     RegisterReviewMenuTemplate();
     RegisterDialogShareMenuTemplate();
     RegisterGuideTemplates();

@@ -17,6 +17,7 @@
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/HyperCoreMenuController.h"
 #include "ui/menus/MissionMenuController.h"
+#include "ui/menus/PresentMenuController.h"
 #include "ui/menus/ShopMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
@@ -38,6 +39,7 @@ const std::vector<std::string>& StageMenuTemplates() {
         OptionMenuController::kTemplateName,
         ReviewMenuController::kTemplateName,
         DialogShareMenuController::kTemplateName,
+        PresentMenuController::kTemplateName,
     };
     return kMenus;
 }

@@ -1,14 +1,21 @@
 #pragma once
 // A monotonic stopwatch: it counts only while running, unaffected by changes of the wall clock.
 #include <chrono>
+#include <cstdint>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/StaticState.h"
 
 namespace zuGame {
 
 class Stopwatch {
 public:
     using Clock = std::chrono::steady_clock;
+    // Microseconds of a monotonic clock; a test puts time away from the game at a chosen length.
+    using Source = std::int64_t (*)();
+
+    // nullptr puts the steady clock back (as every static reset does).
+    static void SetSource(Source _source) { s_source = _source; }
 
     // A new stopwatch that is already running.
     static Stopwatch StartNew() {
@@ -19,24 +26,33 @@ public:
 
     void Start() {
         if (m_running) return;
-        m_startedAt = Clock::now();
+        m_startedAt = Now();
         m_running = true;
     }
     void Stop() {
         if (!m_running) return;
-        m_banked += Clock::now() - m_startedAt;
+        m_banked += Now() - m_startedAt;
         m_running = false;
     }
 
     engine::TimeSpan Elapsed() const {
         Clock::duration total = m_banked;
-        if (m_running) total += Clock::now() - m_startedAt;
+        if (m_running) total += Now() - m_startedAt;
         const auto ticks =
             std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(total);
         return engine::TimeSpan(ticks.count());
     }
 
 private:
+    static Clock::time_point Now() {
+        if (!s_source) return Clock::now();
+        return Clock::time_point(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(s_source())));
+    }
+
+    static inline Source s_source = nullptr;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] { s_source = nullptr; });
+
     Clock::duration m_banked{};
     Clock::time_point m_startedAt{};
     bool m_running = false;

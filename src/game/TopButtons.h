@@ -1,0 +1,14 @@
+#pragma once
+// The small buttons of the battle screen and their receiver: the shop, the presents, the comeback
+// minerals, the battery generator, the options and the share, in a block above the enemy, clear of
+// the HUD's counters and gauges, the UFOs' hovering places, the drops and the crew.
+namespace engine {
+class GameObject;
+}
+
+namespace zuGame {
+
+// Into the stage scene being built; returns the buttons' canvas.
+engine::GameObject& BuildTopButtons();
+
+}  // namespace zuGame
