@@ -84,6 +84,8 @@ void SkeletonAnimation::OnDisable() {
 
 void SkeletonAnimation::SubmitDraw(DrawList& list) {
     if (!m_data || !isActiveAndEnabled() || IsPendingDestroy()) return;
+    // A fully clear tint shows nothing, its placeholder name neither.
+    if (m_color.a <= 0) return;
     const Vector3 origin = transform()->position();
     const Vector3 scale = transform()->lossyScale();
     const float w = m_data->size().x * std::fabs(scale.x);

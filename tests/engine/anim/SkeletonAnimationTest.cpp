@@ -136,6 +136,8 @@ TEST_F(SkeletonAnimationTest, DrawsAPlaceholderInItsTint) {
     anim->SetSortingOrder(110);
     GameObject::Create("hidden")->AddComponent<SkeletonAnimation>()->SetSkeleton("test");
     GameObject::Find("hidden")->SetActive(false);
+    GameObject::Create("clear")->AddComponent<SkeletonAnimation>()->SetSkeleton("test");
+    GameObject::Find("clear")->GetComponent<SkeletonAnimation>()->SetColor({1, 1, 1, 0});
     Step();
     const auto& items = engine->drawList().items();
     ASSERT_EQ(items.size(), 1u);
