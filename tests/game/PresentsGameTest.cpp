@@ -442,8 +442,13 @@ TEST_F(PresentsGameTest, EachButtonOpensItsScreenAndEveryScreenPassesTheCheck) {
         }
         if (std::string(c.button) == "PresentButton") {
             Picture("menu-received");
-            // One due as the claim time passes, with the menu open.
+            // One due as the claim time passes, with the menu open; not drawn while it waits, which
+            // would take minutes under the sanitizers.
+            engine->SetRenderer(nullptr);
+            offscreen = nullptr;
             RunSeconds(12);
+            UseRenderer();
+            RunFrames(1);
             ASSERT_TRUE(DialogShown());
             Picture("menu-due");
             TapOk();

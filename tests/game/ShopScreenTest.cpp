@@ -32,11 +32,13 @@ using zuGame::kit::ScreenCheck;
 
 class ShopScreenTest : public MainTabFixture {
 protected:
-    void TearDown() override {
-        renderer = nullptr;
-        MainTabFixture::TearDown();
-    }
+    // Draws only for the pictures: the dialog chains in between run many frames, which drawn would
+    // take minutes under the sanitizers.
     void Keep(const std::string& screen) {
+        auto made = engine::SdlRenderer::CreateOffscreen(750, 1334);
+        ASSERT_NE(made, nullptr);
+        engine::SdlRenderer* offscreen = made.get();
+        engine->SetRenderer(std::move(made));
         const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
         const std::filesystem::path dir = kept ? kept : scratch.path();
         for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
@@ -48,6 +50,7 @@ protected:
         }
         zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
         RunFrames(1);
+        engine->SetRenderer(nullptr);
     }
     static std::vector<ScreenCheck::Reference> References(const ShopMenuController& m) {
         const zuGame::UITabShopShop& s = *m.shopPage();
@@ -101,20 +104,14 @@ protected:
     void Drag(const std::string& list, float dy) { MainTabFixture::Drag(list, dy); }
 
     ScratchDir scratch;
-    engine::SdlRenderer* offscreen = nullptr;
-    std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
 TEST_F(ShopScreenTest, TheShopItsPanelADialogAndTheVIPPagePassTheCheckInEveryLanguage) {
-    auto made = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_NE(made, nullptr);
-    offscreen = made.get();
     // A late player, so the containers hold every kind; a few batteries short of the dearest.
     Start([] {
         zuGame::GRPlaylog::maxStageNo(1600);
         zuGame::GRInventory::SetBattery(1500);
     });
-    engine->SetRenderer(std::move(made));
     Keep("stage");
     auto* stuff = engine::FindObjectOfType<zuGame::ShopStuff>();
     ASSERT_NE(stuff, nullptr);
