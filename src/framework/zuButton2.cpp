@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/PointerInput.h"
@@ -159,6 +160,7 @@ void zuButton2::RequeaseOnDownAnimation() {
     }
     if (m_animState == AnimState::DOWN) return;
     m_elaspeadTime = 0;
+    SetUpdateIdle(false);
     m_scaleBegin = transform()->localScale().x;
     m_scaleEnd = m_scaleDefault + m_scaleOffset;
     m_animationTime = m_onDownTime;
@@ -168,6 +170,7 @@ void zuButton2::RequeaseOnDownAnimation() {
 void zuButton2::RequeaseOnUpAnimation(bool _cbEnable) {
     if (m_animState != AnimState::DOWN) return;
     m_elaspeadTime = 0;
+    SetUpdateIdle(false);
     m_scaleBegin = transform()->localScale().x;
     m_scaleEnd = m_scaleDefault;
     m_animationTime = m_onUpTime;
@@ -182,6 +185,7 @@ void zuButton2::RequeaseOnUpAnimation(bool _cbEnable) {
 
 void zuButton2::OnPointerDown(engine::PointerEventData& data) {
     if (!m_interactable) return;
+    SetUpdateIdle(false);
     m_timeAutoDecide = kHoldFirstRepeat;
     m_cntAutoDecide = 0;
     if (!m_onDown && m_onEnter) RequeaseOnDownAnimation();
@@ -270,6 +274,11 @@ void zuButton2::Update() {
     if (m_onDown && m_onExit && engine::Input::touchCount() > 0 &&
         !Within(engine::Input::touchPosition(), m_posPress, kStillLength))
         RequeaseOnUpAnimation(false);
+    // A button at rest (most of a screen's) leaves the update walk until a press or an animation
+    // wakes it; a subclass with its own Update keeps being called.
+    const bool holding = m_animState == AnimState::DOWN && m_timeAutoDecide != -1;
+    if (m_elaspeadTime == -1 && !m_onDown && !holding && typeid(*this) == typeid(zuButton2))
+        SetUpdateIdle(true);
 }
 
 }  // namespace zuSystem

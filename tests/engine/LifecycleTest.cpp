@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,41 @@ TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStepsFromTheNextFrame) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
     Step();
     EXPECT_EQ(g_log.back(), "late.LateUpdate");
+}
+
+TEST_F(LifecycleTest, IdleBehaviourSkipsUpdatesInItsPlaceUntilWoken) {
+    GameObject* go = GameObject::Create("a");
+    Probe* a = go->AddComponent<Probe>();
+    Probe* b = go->AddComponent<Probe>();
+    Probe* c = go->AddComponent<Probe>();
+    a->id = "a", b->id = "b", c->id = "c";
+    Step();
+    g_log.clear();
+    b->SetUpdateIdle(true);
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                               "c.LateUpdate"}))
+        << "idle leaves only the update walk";
+    // Disabled and enabled again while idle: still idle, not back in the walk by the way.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    g_log.clear();
+    Step();
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "b.Update"), 0);
+    b->SetUpdateIdle(false);
+    g_log.clear();
+    Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                               "b.LateUpdate", "c.LateUpdate"}))
+        << "woken, it updates in its old place";
+    // Idle set before it started: the walk it joins leaves it out.
+    Probe* d = go->AddComponent<Probe>();
+    d->id = "d";
+    d->SetUpdateIdle(true);
+    g_log.clear();
+    Step();
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "d.Update"), 0);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "d.Start"), 1);
 }
 
 TEST_F(LifecycleTest, HandlesReadNoneAfterDestroyAndNeverAliasANewObject) {

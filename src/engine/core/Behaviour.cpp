@@ -23,6 +23,12 @@ void Behaviour::RefreshRunnable() {
     if (m_updateSlot >= 0 || m_lateUpdateSlot >= 0) Engine::Current().m_store.RunnableChanged(*this);
 }
 
+void Behaviour::SetUpdateIdle(bool idle) {
+    if (idle == m_updateIdle) return;
+    m_updateIdle = idle;
+    if (m_updateSlot >= 0) Engine::Current().m_store.RunnableChanged(*this);
+}
+
 std::uint64_t Behaviour::StartSequence(Sequence sequence) {
     return Engine::Current().StartSequence(*this, std::move(sequence));
 }

@@ -24,6 +24,10 @@ public:
     void StopSequence(std::uint64_t id);
     void StopAllSequences();
 
+    // A behaviour whose Update has nothing to do until something wakes it can leave the update walk
+    // meanwhile (many idle ones each cost a call a frame); it keeps its place in the order.
+    void SetUpdateIdle(bool idle);
+
     // Lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -53,6 +57,7 @@ private:
     bool m_runnable = false;
     bool m_hasUpdate = true;
     bool m_hasLateUpdate = true;
+    bool m_updateIdle = false;
     std::int32_t m_updateSlot = -1;
     std::int32_t m_lateUpdateSlot = -1;
 };

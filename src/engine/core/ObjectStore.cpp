@@ -23,7 +23,7 @@ void ObjectStore::Free(GameObject& go) {
 void ObjectStore::Register(Behaviour& b) {
     if (b.m_hasUpdate) {
         b.m_updateSlot = static_cast<std::int32_t>(m_updateList.size());
-        m_updateList.push_back({&b, b.m_runnable});
+        m_updateList.push_back({&b, b.m_runnable && !b.m_updateIdle});
     }
     if (b.m_hasLateUpdate) {
         b.m_lateUpdateSlot = static_cast<std::int32_t>(m_lateUpdateList.size());
@@ -38,7 +38,8 @@ void ObjectStore::QueueStart(Behaviour& b) {
 }
 
 void ObjectStore::RunnableChanged(Behaviour& b) {
-    if (b.m_updateSlot >= 0) m_updateList[static_cast<std::size_t>(b.m_updateSlot)].runnable = b.m_runnable;
+    if (b.m_updateSlot >= 0)
+        m_updateList[static_cast<std::size_t>(b.m_updateSlot)].runnable = b.m_runnable && !b.m_updateIdle;
     if (b.m_lateUpdateSlot >= 0)
         m_lateUpdateList[static_cast<std::size_t>(b.m_lateUpdateSlot)].runnable = b.m_runnable;
 }
