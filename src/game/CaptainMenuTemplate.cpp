@@ -23,6 +23,7 @@
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuScrollRect.h"
 #include "game/GuideScene.h"
+#include "game/MenuParts.h"
 #include "game/SceneParts.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
@@ -108,34 +109,6 @@ float NodeTop(int _row) {
 std::string Numbered(const std::string& _prefix, int _n) {
     std::string digits = std::to_string(_n);
     return _prefix + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
-}
-
-void AddCanvas(GameObject& _go, int _order) {
-    _go.AddComponent<engine::Canvas>()->sortingOrder = _order;
-    _go.AddComponent<engine::CanvasRaycaster>();
-}
-
-template <class Owner>
-void OnTap(zuButton2* _button, Owner* _owner, void (Owner::*_handler)()) {
-    if (!_button) return;
-    const engine::Ref<Owner> self(_owner);
-    _button->AddClickButtonEvent([self, _handler](GameObject*) {
-        if (Owner* owner = self.get()) (owner->*_handler)();
-    });
-}
-
-// A button drawn as a panel of the style with its caption over it, handed back.
-zuButton2* CaptionButton(kit::Layout& _layout, const std::string& _name, const std::string& _key,
-                         const kit::ButtonStyle& _style, kit::Anchor _anchor, engine::Vector2 _at,
-                         engine::Vector2 _size, engine::Ref<zuGlyphTextPanel>* _caption) {
-    zuButton2* button = nullptr;
-    // clang-format off
-    _layout.Panel(_name).Add(button).Style(_style).Anchor(_anchor).At(_at.x, _at.y).Size(_size.x, _size.y)
-        .Label("Caption", _key).Style(_style.caption).Fill({8, 8, 0, 0}).Align(HorizontalAlign::Center);
-    // clang-format on
-    if (_caption) _layout.Bind(*_caption);
-    _layout.End();
-    return button;
 }
 
 // ---- crew row ----
@@ -261,7 +234,7 @@ std::vector<engine::Ref<engine::Image>> TreeLines(kit::Layout& _layout, const GD
 void BuildSkillTree(kit::Layout& _layout, UITabCaptainSkill& _page) {
     const kit::Theme& theme = _layout.theme();
     _layout.Group("SkillTree").Anchor(Top).At(0, -104).Size(kPageWidth, kTreeHeight);
-    AddCanvas(*_layout.current(), kTreeOrder);
+    AddTapCanvas(*_layout.current(), kTreeOrder);
     _layout.Bind(_page.m_canvasButton);
     // A lighter ground than the menu's, so the lines of locked skills still show.
     _layout.Panel("TreeBack").Fill().Style(theme.row).End();
@@ -436,14 +409,14 @@ void BuildCaptainMenu(GameObject& _root) {
     // clang-format on
 
     layout.Group("StatusPage").Anchor(Top).At(0, -kPageTop).Size(kPageWidth, kPageHeight);
-    AddCanvas(*layout.current(), kPageOrder);
+    AddTapCanvas(*layout.current(), kPageOrder);
     layout.Bind(menu->m_canvasCaptainStatus);
     auto* statusPage = layout.current()->AddComponent<UITabCaptainStatus>();
     BuildStatusPage(layout, *statusPage);
     layout.End();
 
     layout.Group("SkillPage").Anchor(Top).At(0, -kPageTop).Size(kPageWidth, kPageHeight);
-    AddCanvas(*layout.current(), kPageOrder);
+    AddTapCanvas(*layout.current(), kPageOrder);
     layout.Bind(menu->m_canvasCaptainSkill);
     auto* skillPage = layout.current()->AddComponent<UITabCaptainSkill>();
     BuildSkillPage(layout, *skillPage);
@@ -451,7 +424,7 @@ void BuildCaptainMenu(GameObject& _root) {
     layout.End();
 
     layout.Group("ResetMenu").Fill();
-    AddCanvas(*layout.current(), kResetOrder);
+    AddTapCanvas(*layout.current(), kResetOrder);
     layout.Bind(menu->m_canvasResetMenu);
     BuildResetPanel(layout, *menu);
     layout.End();

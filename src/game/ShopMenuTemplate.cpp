@@ -18,6 +18,7 @@
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuIntBarItem.h"
 #include "framework/zuMenuControllerBase.h"
+#include "game/MenuParts.h"
 #include "game/SceneParts.h"
 #include "rules/GRPlaylog.h"
 #include "ui/kit/Layout.h"
@@ -74,34 +75,6 @@ constexpr std::array<ItemRow, 8> kItems = {{
     {ShopItemTypeDef::SI_MineralPackA, "MineralPackA"},
     {ShopItemTypeDef::SI_MineralPackB, "MineralPackB"},
 }};
-
-void AddCanvas(GameObject& _go, int _order) {
-    _go.AddComponent<engine::Canvas>()->sortingOrder = _order;
-    _go.AddComponent<engine::CanvasRaycaster>();
-}
-
-template <class Owner>
-void OnTap(zuButton2* _button, Owner* _owner, void (Owner::*_handler)()) {
-    if (!_button) return;
-    const engine::Ref<Owner> self(_owner);
-    _button->AddClickButtonEvent([self, _handler](GameObject*) {
-        if (Owner* owner = self.get()) (owner->*_handler)();
-    });
-}
-
-// A button drawn as a panel of the style with its caption over it, handed back.
-zuButton2* CaptionButton(kit::Layout& _layout, const std::string& _name, const std::string& _key,
-                         const kit::ButtonStyle& _style, kit::Anchor _anchor, engine::Vector2 _at,
-                         engine::Vector2 _size, engine::Ref<zuGlyphTextPanel>* _caption) {
-    zuButton2* button = nullptr;
-    // clang-format off
-    _layout.Panel(_name).Add(button).Style(_style).Anchor(_anchor).At(_at.x, _at.y).Size(_size.x, _size.y)
-        .Label("Caption", _key).Style(_style.caption).Fill({8, 8, 0, 0}).Align(HorizontalAlign::Center);
-    // clang-format on
-    if (_caption) _layout.Bind(*_caption);
-    _layout.End();
-    return button;
-}
 
 void Header(kit::Layout& _layout, ShopMenuController::HeaderInfo& _info) {
     const kit::Theme& theme = _layout.theme();
@@ -197,7 +170,7 @@ void DetailPanel(kit::Layout& _layout, UITabShopShop& _page) {
     engine::Ref<zuButton2> close;
     engine::Ref<engine::Image> backdrop;
     _layout.Group("ShopDetail").Fill();
-    AddCanvas(*_layout.current(), kDetailOrder);
+    AddTapCanvas(*_layout.current(), kDetailOrder);
     _layout.Bind(d.canvas);
     d.raycaster = _layout.current()->GetComponent<engine::CanvasRaycaster>();
     // clang-format off
@@ -245,7 +218,7 @@ void DetailPanel(kit::Layout& _layout, UITabShopShop& _page) {
 
 UITabShopShop& BuildShopPage(kit::Layout& _layout, ShopMenuController& _menu) {
     _layout.Group("ShopPage").Anchor(Top).At(0, -kPageTop).Size(kPageWidth, kPageHeight);
-    AddCanvas(*_layout.current(), kPageOrder);
+    AddTapCanvas(*_layout.current(), kPageOrder);
     _layout.Bind(_menu.m_canvasShop);
     auto* page = _layout.current()->AddComponent<UITabShopShop>();
     Header(_layout, page->m_headerInfo);
@@ -296,7 +269,7 @@ void VIPRow(kit::Layout& _layout, UITabShopVIP& _page, int _index) {
 
 void BuildVIPPage(kit::Layout& _layout, ShopMenuController& _menu) {
     _layout.Group("VIPPage").Anchor(Top).At(0, -kPageTop).Size(kPageWidth, kPageHeight);
-    AddCanvas(*_layout.current(), kPageOrder);
+    AddTapCanvas(*_layout.current(), kPageOrder);
     _layout.Bind(_menu.m_canvasVIP);
     auto* page = _layout.current()->AddComponent<UITabShopVIP>();
     Header(_layout, page->m_headerInfo);
