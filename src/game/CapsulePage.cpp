@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PlaceholderSprite.h"
 #include "framework/zuButton2.h"
+#include "game/BarLayout.h"
 #include "ui/hud/PerkBarItem.h"
 #include "ui/hud/UITabMainPerk.h"
 #include "ui/kit/Layout.h"
@@ -16,13 +17,8 @@ using enum kit::Anchor;
 using engine::HorizontalAlign;
 using Slot = UITabMainPerk::TextSlot;
 
-constexpr float kBarHeight = 140;
-constexpr float kIconSize = 96;
-constexpr float kTextLeft = 124;
-constexpr float kTextWidth = 386;
-constexpr float kButtonWidth = 200;
-constexpr float kButtonHeight = 112;
-constexpr float kInset = 16;
+using namespace BarLayout;
+
 constexpr float kButtonLine = kButtonWidth - 16;
 // A held perk's button: green where the plain one is blue.
 constexpr engine::Color kHaveFill{0.16f, 0.42f, 0.34f, 1};

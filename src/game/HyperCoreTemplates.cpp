@@ -5,10 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/zuButton2.h"
 #include "framework/zuIntBarItem.h"
+#include "game/BarLayout.h"
 #include "game/GuideScene.h"
 #include "game/SceneParts.h"
 #include "ui/kit/Layout.h"
@@ -21,15 +20,7 @@ using enum kit::Anchor;
 using engine::HorizontalAlign;
 using zuSystem::zuButton2;
 using zuSystem::zuIntBarItem;
-
-// A bar: one row of the page's list.
-constexpr float kBarHeight = 140;
-constexpr float kIconSize = 96;
-constexpr float kTextLeft = 124;
-constexpr float kTextWidth = 386;
-constexpr float kButtonWidth = 200;
-constexpr float kButtonHeight = 112;
-constexpr float kInset = 16;
+using namespace BarLayout;
 
 // The menu's window, and the width of what stands in it.
 constexpr float kWindowWidth = 660;
@@ -41,26 +32,13 @@ constexpr int kLevelPanelOrder = kPanelOrder + 1;
 // Shown as it stands: no text key.
 constexpr const char* kCloseMark = "\u00D7";
 
-zuIntBarItem& BarRoot(engine::GameObject& root, const kit::Theme& theme) {
-    auto* rt = root.AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({0, kBarHeight});
-    root.AddComponent<engine::LayoutElement>();
-    auto* bar = root.AddComponent<zuIntBarItem>();
-    kit::Layout(root, theme).Panel("Back").Fill().Style(theme.row).End();
-    return *bar;
-}
-
 // A core bar: icon, name and level, the effect value and damage bonus, the effect's description,
 // and the power-up button with its caption and price. The whole bar is the details button.
 void BuildHyperCoreBar(engine::GameObject& root) {
     const kit::Theme& theme = kit::Theme::Default();
     zuIntBarItem& bar = BarRoot(root, theme);
-    auto* details = root.AddComponent<zuButton2>();
     // The whole row is pressed: it barely shrinks.
-    details->m_scaleOffset = -0.02f;
-    details->On();
-    bar.m_buttons.resize(2);
-    bar.m_buttons[1] = details;
+    DetailsButton(root, bar, -0.02f).On();
     kit::Layout layout(root, theme);
     kit::TextStyle info = theme.detail;
     info.wrap = true;
@@ -71,7 +49,6 @@ void BuildHyperCoreBar(engine::GameObject& root) {
     level.align = HorizontalAlign::Center;
     kit::TextStyle damage = theme.detail;
     damage.align = HorizontalAlign::Right;
-    zuButton2* powerUp = nullptr;
     // The level under the icon; the name and the damage bonus on top, the effect and its
     // description under them.
     // clang-format off
@@ -84,13 +61,8 @@ void BuildHyperCoreBar(engine::GameObject& root) {
         .Label("Effect").Anchor(TopLeft).At(kTextLeft, -46).Style(theme.detail).Size(kTextWidth, 30)
             .Slot(bar.m_texts, 4)
         .Label("Info").Anchor(TopLeft).At(kTextLeft, -78).Style(info).Size(kTextWidth, 56).Slot(bar.m_texts, 3);
-    layout.Panel("PowerUp").Anchor(Right).At(-kInset, 0).Add(powerUp).Style(theme.primary)
-        .Size(kButtonWidth, kButtonHeight).Slot(bar.m_buttons, 0);
-    layout.Label("Action").Anchor(Top).At(0, -10).Style(theme.caption).Size(kButtonWidth - 16, 44)
-        .Align(HorizontalAlign::Center).Slot(bar.m_texts, 6);
-    layout.Label("Price").Anchor(Bottom).At(0, 10).Style(theme.price).Size(kButtonWidth - 16, 40)
-        .Align(HorizontalAlign::Center).Slot(bar.m_texts, 5);
     // clang-format on
+    ActionButton(layout, bar, "PowerUp", 6, 5);
     layout.End();
 }
 
@@ -98,20 +70,13 @@ void BuildHyperCoreBuildBar(engine::GameObject& root) {
     const kit::Theme& theme = kit::Theme::Default();
     zuIntBarItem& bar = BarRoot(root, theme);
     kit::Layout layout(root, theme);
-    zuButton2* button = nullptr;
     // clang-format off
     layout
         .Icon("Icon", "img_icon_circuit").Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
         .Label("Title", "TL_HYPERCORE_BUILD_TITLE").Anchor(Left).At(kTextLeft, 0).Style(theme.caption)
             .Size(kTextWidth, 44);
-    layout.Panel("HyperCoreBuild").Anchor(Right).At(-kInset, 0).Add(button).Style(theme.primary)
-        .Size(kButtonWidth, kButtonHeight).Slot(bar.m_buttons, 0);
-    layout.Label("Action", "TL_HYPERCORE_BUILD").Anchor(Top).At(0, -10).Style(theme.caption)
-        .Size(kButtonWidth - 16, 44).Align(HorizontalAlign::Center);
-    layout.Label("Price").Anchor(Bottom).At(0, 10).Style(theme.price).Size(kButtonWidth - 16, 40)
-        .Align(HorizontalAlign::Center).Slot(bar.m_texts, 0);
     // clang-format on
-    layout.End();
+    zuButton2* button = ActionButton(layout, bar, "HyperCoreBuild", -1, 0, "TL_HYPERCORE_BUILD");
     AddGuidePointer(*button->gameObject(), GuidePointType::HyperCoreUnlockButton);
 }
 

@@ -5,10 +5,9 @@
 #include "data/GamedataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/zuButton2.h"
 #include "framework/zuIntBarItem.h"
+#include "game/BarLayout.h"
 #include "game/GuideScene.h"
 #include "ui/kit/Layout.h"
 
@@ -19,50 +18,7 @@ using enum kit::Anchor;
 using engine::HorizontalAlign;
 using zuSystem::zuButton2;
 using zuSystem::zuIntBarItem;
-
-// A bar: one row of its page's list, the row's look behind everything on it.
-constexpr float kBarHeight = 140;
-constexpr float kIconSize = 96;
-constexpr float kTextLeft = 124;
-constexpr float kTextWidth = 386;
-constexpr float kButtonWidth = 200;
-constexpr float kButtonHeight = 112;
-constexpr float kInset = 16;
-
-zuIntBarItem& BarRoot(engine::GameObject& root, const kit::Theme& theme) {
-    auto* rt = root.AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({0, kBarHeight});
-    root.AddComponent<engine::LayoutElement>();
-    auto* bar = root.AddComponent<zuIntBarItem>();
-    kit::Layout(root, theme).Panel("Back").Fill().Style(theme.row).End();
-    return *bar;
-}
-
-// The bar itself is its details button (slot 1): a tap on it off the action button opens the bar's
-// menu. It gives only slightly under the finger, as the whole row moves.
-void DetailsButton(engine::GameObject& root, zuIntBarItem& bar) {
-    auto* details = root.AddComponent<zuButton2>();
-    details->m_scaleOffset = -0.03f;
-    if (bar.m_buttons.size() < 2) bar.m_buttons.resize(2);
-    bar.m_buttons[1] = details;
-}
-
-// The action button on the bar's right: its caption above, its price below.
-void ActionButton(kit::Layout& layout, zuIntBarItem& bar, const std::string& name, int captionSlot,
-                  int priceSlot) {
-    const kit::Theme& theme = layout.theme();
-    zuButton2* button = nullptr;
-    // clang-format off
-    layout.Panel(name).Anchor(Right).At(-kInset, 0).Add(button).Style(theme.primary)
-        .Size(kButtonWidth, kButtonHeight).Slot(bar.m_buttons, 0);
-    layout.Label("Action").Anchor(Top).At(0, -10).Style(theme.caption).Size(kButtonWidth - 16, 44)
-        .Align(HorizontalAlign::Center).Slot(bar.m_texts, static_cast<std::size_t>(captionSlot));
-    if (priceSlot >= 0)
-        layout.Label("Price").Anchor(Bottom).At(0, 10).Style(theme.price).Size(kButtonWidth - 16, 40)
-            .Align(HorizontalAlign::Center).Slot(bar.m_texts, static_cast<std::size_t>(priceSlot));
-    // clang-format on
-    layout.End();
-}
+using namespace BarLayout;
 
 // The captain's and a crew member's bar: portrait, name, level, DPS, the next level's gain and the
 // level-up button.
