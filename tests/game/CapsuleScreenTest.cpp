@@ -46,8 +46,7 @@ protected:
         ASSERT_NE(renderer, nullptr);
         offscreen = renderer.get();
         pending = std::move(renderer);
-        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-        dir = kept ? kept : scratch.path();
+        dir = PictureFolder(scratch.path());
     }
     // Three crew members, some perks held, one power capsule and one command running.
     void StartInProgress() {
@@ -67,16 +66,7 @@ protected:
         });
         engine->SetRenderer(std::move(pending));
     }
-    void Picture(const std::string& name) {
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file =
-                "capsule-" + name + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
-    }
+    void Picture(const std::string& name) { KeepPictures(*offscreen, dir, "capsule-" + name, 0); }
     static engine::Rect ScreenRect(const std::string& name) {
         engine::GameObject* go = Find(name);
         EXPECT_NE(go, nullptr) << name;

@@ -426,8 +426,7 @@ TEST_F(CaptainMenuGameTest, EveryScreenPassesTheCheckInEveryLanguage) {
     StartWith(40, 5, 100, 9);
     engine->SetRenderer(std::move(renderer));
     ScratchDir scratch;
-    const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-    const std::filesystem::path dir = kept ? kept : scratch.path();
+    const std::filesystem::path dir = PictureFolder(scratch.path());
     OpenMenu();
     Tap("MemoryLevelup0");
     // Nine rows are more than the list shows: it scrolls.
@@ -449,13 +448,7 @@ TEST_F(CaptainMenuGameTest, EveryScreenPassesTheCheckInEveryLanguage) {
         CaptainMenuController& menu = Menu();
         const auto faults = zuGame::kit::ScreenCheck::Run(*menu.gameObject(), References());
         EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file = std::string("captainmenu-") + screen.name + "-" +
-                                     std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
+        KeepPictures(*offscreen, dir, std::string("captainmenu-") + screen.name, 0);
     }
 }
 

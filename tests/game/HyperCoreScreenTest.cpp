@@ -45,17 +45,8 @@ protected:
         });
     }
     void Keep(const std::string& screen) {
-        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-        const std::filesystem::path dir = kept ? kept : scratch.path();
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file =
-                "hypercore-" + screen + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
-        RunFrames(1);
+        const std::filesystem::path dir = PictureFolder(scratch.path());
+        KeepPictures(*offscreen, dir, "hypercore-" + screen, 1);
     }
     static std::vector<ScreenCheck::Reference> References(const HyperCoreMenuController& m) {
         return {{"m_canvasMain", bool(m.m_canvasMain)},

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,8 +15,10 @@
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/SdlRenderer.h"
 #include "game/FrameLoop.h"
 #include "game/GameRun.h"
+#include "rules/GROption.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "stage/Enemy.h"
@@ -26,6 +30,25 @@
 
 class MainTabFixture : public PlayFixture {
 protected:
+    // Where screen pictures go: HALVORA_SCREENSHOT_DIR when set, else `fallback`.
+    static std::filesystem::path PictureFolder(const std::filesystem::path& fallback) {
+        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
+        return kept ? std::filesystem::path(kept) : fallback;
+    }
+    // Keeps the screen as `renderer` draws it in English and in Japanese, as <name>-<language>.png
+    // in `dir` (two frames each to redraw in the language), then back in English for `settle`
+    // frames.
+    void KeepPictures(const engine::SdlRenderer& renderer, const std::filesystem::path& dir,
+                      const std::string& name, int settle) {
+        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
+            zuGame::GROption::SetLanguage(code);
+            RunFrames(2);
+            const std::string file = name + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
+            EXPECT_TRUE(renderer.SavePng((dir / file).string())) << file;
+        }
+        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
+        RunFrames(settle);
+    }
     void SetUp() override {
         PlayFixture::SetUp();
         options.dt = 1.0f / 30.0f;

@@ -40,17 +40,8 @@ protected:
         });
     }
     void Keep(const std::string& screen) {
-        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-        const std::filesystem::path dir = kept ? kept : scratch.path();
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file =
-                "missions-" + screen + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
-        RunFrames(1);
+        const std::filesystem::path dir = PictureFolder(scratch.path());
+        KeepPictures(*offscreen, dir, "missions-" + screen, 1);
     }
     void Check(engine::GameObject& root, const std::vector<ScreenCheck::Reference>& references = {}) {
         const auto faults = ScreenCheck::Run(root, references);

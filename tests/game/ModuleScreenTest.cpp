@@ -95,19 +95,8 @@ TEST_F(ModuleScreenTest, ThePageTheGridAndTheSellPanelPassTheCheckInEveryLanguag
     StartWithManyBlasters();
     engine->SetRenderer(std::move(renderer));
     ScratchDir scratch;
-    const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-    const std::filesystem::path dir = kept ? kept : scratch.path();
-    auto pictures = [&](const std::string& screen) {
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file =
-                "module-" + screen + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
-        RunFrames(2);
-    };
+    const std::filesystem::path dir = PictureFolder(scratch.path());
+    auto pictures = [&](const std::string& screen) { KeepPictures(*offscreen, dir, "module-" + screen, 2); };
 
     Open("FooterModule");
     const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();

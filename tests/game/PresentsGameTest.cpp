@@ -77,8 +77,7 @@ protected:
         s_device = ToMicros(DateTime(2026, 12, 19, 23, 59, 50));
         s_monotonic = 0;
         MainTabFixture::SetUp();
-        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-        dir = kept ? kept : scratch.path();
+        dir = PictureFolder(scratch.path());
     }
     void InstallDoubles() override {
         engine::WallClock::SetSource([] { return s_device; });
@@ -172,14 +171,7 @@ protected:
     }
     void Picture(const std::string& name) {
         if (!offscreen) return;
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file =
-                "presents-" + name + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
+        KeepPictures(*offscreen, dir, "presents-" + name, 0);
     }
 
     static inline std::int64_t s_device = 0;

@@ -46,15 +46,7 @@ protected:
         EXPECT_TRUE(faults.empty()) << ScreenCheck::Describe(faults);
     }
     void Pictures(const std::filesystem::path& dir, const Page& page, const char* state) {
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file = std::string("reward-") + page.name + "-" + state + "-" +
-                                     std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
-        RunFrames(2);
+        KeepPictures(*offscreen, dir, std::string("reward-") + page.name + "-" + state, 2);
     }
 
     engine::SdlRenderer* offscreen = nullptr;
@@ -67,8 +59,7 @@ TEST_F(RewardButtonScreenTest, EachPagesButtonPassesTheCheckOfferedAndCoolingAnd
     StartOffering();
     engine->SetRenderer(std::move(renderer));
     ScratchDir scratch;
-    const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-    const std::filesystem::path dir = kept ? kept : scratch.path();
+    const std::filesystem::path dir = PictureFolder(scratch.path());
 
     for (const Page page :
          {Page{&kCrewReward, "OverlayCrew", "crew"}, Page{&kModuleReward, "OverlayModule", "module"},
@@ -114,8 +105,7 @@ TEST_F(RewardButtonScreenTest, TheCapsuleTrialDialogNamesTheEffectInThePlayersLa
         StartOffering([&] { zuGame::GROption::SetLanguage(language.code); });
         engine->SetRenderer(std::move(renderer));
         ScratchDir scratch;
-        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-        const std::filesystem::path dir = kept ? kept : scratch.path();
+        const std::filesystem::path dir = PictureFolder(scratch.path());
         Open(kPerkReward.footer);
         TapReward(kPerkReward);
         RunSeconds(1);

@@ -39,17 +39,8 @@ protected:
         ASSERT_NE(made, nullptr);
         engine::SdlRenderer* offscreen = made.get();
         engine->SetRenderer(std::move(made));
-        const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
-        const std::filesystem::path dir = kept ? kept : scratch.path();
-        for (const zuSystem::LanguageCode code : {zuSystem::LanguageCode::en, zuSystem::LanguageCode::ja}) {
-            zuGame::GROption::SetLanguage(code);
-            RunFrames(2);
-            const std::string file =
-                "shop-" + screen + "-" + std::string(zuSystem::LanguageCodeName(code)) + ".png";
-            EXPECT_TRUE(offscreen->SavePng((dir / file).string()));
-        }
-        zuGame::GROption::SetLanguage(zuSystem::LanguageCode::en);
-        RunFrames(1);
+        const std::filesystem::path dir = PictureFolder(scratch.path());
+        KeepPictures(*offscreen, dir, "shop-" + screen, 1);
         engine->SetRenderer(nullptr);
     }
     static std::vector<ScreenCheck::Reference> References(const ShopMenuController& m) {
