@@ -7,9 +7,9 @@
 #include "engine/device/Settings.h"
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
-#include "game/CaptainMenuTemplate.h"
 #include "game/CapsulePage.h"
 #include "game/CaptainCommandMenuTemplate.h"
+#include "game/CaptainMenuTemplate.h"
 #include "game/ComboWeapons.h"
 #include "game/CrewMenuTemplate.h"
 #include "game/CrewScene.h"
@@ -30,6 +30,7 @@
 #include "game/MissionMenuTemplate.h"
 #include "game/OptionMenuTemplate.h"
 #include "game/PresentMenuTemplate.h"
+#include "game/RecordMenuTemplate.h"
 #include "game/ShipScene.h"
 #include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
@@ -103,6 +104,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterShopMenuTemplate();
     RegisterOptionMenuTemplate();
     RegisterPresentMenuTemplates();
+    RegisterRecordMenuTemplates();
     RegisterReviewMenuTemplate();
     RegisterDialogShareMenuTemplate();
     RegisterGuideTemplates();

@@ -29,6 +29,7 @@
 #include "stage/StageMain.h"
 #include "stage/UFOManager.h"
 #include "ui/guide/DialogShareMenuController.h"
+#include "ui/guide/LoadingMenuController.h"
 #include "ui/hud/UIInventoryInfo.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainPerk.h"
@@ -217,10 +218,21 @@ private:
     }
 };
 
-// The screenshot share dialog. The loading screen keeps the stand-in's answers.
+// The loading screen's icon and the screenshot share dialog.
 class ShareGuideServices final : public zuSystem::zuGuideServices {
 public:
+    void ShowLoadingMenu(engine::GameObject* _loadingScreen) override {
+        if (LoadingMenuController* screen = Loading(_loadingScreen)) screen->Show();
+    }
+    void OnLoadingMenu(engine::GameObject* _loadingScreen) override {
+        if (LoadingMenuController* screen = Loading(_loadingScreen)) screen->On();
+    }
     void ShowDialogShareMenu() override { DialogShareMenuController::Show(); }
+
+private:
+    static LoadingMenuController* Loading(engine::GameObject* _loadingScreen) {
+        return _loadingScreen ? _loadingScreen->GetComponent<LoadingMenuController>() : nullptr;
+    }
 };
 
 }  // namespace

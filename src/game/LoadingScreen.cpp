@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SceneParts.h"
+#include "ui/guide/LoadingMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -24,15 +25,17 @@ void RegisterLoadingScreenTemplate() {
         FullRect(*cover);
         cover->AddComponent<engine::Image>()->color = {0.02f, 0.02f, 0.06f, 1};
 
-        // Hidden until shown, in the lower right corner.
+        // In the lower right corner.
         engine::GameObject* icon = Child("Icon", root);
         auto* iconRect = icon->AddComponent<engine::RectTransform>();
         iconRect->SetAnchors({1, 0});
         iconRect->SetPivot({1, 0});
         iconRect->SetAnchoredPosition({-40, 40});
         iconRect->SetSizeDelta({96, 96});
-        icon->AddComponent<engine::Image>()->color = {0.9f, 0.9f, 1, 1};
-        icon->SetActive(false);
+        auto* image = icon->AddComponent<engine::Image>();
+        image->color = {0.9f, 0.9f, 1, 1};
+        // Its controller hides it on creation.
+        root.AddComponent<LoadingMenuController>()->m_icon = image;
     });
 }
 

@@ -56,6 +56,10 @@ constexpr float kRewardButtonWidth = 210;
 // The mission button's top below the screen's top edge: in the top band beside the damage-per-second
 // row, under the battery counter, above where tap items come to rest and the UFO hovers.
 constexpr float kMissionBelowTop = 124;
+// The record button: under the damage-per-second row, between the ship costume button and the stage
+// progress ring, above where the UFOs fly.
+constexpr float kRecordLeft = 182;
+constexpr float kRecordBelowTop = 204;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;
@@ -273,10 +277,19 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     // clang-format on
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())
         mission->m_newIcon = layout.current()->GetComponent<engine::Image>();
+    engine::Ref<zuSystem::zuButton2> record;
+    // clang-format off
+    layout
+        .Button("RecordButton", "TL_RECORD_BUTTON").Style(theme.secondary).Anchor(TopLeft)
+            .At(kRecordLeft, -kRecordBelowTop).Size(190, kStripButtonHeight).Bind(record);
+    // clang-format on
 
     engine::Ref<UITabMain> panel = &tab;
     OnTap(tab.m_btnMission, [panel] {
         if (UITabMain* t = panel.get()) t->OnMissionButton();
+    });
+    OnTap(record, [panel] {
+        if (UITabMain* t = panel.get()) t->OnRecordButton();
     });
     const engine::Ref<zuSystem::zuButton2>* footers[] = {&tab.m_btnFooterCaptain, &tab.m_btnFooterCrew,
                                                          &tab.m_btnFooterModule, &tab.m_btnFooterHyperCore,

@@ -9,6 +9,7 @@
 #include "rules/GRInventory.h"
 #include "rules/GameEvents.h"
 #include "stage/SoundManager.h"
+#include "ui/guide/RecordMenuController.h"
 #include "ui/hud/BarSlots.h"
 #include "ui/menus/MissionMenuController.h"
 
@@ -233,6 +234,10 @@ void UITabMain::OnModuleLoupeButton() {
 
 void UITabMain::OnMissionButton() {
     MissionMenuController::Show();
+}
+
+void UITabMain::OnRecordButton() {
+    RecordMenuController::Show();
 }
 
 // ---- The game's events, passed to the open page ----

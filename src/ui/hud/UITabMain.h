@@ -89,6 +89,7 @@ public:
     void OnLevelNumButton();
     void OnModuleLoupeButton();
     void OnMissionButton();
+    void OnRecordButton();
 
 private:
     void Listen(bool _on);
