@@ -179,8 +179,13 @@ TEST_F(RecordMenuGameTest, EveryRowShowsThePlayLogsAndTheStatsValueInItsFormat) 
     EXPECT_EQ(ValueText(16)->text(), "+" + Short(GameUtility::CaptainAtk()) + "%");
     // The icon rows show the text in place of the icon.
     for (int r : {21, 22}) {
-        EXPECT_FALSE(zuGame::BarSlots::Image(Row(r), Menu::kIconImage)->enabled()) << r;
+        engine::Image* icon = zuGame::BarSlots::Image(Row(r), Menu::kIconImage);
+        EXPECT_FALSE(icon->enabled()) << r;
         EXPECT_TRUE(ValueText(r)->enabled()) << r;
+        // Nor does a placeholder's caption show over the text.
+        for (engine::Transform* child : icon->transform()->children())
+            if (auto* caption = child->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>())
+                EXPECT_EQ(caption->label(), "") << r;
     }
 }
 

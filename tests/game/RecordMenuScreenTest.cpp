@@ -1,6 +1,6 @@
 // The records screen as a player sees it: it passes the screen check in all nine languages at the
 // top, the middle and the bottom of its list, over a game in progress with a crew member. With
-// HALVORA_SCREENSHOT_DIR set, each end is kept there as records-<end>-<language>.png.
+// HALVORA_SCREENSHOT_DIR set, each is kept there as records-<place>-<language>.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
-TEST_F(RecordMenuScreenTest, BothEndsOfTheListPassTheCheckInEveryLanguage) {
+TEST_F(RecordMenuScreenTest, TheListsTopMiddleAndBottomPassTheCheckInEveryLanguage) {
     auto made = engine::SdlRenderer::CreateOffscreen(750, 1334);
     ASSERT_NE(made, nullptr);
     offscreen = made.get();

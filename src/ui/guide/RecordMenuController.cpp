@@ -63,6 +63,8 @@ void HeadIcon(zuIntBarItem& _item, const std::shared_ptr<engine::Sprite>& _icon)
         return;
     }
     if (image && image->enabled()) image->SetEnabled(false);
+    // A placeholder's caption is a child of the image: it goes with the sprite.
+    if (image) BarSlots::SetIcon(image, nullptr);
     if (text) {
         text->SetEnable(true);
         text->SetLabel(kNone);
