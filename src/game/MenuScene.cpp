@@ -11,8 +11,8 @@
 #include "ui/guide/RecordMenuController.h"
 #include "ui/guide/ReviewMenuController.h"
 #include "ui/kit/Canvases.h"
-#include "ui/menus/CaptainCommandMenuController.h"
 #include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/CaptainCommandMenuController.h"
 #include "ui/menus/CrewMenuController.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
@@ -27,13 +27,20 @@ namespace zuGame {
 
 const std::vector<std::string>& StageMenuTemplates() {
     static const std::vector<std::string> kMenus = {
-        DialogMenuController::kTemplateName,      StageChangeMenuController::kTemplateName,
-        WarpMenuController::kTemplateName,        CaptainMenuController::kTemplateName,
-        EquipMenuController::kTemplateName,       CaptainCommandMenuController::kTemplateName,
-        CrewMenuController::kTemplateName,        HyperCoreMenuController::kTemplateName,
-        MissionMenuController::kTemplateName,     ShopMenuController::kTemplateName,
-        OptionMenuController::kTemplateName,      ReviewMenuController::kTemplateName,
-        DialogShareMenuController::kTemplateName, PresentMenuController::kTemplateName,
+        DialogMenuController::kTemplateName,
+        StageChangeMenuController::kTemplateName,
+        WarpMenuController::kTemplateName,
+        CaptainMenuController::kTemplateName,
+        EquipMenuController::kTemplateName,
+        CaptainCommandMenuController::kTemplateName,
+        CrewMenuController::kTemplateName,
+        HyperCoreMenuController::kTemplateName,
+        MissionMenuController::kTemplateName,
+        ShopMenuController::kTemplateName,
+        OptionMenuController::kTemplateName,
+        ReviewMenuController::kTemplateName,
+        DialogShareMenuController::kTemplateName,
+        PresentMenuController::kTemplateName,
         RecordMenuController::kTemplateName,
     };
     return kMenus;
