@@ -56,9 +56,9 @@ constexpr float kRewardButtonWidth = 210;
 // The mission button's top below the screen's top edge: in the top band beside the damage-per-second
 // row, under the battery counter, above where tap items come to rest and the UFO hovers.
 constexpr float kMissionBelowTop = 124;
-// The record button: under the damage-per-second row, between the ship costume button and the stage
-// progress ring, above where the UFOs fly.
-constexpr float kRecordLeft = 182;
+// The record button: under the damage-per-second row, left of the stage progress ring, in the middle
+// between the two places where the tap items that fly highest come to rest.
+constexpr float kRecordLeft = 300;
 constexpr float kRecordBelowTop = 204;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
@@ -278,10 +278,14 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())
         mission->m_newIcon = layout.current()->GetComponent<engine::Image>();
     engine::Ref<zuSystem::zuButton2> record;
+    zuSystem::zuButton2* recordButton = nullptr;
+    // Its caption in the caption style, so every language's word fits this narrow place.
     // clang-format off
-    layout
-        .Button("RecordButton", "TL_RECORD_BUTTON").Style(theme.secondary).Anchor(TopLeft)
-            .At(kRecordLeft, -kRecordBelowTop).Size(190, kStripButtonHeight).Bind(record);
+    layout.Panel("RecordButton").Add(recordButton).Style(theme.secondary).Anchor(TopLeft)
+            .At(kRecordLeft, -kRecordBelowTop).Size(kStripButtonWidth, kStripButtonHeight).Bind(record)
+        .Label("Caption", "TL_RECORD_BUTTON").Style(theme.caption).Fill({4, 4, 0, 0})
+            .Align(engine::HorizontalAlign::Center)
+        .End();
     // clang-format on
 
     engine::Ref<UITabMain> panel = &tab;

@@ -73,7 +73,7 @@ TEST_F(RecordMenuScreenTest, TheListsTopMiddleAndBottomPassTheCheckInEveryLangua
 
     // The captain's and the crew's groups, with the crew member's icons.
     auto* content = menu->rtfContent();
-    Drag("RecordList", 1000);
+    Drag("RecordList", 700);
     EXPECT_GT(content->anchoredPosition().y, 0);
     Check(*menu->gameObject(), references);
     Keep("middle");
