@@ -183,9 +183,11 @@ TEST_F(RecordMenuGameTest, EveryRowShowsThePlayLogsAndTheStatsValueInItsFormat) 
         EXPECT_FALSE(icon->enabled()) << r;
         EXPECT_TRUE(ValueText(r)->enabled()) << r;
         // Nor does a placeholder's caption show over the text.
-        for (engine::Transform* child : icon->transform()->children())
-            if (auto* caption = child->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>())
+        for (engine::Transform* child : icon->transform()->children()) {
+            if (auto* caption = child->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>()) {
                 EXPECT_EQ(caption->label(), "") << r;
+            }
+        }
     }
 }
 
