@@ -189,21 +189,24 @@ int main(int argc, char** argv) {
     canvas.Text("play time (game hours)", kLeft + plotW / 2, kHeight - 28, 0.5f, 0, ink);
     canvas.Text("stage", 22, kTop + plotH / 2, 0.5f, 0.5f, ink, true);
 
-    // The warps: a red line at each, numbered at its top.
+    // The curve, a step at each stage change.
+    canvas.Color(30, 80, 200);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const int x0 = px(rows[i - 1].hours), x1 = px(rows[i].hours);
+        canvas.ThickLine(x0, py(rows[i - 1].stage), x1, py(rows[i - 1].stage));
+        // Only a warp takes the stage down; its fall is left to its mark.
+        if (rows[i].stage >= rows[i - 1].stage)
+            canvas.ThickLine(x1, py(rows[i - 1].stage), x1, py(rows[i].stage));
+    }
+    // The warps over the curve: a red line at each, numbered at its top (left of it near the edge).
     for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].warps <= rows[i - 1].warps) continue;
         canvas.Color(200, 30, 30);
         for (int y = kTop; y < kTop + plotH; y += 12)
             canvas.Line(px(rows[i].hours), y, px(rows[i].hours), y + 6);
         std::snprintf(label, sizeof label, "warp %d", rows[i].warps);
-        canvas.Text(label, px(rows[i].hours) + 4, kTop + 2, 0, 0, red);
-    }
-    // The curve, a step at each stage change.
-    canvas.Color(30, 80, 200);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const int x0 = px(rows[i - 1].hours), x1 = px(rows[i].hours);
-        canvas.ThickLine(x0, py(rows[i - 1].stage), x1, py(rows[i - 1].stage));
-        canvas.ThickLine(x1, py(rows[i - 1].stage), x1, py(rows[i].stage));
+        const bool nearEdge = px(rows[i].hours) > kWidth - kRight - 90;
+        canvas.Text(label, px(rows[i].hours) + (nearEdge ? -4 : 4), kTop + 2, nearEdge ? 1.0f : 0.0f, 0, red);
     }
     SDL_RenderPresent(renderer);
     const bool saved = IMG_SavePNG(surface, pngPath.c_str()) == 0;

@@ -236,6 +236,17 @@ private:
                 UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Command_7",
                 [] { return GRCaptain::GetCaptainCommandLevel(CaptainCommandDef::CaptainCmd_FTL) >= 1; });
         }
+        // An open page covers the command bar: its footer closes it.
+        if (auto* panel = engine::FindObjectOfType<UITabMain>();
+            panel && panel->selectedID() != UITabMain::INVALID) {
+            if (panel->IsTabMoving()) {
+                m_waitUntil = m_now + 0.2;
+                return true;
+            }
+            const char* footer =
+                panel->selectedID() == UITabMain::TAB_CAPTAIN ? "FooterCaptain" : "FooterCrew";
+            return TapButton(footer, [panel] { return panel->selectedID() == UITabMain::INVALID; });
+        }
         return TapButton("CommandFTL", [] { return zuGame::WarpMenuController::IsShow(); });
     }
 
@@ -341,7 +352,9 @@ public:
         if (warps == 0) {
             for (const int mark : {10, 50, 100})
                 if (stage >= mark) Once("stage-" + std::to_string(mark), now);
-        } else if (stage >= 100) {
+        } else if (stage < 100) {
+            m_belowAfterWarp = true;
+        } else if (m_belowAfterWarp) {
             Once("stage-100-after-warp", now);
         }
         if (warps > m_warps) Once("warp-" + std::to_string(warps), now);
@@ -373,6 +386,7 @@ private:
     std::chrono::steady_clock::time_point m_start;
     std::set<std::string> m_seen;
     int m_bossStage = -1;
+    bool m_belowAfterWarp = false;
     int m_stage = -1;
     int m_warps = 0;
     double m_nextRow = 0;
