@@ -137,12 +137,21 @@ public:
             return;
         }
         if (m_pending) {
-            if (m_pending() || now >= m_pendingUntil) m_pending = nullptr;
+            if (m_pending()) {
+                m_pending = nullptr;
+            } else if (now >= m_pendingUntil) {
+                m_pending = nullptr;
+                ++m_missed;
+            }
             return;
         }
         if (now < m_waitUntil) return;
         Choose();
     }
+
+    // Button taps, and those whose effect did not come in time.
+    std::int64_t taps() const { return m_taps; }
+    std::int64_t missed() const { return m_missed; }
 
 private:
     void TapEnemy() {
@@ -157,6 +166,7 @@ private:
         if (!button || button->state() == zuButton2::State::DISABLE) return false;
         if (!zuGame::kit::Taps::Tap(m_engine, name)) return false;
         m_pending = std::move(done);
+        ++m_taps;
         m_pendingUntil = m_now + kActionTimeout;
         return true;
     }
@@ -331,6 +341,8 @@ private:
     double m_nextEnemyTap = 0;
     double m_waitUntil = 0;
     double m_pendingUntil = 0;
+    std::int64_t m_taps = 0;
+    std::int64_t m_missed = 0;
     double m_leftAt = -1;
     double m_leftDps = 0;
     std::function<bool()> m_pending;
@@ -450,9 +462,11 @@ int main(int argc, char** argv) {
         record.After(now);
     }
     std::printf(
-        "played %.1f game seconds in %.1f wall seconds: stage %d, captain level %d, %d crews, %d warps\n",
+        "played %.1f game seconds in %.1f wall seconds: stage %d, captain level %d, %d crews, %d warps; "
+        "%lld button taps, %lld without effect\n",
         now, record.Wall(), GRStage::stageNo(), GRCaptain::captainLevel(), GRCrew::joinedCrewNum(),
-        zuGame::GRPlaylog::useWarpNum());
+        zuGame::GRPlaylog::useWarpNum(), static_cast<long long>(player.taps()),
+        static_cast<long long>(player.missed()));
     csv.flush();
     if (!csv) {
         std::fprintf(stderr, "halvora_balance: cannot write %s\n", csvPath.c_str());
