@@ -37,7 +37,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/device/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
