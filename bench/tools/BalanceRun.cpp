@@ -1,0 +1,475 @@
+// halvora_balance: a headless player for balance checks, for scripts/balance.
+//   halvora_balance --play-seconds S --csv FILE --headless [halvora options...]
+// The game is set up, stepped and ended through the same calls as the program's (the options are the
+// program's own, a fixed seed making every run the same one). The player acts only by taps and
+// drags through the pointer input, as a finger would, and reads the rule state only to choose:
+//   - the enemy is tapped five times a second;
+//   - a dialog's OK button is tapped when one is open;
+//   - at the warp's stage the warp is unlocked on the captain page, started from the command bar and
+//     confirmed;
+//   - after a boss ran out of time, its button is tapped again once the damage has grown;
+//   - a crew member joins whenever the join is affordable, and a member's free skill step is taken;
+//   - else the single level-up (captain or crew, one level) with the most damage per second gained
+//     for its minerals is bought once affordable, the captain's taps counted at five a second.
+// A list is dragged until the button to tap is inside it. The CSV gets a row at every stage change
+// and every game minute: game seconds, stage, captain level, crews, warps. Standard output gets one
+// line per milestone (the first boss beaten, stages 10, 50 and 100, each warp, stage 100 after the
+// first warp) with its game and wall time, and a summary at the end.
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/CaptainCommandDef.h"
+#include "data/GDCommon.h"
+#include "data/GDCrew.h"
+#include "data/GamedataManager.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Random.h"
+#include "engine/device/DataFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuButton2.h"
+#include "game/CommandLine.h"
+#include "game/GameRun.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRCrew.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
+#include "rules/GameUtility.h"
+#include "stage/Enemy.h"
+#include "stage/GameMain.h"
+#include "stage/StageMain.h"
+#include "ui/hud/UITabMain.h"
+#include "ui/kit/Taps.h"
+#include "ui/menus/StageChangeMenuController.h"
+#include "ui/menus/WarpMenuController.h"
+
+namespace {
+
+using zuGame::CaptainCommandDef;
+using zuGame::CrewNameDef;
+using zuGame::GRCaptain;
+using zuGame::GRCrew;
+using zuGame::GRStage;
+using zuGame::UITabMain;
+using zuSystem::zuButton2;
+
+constexpr double kTapsPerSecond = 5;
+// Where the enemy stands, above the world origin.
+constexpr float kEnemyX = 0, kEnemyY = 1.5f;
+// A button's click comes at the end of its release; an action that has not shown by then is retried.
+constexpr double kActionTimeout = 0.6;
+constexpr double kRowEvery = 60;
+
+int Usage(const char* why) {
+    std::fprintf(stderr,
+                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE --headless "
+                 "[halvora options...]\n",
+                 why);
+    return 2;
+}
+
+bool Playing() {
+    const auto* main = engine::FindObjectOfType<zuGame::GameMain>();
+    const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
+    return main && main->loaded() && !main->loadingScreen() && enemy && enemy->life() > 0;
+}
+
+// The one active object of that name, else null.
+engine::GameObject* Active(engine::Engine& engine, const std::string& name) {
+    engine::GameObject* found = nullptr;
+    int count = 0;
+    engine.ForEachObject(false, [&](engine::GameObject* go) {
+        if (go->name() == name && !go->IsPendingDestroy()) {
+            found = go;
+            ++count;
+        }
+    });
+    return count == 1 ? found : nullptr;
+}
+
+zuButton2* ButtonOf(engine::Engine& engine, const std::string& name) {
+    engine::GameObject* go = Active(engine, name);
+    return go ? go->GetComponent<zuButton2>() : nullptr;
+}
+
+engine::Rect ScreenRect(engine::GameObject& go) {
+    if (auto* canvas = go.GetComponentInParent<engine::Canvas>()) canvas->Layout();
+    const auto* rt = go.GetComponent<engine::RectTransform>();
+    return rt ? rt->screenRect() : engine::Rect{};
+}
+
+int WarpStage() {
+    const zuGame::GDCommon* common = zuGame::GamedataManager::GDCommon();
+    return common ? common->canWarpStageNo() : 100;
+}
+
+class Player {
+public:
+    explicit Player(engine::Engine& engine) : m_engine(engine) {}
+
+    // Input for the next frame, at game time `now`.
+    void Act(double now) {
+        m_now = now;
+        if (!m_queue.empty()) {
+            m_queue.front()();
+            m_queue.pop_front();
+            return;
+        }
+        if (now >= m_nextEnemyTap) {
+            m_nextEnemyTap += 1 / kTapsPerSecond;
+            if (now > m_nextEnemyTap) m_nextEnemyTap = now;
+            TapEnemy();
+            return;
+        }
+        if (m_pending) {
+            if (m_pending()) {
+                m_pending = nullptr;
+            } else if (now >= m_pendingUntil) {
+                m_pending = nullptr;
+                ++m_missed;
+            }
+            return;
+        }
+        if (now < m_waitUntil) return;
+        Choose();
+    }
+
+    // Button taps, and those whose effect did not come in time.
+    std::int64_t taps() const { return m_taps; }
+    std::int64_t missed() const { return m_missed; }
+
+private:
+    void TapEnemy() {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera || !Playing() || zuGame::StageMain::isWarp()) return;
+        m_engine.pointerInput().Tap(camera->WorldToScreenPoint(engine::Vector3(kEnemyX, kEnemyY, 0)).xy());
+    }
+
+    // Taps the named button and waits until `done` holds (or the time-out).
+    bool TapButton(const std::string& name, std::function<bool()> done) {
+        zuButton2* button = ButtonOf(m_engine, name);
+        if (!button || button->state() == zuButton2::State::DISABLE) return false;
+        if (!zuGame::kit::Taps::Tap(m_engine, name)) return false;
+        m_pending = std::move(done);
+        ++m_taps;
+        m_pendingUntil = m_now + kActionTimeout;
+        return true;
+    }
+
+    // Opens that page of the main tab panel; true once it stands open.
+    bool OpenPage(UITabMain::TabID id, const char* footer) {
+        auto* panel = engine::FindObjectOfType<UITabMain>();
+        if (!panel) return false;
+        if (panel->IsTabShowed(id)) return true;
+        if (panel->IsTabMoving()) {
+            m_waitUntil = m_now + 0.2;
+            return false;
+        }
+        TapButton(footer, [panel, id] { return panel->IsTabShowed(id); });
+        return false;
+    }
+
+    // True when the button's centre lies inside the list; else drags the list toward it.
+    bool InView(const std::string& list, const std::string& name) {
+        engine::GameObject* listObject = Active(m_engine, list);
+        engine::GameObject* buttonObject = Active(m_engine, name);
+        if (!listObject || !buttonObject) return false;
+        const engine::Rect view = ScreenRect(*listObject);
+        const engine::Rect r = ScreenRect(*buttonObject);
+        const float y = r.y + r.height / 2;
+        const float margin = r.height / 2 + 4;
+        if (y >= view.y + margin && y <= view.y + view.height - margin) return true;
+        // A finger moving up lifts the rows; at most most of the list's height a drag.
+        const float want = view.y + view.height / 2 - y;
+        const float limit = view.height * 0.8f;
+        Drag({view.x + view.width / 2, view.y + view.height / 2}, std::fmax(-limit, std::fmin(limit, want)));
+        return false;
+    }
+
+    void Drag(engine::Vector2 from, float dy) {
+        constexpr int kSteps = 10;
+        m_queue.push_back([this, from] { m_engine.pointerInput().PointerDown(from); });
+        for (int i = 1; i <= kSteps; ++i) {
+            const engine::Vector2 at{from.x, from.y + dy * static_cast<float>(i) / kSteps};
+            m_queue.push_back([this, at] { m_engine.pointerInput().PointerMove(at); });
+        }
+        const engine::Vector2 to{from.x, from.y + dy};
+        m_queue.push_back([this, to] { m_engine.pointerInput().PointerUp(to); });
+        // The list glides a little after the finger.
+        m_waitUntil = m_now + 0.6;
+    }
+
+    // Taps a button inside a page's list: opens the page, scrolls, taps.
+    bool TapInPage(UITabMain::TabID id, const char* footer, const char* list, const std::string& name,
+                   std::function<bool()> done) {
+        if (!OpenPage(id, footer)) return true;
+        if (!InView(list, name)) return true;
+        return TapButton(name, std::move(done));
+    }
+
+    void Choose() {
+        // A dialog in the way: its OK.
+        if (ButtonOf(m_engine, "DialogOkButton") &&
+            TapButton("DialogOkButton", [this] { return !ButtonOf(m_engine, "DialogOkButton"); }))
+            return;
+        if (zuGame::StageMain::isWarp() || zuGame::StageChangeMenuController::IsShow()) return;
+        if (zuGame::WarpMenuController::IsShow()) {
+            TapButton("WarpButton", [] { return zuGame::StageMain::isWarp(); });
+            return;
+        }
+        if (!Playing()) return;
+        if (GRStage::stageNo() >= WarpStage() && Warp()) return;
+        if (Boss()) return;
+        if (Join()) return;
+        if (SkillStep()) return;
+        LevelUp();
+    }
+
+    bool Warp() {
+        if (GRCaptain::GetCaptainCommandLevel(CaptainCommandDef::CaptainCmd_FTL) < 1) {
+            return TapInPage(
+                UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Command_7",
+                [] { return GRCaptain::GetCaptainCommandLevel(CaptainCommandDef::CaptainCmd_FTL) >= 1; });
+        }
+        // An open page covers the command bar: its footer closes it.
+        if (auto* panel = engine::FindObjectOfType<UITabMain>();
+            panel && panel->selectedID() != UITabMain::INVALID) {
+            if (panel->IsTabMoving()) {
+                m_waitUntil = m_now + 0.2;
+                return true;
+            }
+            const char* footer =
+                panel->selectedID() == UITabMain::TAB_CAPTAIN ? "FooterCaptain" : "FooterCrew";
+            return TapButton(footer, [panel] { return panel->selectedID() == UITabMain::INVALID; });
+        }
+        return TapButton("CommandFTL", [] { return zuGame::WarpMenuController::IsShow(); });
+    }
+
+    static double Dps() { return kTapsPerSecond * GRCaptain::captainAtk(false) + GRCrew::crewTotalAtk(); }
+
+    // After a boss ran out of time, the stage's enemies again until the damage a second has grown by
+    // a quarter, or for three minutes; then the boss button.
+    bool Boss() {
+        if (!GRStage::leavedBoss()) {
+            m_leftAt = -1;
+            return false;
+        }
+        if (m_leftAt < 0) {
+            m_leftAt = m_now;
+            m_leftDps = Dps();
+        }
+        if (Dps() < 1.25 * m_leftDps && m_now < m_leftAt + 180) return false;
+        if (!TapButton("BossButton", [] { return !GRStage::leavedBoss(); })) return false;
+        m_leftAt = -1;
+        return true;
+    }
+
+    bool Join() {
+        if (!GRCrew::CanBuildCrewMineral()) return false;
+        zuButton2* footer = ButtonOf(m_engine, "FooterCrew");
+        if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
+        const int joined = GRCrew::joinedCrewNum();
+        return TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", "CrewBuild",
+                         [joined] { return GRCrew::joinedCrewNum() > joined; });
+    }
+
+    static std::string CrewButton(CrewNameDef name) {
+        const zuGame::GDCrew::Data* row = zuGame::GamedataManager::GDCrew()->GetData(name);
+        return row ? "LevelUp_" + row->name : std::string();
+    }
+
+    bool SkillStep() {
+        for (const CrewNameDef name : GRCrew::joinedCrewList()) {
+            if (!GRCrew::GetCanCrewSkillUnlockData(name)) continue;
+            const std::string button = CrewButton(name);
+            return TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", button,
+                             [name] { return !GRCrew::GetCanCrewSkillUnlockData(name); });
+        }
+        return false;
+    }
+
+    void LevelUp() {
+        // The best gain per mineral: the captain's taps, or one member's attack (its damage a second).
+        const int level = GRCaptain::captainLevel();
+        double bestCost = GRCaptain::ComputeCaptainLevelupMineralCost(1);
+        double bestRatio = kTapsPerSecond *
+                           (GRCaptain::ComputeCaptainAtk(level + 1) - GRCaptain::ComputeCaptainAtk(level)) /
+                           bestCost;
+        CrewNameDef best = CrewNameDef::Unknown;
+        for (const CrewNameDef name : GRCrew::joinedCrewList()) {
+            zuGame::CrewDataAccessor* record = GRCrew::GetCrewData(name);
+            const zuGame::GDCrew::Data* row = zuGame::GamedataManager::GDCrew()->GetData(name);
+            if (!record || !row || record->level >= row->maxLevel) continue;
+            const double cost = GRCrew::ComputeCrewLevelupMineralCost(name, 1, true);
+            // The rule keeps the attack it computes last: the current level goes last.
+            const double next = GRCrew::ComputeCrewAtk(record, record->level + 1);
+            const double gain = next - GRCrew::ComputeCrewAtk(record, -1);
+            if (cost > 0 && gain / cost > bestRatio) {
+                bestRatio = gain / cost;
+                bestCost = cost;
+                best = name;
+            }
+        }
+        if (bestCost > zuGame::GRInventory::mineral()) return;
+        if (best == CrewNameDef::Unknown) {
+            TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Captain",
+                      [level] { return GRCaptain::captainLevel() > level; });
+            return;
+        }
+        const int crewLevel = GRCrew::GetCrewLevel(best);
+        TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", CrewButton(best),
+                  [best, crewLevel] { return GRCrew::GetCrewLevel(best) > crewLevel; });
+    }
+
+    engine::Engine& m_engine;
+    double m_now = 0;
+    double m_nextEnemyTap = 0;
+    double m_waitUntil = 0;
+    double m_pendingUntil = 0;
+    std::int64_t m_taps = 0;
+    std::int64_t m_missed = 0;
+    double m_leftAt = -1;
+    double m_leftDps = 0;
+    std::function<bool()> m_pending;
+    std::deque<std::function<void()>> m_queue;
+};
+
+// The CSV and the milestones.
+class Record {
+public:
+    Record(std::ofstream& csv) : m_csv(csv), m_start(std::chrono::steady_clock::now()) {
+        m_csv << "game_seconds,stage,captain_level,crews,warps\n";
+    }
+
+    void After(double now) {
+        const int stage = GRStage::stageNo();
+        const int warps = zuGame::GRPlaylog::useWarpNum();
+        if (GRStage::IsBoss() && m_bossStage < 0) m_bossStage = stage;
+        if (m_bossStage >= 0 && stage > m_bossStage) Once("first-boss", now);
+        if (warps == 0) {
+            for (const int mark : {10, 50, 100})
+                if (stage >= mark) Once("stage-" + std::to_string(mark), now);
+        } else if (stage < 100) {
+            m_belowAfterWarp = true;
+        } else if (m_belowAfterWarp) {
+            Once("stage-100-after-warp", now);
+        }
+        if (warps > m_warps) Once("warp-" + std::to_string(warps), now);
+        if (stage != m_stage || warps != m_warps || now >= m_nextRow) {
+            m_stage = stage;
+            m_warps = warps;
+            m_nextRow = now + kRowEvery;
+            char line[128];
+            std::snprintf(line, sizeof line, "%.2f,%d,%d,%d,%d\n", now, stage, GRCaptain::captainLevel(),
+                          GRCrew::joinedCrewNum(), warps);
+            m_csv << line;
+        }
+    }
+
+    double Wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
+
+private:
+    void Once(const std::string& name, double now) {
+        if (!m_seen.insert(name).second) return;
+        std::printf("milestone %s game-seconds %.1f wall-seconds %.1f stage %d captain-level %d crews %d\n",
+                    name.c_str(), now, Wall(), GRStage::stageNo(), GRCaptain::captainLevel(),
+                    GRCrew::joinedCrewNum());
+        std::fflush(stdout);
+    }
+
+    std::ofstream& m_csv;
+    std::chrono::steady_clock::time_point m_start;
+    std::set<std::string> m_seen;
+    int m_bossStage = -1;
+    bool m_belowAfterWarp = false;
+    int m_stage = -1;
+    int m_warps = 0;
+    double m_nextRow = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double playSeconds = -1;
+    std::string csvPath;
+    int used = 1;
+    while (used + 1 < argc) {
+        const std::string_view flag = argv[used];
+        if (flag == "--play-seconds") {
+            try {
+                std::size_t end = 0;
+                playSeconds = std::stod(argv[used + 1], &end);
+                if (end != std::string_view(argv[used + 1]).size() || !(playSeconds > 0)) playSeconds = -1;
+            } catch (const std::exception&) {
+                playSeconds = -1;
+            }
+            if (playSeconds < 0) return Usage("--play-seconds takes a number of game seconds above 0");
+        } else if (flag == "--csv") {
+            csvPath = argv[used + 1];
+        } else {
+            break;
+        }
+        used += 2;
+    }
+    if (playSeconds < 0 || csvPath.empty()) return Usage("--play-seconds and --csv come first");
+
+    std::string error;
+    const auto parsed = zuGame::CommandLine::Parse(
+        std::span<const char* const>(argv + used, static_cast<std::size_t>(argc - used)), error);
+    if (!parsed) return Usage(error.c_str());
+    const zuGame::CommandLine& options = *parsed;
+    if (!options.headless || options.frames || options.seconds || !options.script.empty())
+        return Usage("the run is headless, without --frames, --seconds or a script");
+    std::ofstream csv(csvPath);
+    if (!csv) {
+        std::fprintf(stderr, "halvora_balance: cannot write %s\n", csvPath.c_str());
+        return 1;
+    }
+    if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    // As the program does before its engine: a fixed seed also seeds the start of play.
+    if (options.seed) engine::Random::InitState(*options.seed);
+    zuGame::GameUtility::FixStartSeed(options.seed);
+
+    engine::Engine engine;
+    if (!zuGame::SetUpGame(engine, options, false, error)) {
+        std::fprintf(stderr, "halvora_balance: %s\n", error.c_str());
+        return 1;
+    }
+    Player player(engine);
+    Record record(csv);
+    double now = 0;
+    while (now < playSeconds && !engine.quitRequested()) {
+        player.Act(now);
+        engine.Step(options.dt);
+        now += options.dt;
+        record.After(now);
+    }
+    std::printf(
+        "played %.1f game seconds in %.1f wall seconds: stage %d, captain level %d, %d crews, %d warps; "
+        "%lld button taps, %lld without effect\n",
+        now, record.Wall(), GRStage::stageNo(), GRCaptain::captainLevel(), GRCrew::joinedCrewNum(),
+        zuGame::GRPlaylog::useWarpNum(), static_cast<long long>(player.taps()),
+        static_cast<long long>(player.missed()));
+    csv.flush();
+    if (!csv) {
+        std::fprintf(stderr, "halvora_balance: cannot write %s\n", csvPath.c_str());
+        return 1;
+    }
+    return zuGame::EndGame(engine, options, true);
+}
