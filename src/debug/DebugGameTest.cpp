@@ -50,7 +50,8 @@ std::string PadRight(std::string text, std::size_t width) {
 // A dump file: the byte-order mark first; every write checked when the file is closed.
 class DumpFile {
 public:
-    DumpFile(const std::filesystem::path& path) : m_path(path), m_out(path, std::ios::binary | std::ios::trunc) {
+    DumpFile(const std::filesystem::path& path)
+        : m_path(path), m_out(path, std::ios::binary | std::ios::trunc) {
         m_out << "\xEF\xBB\xBF";
     }
     void Line(const std::string& line) { m_out << line << '\n'; }
@@ -81,7 +82,8 @@ bool EnsureFolder(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
-        error = "cannot make the dump folder '" + folder.string() + "': " + (ec ? ec.message() : "not a folder");
+        error =
+            "cannot make the dump folder '" + folder.string() + "': " + (ec ? ec.message() : "not a folder");
         return false;
     }
     return true;
@@ -102,10 +104,11 @@ bool WriteEnemy(const std::filesystem::path& path, std::string& error) {
         const double bossMineral = GRStage::ComputeBossMineral(bossLife, GRStage::MineralBonus::With);
         const double stageMineral = bossMineral + enemyMineral * GRStage::ComputeEnemyNum(s);
         total += stageMineral;
-        file.Line(Join({std::to_string(s), DebugGameTest::NumberCell(enemyLife), DebugGameTest::NumberCell(bossLife),
-                        DebugGameTest::NumberCell(enemyMineral), DebugGameTest::NumberCell(bossMineral),
-                        DebugGameTest::NumberCell(stageMineral), DebugGameTest::NumberCell(total)},
-                       "\t"));
+        file.Line(Join(
+            {std::to_string(s), DebugGameTest::NumberCell(enemyLife), DebugGameTest::NumberCell(bossLife),
+             DebugGameTest::NumberCell(enemyMineral), DebugGameTest::NumberCell(bossMineral),
+             DebugGameTest::NumberCell(stageMineral), DebugGameTest::NumberCell(total)},
+            "\t"));
     }
     return file.Close(error);
 }
@@ -119,9 +122,10 @@ bool WriteCaptain(const std::filesystem::path& path, std::string& error) {
     for (int level = 1; level < levels; ++level) {
         const double cost = GRCaptain::ComputeCaptainLevelupMineralCost(level, 1);
         total += cost;
-        file.Line(Join({std::to_string(level), DebugGameTest::NumberCell(GRCaptain::ComputeCaptainBaseAtk(level)),
-                        DebugGameTest::NumberCell(cost), DebugGameTest::NumberCell(total)},
-                       "\t"));
+        file.Line(
+            Join({std::to_string(level), DebugGameTest::NumberCell(GRCaptain::ComputeCaptainBaseAtk(level)),
+                  DebugGameTest::NumberCell(cost), DebugGameTest::NumberCell(total)},
+                 "\t"));
     }
     return file.Close(error);
 }
@@ -163,7 +167,8 @@ bool WriteWarpCircuit(const std::filesystem::path& path, std::string& error) {
     double previous = 0;
     for (int s = 100; s <= 9999; ++s) {
         const double circuit = GRStage::ComputeWarpCircuitNum(s);
-        file.Line(Join({std::to_string(s), DebugGameTest::NumberCell(circuit), DebugGameTest::NumberCell(circuit - previous)},
+        file.Line(Join({std::to_string(s), DebugGameTest::NumberCell(circuit),
+                        DebugGameTest::NumberCell(circuit - previous)},
                        "\t"));
         previous = circuit;
     }
@@ -188,11 +193,13 @@ bool WriteHyperCore(const std::filesystem::path& path, std::string& error) {
         std::array<double, 4> costs{};
         std::vector<std::string> fields{std::to_string(level)};
         for (std::size_t i = 0; i < kCurves.size(); ++i) {
-            if (level < kCurves[i].below) costs[i] = GRHyperCore::ComputeLvelupHyperCoreCost(kCurves[i].type, level, 1);
+            if (level < kCurves[i].below)
+                costs[i] = GRHyperCore::ComputeLvelupHyperCoreCost(kCurves[i].type, level, 1);
             fields.push_back(DebugGameTest::NumberCell(costs[i]));
         }
         // A row's totals are those of the rows before it.
-        for (std::size_t i = 0; i < kCurves.size(); ++i) fields.push_back(DebugGameTest::NumberCell(totals[i]));
+        for (std::size_t i = 0; i < kCurves.size(); ++i)
+            fields.push_back(DebugGameTest::NumberCell(totals[i]));
         for (std::size_t i = 0; i < kCurves.size(); ++i) totals[i] += costs[i];
         file.Line(Join(fields, "\t"));
     }
@@ -262,7 +269,8 @@ bool DebugGameTest::DoAddModuleTest(int _num, const std::filesystem::path& folde
         if (!row) continue;
         const int category = static_cast<int>(row->category);
         const int rare = static_cast<int>(row->rare);
-        if (category >= 0 && category < static_cast<int>(categories.size())) ++categories[static_cast<std::size_t>(category)];
+        if (category >= 0 && category < static_cast<int>(categories.size()))
+            ++categories[static_cast<std::size_t>(category)];
         if (rare >= 0 && rare < static_cast<int>(rarities.size())) ++rarities[static_cast<std::size_t>(rare)];
         added.push_back(module);
     }
@@ -290,8 +298,9 @@ bool DebugGameTest::DoAddModuleTest(int _num, const std::filesystem::path& folde
     for (std::size_t i = 0; i < added.size(); ++i) {
         const GRCaptainModule::Module& module = added[i];
         const GDCaptainModule::Data* row = table->GetData(module->typeName);
-        file.Line(std::to_string(i) + "\t" + PadRight(zuSystem::zuTextDatabaseManager::GetText(row->nameTextLabel), 15) +
-                  "\t" + PadLeft(CategoryName(row->category), 8));
+        file.Line(std::to_string(i) + "\t" +
+                  PadRight(zuSystem::zuTextDatabaseManager::GetText(row->nameTextLabel), 15) + "\t" +
+                  PadLeft(CategoryName(row->category), 8));
         GRCaptainModule::SellModule(row->category, module);
     }
     const bool written = file.Close(error);

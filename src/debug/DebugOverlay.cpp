@@ -96,11 +96,14 @@ zuDebugMenu* InstallDebugMenu() {
     // clang-format on
     // The list's own column gives way to the grid the controls go in, found by its name.
     if (engine::GameObject* column = zuSystem::zuGameObjectHelper::FindGameObject(canvas, "DebugList", true)
-                                         ->transform()->Find("Content")->gameObject())
+                                         ->transform()
+                                         ->Find("Content")
+                                         ->gameObject())
         column->SetName("DebugListColumn");
     auto* menu = canvas->AddComponent<zuDebugMenu>();
     engine::GameObject* boot = menu->m_bootButton.get();
-    engine::GameObject* back = zuSystem::zuGameObjectHelper::FindGameObject(canvas, zuDebugMenu::kBackButton, true);
+    engine::GameObject* back =
+        zuSystem::zuGameObjectHelper::FindGameObject(canvas, zuDebugMenu::kBackButton, true);
     engine::Ref<zuDebugMenu> ref(menu);
     boot->GetComponent<zuSystem::zuButton2>()->AddClickButtonEvent([ref](engine::GameObject*) {
         if (ref) ref->OpenMenu();

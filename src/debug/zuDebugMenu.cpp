@@ -132,7 +132,8 @@ void zuDebugMenu::OpenMenu() {
 void zuDebugMenu::CloseMenu(bool) {
     if (m_menuLevel > 0) return;
     if (m_top) {
-        if (auto* rt = m_top->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(m_orgTopPosition);
+        if (auto* rt = m_top->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition(m_orgTopPosition);
         if (auto* image = m_top->GetComponent<engine::Image>()) image->color.a = 0;
     }
     if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) {
@@ -179,8 +180,8 @@ void zuDebugMenu::AddMenuObject(engine::GameObject* _go) {
     m_contentsList[static_cast<std::size_t>(m_menuLevel - 1)].objects.emplace_back(_go);
 }
 
-engine::GameObject* zuDebugMenu::AddButton(const std::string& _label, std::function<void()> _action, bool _enabled,
-                                           const std::string& _name) {
+engine::GameObject* zuDebugMenu::AddButton(const std::string& _label, std::function<void()> _action,
+                                           bool _enabled, const std::string& _name) {
     if (!m_content) return nullptr;
     zuSystem::zuButton2* button = nullptr;
     Layout layout(*m_content);
@@ -220,7 +221,8 @@ engine::GameObject* zuDebugMenu::AddToggle(const std::string& _label, bool _init
         .Label("Label", _label).Anchor(Left).At(96, 0).Size(220, 80).Align(engine::HorizontalAlign::Left)
     .End();
     // clang-format on
-    engine::GameObject* go = zuSystem::zuGameObjectHelper::FindGameObject(m_content.get(), _name.empty() ? _label : _name, true);
+    engine::GameObject* go =
+        zuSystem::zuGameObjectHelper::FindGameObject(m_content.get(), _name.empty() ? _label : _name, true);
     auto* toggle = go->AddComponent<engine::Toggle>();
     toggle->checkmark = zuSystem::zuGameObjectHelper::FindGameObject(go, "Checkmark", true);
     toggle->highlight = AddHighlight(*go);
@@ -248,9 +250,11 @@ zuDebugSlider* MakeSlider(engine::GameObject& content, const std::string& label,
     engine::GameObject* go = zuSystem::zuGameObjectHelper::FindGameObject(&content, name, true);
     engine::GameObject* track = zuSystem::zuGameObjectHelper::FindGameObject(go, "Track", true);
     // The track takes the finger.
-    zuSystem::zuGameObjectHelper::FindComponent<engine::Image>(track, "TrackBack", true)->raycastTarget = true;
+    zuSystem::zuGameObjectHelper::FindComponent<engine::Image>(track, "TrackBack", true)->raycastTarget =
+        true;
     auto* slider = track->AddComponent<engine::Slider>();
-    slider->fillRect = zuSystem::zuGameObjectHelper::FindComponent<engine::RectTransform>(track, "Fill", true);
+    slider->fillRect =
+        zuSystem::zuGameObjectHelper::FindComponent<engine::RectTransform>(track, "Fill", true);
     slider->highlight = AddHighlight(*go);
     (void)label;
     return go->AddComponent<zuDebugSlider>();
@@ -258,8 +262,9 @@ zuDebugSlider* MakeSlider(engine::GameObject& content, const std::string& label,
 
 }  // namespace
 
-zuDebugSlider* zuDebugMenu::AddSlider(const std::string& _label, float _minValue, float _maxValue, float _initialValue,
-                                      std::function<void(float)> _action, const std::string& _name) {
+zuDebugSlider* zuDebugMenu::AddSlider(const std::string& _label, float _minValue, float _maxValue,
+                                      float _initialValue, std::function<void(float)> _action,
+                                      const std::string& _name) {
     if (!m_content) return nullptr;
     zuDebugSlider* slider = MakeSlider(*m_content, _label, _name.empty() ? _label : _name);
     slider->InitSlider(_label, _minValue, _maxValue, _initialValue, false);
@@ -283,7 +288,8 @@ engine::GameObject* zuDebugMenu::AddLabel(const std::string& _label, int fontSiz
     layout.Label(_name.empty() ? "DebugLabel" : _name, _label);
     engine::GameObject* go = layout.current();
     if (fontSize > 0)
-        if (auto* text = go->GetComponent<engine::RichTextLabel>()) text->SetFontSize(static_cast<float>(fontSize));
+        if (auto* text = go->GetComponent<engine::RichTextLabel>())
+            text->SetFontSize(static_cast<float>(fontSize));
     return go;
 }
 
@@ -337,18 +343,28 @@ void zuDebugMenu::OpenLevel(const std::function<void()>& build) {
 
 void zuDebugMenu::AddMainDebugPanel() {
     const std::size_t before = m_content ? m_content->transform()->children().size() : 0;
-    AddButton("TL_DEBUG_WALLET", [this] { OpenLevel([this] { BuildWallet(); }); }, true, "DebugWallet");
-    AddButton("TL_DEBUG_MODULES", [this] { OpenLevel([this] { BuildModules(); }); }, true, "DebugModules");
-    AddButton("TL_OPTION_MENU_LANGUAGE", [this] { OpenLevel([this] { BuildLanguages(); }); }, true, "DebugLanguage");
-    AddButton("TL_DEBUG_SAVE_DATA", [this] { OpenLevel([this] { BuildSaveData(); }); }, true, "DebugSaveData");
-    AddButton("TL_DEBUG_DUMPS", [this] { OnLevelDesignDump(); }, true, "DebugDumps");
-    AddButton("TL_DEBUG_MODULE_TEST", [this] { OnModuleDropTest(); }, true, "DebugModuleTest");
-    AddToggle("TL_DEBUG_PROFILER", m_showProfiler, [this](bool on) { OnShowProfiler(on); }, "DebugProfilerToggle");
+    AddButton(
+        "TL_DEBUG_WALLET", [this] { OpenLevel([this] { BuildWallet(); }); }, true, "DebugWallet");
+    AddButton(
+        "TL_DEBUG_MODULES", [this] { OpenLevel([this] { BuildModules(); }); }, true, "DebugModules");
+    AddButton(
+        "TL_OPTION_MENU_LANGUAGE", [this] { OpenLevel([this] { BuildLanguages(); }); }, true,
+        "DebugLanguage");
+    AddButton(
+        "TL_DEBUG_SAVE_DATA", [this] { OpenLevel([this] { BuildSaveData(); }); }, true, "DebugSaveData");
+    AddButton(
+        "TL_DEBUG_DUMPS", [this] { OnLevelDesignDump(); }, true, "DebugDumps");
+    AddButton(
+        "TL_DEBUG_MODULE_TEST", [this] { OnModuleDropTest(); }, true, "DebugModuleTest");
+    AddToggle(
+        "TL_DEBUG_PROFILER", m_showProfiler, [this](bool on) { OnShowProfiler(on); }, "DebugProfilerToggle");
     AddLabel("", 0, "DebugSpacer");
-    AddIntSlider("TL_DEBUG_SHOP_RANK", -1, 8, static_cast<float>(m_shopRank), [this](float v) { ShopRankChanged(v); },
-                 "DebugShopRank");
-    AddSlider("TL_DEBUG_ENEMY_SCALE", 0, 2, m_enemyScale, [this](float v) { EnemyScaleChanged(v); },
-              "DebugEnemyScale");
+    AddIntSlider(
+        "TL_DEBUG_SHOP_RANK", -1, 8, static_cast<float>(m_shopRank), [this](float v) { ShopRankChanged(v); },
+        "DebugShopRank");
+    AddSlider(
+        "TL_DEBUG_ENEMY_SCALE", 0, 2, m_enemyScale, [this](float v) { EnemyScaleChanged(v); },
+        "DebugEnemyScale");
     if (m_content) {
         const auto& children = m_content->transform()->children();
         for (std::size_t i = before; i < children.size(); ++i) AddMenuObject(children[i]->gameObject());
@@ -360,36 +376,46 @@ void zuDebugMenu::BuildWallet() {
     for (int c = 0; c < CurrencyCount; ++c) {
         const std::string name = std::string("Debug") + kCurrencies[static_cast<std::size_t>(c)].name;
         AddLabel(kCurrencies[static_cast<std::size_t>(c)].key, 0, name + "Label");
-        AddButton("TL_DEBUG_MAX", [this, c] { InventoryAddMax(c); }, true, name + "Max");
+        AddButton(
+            "TL_DEBUG_MAX", [this, c] { InventoryAddMax(c); }, true, name + "Max");
         for (const double amount : {10.0, 100.0, 1000.0}) {
             const std::string figure = std::to_string(static_cast<int>(amount));
-            AddButton("+" + figure, [this, c, amount] { InventoryAdd(c, amount); }, true, name + "Add" + figure);
-            AddButton("-" + figure, [this, c, amount] { InventorySub(c, amount); }, true, name + "Sub" + figure);
+            AddButton(
+                "+" + figure, [this, c, amount] { InventoryAdd(c, amount); }, true, name + "Add" + figure);
+            AddButton(
+                "-" + figure, [this, c, amount] { InventorySub(c, amount); }, true, name + "Sub" + figure);
         }
-        AddButton("TL_DEBUG_RESET", [this, c] { InventoryReset(c); }, true, name + "Reset");
+        AddButton(
+            "TL_DEBUG_RESET", [this, c] { InventoryReset(c); }, true, name + "Reset");
         AddLabel("", 0, name + "Spacer");
     }
 }
 
 void zuDebugMenu::BuildModules() {
-    AddButton("TL_DEBUG_ALL_MODULES", [this] { OnAddAllModule(); }, true, "DebugAllModules");
+    AddButton(
+        "TL_DEBUG_ALL_MODULES", [this] { OnAddAllModule(); }, true, "DebugAllModules");
     for (const RandomModule& random : kRandomModules) {
         const int category = static_cast<int>(random.category);
-        AddButton(random.key, [this, category] { OnAddModuleRandom(category); }, true, random.name);
+        AddButton(
+            random.key, [this, category] { OnAddModuleRandom(category); }, true, random.name);
     }
 }
 
 void zuDebugMenu::BuildLanguages() {
     for (const LanguageInfo& language : kLanguages) {
         const zuSystem::LanguageCode code = language.code;
-        AddButton(language.key, [this, code] { OnChangeLanguage(code); }, true, language.name);
+        AddButton(
+            language.key, [this, code] { OnChangeLanguage(code); }, true, language.name);
     }
 }
 
 void zuDebugMenu::BuildSaveData() {
-    AddButton("TL_DEBUG_SAVE", [this] { OnSaveData(); }, true, "DebugSave");
-    AddButton("TL_DEBUG_LOAD", [this] { OnLoadData(); }, true, "DebugLoad");
-    AddButton("TL_DEBUG_NEW_DATA", [this] { OnClearData(); }, true, "DebugNewData");
+    AddButton(
+        "TL_DEBUG_SAVE", [this] { OnSaveData(); }, true, "DebugSave");
+    AddButton(
+        "TL_DEBUG_LOAD", [this] { OnLoadData(); }, true, "DebugLoad");
+    AddButton(
+        "TL_DEBUG_NEW_DATA", [this] { OnClearData(); }, true, "DebugNewData");
 }
 
 void zuDebugMenu::OnShowProfiler(bool _show) {
@@ -411,8 +437,10 @@ void zuDebugMenu::OnAddAllModule() {
         CaptainModuleNameDef last;
     };
     constexpr std::array<Range, 5> kRanges = {{
-        {CaptainModuleCategoryDef::Blaster, CaptainModuleNameDef::Blaster_001, CaptainModuleNameDef::Blaster_014},
-        {CaptainModuleCategoryDef::Bullet, CaptainModuleNameDef::Bullet_001, CaptainModuleNameDef::Bullet_012},
+        {CaptainModuleCategoryDef::Blaster, CaptainModuleNameDef::Blaster_001,
+         CaptainModuleNameDef::Blaster_014},
+        {CaptainModuleCategoryDef::Bullet, CaptainModuleNameDef::Bullet_001,
+         CaptainModuleNameDef::Bullet_012},
         {CaptainModuleCategoryDef::Head, CaptainModuleNameDef::Head_001, CaptainModuleNameDef::Head_015},
         {CaptainModuleCategoryDef::Body, CaptainModuleNameDef::Body_001, CaptainModuleNameDef::Body_015},
         {CaptainModuleCategoryDef::Pouch, CaptainModuleNameDef::Pouch_001, CaptainModuleNameDef::Pouch_015},
@@ -429,46 +457,90 @@ void zuDebugMenu::OnAddModuleRandom(int _category) {
 
 void zuDebugMenu::InventoryAdd(int _currency, double _amount) {
     switch (_currency) {
-        case Mineral: GRInventory::AddMineral(_amount); break;
-        case Battery: GRInventory::AddBattery(_amount); break;
-        case Circuit: GRInventory::AddCircuit(_amount); break;
-        case SkillPoint: GRInventory::AddSkillPoint(static_cast<int>(_amount)); break;
-        case Memory: GRInventory::AddMemory(static_cast<int>(_amount)); break;
-        default: break;
+        case Mineral:
+            GRInventory::AddMineral(_amount);
+            break;
+        case Battery:
+            GRInventory::AddBattery(_amount);
+            break;
+        case Circuit:
+            GRInventory::AddCircuit(_amount);
+            break;
+        case SkillPoint:
+            GRInventory::AddSkillPoint(static_cast<int>(_amount));
+            break;
+        case Memory:
+            GRInventory::AddMemory(static_cast<int>(_amount));
+            break;
+        default:
+            break;
     }
 }
 
 void zuDebugMenu::InventorySub(int _currency, double _amount) {
     switch (_currency) {
-        case Mineral: GRInventory::SubMineral(_amount); break;
-        case Battery: GRInventory::SubBattery(_amount); break;
-        case Circuit: GRInventory::SubCircuit(_amount); break;
-        case SkillPoint: GRInventory::SubSkillPoint(static_cast<int>(_amount)); break;
-        case Memory: GRInventory::SubMemory(static_cast<int>(_amount)); break;
-        default: break;
+        case Mineral:
+            GRInventory::SubMineral(_amount);
+            break;
+        case Battery:
+            GRInventory::SubBattery(_amount);
+            break;
+        case Circuit:
+            GRInventory::SubCircuit(_amount);
+            break;
+        case SkillPoint:
+            GRInventory::SubSkillPoint(static_cast<int>(_amount));
+            break;
+        case Memory:
+            GRInventory::SubMemory(static_cast<int>(_amount));
+            break;
+        default:
+            break;
     }
 }
 
 void zuDebugMenu::InventoryAddMax(int _currency) {
     switch (_currency) {
-        case Mineral: GRInventory::SetMineral(kMaxAmount); break;
-        case Battery: GRInventory::SetBattery(kMaxAmount); break;
-        case Circuit: GRInventory::SetCircuit(kMaxAmount); break;
-        case SkillPoint: GRInventory::SetSkillPoint(9999); break;
+        case Mineral:
+            GRInventory::SetMineral(kMaxAmount);
+            break;
+        case Battery:
+            GRInventory::SetBattery(kMaxAmount);
+            break;
+        case Circuit:
+            GRInventory::SetCircuit(kMaxAmount);
+            break;
+        case SkillPoint:
+            GRInventory::SetSkillPoint(9999);
+            break;
         // Memories are added, not set.
-        case Memory: GRInventory::AddMemory(9999); break;
-        default: break;
+        case Memory:
+            GRInventory::AddMemory(9999);
+            break;
+        default:
+            break;
     }
 }
 
 void zuDebugMenu::InventoryReset(int _currency) {
     switch (_currency) {
-        case Mineral: GRInventory::SetMineral(0); break;
-        case Battery: GRInventory::SetBattery(0); break;
-        case Circuit: GRInventory::SetCircuit(0); break;
-        case SkillPoint: GRInventory::SetSkillPoint(0); break;
-        case Memory: GRInventory::SetMemory(0); break;
-        default: break;
+        case Mineral:
+            GRInventory::SetMineral(0);
+            break;
+        case Battery:
+            GRInventory::SetBattery(0);
+            break;
+        case Circuit:
+            GRInventory::SetCircuit(0);
+            break;
+        case SkillPoint:
+            GRInventory::SetSkillPoint(0);
+            break;
+        case Memory:
+            GRInventory::SetMemory(0);
+            break;
+        default:
+            break;
     }
 }
 

@@ -63,12 +63,13 @@ public:
     // label when empty).
     engine::GameObject* AddButton(const std::string& _label, std::function<void()> _action, bool _enabled,
                                   const std::string& _name = "");
-    engine::GameObject* AddToggle(const std::string& _label, bool _initialState, std::function<void(bool)> _action,
-                                  const std::string& _name = "");
+    engine::GameObject* AddToggle(const std::string& _label, bool _initialState,
+                                  std::function<void(bool)> _action, const std::string& _name = "");
     zuDebugSlider* AddSlider(const std::string& _label, float _minValue, float _maxValue, float _initialValue,
                              std::function<void(float)> _action, const std::string& _name = "");
-    zuDebugSlider* AddIntSlider(const std::string& _label, float _minValue, float _maxValue, float _initialValue,
-                                std::function<void(float)> _action, const std::string& _name = "");
+    zuDebugSlider* AddIntSlider(const std::string& _label, float _minValue, float _maxValue,
+                                float _initialValue, std::function<void(float)> _action,
+                                const std::string& _name = "");
     engine::GameObject* AddLabel(const std::string& _label, int fontSize, const std::string& _name = "");
     static void LinkControls(engine::Selectable* _previousControl, engine::Selectable* _nextControl);
     void FocusFirstButton();

@@ -32,9 +32,11 @@ void zuDebugProfiler::Update() {
     m_fps = dt > 0 ? 1.0f / dt : 0.0f;
 
     if (memoryText)
-        memoryText->SetText(" 使用メモリ : " + Megabytes(m_AllocMem) + "mb (" + Megabytes(m_peakAlloc) + "mb)");
+        memoryText->SetText(" 使用メモリ : " + Megabytes(m_AllocMem) + "mb (" + Megabytes(m_peakAlloc) +
+                            "mb)");
     if (residentText)
-        residentText->SetText(" 常駐メモリ : " + Megabytes(m_resident) + "mb (" + Megabytes(m_peakResident) + "mb)");
+        residentText->SetText(" 常駐メモリ : " + Megabytes(m_resident) + "mb (" + Megabytes(m_peakResident) +
+                              "mb)");
     if (heapText) heapText->SetText(" ヒープ確保 : " + Megabytes(m_reservedHeap) + "mb");
     if (fpsText) fpsText->SetText(" FPS : " + OneDecimal(m_fps));
 }

@@ -24,12 +24,14 @@ engine::Slider* zuDebugSlider::slider() const {
 }
 
 void zuDebugSlider::FindTexts() {
-    m_labelText = zuSystem::zuGameObjectHelper::FindComponent<zuSystem::zuGlyphTextPanel>(gameObject(), "LabelText", true);
-    m_valueText = zuSystem::zuGameObjectHelper::FindComponent<zuSystem::zuGlyphTextPanel>(gameObject(), "ValueText", true);
+    m_labelText = zuSystem::zuGameObjectHelper::FindComponent<zuSystem::zuGlyphTextPanel>(gameObject(),
+                                                                                          "LabelText", true);
+    m_valueText = zuSystem::zuGameObjectHelper::FindComponent<zuSystem::zuGlyphTextPanel>(gameObject(),
+                                                                                          "ValueText", true);
 }
 
-void zuDebugSlider::InitSlider(const std::string& _label, float _minValue, float _maxValue, float initialValue,
-                               bool _useIntger) {
+void zuDebugSlider::InitSlider(const std::string& _label, float _minValue, float _maxValue,
+                               float initialValue, bool _useIntger) {
     FindTexts();
     if (m_labelText) m_labelText->SetLabel(_label);
     m_minValue = _minValue;
@@ -46,7 +48,8 @@ void zuDebugSlider::InitSlider(const std::string& _label, float _minValue, float
     } else {
         if (control) {
             control->SetRange(0, sliderNumSteps, true);
-            control->SetValueWithoutNotify((initialValue - _minValue) / (_maxValue - _minValue) * sliderNumSteps);
+            control->SetValueWithoutNotify((initialValue - _minValue) / (_maxValue - _minValue) *
+                                           sliderNumSteps);
         }
         text = FixedText(initialValue);
     }

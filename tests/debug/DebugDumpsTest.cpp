@@ -66,8 +66,10 @@ protected:
         for (auto& record : state) {
             if (!record.is_object()) continue;
             for (auto it = record.begin(); it != record.end();) {
-                if (it.key().find("Time") != std::string::npos) it = record.erase(it);
-                else ++it;
+                if (it.key().find("Time") != std::string::npos)
+                    it = record.erase(it);
+                else
+                    ++it;
             }
         }
         return state;
@@ -87,9 +89,9 @@ TEST_F(DebugDumpsTest, TheMenuWritesSixMarkedFilesWithTheRulesNumbers) {
     Tap("DebugDumps");
     Tap("DebugModuleTest");
 
-    for (const char* name : {DebugGameTest::kEnemyFile, DebugGameTest::kCaptainFile, DebugGameTest::kCrewFile,
-                             DebugGameTest::kWarpCircuitFile, DebugGameTest::kHyperCoreFile,
-                             DebugGameTest::kModuleTestFile}) {
+    for (const char* name :
+         {DebugGameTest::kEnemyFile, DebugGameTest::kCaptainFile, DebugGameTest::kCrewFile,
+          DebugGameTest::kWarpCircuitFile, DebugGameTest::kHyperCoreFile, DebugGameTest::kModuleTestFile}) {
         const Dump dump = Read(folder / name);
         ASSERT_GE(dump.bytes.size(), 3u) << name;
         EXPECT_EQ(dump.bytes.substr(0, 3), "\xEF\xBB\xBF") << name;
@@ -98,7 +100,8 @@ TEST_F(DebugDumpsTest, TheMenuWritesSixMarkedFilesWithTheRulesNumbers) {
 
     const Dump enemy = Read(folder / DebugGameTest::kEnemyFile);
     ASSERT_EQ(static_cast<int>(enemy.lines.size()), common->stageMaxCount());
-    EXPECT_EQ(enemy.lines[0], "StageNo\tEnemy HP\t Boss HP\tEnemy Mineral\tBoss Mineral\tStage Mineral\tTotal Mineral");
+    EXPECT_EQ(enemy.lines[0],
+              "StageNo\tEnemy HP\t Boss HP\tEnemy Mineral\tBoss Mineral\tStage Mineral\tTotal Mineral");
     for (int s : {1, 2, 50}) {
         const auto row = Split(enemy.lines[static_cast<std::size_t>(s)], '\t');
         ASSERT_EQ(row.size(), 7u);
@@ -113,9 +116,10 @@ TEST_F(DebugDumpsTest, TheMenuWritesSixMarkedFilesWithTheRulesNumbers) {
     for (int level = 1; level <= 3; ++level) {
         const double cost = zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(level, 1);
         total += cost;
-        const std::string expected = std::to_string(level) + "\t" +
-                                     DebugGameTest::NumberCell(zuGame::GRCaptain::ComputeCaptainBaseAtk(level)) + "\t" +
-                                     DebugGameTest::NumberCell(cost) + "\t" + DebugGameTest::NumberCell(total);
+        const std::string expected =
+            std::to_string(level) + "\t" +
+            DebugGameTest::NumberCell(zuGame::GRCaptain::ComputeCaptainBaseAtk(level)) + "\t" +
+            DebugGameTest::NumberCell(cost) + "\t" + DebugGameTest::NumberCell(total);
         EXPECT_EQ(captain.lines[static_cast<std::size_t>(level)], expected);
     }
 
@@ -138,8 +142,8 @@ TEST_F(DebugDumpsTest, TheMenuWritesSixMarkedFilesWithTheRulesNumbers) {
     ASSERT_EQ(core.lines.size(), 501u);
     const auto level1 = Split(core.lines[1], '\t');
     ASSERT_EQ(level1.size(), 9u);
-    EXPECT_EQ(level1[2], DebugGameTest::NumberCell(
-                             zuGame::GRHyperCore::ComputeLvelupHyperCoreCost(zuGame::HyperCoreCostType::TypeB, 1, 1)));
+    EXPECT_EQ(level1[2], DebugGameTest::NumberCell(zuGame::GRHyperCore::ComputeLvelupHyperCoreCost(
+                             zuGame::HyperCoreCostType::TypeB, 1, 1)));
     for (std::size_t i = 5; i < 9; ++i) EXPECT_EQ(level1[i], DebugGameTest::NumberCell(0)) << i;
     const auto level500 = Split(core.lines.back(), '\t');
     for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(level500[i], DebugGameTest::NumberCell(0)) << i;

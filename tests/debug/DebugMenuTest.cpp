@@ -171,16 +171,23 @@ TEST_F(DebugMenuTest, TheProfilerToggleShowsOneOverlayAndTheSlidersStoreTheirVal
     engine->pointerInput().Tap({r.x + r.width - 1, r.y + r.height / 2});
     RunSeconds(0.2f);
     EXPECT_FLOAT_EQ(menu->enemyScale(), 2.0f);
-    EXPECT_EQ(Find("DebugEnemyScale")->transform()->Find("ValueText")->gameObject()
-                  ->GetComponent<zuSystem::zuGlyphTextPanel>()->text(), "2.00");
+    EXPECT_EQ(Find("DebugEnemyScale")
+                  ->transform()
+                  ->Find("ValueText")
+                  ->gameObject()
+                  ->GetComponent<zuSystem::zuGlyphTextPanel>()
+                  ->text(),
+              "2.00");
 }
 
 TEST_F(DebugMenuTest, SlidersReportTheirStepsAsTheirValues) {
     zuDebugMenu* menu = StartWithMenu();
     Tap(zuDebugMenu::kBootButton);
     float reported = -1;
-    zuDebug::zuDebugSlider* floats = menu->AddSlider("F", 0, 2, 0.5f, [&](float v) { reported = v; }, "FloatSlider");
-    zuDebug::zuDebugSlider* whole = menu->AddIntSlider("I", 1, 10, 1, [&](float v) { reported = v; }, "IntSlider");
+    zuDebug::zuDebugSlider* floats = menu->AddSlider(
+        "F", 0, 2, 0.5f, [&](float v) { reported = v; }, "FloatSlider");
+    zuDebug::zuDebugSlider* whole = menu->AddIntSlider(
+        "I", 1, 10, 1, [&](float v) { reported = v; }, "IntSlider");
     RunFrames(2);
     EXPECT_FLOAT_EQ(floats->slider()->value(), 5);
     EXPECT_EQ(floats->m_valueText->text(), "0.50");
@@ -233,8 +240,8 @@ TEST_F(DebugMenuTest, TheProfilerShowsFiniteFiguresAlsoWhileTheGameIsPaused) {
         EXPECT_GE(profiler->m_peakAlloc, profiler->m_AllocMem);
         EXPECT_GT(profiler->m_resident, 0);
         EXPECT_GE(profiler->m_peakResident, profiler->m_resident);
-        for (const auto* label : {profiler->fpsText.get(), profiler->memoryText.get(), profiler->residentText.get(),
-                                  profiler->heapText.get()}) {
+        for (const auto* label : {profiler->fpsText.get(), profiler->memoryText.get(),
+                                  profiler->residentText.get(), profiler->heapText.get()}) {
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text().find("inf"), std::string::npos) << label->text();
             EXPECT_EQ(label->text().find("nan"), std::string::npos) << label->text();
