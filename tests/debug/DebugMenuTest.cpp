@@ -266,7 +266,7 @@ TEST_F(DebugMenuTest, MenuAndProfilerPassTheScreenCheck) {
     const std::filesystem::path dir = PictureFolder(scratch.path());
     KeepPictures(*offscreen, dir, "debug-closed", 1);
     Tap(zuDebugMenu::kBootButton);
-    menu->OnShowProfiler(true);
+    Tap("DebugProfilerToggle");
     RunSeconds(0.3f);
     const auto faults = zuGame::kit::ScreenCheck::Run(*menu->gameObject());
     EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
