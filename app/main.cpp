@@ -17,6 +17,9 @@
 #include "engine/render/SdlWindow.h"
 #include "game/CommandLine.h"
 #include "game/FrameLoop.h"
+#ifdef HALVORA_DEBUG_TOOLS
+#include "debug/zuDebugMenu.h"
+#endif
 #include "game/GameRun.h"
 #include "game/InputScript.h"
 #include "game/ScriptPlayer.h"
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
         return engine::Settings::valueRefused() ? 2 : 1;
     }
 
+#ifdef HALVORA_DEBUG_TOOLS
+    zuDebug::InstallDebugMenu();
+#endif
     std::optional<zuGame::ScriptPlayer> player;
     if (script) player.emplace(engine, std::move(*script));
     const bool played =

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class KeyCode { Escape };
+// Escape is the device back key; the arrows and Return move and submit the UI selection.
+enum class KeyCode { Escape, UpArrow, DownArrow, LeftArrow, RightArrow, Return };
 
 class PointerRaycaster {
 public:

@@ -34,7 +34,7 @@ constexpr SettingSpec Choice(std::string_view key, std::span<const std::string_v
     return spec;
 }
 
-const std::array<SettingSpec, 23> kSpecs = {
+const std::array<SettingSpec, 24> kSpecs = {
     Of("timeServerHost", Kind::Text),
     Range("timeServerPort", Kind::Whole, 1, 65535),
     Range("timeLocalPort", Kind::Whole, 0, 65535),
@@ -58,6 +58,8 @@ const std::array<SettingSpec, 23> kSpecs = {
     Of("problemReportForm", Kind::Text),
     Of("feedbackFormJa", Kind::Text),
     Of("feedbackForm", Kind::Text),
+    // Where the debug build writes its level-design dumps; empty means the data folder's "level-design".
+    Of("debugDumpFolder", Kind::Text),
 };
 
 constexpr std::array<std::string_view, 5> kOtherVariables = {"HALVORA_DATA_DIR", "HALVORA_KILL_COUNT",

@@ -132,6 +132,12 @@ bool SdlWindow::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.KeyDown(KeyCode::Escape);
+                if (e.key.keysym.sym == SDLK_UP) input.KeyDown(KeyCode::UpArrow);
+                if (e.key.keysym.sym == SDLK_DOWN) input.KeyDown(KeyCode::DownArrow);
+                if (e.key.keysym.sym == SDLK_LEFT) input.KeyDown(KeyCode::LeftArrow);
+                if (e.key.keysym.sym == SDLK_RIGHT) input.KeyDown(KeyCode::RightArrow);
+                if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
+                    input.KeyDown(KeyCode::Return);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine.SetApplicationPaused(true);

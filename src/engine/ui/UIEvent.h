@@ -27,4 +27,24 @@ private:
     std::vector<Listener> m_listeners;
 };
 
+// The same with one argument (a toggle's state, a slider's value).
+template <class T>
+class UIValueEvent {
+public:
+    using Listener = std::function<void(T)>;
+
+    void AddListener(Listener listener) { m_listeners.push_back(std::move(listener)); }
+    void RemoveAllListeners() { m_listeners.clear(); }
+    std::size_t listenerCount() const { return m_listeners.size(); }
+
+    void Invoke(T value) const {
+        const std::vector<Listener> listeners = m_listeners;
+        for (const Listener& listener : listeners)
+            if (listener) listener(value);
+    }
+
+private:
+    std::vector<Listener> m_listeners;
+};
+
 }  // namespace engine

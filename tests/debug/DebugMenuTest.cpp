@@ -1,0 +1,284 @@
+// The debug overlay of debug builds, played through the real input path: its boot button, its
+// levels, the wallet, language and save data commands, its toggle, sliders and keyboard
+// navigation, and the profiler overlay it shows. With HALVORA_SCREENSHOT_DIR set, the menu and the
+// profiler are kept there as debug-<screen>-<language>.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "debug/zuDebugMenu.h"
+#include "debug/zuDebugProfiler.h"
+#include "debug/zuDebugSlider.h"
+#include "engine/core/Time.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "framework/zuTextDatabaseManager.h"
+#include "game/MainTabFixture.h"
+#include "rules/GRInventory.h"
+#include "ui/kit/ScreenCheck.h"
+
+namespace {
+using zuDebug::zuDebugMenu;
+using zuGame::GRInventory;
+using zuSystem::LanguageCode;
+
+class DebugMenuTest : public MainTabFixture {
+protected:
+    void TearDown() override {
+        renderer = nullptr;
+        MainTabFixture::TearDown();
+    }
+    zuDebugMenu* StartWithMenu() {
+        Start();
+        zuDebugMenu* menu = zuDebug::InstallDebugMenu();
+        RunFrames(2);
+        return menu;
+    }
+    void Key(engine::KeyCode key) {
+        engine->pointerInput().KeyDown(key);
+        RunFrames(1);
+    }
+    static engine::Selectable* Selected() {
+        auto* events = engine::EventSystem::current();
+        return events ? events->currentSelected() : nullptr;
+    }
+    static std::string SelectedName() {
+        engine::Selectable* selected = Selected();
+        if (!selected) return "";
+        // A slider's control sits on its track, inside the named control.
+        engine::GameObject* go = selected->gameObject();
+        return go->name() == "Track" ? go->transform()->parent()->gameObject()->name() : go->name();
+    }
+    static LanguageCode Language() { return zuSystem::zuTextDatabaseManager::Instance()->languageCode; }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+};
+
+TEST_F(DebugMenuTest, OpensFromItsBootButtonAndItsWalletButtonsChangeTheWallet) {
+    zuDebugMenu* menu = StartWithMenu();
+    ASSERT_NE(menu, nullptr);
+    // Fresh: closed, nothing chosen.
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(menu->shopRank(), -1);
+    EXPECT_FALSE(menu->showProfiler());
+
+    Tap(zuDebugMenu::kBootButton);
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_FALSE(Find(zuDebugMenu::kBootButton)->activeSelf());
+    Tap("DebugWallet");
+    EXPECT_EQ(menu->m_menuLevel, 2);
+    EXPECT_FALSE(Find("DebugModules")->activeSelf());
+
+    const double minerals = GRInventory::mineral();
+    Tap("DebugMineralAdd1000");
+    EXPECT_DOUBLE_EQ(GRInventory::mineral(), minerals + 1000);
+    Tap("DebugMineralSub10");
+    EXPECT_DOUBLE_EQ(GRInventory::mineral(), minerals + 990);
+    Tap("DebugMineralReset");
+    EXPECT_DOUBLE_EQ(GRInventory::mineral(), 0);
+    Tap("DebugMineralMax");
+    EXPECT_DOUBLE_EQ(GRInventory::mineral(), 3.4028234663852886e38);
+    Tap("DebugBatteryAdd100");
+    EXPECT_GE(GRInventory::battery(), 100);
+
+    // Back to the main level: the wallet's controls are gone, the main level's are back.
+    Tap(zuDebugMenu::kBackButton);
+    EXPECT_EQ(menu->m_menuLevel, 1);
+    EXPECT_EQ(Find("DebugMineralAdd1000"), nullptr);
+    EXPECT_TRUE(Find("DebugModules")->activeSelf());
+    // And from there the overlay closes.
+    Tap(zuDebugMenu::kBackButton);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(menu->m_menuLevel, 0);
+    EXPECT_TRUE(Find(zuDebugMenu::kBootButton)->activeSelf());
+    // Open again: the main level as it was.
+    Tap(zuDebugMenu::kBootButton);
+    EXPECT_EQ(menu->m_menuLevel, 1);
+    EXPECT_TRUE(Find("DebugWallet")->activeSelf());
+}
+
+TEST_F(DebugMenuTest, MaxOfTheWholeAmountsSetsSkillPointsAndAddsMemories) {
+    zuDebugMenu* menu = StartWithMenu();
+    const int memories = GRInventory::memory();
+    for (int i = 0; i < 2; ++i) {
+        menu->InventoryAddMax(zuDebugMenu::Memory);
+        menu->InventoryAddMax(zuDebugMenu::SkillPoint);
+    }
+    EXPECT_EQ(GRInventory::memory(), memories + 19998);
+    EXPECT_EQ(GRInventory::skillPoint(), 9999);
+}
+
+TEST_F(DebugMenuTest, KeysMoveTheSelectionAndReturnSwitchesTheLanguage) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap(zuDebugMenu::kBootButton);
+    // The first control takes the keyboard; Down and Up follow the links.
+    EXPECT_EQ(SelectedName(), "DebugWallet");
+    Key(engine::KeyCode::DownArrow);
+    EXPECT_EQ(SelectedName(), "DebugModules");
+    Key(engine::KeyCode::UpArrow);
+    EXPECT_EQ(SelectedName(), "DebugWallet");
+    // Up from the first control stays there.
+    Key(engine::KeyCode::UpArrow);
+    EXPECT_EQ(SelectedName(), "DebugWallet");
+    Key(engine::KeyCode::DownArrow);
+    Key(engine::KeyCode::DownArrow);
+    EXPECT_EQ(SelectedName(), "DebugLanguage");
+    EXPECT_TRUE(Find("DebugLanguage")->transform()->Find("Highlight")->gameObject()->activeSelf());
+    Key(engine::KeyCode::Return);
+    EXPECT_EQ(menu->m_menuLevel, 2);
+    EXPECT_EQ(SelectedName(), "DebugLanguageJa");
+    Key(engine::KeyCode::Return);
+    EXPECT_EQ(Language(), LanguageCode::ja);
+    Key(engine::KeyCode::DownArrow);
+    Key(engine::KeyCode::DownArrow);
+    Key(engine::KeyCode::Return);
+    EXPECT_EQ(Language(), LanguageCode::fr);
+    // And by a tap.
+    Tap("DebugLanguageEn");
+    EXPECT_EQ(Language(), LanguageCode::en);
+}
+
+TEST_F(DebugMenuTest, TheProfilerToggleShowsOneOverlayAndTheSlidersStoreTheirValues) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugProfilerToggle");
+    EXPECT_TRUE(menu->showProfiler());
+    ASSERT_TRUE(menu->m_profiler);
+    engine::GameObject* overlay = menu->m_profiler.get();
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_TRUE(Find("DebugProfilerToggle")->GetComponent<engine::Toggle>()->isOn());
+    Tap("DebugProfilerToggle");
+    EXPECT_FALSE(menu->showProfiler());
+    EXPECT_FALSE(overlay->activeSelf());
+    menu->OnShowProfiler(true);
+    menu->OnShowProfiler(true);
+    EXPECT_EQ(menu->m_profiler.get(), overlay);
+    EXPECT_TRUE(overlay->activeSelf());
+
+    // The shop rank slider: right steps a whole number from -1.
+    while (SelectedName() != "DebugShopRank" && !SelectedName().empty()) Key(engine::KeyCode::DownArrow);
+    ASSERT_EQ(SelectedName(), "DebugShopRank");
+    Key(engine::KeyCode::RightArrow);
+    Key(engine::KeyCode::RightArrow);
+    EXPECT_EQ(menu->shopRank(), 1);
+    // The enemy scale slider: a finger at its right end gives its top value.
+    engine::GameObject* track = Find("DebugEnemyScale")->transform()->Find("Track")->gameObject();
+    const engine::Rect r = track->GetComponent<engine::RectTransform>()->screenRect();
+    engine->pointerInput().Tap({r.x + r.width - 1, r.y + r.height / 2});
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(menu->enemyScale(), 2.0f);
+    EXPECT_EQ(Find("DebugEnemyScale")
+                  ->transform()
+                  ->Find("ValueText")
+                  ->gameObject()
+                  ->GetComponent<zuSystem::zuGlyphTextPanel>()
+                  ->text(),
+              "2.00");
+}
+
+TEST_F(DebugMenuTest, SlidersReportTheirStepsAsTheirValues) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap(zuDebugMenu::kBootButton);
+    float reported = -1;
+    zuDebug::zuDebugSlider* floats = menu->AddSlider(
+        "F", 0, 2, 0.5f, [&](float v) { reported = v; }, "FloatSlider");
+    zuDebug::zuDebugSlider* whole = menu->AddIntSlider(
+        "I", 1, 10, 1, [&](float v) { reported = v; }, "IntSlider");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(floats->slider()->value(), 5);
+    EXPECT_EQ(floats->m_valueText->text(), "0.50");
+    floats->slider()->SetValue(20);
+    EXPECT_FLOAT_EQ(reported, 2.0f);
+    EXPECT_EQ(floats->m_valueText->text(), "2.00");
+    whole->slider()->SetValue(7);
+    EXPECT_FLOAT_EQ(reported, 7.0f);
+    EXPECT_EQ(whole->m_valueText->text(), "7");
+}
+
+TEST_F(DebugMenuTest, PoppingTheMainLevelDestroysNothing) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap(zuDebugMenu::kBootButton);
+    ASSERT_EQ(menu->m_menuLevel, 1);
+    menu->PopMenu();
+    EXPECT_EQ(menu->m_menuLevel, 0);
+    EXPECT_NE(Find("DebugWallet"), nullptr);
+    menu->PopMenu();
+    EXPECT_EQ(menu->m_menuLevel, 0);
+    // With no level open, an added object belongs to none.
+    menu->AddMenuObject(Find("DebugWallet"));
+    EXPECT_EQ(menu->m_contentsList.size(), 1u);
+}
+
+TEST_F(DebugMenuTest, TheSaveButtonWritesTheWalletToTheSaveFile) {
+    StartWithMenu();
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugWallet");
+    Tap("DebugMineralReset");
+    Tap("DebugMineralAdd1000");
+    Tap("DebugMineralAdd100");
+    Tap(zuDebugMenu::kBackButton);
+    Tap("DebugSaveData");
+    Tap("DebugSave");
+    ReadSave();
+    EXPECT_DOUBLE_EQ(GRInventory::mineral(), 1100);
+}
+
+TEST_F(DebugMenuTest, TheProfilerShowsFiniteFiguresAlsoWhileTheGameIsPaused) {
+    zuDebugMenu* menu = StartWithMenu();
+    menu->OnShowProfiler(true);
+    RunFrames(3);
+    auto* profiler = menu->m_profiler->GetComponent<zuGame::zuDebugProfiler>();
+    ASSERT_NE(profiler, nullptr);
+    auto check = [&] {
+        EXPECT_TRUE(std::isfinite(profiler->m_fps));
+        EXPECT_GT(profiler->m_fps, 0);
+        // The heap's figures are the allocator's: a sanitizer's own allocator reports none.
+        EXPECT_GE(profiler->m_AllocMem, 0);
+        EXPECT_GE(profiler->m_peakAlloc, profiler->m_AllocMem);
+        EXPECT_GT(profiler->m_resident, 0);
+        EXPECT_GE(profiler->m_peakResident, profiler->m_resident);
+        for (const auto* label : {profiler->fpsText.get(), profiler->memoryText.get(),
+                                  profiler->residentText.get(), profiler->heapText.get()}) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().find("inf"), std::string::npos) << label->text();
+            EXPECT_EQ(label->text().find("nan"), std::string::npos) << label->text();
+        }
+    };
+    check();
+    EXPECT_EQ(profiler->fpsText->text(), " FPS : 30.0");
+    engine::Time::SetTimeScale(0);
+    RunFrames(2);
+    check();
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(zuGame::zuDebugProfiler::Megabytes(104857600), "100");
+}
+
+TEST_F(DebugMenuTest, MenuAndProfilerPassTheScreenCheck) {
+    auto made = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(made, nullptr);
+    engine::SdlRenderer* offscreen = made.get();
+    zuDebugMenu* menu = StartWithMenu();
+    engine->SetRenderer(std::move(made));
+    RunSeconds(0.3f);
+    const std::filesystem::path dir = PictureFolder(scratch.path());
+    KeepPictures(*offscreen, dir, "debug-closed", 1);
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugProfilerToggle");
+    RunSeconds(0.3f);
+    const auto faults = zuGame::kit::ScreenCheck::Run(*menu->gameObject());
+    EXPECT_TRUE(faults.empty()) << zuGame::kit::ScreenCheck::Describe(faults);
+    KeepPictures(*offscreen, dir, "debug-menu", 1);
+    Tap("DebugWallet");
+    RunSeconds(0.3f);
+    KeepPictures(*offscreen, dir, "debug-wallet", 1);
+    Tap(zuDebugMenu::kBackButton);
+    Tap(zuDebugMenu::kBackButton);
+    RunSeconds(0.3f);
+    KeepPictures(*offscreen, dir, "debug-profiler", 1);
+}
+
+}  // namespace
