@@ -9,6 +9,8 @@
 #include "data/CaptainSkillEffectDef.h"
 #include "data/GDCaptainModule.h"
 #include "data/GamedataManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "framework/zuButton2.h"
 #include "framework/zuIntBarItem.h"
@@ -19,6 +21,7 @@
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
 #include "rules/GRPlaylog.h"
+#include "stage/GameMain.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -238,6 +241,10 @@ Sequence BuildHyperCore(GameGuideManager& _manager, Module) {
 
 Sequence CaptainSkillLevelUp(GameGuideManager& _manager, Module) {
     co_await kWait05;
+    // Started with the stage scene, the lesson would pause the game under the loading screen, whose
+    // own wait then never ends: the dialog waits for play to begin.
+    const engine::Ref<GameMain> main(engine::FindObjectOfType<GameMain>());
+    while (main && main->loadingScreen()) co_await NextFrame{};
     DialogHelper::ShowLearnCaptainSkillDialog();
     while (DialogMenuController::IsShow()) co_await NextFrame{};
     Pointing p{_manager};
