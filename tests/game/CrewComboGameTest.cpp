@@ -29,6 +29,7 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "stage/Enemy.h"
+#include "NoGuideLessons.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/hud/UIComboFeverInfo.h"
@@ -49,6 +50,7 @@ struct ComboHits {
 
 class CrewComboGameTest : public PlayFixture {
 protected:
+    void InstallDoubles() override { RemoveGuideLessons(); }
     void SetUp() override {
         PlayFixture::SetUp();
         options.dt = 1.0f / 30.0f;
