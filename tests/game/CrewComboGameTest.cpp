@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "NoGuideLessons.h"
 #include "PlayFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/combo/CrewComboAttack.h"
@@ -29,7 +30,6 @@
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
 #include "stage/Enemy.h"
-#include "NoGuideLessons.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/hud/UIComboFeverInfo.h"

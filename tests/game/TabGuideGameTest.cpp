@@ -22,8 +22,10 @@
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRCaptainSkill.h"
+#include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
+#include "rules/GameEvents.h"
 #include "rules/save/SaveDataManager.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
@@ -34,6 +36,7 @@
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/MissionMenuController.h"
+#include "ui/menus/WarpMenuController.h"
 
 namespace {
 using zuGame::DialogMenuController;
@@ -88,6 +91,15 @@ protected:
         Tap("DialogOkButton");
         RunSeconds(0.5f);
         ASSERT_FALSE(DialogMenuController::IsShow());
+    }
+    // A finger's tap on the object's centre, and the frames until its click.
+    void TapObject(engine::GameObject& go) {
+        const engine::Rect r = go.GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        engine->pointerInput().PointerDown(centre);
+        RunFrames(1);
+        engine->pointerInput().PointerUp(centre);
+        RunSeconds(0.35f);
     }
     // Drags the list until the named row's object is wholly in view.
     void ScrollIntoView(const std::string& list, const std::string& name) {
@@ -345,6 +357,87 @@ TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnIts
     EXPECT_TRUE(GRPlaylog::doneGuideModule());
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_TRUE(IconHome());
+}
+
+TEST_F(TabGuideGameTest, TheMemoryLessonLeadsToTheStatusPageAndItsMemoryButton) {
+    // One crew member joined and a memory collected: the boss-drop check at set-up starts it.
+    Start([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneGuideSkillPoint(true);
+        GRPlaylog::doneGuideModule(true);
+        GRPlaylog::crewComboNum(1);
+        GRInventory::SetMineral(1e12);
+        ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        GRInventory::SetMineral(0);
+        GRPlaylog::collectMermoryNum(1);
+        GRInventory::SetMemory(10);
+    });
+    ASSERT_EQ(Running(), GuideType::MemoryLovelUp);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainInfo));
+    Tap("CaptainBarItem");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(zuGame::CaptainMenuController::IsActiveTabStatus());
+    EXPECT_TRUE(IconAt(GuidePointType::CrewMemoryButton));
+    // Away on the skill page, the icon shows the way back.
+    Tap("SkillTabButton");
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabStatus));
+    Tap("StatusTabButton");
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::CrewMemoryButton));
+    // Every crew row has its button: the one the pointer marks, the top row's.
+    TapObject(GameGuideManager::GetGuidePoint(GuidePointType::CrewMemoryButton)->placeParent());
+    EXPECT_EQ(GRPlaylog::totalMemoryLevelupNum(), 1);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_TRUE(GRPlaylog::doneGuideMemory());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+}
+
+TEST_F(TabGuideGameTest, TheWarpLessonWaitsFourAndAHalfSecondsThenLeadsToTheFtlCommandAndEndsWithoutADialog) {
+    Start([] {
+        zuGame::GRStage::stageNo(101);
+        GRPlaylog::maxStageNo(101);
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneUFOTap(true);
+    });
+    zuGame::GameEvents::bossDeadEvent.Invoke(zuGame::GRStage::spawnEnemy());
+    ASSERT_EQ(Running(), GuideType::Warp);
+    RunSeconds(4.3f);
+    EXPECT_TRUE(IconHome());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    EXPECT_TRUE(MaskOn());
+
+    // The page opens on the captain bar and scrolls down to the FTL bar, whose unlock it shows.
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CoomandWarpButton));
+    RunSeconds(0.6f);
+    const engine::Rect view = Find("PageCaptainList")->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect bar =
+        ButtonNamed("LevelUp_Command_7")->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GE(bar.y, view.y);
+    EXPECT_LE(bar.y + bar.height, view.y + view.height);
+    Tap("LevelUp_Command_7");
+    ASSERT_EQ(zuGame::GRCaptain::GetCaptainCommandLevel(zuGame::CaptainCommandDef::CaptainCmd_FTL), 1);
+
+    // Then the command panel's FTL button, until the warp menu opens.
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::ExecuteWarpButton));
+    EXPECT_EQ(Running(), GuideType::Warp);
+    // The page closed, the command panel is in reach.
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::ExecuteWarpButton));
+    Tap("CommandFTL");
+    ASSERT_TRUE(zuGame::WarpMenuController::IsShow());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+    EXPECT_FALSE(MaskOn());
+    EXPECT_FALSE(DialogMenuController::IsShow());
 }
 
 }  // namespace

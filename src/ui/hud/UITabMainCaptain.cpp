@@ -116,7 +116,10 @@ void UITabMainCaptain::SetupGuideScrollPos(CaptainCommandDef _type) {
     if (engine::Canvas* canvas = content->gameObject()->GetComponentInParent<engine::Canvas>())
         canvas->Layout();
     // The list's own bar pitch; the scroll view keeps the target within the list.
-    const float pitch = first->transform()->localPosition().y - second->transform()->localPosition().y;
+    const engine::RectTransform* a = first->GetComponent<engine::RectTransform>();
+    const engine::RectTransform* b = second->GetComponent<engine::RectTransform>();
+    if (!a || !b) return;
+    const float pitch = a->anchoredPosition().y - b->anchoredPosition().y;
     m_guideWorkPos = content->anchoredPosition();
     m_beginGuidePos = m_guideWorkPos.y;
     float target = m_beginGuidePos;
