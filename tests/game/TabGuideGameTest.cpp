@@ -3,7 +3,8 @@
 // button and the menu's targets as the player goes, ends on the action it teaches with its tutorial
 // dialog, and does not come back, also after a save and a restart. With HALVORA_SCREENSHOT_DIR set,
 // the icon over the captain tab button and over the captain level-up button are kept there as
-// tab-guide-tab-<language>.png and tab-guide-page-<language>.png.
+// tab-guide-tab-<language>.png and tab-guide-page-<language>.png, and under a module's button in the
+// equipment menu as tab-guide-module-list-<language>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -318,6 +319,9 @@ TEST_F(TabGuideGameTest, TheSkillLessonLeadsThroughTheCaptainMenuToStarStorm) {
 }
 
 TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnItsEquip) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
     // One blaster equipped from before the count began: the menu opens on it, not on the new one.
     Start([] {
         GRPlaylog::clearMissionNum(1);
@@ -328,6 +332,8 @@ TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnIts
         zuGame::GRCaptainModule::EquipModuleBlaster(old);
         GRPlaylog::collectModuleNum(0);
     });
+    engine->SetRenderer(std::move(renderer));
+    ScratchDir pictures;
     EXPECT_EQ(StateOf("FooterModule"), State::DISABLE);
     const zuGame::GRCaptainModule::Module fresh =
         zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_002, 1);
@@ -346,6 +352,7 @@ TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnIts
     EXPECT_FALSE(zuGame::EquipMenuController::IsSelectedItem(*fresh));
     EXPECT_TRUE(Icon()->active());
     EXPECT_EQ(Icon()->transform()->parent(), button->transform());
+    KeepPictures(*offscreen, PictureFolder(pictures.path()), "tab-guide-module-list", 1);
     Tap(button->name());
     RunFrames(2);
     EXPECT_TRUE(IconAt(GuidePointType::ModuleEquip));
