@@ -150,6 +150,8 @@ void BuildEquipMenu(engine::GameObject& root) {
     equipButton->On();
     sellButton->On();
     AddGuidePointer(*equipButton->gameObject(), GuidePointType::ModuleEquip);
+    // The guide puts the icon under a module's own button in the list, with this pointer's offsets.
+    AddGuidePointer(*menu->m_scrollRect->gameObject(), GuidePointType::ModuleSelect);
     const engine::Ref<EquipMenuController> self(menu);
     equipButton->m_OnClick.AddListener([self] {
         if (EquipMenuController* m = self.get()) m->OnEquipModuleButton();

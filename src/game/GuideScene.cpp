@@ -17,6 +17,7 @@
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
+#include "ui/guide/TabGuideLessons.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/kit/Canvases.h"
@@ -91,6 +92,7 @@ void AddGuidePointer(GameObject& _button, GuidePointType _type) {
 }
 
 void RegisterGuideTemplates() {
+    InstallTabGuideLessons();
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
         // Its own order wherever it is put: over the mask and the screen it points into.

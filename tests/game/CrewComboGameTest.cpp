@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "NoGuideLessons.h"
 #include "PlayFixture.h"
 #include "characters/CharacterManager.h"
 #include "characters/combo/CrewComboAttack.h"
@@ -49,6 +50,7 @@ struct ComboHits {
 
 class CrewComboGameTest : public PlayFixture {
 protected:
+    void InstallDoubles() override { RemoveGuideLessons(); }
     void SetUp() override {
         PlayFixture::SetUp();
         options.dt = 1.0f / 30.0f;

@@ -15,6 +15,7 @@
 
 #include "LogCapture.h"
 #include "MainTabFixture.h"
+#include "NoGuideLessons.h"
 #include "ScratchDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -95,6 +96,7 @@ class GuideGameTest : public MainTabFixture {
 protected:
     // Installed on every fresh engine, before the stage scene's guide sets up.
     void InstallDoubles() override {
+        RemoveGuideLessons();
         for (const auto& [type, lesson] : lessons) {
             std::shared_ptr<LessonLog> log = logs[type];
             LessonBody body = lesson;

@@ -10,6 +10,7 @@
 
 #include "LogCapture.h"
 #include "MainTabFixture.h"
+#include "NoGuideLessons.h"
 #include "data/GDAchievement.h"
 #include "engine/core/PointerInput.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ using State = zuSystem::zuButton2::State;
 
 class MissionMenuGameTest : public MainTabFixture {
 protected:
+    void InstallDoubles() override { RemoveGuideLessons(); }
     // Every mission collected as far as its count allows, so that `change` decides what is
     // claimable.
     static void Settle() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
+# (the lessons' dialogs closed, the first mission claimed on the way)
 # on the captain tab, a crew join on the crew tab once the guide unlocks it, past the first boss, and
 # the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
 # every run the same one, headless or in a window; the state it leaves is checked.
@@ -21,15 +22,30 @@ frames=6300
     for frame in $(seq 800 2 $((frames - 1))); do
         case "$frame" in
             1200) echo "1200 tap object FooterCaptain" ;;
-            # The guide unlocks the crew tab once the captain has his first level.
-            1300) echo "1300 tap object FooterCrew" ;;
-            1314) echo "1314 tap object CrewBuild" ;;
-            1328) echo "1328 tap object FooterCaptain" ;;
+            # The captain's lesson ends on his first level with its dialog; the missions lesson
+            # follows: the login day's reward, far down the list, claimed.
+            1260) echo "1260 tap object DialogOkButton" ;;
+            1270) echo "1270 tap object MissionButton" ;;
+            1290) echo "1290 drag ui 375 400 375 1250 10" ;;
+            1306) echo "1306 drag ui 375 400 375 1250 10" ;;
+            1322) echo "1322 drag ui 375 400 375 1250 10" ;;
+            1350) echo "1350 tap object LoginDayClaim" ;;
+            1370) echo "1370 tap object DialogOkButton" ;;
+            # Then the guide unlocks the crew tab; the crew's lesson ends with its dialog.
+            1600) echo "1600 tap object FooterCrew" ;;
+            1614) echo "1614 tap object CrewBuild" ;;
+            1628) echo "1628 tap object FooterCaptain" ;;
+            1660) echo "1660 tap object DialogOkButton" ;;
         esac
-        echo "$frame tap world 0 1.5"
+        # No enemy tap while a drag holds the pointer.
+        if [ "$frame" -lt 1290 ] || [ "$frame" -gt 1332 ]; then
+            echo "$frame tap world 0 1.5"
+        fi
         # A few captain levels every 100 frames while the captain climbs to the command's level,
         # then the first command's unlock, tried until it is affordable.
-        if [ $(((frame - 1240) % 100)) -eq 0 ] && [ "$frame" -ge 1240 ]; then
+        # None from 1340 to 1540: the minerals go to the first crew member.
+        if [ $(((frame - 1240) % 100)) -eq 0 ] && [ "$frame" -ge 1240 ] &&
+            { [ "$frame" -lt 1340 ] || [ "$frame" -gt 1540 ]; }; then
             if [ "$frame" -lt 3000 ]; then
                 echo "$frame tap object LevelUp_Captain"
             else

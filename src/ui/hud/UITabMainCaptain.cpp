@@ -11,6 +11,9 @@
 #include "data/gValue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/zuEaseUtility.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
 #include "rules/GRStage.h"
@@ -19,8 +22,8 @@
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
-#include "ui/menus/CaptainMenuController.h"
 #include "ui/menus/CaptainCommandMenuController.h"
+#include "ui/menus/CaptainMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -32,6 +35,9 @@ using zuSystem::zuButton2;
 
 constexpr zuSystem::EventTime kImmediate = zuSystem::EventTime::Immediate;
 constexpr int kWarpBar = static_cast<int>(CaptainCommandDef::CaptainCmd_FTL);
+constexpr float kGuideScrollSeconds = 0.5f;
+// Closer than this, the guide scroll places the list at once.
+constexpr float kGuideScrollSnap = 3;
 
 const GDCaptainCommand::Data* CommandRow(int _key) {
     const GDCaptainCommand* table = GamedataManager::GDCaptainCommand();
@@ -88,7 +94,8 @@ void UITabMainCaptain::Awake() {
             if (key == kCaptainBar)
                 details->AddClickButtonEvent([this](engine::GameObject*) { OnCaptainMenuButton(); });
             else
-                details->AddClickButtonEvent([this](engine::GameObject* b) { OnCaptainCommandMenuButton(b); });
+                details->AddClickButtonEvent(
+                    [this](engine::GameObject* b) { OnCaptainCommandMenuButton(b); });
         }
         if (key == kWarpBar) {
             const GDCommon* common = GamedataManager::GDCommon();
@@ -96,6 +103,56 @@ void UITabMainCaptain::Awake() {
         }
     }
     Listen(true);
+    // Only the guide scroll has per-frame work.
+    SetUpdateIdle(true);
+}
+
+void UITabMainCaptain::SetupGuideScrollPos(CaptainCommandDef _type) {
+    const int key = static_cast<int>(_type);
+    engine::RectTransform* content = m_content.get();
+    zuSystem::zuIntBarItem* first = bar(kCaptainBar);
+    zuSystem::zuIntBarItem* second = bar(kCaptainBar + 1);
+    if (key < 0 || key >= static_cast<int>(m_barItems.size()) || !content || !first || !second) return;
+    if (engine::Canvas* canvas = content->gameObject()->GetComponentInParent<engine::Canvas>())
+        canvas->Layout();
+    // The list's own bar pitch; the scroll view keeps the target within the list.
+    const engine::RectTransform* a = first->GetComponent<engine::RectTransform>();
+    const engine::RectTransform* b = second->GetComponent<engine::RectTransform>();
+    if (!a || !b) return;
+    const float pitch = a->anchoredPosition().y - b->anchoredPosition().y;
+    m_guideWorkPos = content->anchoredPosition();
+    m_beginGuidePos = m_guideWorkPos.y;
+    float target = m_beginGuidePos;
+    if (zuSystem::zuScrollRect* scroll = m_scrollRectObject.get()) {
+        scroll->StopMovement();
+        scroll->SetContentAnchoredPosition({m_guideWorkPos.x, static_cast<float>(key) * pitch});
+        target = content->anchoredPosition().y;
+        content->SetAnchoredPosition(m_guideWorkPos);
+    } else {
+        target = static_cast<float>(key) * pitch;
+    }
+    m_endGuidePos = target;
+    m_elaspeadTime = 0;
+    if (std::fabs(m_endGuidePos - m_beginGuidePos) < kGuideScrollSnap)
+        content->SetAnchoredPosition({m_guideWorkPos.x, m_endGuidePos});
+    SetUpdateIdle(false);
+}
+
+void UITabMainCaptain::Update() {
+    engine::RectTransform* content = m_content.get();
+    if (m_elaspeadTime < 0 || !content) {
+        SetUpdateIdle(true);
+        return;
+    }
+    m_elaspeadTime += engine::Time::deltaTime();
+    const float t = std::min(1.0f, m_elaspeadTime / kGuideScrollSeconds);
+    const float y =
+        zuSystem::zuEaseUtility::Ease(m_beginGuidePos, m_endGuidePos, t, zuSystem::EaseType::easeOutQuad);
+    content->SetAnchoredPosition({m_guideWorkPos.x, y});
+    if (t >= 1) {
+        m_elaspeadTime = -1;
+        SetUpdateIdle(true);
+    }
 }
 
 void UITabMainCaptain::OnDestroy() {

@@ -2,7 +2,7 @@
 // The captain page of the main tab panel: the captain's bar (level-up by the page's multiplier) and
 // the bars of the seven captain commands (unlock and level-up one level at a time; the warp is
 // unlocked once, for nothing, from its stage on). A bar is keyed by its index, which is also the
-// command's CaptainCommandDef.
+// command's CaptainCommandDef. The tutorial guide scrolls the list to a bar.
 #include <memory>
 #include <vector>
 
@@ -34,8 +34,12 @@ public:
     void OnDestroy() override;
     void OnShowing() override;
     void OnEvent(int _eventID) override;
+    void Update() override;
 
     zuSystem::zuIntBarItem* bar(int _key) const;
+    // Scrolls the list in 0.5 s of game time until bar `_type` is at the top (the captain bar for
+    // Unknown), or as far down as the list goes; nothing for a type outside the list.
+    void SetupGuideScrollPos(CaptainCommandDef _type);
 
 private:
     void Listen(bool _on);
@@ -62,6 +66,10 @@ private:
     engine::Ref<zuSystem::zuScrollRect> m_scrollRectObject;
     std::vector<engine::Ref<zuSystem::zuIntBarItem>> m_barItems;
     bool m_levelup = false;
+    engine::Vector2 m_guideWorkPos;
+    float m_beginGuidePos = 0;
+    float m_endGuidePos = 0;
+    float m_elaspeadTime = -1;
     int m_levelupNum = 1;
 };
 

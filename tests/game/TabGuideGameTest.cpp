@@ -1,0 +1,450 @@
+// The tab-guided lessons in the whole game, booted headless and played by taps through the pointer
+// input: each lesson shows the footer button first (with the mask the first time), then the page's
+// button and the menu's targets as the player goes, ends on the action it teaches with its tutorial
+// dialog, and does not come back, also after a save and a restart. With HALVORA_SCREENSHOT_DIR set,
+// the icon over the captain tab button and over the captain level-up button are kept there as
+// tab-guide-tab-<language>.png and tab-guide-page-<language>.png, and under a module's button in the
+// equipment menu as tab-guide-module-list-<language>.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "LogCapture.h"
+#include "MainTabFixture.h"
+#include "ScratchDir.h"
+#include "data/CaptainModuleNameDef.h"
+#include "data/CaptainSkillEffectDef.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SdlRenderer.h"
+#include "rules/GRCaptain.h"
+#include "rules/GRCaptainModule.h"
+#include "rules/GRCaptainSkill.h"
+#include "rules/GRCrew.h"
+#include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GameEvents.h"
+#include "rules/save/SaveDataManager.h"
+#include "ui/guide/GameGuide.h"
+#include "ui/guide/GameGuideManager.h"
+#include "ui/guide/GameGuideMask.h"
+#include "ui/guide/GameGuidePointer.h"
+#include "ui/hud/UITabMainCaptain.h"
+#include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/DialogMenuController.h"
+#include "ui/menus/EquipMenuController.h"
+#include "ui/menus/MissionMenuController.h"
+#include "ui/menus/WarpMenuController.h"
+
+namespace {
+using zuGame::DialogMenuController;
+using zuGame::GameGuideManager;
+using zuGame::GRInventory;
+using zuGame::GRPlaylog;
+using zuGame::GuidePointType;
+using zuGame::GuideType;
+using zuGame::UITabMain;
+using State = zuSystem::zuButton2::State;
+
+constexpr double kRich = 1e300;
+
+class TabGuideGameTest : public MainTabFixture {
+protected:
+    // A new game past its opening, with the enemy-tap lesson behind it, changed by `change`.
+    void StartNewGame(const std::function<void()>& change) {
+        PrepareSave([&] {
+            GRPlaylog::doneIntro(true);
+            GRPlaylog::doneEnemyTap(true);
+            if (change) change();
+        });
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
+    }
+    // The running game saved, then started again from that save.
+    void SaveAndRestart() {
+        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
+        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
+        PrepareSave([] {});
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
+    }
+    static GameGuideManager* Manager() { return engine::FindObjectOfType<GameGuideManager>(); }
+    static GuideType Running() { return Manager()->executeGuideType(); }
+    static zuGame::GameGuide* Icon() { return Manager()->guideIcon(); }
+    static bool MaskOn() { return Manager()->m_maskGameGuide->isEnabled(); }
+    // The icon shown at the place of the type's pointer.
+    static bool IconAt(GuidePointType type) {
+        const zuGame::GameGuidePointer* pointer = GameGuideManager::GetGuidePoint(type);
+        return pointer && Icon()->active() &&
+               Icon()->transform()->parent() == pointer->placeParent().transform();
+    }
+    // The icon hidden under its home parent.
+    static bool IconHome() {
+        return !Icon()->active() &&
+               Icon()->transform()->parent() == Manager()->m_guideIconParent->transform();
+    }
+    static State StateOf(const std::string& name) { return ButtonNamed(name)->state(); }
+    void CloseDialog() {
+        ASSERT_TRUE(DialogMenuController::IsShow());
+        Tap("DialogOkButton");
+        RunSeconds(0.5f);
+        ASSERT_FALSE(DialogMenuController::IsShow());
+    }
+    // A finger's tap on the object's centre, and the frames until its click.
+    void TapObject(engine::GameObject& go) {
+        const engine::Rect r = go.GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        engine->pointerInput().PointerDown(centre);
+        RunFrames(1);
+        engine->pointerInput().PointerUp(centre);
+        RunSeconds(0.35f);
+    }
+    // Drags the list until the named row's object is wholly in view.
+    void ScrollIntoView(const std::string& list, const std::string& name) {
+        for (int i = 0; i < 8; ++i) {
+            const engine::Rect view = Find(list)->GetComponent<engine::RectTransform>()->screenRect();
+            const engine::Rect r = Find(name)->GetComponent<engine::RectTransform>()->screenRect();
+            if (r.y >= view.y && r.y + r.height <= view.y + view.height) return;
+            const float off = (r.y + r.height / 2) - (view.y + view.height / 2);
+            Drag(list, std::clamp(-off, -view.height / 2, view.height / 2));
+        }
+    }
+    // Some seconds of play with the wallet changing, which would ask for the mineral lessons.
+    void PlayOnWithMinerals() {
+        GRInventory::SetMineral(kRich);
+        RunSeconds(1.5f);
+        GRInventory::SetMineral(kRich / 2);
+        RunSeconds(1.5f);
+    }
+};
+
+TEST_F(TabGuideGameTest, ANewGameTeachesTheCaptainLevelUpMissionsAndCrewInTurnAndNoneComesBack) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    StartNewGame([] { GRInventory::SetMineral(zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(1)); });
+    engine->SetRenderer(std::move(renderer));
+    ScratchDir pictures;
+    const std::filesystem::path dir = PictureFolder(pictures.path());
+
+    // The captain's lesson shows the captain tab button with the mask.
+    RunSeconds(1.6f);
+    ASSERT_EQ(Running(), GuideType::CaptainLevelUp);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    EXPECT_TRUE(MaskOn());
+    EXPECT_EQ(StateOf("FooterCrew"), State::DISABLE);
+    KeepPictures(*offscreen, dir, "tab-guide-tab", 1);
+
+    // The page open: its level-up button, the mask gone.
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainLevelupButton));
+    EXPECT_FALSE(MaskOn());
+    KeepPictures(*offscreen, dir, "tab-guide-page", 1);
+    // Leaving the page takes the icon back to the tab button, without the mask; opening it again
+    // brings it back to the level-up button.
+    Open("FooterCaptain");
+    EXPECT_EQ(Panel()->state(), zuSystem::zuTab::STATE::HIDE);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    EXPECT_FALSE(MaskOn());
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainLevelupButton));
+
+    // The level-up ends it: half a second later its dialog, the icon home. The level completed a
+    // mission, so the missions lesson is due the moment the captain's hands back.
+    Tap("LevelUp_Captain");
+    EXPECT_EQ(GRPlaylog::maxCaptainLevel(), 2);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_FALSE(MaskOn());
+    EXPECT_EQ(Running(), GuideType::Mission);
+    CloseDialog();
+
+    // The captain page is open: straight to the missions button, then to the row whose reward waits.
+    EXPECT_TRUE(IconAt(GuidePointType::AchievementMenu));
+    EXPECT_FALSE(MaskOn());
+    EXPECT_EQ(StateOf("FooterCapsule"), State::DISABLE);
+    Tap("MissionButton");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(zuGame::MissionMenuController::IsShow());
+    zuSystem::zuIntBarItem* row = zuGame::MissionMenuController::GetCompleteItem();
+    ASSERT_NE(row, nullptr);
+    engine::GameObject* claim = row->buttons()[0]->gameObject();
+    EXPECT_TRUE(Icon()->active());
+    EXPECT_EQ(Icon()->transform()->parent(), claim->transform());
+    // The row waits further down: the player drags the list to it, the icon going along.
+    ScrollIntoView("MissionList", claim->name());
+    EXPECT_EQ(Icon()->transform()->parent(), claim->transform());
+    Tap(claim->name());
+    EXPECT_EQ(GRPlaylog::clearMissionNum(), 1);
+    // The claim ends it: the menu closes by itself for the dialog, and the capsule page opens.
+    RunSeconds(0.6f);
+    EXPECT_FALSE(zuGame::MissionMenuController::IsShow());
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+    EXPECT_EQ(StateOf("FooterCapsule"), State::OFF);
+    CloseDialog();
+
+    // The first crew member paid for: the crew's lesson, from its tab button with the mask again.
+    GRInventory::SetMineral(kRich);
+    RunFrames(3);
+    ASSERT_EQ(Running(), GuideType::CrewUnlock);
+    EXPECT_EQ(StateOf("FooterCrew"), State::OFF);
+    EXPECT_TRUE(IconAt(GuidePointType::CrewTabButton));
+    EXPECT_TRUE(MaskOn());
+    Open("FooterCrew");
+    EXPECT_TRUE(IconAt(GuidePointType::CrewUnlockButton));
+    Tap("CrewBuild");
+    EXPECT_EQ(GRPlaylog::maxCrewUnlockNum(), 1);
+    // Its dialog comes 1.5 s after the join.
+    RunSeconds(1.0f);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    RunSeconds(0.7f);
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+    CloseDialog();
+
+    PlayOnWithMinerals();
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+
+    SaveAndRestart();
+    EXPECT_EQ(StateOf("FooterCaptain"), State::OFF);
+    EXPECT_EQ(StateOf("FooterCrew"), State::OFF);
+    PlayOnWithMinerals();
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    EXPECT_TRUE(IconHome());
+}
+
+TEST_F(TabGuideGameTest, TheCrewLessonGivesUpWithoutItsDialogWhenTheMineralsGoElsewhere) {
+    Start([] {
+        GRPlaylog::maxCrewUnlockNum(0);
+        GRPlaylog::doneEnemyTap(true);
+        GRInventory::SetMineral(kRich);
+    });
+    RunFrames(3);
+    ASSERT_EQ(Running(), GuideType::CrewUnlock);
+    EXPECT_TRUE(IconAt(GuidePointType::CrewTabButton));
+    GRInventory::SetMineral(0);
+    RunFrames(3);
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    EXPECT_TRUE(IconHome());
+    EXPECT_FALSE(MaskOn());
+    // The next mineral change asks again.
+    GRInventory::SetMineral(kRich);
+    RunFrames(3);
+    EXPECT_EQ(Running(), GuideType::CrewUnlock);
+}
+
+TEST_F(TabGuideGameTest, TheHyperCoreLessonEndsOnTheFirstBuild) {
+    Start([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::collectHyperCoreNum(0);
+        GRInventory::SetCircuit(kRich);
+    });
+    RunFrames(3);
+    ASSERT_EQ(Running(), GuideType::BuildHyperCore);
+    EXPECT_TRUE(IconAt(GuidePointType::HyperCoreTabButton));
+    EXPECT_TRUE(MaskOn());
+    Open("FooterHyperCore");
+    EXPECT_TRUE(IconAt(GuidePointType::HyperCoreUnlockButton));
+    Tap("HyperCoreBuild");
+    EXPECT_EQ(GRPlaylog::collectHyperCoreNum(), 1);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_EQ(Running(), GuideType::None);
+    CloseDialog();
+
+    SaveAndRestart();
+    GRInventory::SetCircuit(kRich / 2);
+    RunSeconds(2);
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+}
+
+TEST_F(TabGuideGameTest, TheSkillLessonLeadsThroughTheCaptainMenuToStarStorm) {
+    // A skill point collected before: the boss-drop check at set-up starts the lesson, whose first
+    // dialog waits for the loading screen to go (under it, it would hold the loading for good).
+    StartNewGame([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::maxCaptainLevel(2);
+        zuGame::GRStage::stageNo(100);
+        GRPlaylog::maxStageNo(100);
+        GRPlaylog::maxCrewUnlockNum(1);
+        GRPlaylog::collectSkillPointNum(1);
+        GRInventory::SetSkillPoint(100);
+    });
+    ASSERT_EQ(Running(), GuideType::CaptainSkillLevelUp);
+    EXPECT_TRUE(Manager()->guideBossDropItem());
+    // First the dialog that tells of skills; the icon only once it is closed.
+    RunSeconds(0.6f);
+    ASSERT_TRUE(DialogMenuController::IsShow());
+    EXPECT_FALSE(Icon()->active());
+    CloseDialog();
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    EXPECT_TRUE(MaskOn());
+
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainInfo));
+    Tap("CaptainBarItem");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(zuGame::CaptainMenuController::IsShow());
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabSkill));
+    Tap("SkillTabButton");
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainSkillLevelUpButton));
+    Tap("SkillLevelupButton");
+    EXPECT_EQ(zuGame::GRCaptainSkill::GetLevel(zuGame::CaptainSkillEffectDef::CS_StarStorm), 1);
+    RunSeconds(0.6f);
+    // The menu closes by itself for the lesson's dialog; the next boss may drop the next bait.
+    EXPECT_FALSE(zuGame::CaptainMenuController::IsShow());
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_TRUE(GRPlaylog::doneGuideSkillPoint());
+    EXPECT_FALSE(Manager()->guideBossDropItem());
+    EXPECT_NE(Running(), GuideType::CaptainSkillLevelUp);
+    CloseDialog();
+
+    SaveAndRestart();
+    GRInventory::AddSkillPoint(1);
+    RunSeconds(2);
+    EXPECT_NE(Running(), GuideType::CaptainSkillLevelUp);
+    EXPECT_TRUE(Manager()->cacheGuideList().empty());
+}
+
+TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnItsEquip) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    // One blaster equipped from before the count began: the menu opens on it, not on the new one.
+    Start([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneGuideSkillPoint(true);
+        GRPlaylog::crewComboNum(1);
+        const zuGame::GRCaptainModule::Module old =
+            zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_000, 1);
+        zuGame::GRCaptainModule::EquipModuleBlaster(old);
+        GRPlaylog::collectModuleNum(0);
+    });
+    engine->SetRenderer(std::move(renderer));
+    ScratchDir pictures;
+    EXPECT_EQ(StateOf("FooterModule"), State::DISABLE);
+    const zuGame::GRCaptainModule::Module fresh =
+        zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_002, 1);
+    ASSERT_EQ(Running(), GuideType::CaptainModule);
+    EXPECT_EQ(StateOf("FooterModule"), State::OFF);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IconAt(GuidePointType::ModuleTabButton));
+    Open("FooterModule");
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainModuleBlasterButton));
+    Tap("SlotBlaster");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(zuGame::EquipMenuController::IsShow());
+    // Under the new module's own button in the list.
+    engine::GameObject* button = zuGame::EquipMenuController::GetModuleButtonObject(*fresh);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(zuGame::EquipMenuController::IsSelectedItem(*fresh));
+    EXPECT_TRUE(Icon()->active());
+    EXPECT_EQ(Icon()->transform()->parent(), button->transform());
+    KeepPictures(*offscreen, PictureFolder(pictures.path()), "tab-guide-module-list", 1);
+    Tap(button->name());
+    RunFrames(2);
+    EXPECT_TRUE(IconAt(GuidePointType::ModuleEquip));
+    Tap("EquipButton");
+    RunSeconds(0.6f);
+    EXPECT_EQ(zuGame::GRCaptainModule::GetEquipModuleBlaster()->typeName,
+              zuGame::CaptainModuleNameDef::Blaster_002);
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_TRUE(GRPlaylog::doneGuideModule());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+}
+
+TEST_F(TabGuideGameTest, TheMemoryLessonLeadsToTheStatusPageAndItsMemoryButton) {
+    // One crew member joined and a memory collected: the boss-drop check at set-up starts it.
+    Start([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneGuideSkillPoint(true);
+        GRPlaylog::doneGuideModule(true);
+        GRPlaylog::crewComboNum(1);
+        GRInventory::SetMineral(1e12);
+        ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        GRInventory::SetMineral(0);
+        GRPlaylog::collectMermoryNum(1);
+        GRInventory::SetMemory(10);
+    });
+    ASSERT_EQ(Running(), GuideType::MemoryLovelUp);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainInfo));
+    Tap("CaptainBarItem");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(zuGame::CaptainMenuController::IsActiveTabStatus());
+    EXPECT_TRUE(IconAt(GuidePointType::CrewMemoryButton));
+    // Away on the skill page, the icon shows the way back.
+    Tap("SkillTabButton");
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabStatus));
+    Tap("StatusTabButton");
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::CrewMemoryButton));
+    // Every crew row has its button: the one the pointer marks, the top row's.
+    TapObject(GameGuideManager::GetGuidePoint(GuidePointType::CrewMemoryButton)->placeParent());
+    EXPECT_EQ(GRPlaylog::totalMemoryLevelupNum(), 1);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(DialogMenuController::IsShow());
+    EXPECT_TRUE(GRPlaylog::doneGuideMemory());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+}
+
+TEST_F(TabGuideGameTest, TheWarpLessonWaitsFourAndAHalfSecondsThenLeadsToTheFtlCommandAndEndsWithoutADialog) {
+    Start([] {
+        zuGame::GRStage::stageNo(101);
+        GRPlaylog::maxStageNo(101);
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneUFOTap(true);
+    });
+    zuGame::GameEvents::bossDeadEvent.Invoke(zuGame::GRStage::spawnEnemy());
+    ASSERT_EQ(Running(), GuideType::Warp);
+    RunSeconds(4.3f);
+    EXPECT_TRUE(IconHome());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    EXPECT_TRUE(MaskOn());
+
+    // The page opens on the captain bar and scrolls down to the FTL bar, whose unlock it shows.
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::CoomandWarpButton));
+    RunSeconds(0.6f);
+    const engine::Rect view = Find("PageCaptainList")->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect bar =
+        ButtonNamed("LevelUp_Command_7")->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GE(bar.y, view.y);
+    EXPECT_LE(bar.y + bar.height, view.y + view.height);
+    Tap("LevelUp_Command_7");
+    ASSERT_EQ(zuGame::GRCaptain::GetCaptainCommandLevel(zuGame::CaptainCommandDef::CaptainCmd_FTL), 1);
+
+    // Then the command panel's FTL button, until the warp menu opens.
+    RunFrames(3);
+    EXPECT_TRUE(IconAt(GuidePointType::ExecuteWarpButton));
+    EXPECT_EQ(Running(), GuideType::Warp);
+    // The page closed, the command panel is in reach.
+    Open("FooterCaptain");
+    EXPECT_TRUE(IconAt(GuidePointType::ExecuteWarpButton));
+    Tap("CommandFTL");
+    ASSERT_TRUE(zuGame::WarpMenuController::IsShow());
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+    EXPECT_FALSE(MaskOn());
+    EXPECT_FALSE(DialogMenuController::IsShow());
+}
+
+}  // namespace
