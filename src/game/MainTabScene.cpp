@@ -56,6 +56,8 @@ constexpr float kRewardButtonWidth = 210;
 // The mission button's top below the screen's top edge: in the top band beside the damage-per-second
 // row, under the battery counter, above where tap items come to rest and the UFO hovers.
 constexpr float kMissionBelowTop = 124;
+// Right of the battle screen's row of small buttons.
+constexpr float kMissionWidth = 162;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;
@@ -268,7 +270,7 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     layout
         // In the top right corner, clear of the enemy, the pick-ups it throws around itself and the crew.
         .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(TopRight)
-            .At(-16, -kMissionBelowTop).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
+            .At(-16, -kMissionBelowTop).Size(kMissionWidth, kStripButtonHeight).Bind(tab.m_btnMission)
         .Icon("MissionNew", "img_icon_new").Anchor(TopRight).At(-8, -kMissionBelowTop + 10).Size(36, 36);
     // clang-format on
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())

@@ -31,7 +31,6 @@
 #include "framework/zuGameTime.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/CrewScene.h"
-#include "game/TopButtons.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
@@ -85,17 +84,10 @@ protected:
     }
     // A returning player: started before, the opening watched, the last present taken yesterday.
     void StartReturning() {
-        StartWithButtons([] {
+        Start([] {
             zuGame::GRPlaylog::bootCount(3);
             GRDailyBonus::recieveLoginBonusTime(DateTime(2026, 12, 19));
         });
-    }
-    // The row of small buttons is not yet part of the stage scene (no place on the battle screen
-    // leaves the drops, the crew and the UFOs' hovering places free); it is put on the running stage.
-    void StartWithButtons(const std::function<void()>& change = {}) {
-        Start(change);
-        zuGame::BuildTopButtons();
-        RunFrames(2);
     }
     static std::int64_t ToMicros(DateTime t) {
         constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
@@ -270,7 +262,7 @@ TEST_F(PresentsGameTest, NothingIsGrantedTwiceOnTheSameDayNorForAClockMovedBack)
     ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
     // The next start, on a device clock moved back a day.
     s_device = ToMicros(DateTime(2026, 12, 18, 12, 0, 0));
-    StartWithButtons();
+    Start();
     EXPECT_FALSE(GRDailyBonus::IsOneDayPassedFromPrevBootTime_LoginBonus());
     Tap("PresentButton");
     RunSeconds(8);
@@ -356,7 +348,7 @@ TEST_F(PresentsGameTest, AnHourInTheBackgroundRegainsEnergyAndOffersTheComebackR
 }
 
 TEST_F(PresentsGameTest, TheBatteryGeneratorGivesItsBatteriesOnceADay) {
-    StartWithButtons();
+    Start();
     zuSystem::zuButton2* battery = Receiver()->m_batteryButton.get();
     EXPECT_FALSE(battery->gameObject()->activeSelf());
     // Claimed from the VIP page: due at once.
