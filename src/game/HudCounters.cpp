@@ -160,7 +160,8 @@ void BuildDps(kit::Layout& _layout, const kit::Theme& _theme) {
             .End()
         .End();
     // clang-format on
-    for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true)) image->raycastTarget = false;
+    for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true))
+        image->raycastTarget = false;
     for (engine::RichTextLabel* label : panel->GetComponentsInChildren<engine::RichTextLabel>(true))
         label->raycastTarget = false;
     auto* info = panel->AddComponent<UICharacterInfo>();

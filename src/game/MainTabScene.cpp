@@ -266,10 +266,13 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     FooterButton(layout, "FooterHyperCore", "TL_TAB_HYPER_CORE", tab.m_btnFooterHyperCore);
     FooterButton(layout, "FooterCapsule", "TL_TAB_CAPSULE", tab.m_btnFooterCapsule);
     layout.End().End();
+    // Narrower beside the small buttons: the longer captions shrink to fit.
+    kit::ButtonStyle mission = theme.secondary;
+    mission.caption.minSize = 22;
     // clang-format off
     layout
         // In the top right corner, clear of the enemy, the pick-ups it throws around itself and the crew.
-        .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(TopRight)
+        .Button("MissionButton", "TL_TAB_MISSION").Style(mission).Anchor(TopRight)
             .At(-16, -kMissionBelowTop).Size(kMissionWidth, kStripButtonHeight).Bind(tab.m_btnMission)
         .Icon("MissionNew", "img_icon_new").Anchor(TopRight).At(-8, -kMissionBelowTop + 10).Size(36, 36);
     // clang-format on

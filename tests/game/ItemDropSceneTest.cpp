@@ -197,7 +197,8 @@ std::vector<Area> UfoHoverPlaces() {
     zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMax, high);
     engine::Destroy(go);
     auto box = [&](float x) {
-        return ScreenRectOf({x - size.x / 2, low.y - size.y / 2, 0}, {x + size.x / 2, high.y + size.y / 2, 0});
+        return ScreenRectOf({x - size.x / 2, low.y - size.y / 2, 0},
+                            {x + size.x / 2, high.y + size.y / 2, 0});
     };
     return {{"a UFO hovering on the left", box(low.x)}, {"a UFO hovering on the right", box(high.x)}};
 }
