@@ -39,7 +39,7 @@ constexpr float kIconInset = 12;
 // sector badge: the row under the counters holds the small buttons. Shown only, so the spots and the
 // crew behind it keep their taps.
 constexpr float kDpsBottom = 222;
-constexpr float kDpsHeight = 40;
+constexpr float kDpsHeight = 44;
 constexpr float kDpsWidth = 474;
 
 // Where a counter's icon sits, as a point of the world the pick-ups fly in.
@@ -150,13 +150,13 @@ void BuildDps(kit::Layout& _layout, const kit::Theme& _theme) {
     // clang-format off
     _layout
         .Panel("DpsInfo").Anchor(BottomLeft).At(kEdge, kDpsBottom).Size(kDpsWidth, kDpsHeight).Bind(panel)
-            .Row("DpsRow").Padding(4).Spacing(6).ChildAlignment(0, 0.5f)
-                .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(56, 36)
-                .Label("TotalDps").Style(_theme.price).Size(116, 36).Bind(total)
-                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(32, 32)
-                .Label("CaptainDps").Style(_theme.detail).Size(92, 32).Bind(captain)
-                .Icon("CrewDpsIcon", "img_crew_head_001").Size(32, 32)
-                .Label("CrewDps").Style(_theme.detail).Size(92, 32).Bind(crew)
+            .Row("DpsRow").Padding(2).Spacing(6).ChildAlignment(0, 0.5f)
+                .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(66, 38)
+                .Label("TotalDps").Style(_theme.price).Size(110, 38).Bind(total)
+                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(40, 40)
+                .Label("CaptainDps").Style(_theme.detail).Size(86, 36).Bind(captain)
+                .Icon("CrewDpsIcon", "img_crew_head_001").Size(40, 40)
+                .Label("CrewDps").Style(_theme.detail).Size(86, 36).Bind(crew)
             .End()
         .End();
     // clang-format on
