@@ -18,11 +18,11 @@ using enum kit::Anchor;
 
 // With the rest of the HUD, below the main tab panel's canvas.
 constexpr int kCanvasOrder = 5;
-// The strip between the damage-per-second row and the fever gauge, right of the costume button
-// and left of the progress ring: below it the UFO's band, the tap items, the spots and the crew
-// leave no room.
+// The strip between the row of small buttons and the fever gauge, right of the costume button and
+// left of the progress ring: below it the UFO's band, the tap items, the spots and the crew leave no
+// room.
 constexpr float kLeft = 178;
-constexpr float kTop = 190;
+constexpr float kTop = 216;
 constexpr float kCellSize = 32;
 constexpr float kIconSize = 28;
 constexpr float kGap = 4;

@@ -31,8 +31,8 @@ constexpr int kBubblesPerKind = 4;
 constexpr int kBubbleSortingOrder = 130;
 // Below the main tab panel's canvas (10), beside the other HUD panels.
 constexpr int kGaugeCanvasOrder = 5;
-// Level with the costume button, under the top band.
-constexpr float kGaugeTop = 224;
+// Beside the costume button, under the buff strip.
+constexpr float kGaugeTop = 252;
 // Beside the costume button, left of the progress ring.
 constexpr float kGaugeLeft = 180;
 constexpr float kGaugeWidth = 300;

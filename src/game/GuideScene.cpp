@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuMenuControllerBase.h"
+#include "framework/zuUIColorChanger.h"
 #include "game/SceneParts.h"
 #include "stage/SpotManager.h"
 #include "stage/UFOManager.h"
@@ -131,6 +132,8 @@ GameGuideManager* BuildGuide(UITabMain& _tabMain, CrewComboAttack& _combo) {
     manager->m_spotManager = SpotManager::instance();
     manager->m_crewComboManager = &_combo;
     manager->m_maskGameGuide = BuildMask();
+    if (GameObject* shop = GameObject::Find("ShopButton"))
+        manager->m_colorShop = shop->GetComponent<zuSystem::zuUIColorChanger>();
     return manager;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlaceholderSprite.h"
+#include "engine/ui/RichTextLabel.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "game/HudSprites.h"
 #include "game/ItemScene.h"
@@ -34,10 +35,12 @@ constexpr float kMineralWidth = 236;
 constexpr float kBatteryWidth = 172;
 constexpr float kIconSize = 56;
 constexpr float kIconInset = 12;
-constexpr float kDpsTop = kTop + kRowHeight + 12;
-constexpr float kDpsHeight = 64;
-// Clear of the main tab panel's mission button in the top right corner.
-constexpr float kDpsWidth = 520;
+// A slim strip in the bottom left corner, just above the captain command buttons and left of the
+// sector badge: the row under the counters holds the small buttons. Shown only, so the spots and the
+// crew behind it keep their taps.
+constexpr float kDpsBottom = 222;
+constexpr float kDpsHeight = 44;
+constexpr float kDpsWidth = 474;
 
 // Where a counter's icon sits, as a point of the world the pick-ups fly in.
 engine::Vector3 WorldOfReference(float _x, float _y) {
@@ -146,17 +149,21 @@ void BuildDps(kit::Layout& _layout, const kit::Theme& _theme) {
     engine::Ref<zuGlyphTextPanel> total, captain, crew;
     // clang-format off
     _layout
-        .Panel("DpsInfo").Anchor(TopLeft).At(kEdge, -kDpsTop).Size(kDpsWidth, kDpsHeight).Bind(panel)
-            .Row("DpsRow").Padding(8).Spacing(8).ChildAlignment(0, 0.5f)
-                .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(60, 48)
-                .Label("TotalDps").Style(_theme.price).Size(124, 48).Bind(total)
-                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(44, 44)
-                .Label("CaptainDps").Style(_theme.detail).Size(96, 40).Bind(captain)
-                .Icon("CrewDpsIcon", "img_crew_head_001").Size(44, 44)
-                .Label("CrewDps").Style(_theme.detail).Size(96, 40).Bind(crew)
+        .Panel("DpsInfo").Anchor(BottomLeft).At(kEdge, kDpsBottom).Size(kDpsWidth, kDpsHeight).Bind(panel)
+            .Row("DpsRow").Padding(2).Spacing(6).ChildAlignment(0, 0.5f)
+                .Label("TotalDpsCaption", "DPS").Style(_theme.caption).Size(66, 38)
+                .Label("TotalDps").Style(_theme.price).Size(110, 38).Bind(total)
+                .Icon("CaptainDpsIcon", "img_captain_face_000").Size(40, 40)
+                .Label("CaptainDps").Style(_theme.detail).Size(86, 36).Bind(captain)
+                .Icon("CrewDpsIcon", "img_crew_head_001").Size(40, 40)
+                .Label("CrewDps").Style(_theme.detail).Size(86, 36).Bind(crew)
             .End()
         .End();
     // clang-format on
+    for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true))
+        image->raycastTarget = false;
+    for (engine::RichTextLabel* label : panel->GetComponentsInChildren<engine::RichTextLabel>(true))
+        label->raycastTarget = false;
     auto* info = panel->AddComponent<UICharacterInfo>();
     info->m_tlTotalDPS = total;
     info->m_tlCaptainDPS = captain;

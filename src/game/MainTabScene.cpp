@@ -60,6 +60,8 @@ constexpr float kMissionBelowTop = 124;
 // between the two places where the tap items that fly highest come to rest.
 constexpr float kRecordLeft = 300;
 constexpr float kRecordBelowTop = 204;
+// Right of the battle screen's row of small buttons.
+constexpr float kMissionWidth = 162;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
 constexpr int kPanelOrder = 6;
 constexpr int kPageOrder = 7;
@@ -268,11 +270,14 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     FooterButton(layout, "FooterHyperCore", "TL_TAB_HYPER_CORE", tab.m_btnFooterHyperCore);
     FooterButton(layout, "FooterCapsule", "TL_TAB_CAPSULE", tab.m_btnFooterCapsule);
     layout.End().End();
+    // Narrower beside the small buttons: the longer captions shrink to fit.
+    kit::ButtonStyle mission = theme.secondary;
+    mission.caption.minSize = 22;
     // clang-format off
     layout
         // In the top right corner, clear of the enemy, the pick-ups it throws around itself and the crew.
-        .Button("MissionButton", "TL_TAB_MISSION").Style(theme.secondary).Anchor(TopRight)
-            .At(-16, -kMissionBelowTop).Size(190, kStripButtonHeight).Bind(tab.m_btnMission)
+        .Button("MissionButton", "TL_TAB_MISSION").Style(mission).Anchor(TopRight)
+            .At(-16, -kMissionBelowTop).Size(kMissionWidth, kStripButtonHeight).Bind(tab.m_btnMission)
         .Icon("MissionNew", "img_icon_new").Anchor(TopRight).At(-8, -kMissionBelowTop + 10).Size(36, 36);
     // clang-format on
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())

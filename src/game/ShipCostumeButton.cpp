@@ -24,9 +24,10 @@ using enum kit::Anchor;
 // left under the top band, above where tap items come to rest and the UFO hovers and clear of the crew
 // and the spots, so it never takes a tap meant for them.
 constexpr int kCanvasOrder = 5;
-constexpr int kIconSize = 48;
-// Under the counters and the damage-per-second row.
-constexpr float kTopInset = 200;
+constexpr int kIconSize = 36;
+// Under the row of small buttons, a thumb's size, with the shop figure to its right.
+constexpr float kTopInset = 216;
+constexpr float kSize = 88;
 
 struct CostumeRow {
     const char* skin;
@@ -72,7 +73,7 @@ engine::GameObject& BuildShipCostumeButton(engine::SkeletonAnimation* _motherShi
     engine::Ref<engine::GameObject> icons;
     // clang-format off
     kit::Layout(*canvas)
-        .Button("ColorChangeButton").Style(theme.secondary).Anchor(TopLeft).At(16, -kTopInset).Size(150, 96).Bind(button);
+        .Button("ColorChangeButton").Style(theme.secondary).Anchor(TopLeft).At(16, -kTopInset).Size(kSize, kSize).Bind(button);
     // clang-format on
     engine::GameObject& buttonObject = *button->gameObject();
     // Made inactive so the rows are in place before the manager's creation step.

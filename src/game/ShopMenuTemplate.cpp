@@ -55,9 +55,11 @@ constexpr float kDetailWidth = 640;
 constexpr float kDetailHeight = 1060;
 constexpr float kContentsWidth = 520;
 constexpr float kContentsRowHeight = 40;
-// The shop figure stands left of the enemy, above the crew's top row, in front of the stage's tap
-// area so a tap on it reaches it.
-constexpr engine::Vector3 kShopStuffPos{-3.0f, 0.1f, -1};
+// The shop figure stands in the top left corner beside the costume button, under the row of small
+// buttons and above where the drops rest and the UFOs hover, at a smaller scale to fit there; in
+// front of the stage's tap area so a tap on it reaches it.
+constexpr engine::Vector3 kShopStuffPos{-2.32f, 3.64f, -1};
+constexpr float kShopStuffScale = 0.72f;
 // Shown as it stands: no text key.
 constexpr const char* kCloseMark = "\u00D7";
 
@@ -318,6 +320,7 @@ void BuildShopMenu(GameObject& _root) {
 void BuildShopStuff() {
     GameObject* go = GameObject::Create("ShopStuff");
     go->transform()->SetPosition(kShopStuffPos);
+    go->transform()->SetLocalScale({kShopStuffScale, kShopStuffScale, 1});
     auto* animation = go->AddComponent<engine::SkeletonAnimation>();
     if (!animation->SetSkeleton(kShopStuffSkeleton)) {
         engine::Log::Error("'ShopStuff': no skeleton '", kShopStuffSkeleton, "'");

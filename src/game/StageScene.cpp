@@ -30,11 +30,12 @@
 #include "game/MenuScene.h"
 #include "game/SceneParts.h"
 #include "game/SectorBadgeHud.h"
-#include "game/ShopMenuTemplate.h"
 #include "game/ShipCostumeButton.h"
 #include "game/ShipScene.h"
+#include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
 #include "game/StagePresentation.h"
+#include "game/TopButtons.h"
 #include "game/UfoSpotScene.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
@@ -186,7 +187,8 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
-          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators(), &BuildSectorBadge()}) {
+          &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators(),
+          &BuildSectorBadge(), &BuildTopButtons()}) {
         const engine::Ref<zuSystem::zuUIColorChanger> changer =
             hud->AddComponent<zuSystem::zuUIColorChanger>();
         effect->m_introColorChanger.push_back(changer);

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/zuButton2.h"
 #include "framework/zuUIColorChanger.h"
-#include "ui/guide/GameGuideManager.h"
 #include "ui/hud/GameUIReceiver.h"
 #include "ui/kit/Canvases.h"
 #include "ui/kit/Layout.h"
@@ -20,17 +18,16 @@ using zuSystem::zuButton2;
 
 // Beside the counters' canvas, below the main tab panel's (10).
 constexpr int kCanvasOrder = 6;
-// A block of two rows of three above the enemy, below the HUD's gauges and the progress ring: the
-// sides of the UFOs' band are where the UFOs hover, and below it the drops come to rest and the
-// crew stands.
+// One row under the counters, left of the missions button: below the HUD's top band the drops come
+// to rest, the UFOs hover and the crew stands.
 constexpr float kSize = 88;
-constexpr float kGap = 6;
-constexpr float kLeft = 230;
-constexpr float kTop = 338;
+constexpr float kGap = 4;
+constexpr float kLeft = 16;
+constexpr float kTop = 124;
 constexpr float kBadgeSize = 30;
 
 // One button with its caption and, for the rewards, a badge in the top right corner.
-void TopButton(kit::Layout& _layout, const std::string& _name, const char* _caption, int _row, int _column,
+void TopButton(kit::Layout& _layout, const std::string& _name, const char* _caption, int _column,
                engine::Ref<zuButton2>& _bind, bool _badge = true) {
     const kit::Theme& theme = _layout.theme();
     kit::TextStyle caption = theme.detail;
@@ -40,7 +37,7 @@ void TopButton(kit::Layout& _layout, const std::string& _name, const char* _capt
     engine::Ref<engine::Image> badge;
     // clang-format off
     _layout.Panel(_name).Add(button).Style(theme.secondary).Anchor(TopLeft)
-            .At(kLeft + static_cast<float>(_column) * (kSize + kGap), -(kTop + static_cast<float>(_row) * (kSize + kGap))).Size(kSize, kSize)
+            .At(kLeft + static_cast<float>(_column) * (kSize + kGap), -kTop).Size(kSize, kSize)
             .Bind(_bind)
         .Label("Caption", _caption).Style(caption).Fill({4, 4, 4, 4});
     if (_badge) _layout.Icon("Badge", "img_icon_new").Anchor(TopRight).At(-2, -2).Size(kBadgeSize, kBadgeSize).Bind(badge);
@@ -61,15 +58,14 @@ engine::GameObject& BuildTopButtons() {
     auto* receiver = canvas->AddComponent<GameUIReceiver>();
     kit::Layout layout(*canvas, theme);
     engine::Ref<zuButton2> shop;
-    TopButton(layout, "PresentButton", "TL_HUD_TOP_PRESENT", 0, 0, receiver->m_presentButton);
-    TopButton(layout, "AutoMineralButton", "TL_HUD_TOP_COMEBACK", 0, 1, receiver->m_autoMineralButton);
-    TopButton(layout, "BatteryBonusButton", "TL_HUD_TOP_BATTERY", 0, 2, receiver->m_batteryButton);
-    TopButton(layout, "OptionButton", "TL_HUD_TOP_OPTION", 1, 0, receiver->m_optionButton, false);
-    TopButton(layout, "HudShareButton", "TL_HUD_TOP_SHARE", 1, 1, receiver->m_shareButton, false);
-    TopButton(layout, "ShopButton", "TL_HUD_TOP_SHOP", 1, 2, shop, false);
+    TopButton(layout, "PresentButton", "TL_HUD_TOP_PRESENT", 0, receiver->m_presentButton);
+    TopButton(layout, "AutoMineralButton", "TL_HUD_TOP_COMEBACK", 1, receiver->m_autoMineralButton);
+    TopButton(layout, "BatteryBonusButton", "TL_HUD_TOP_BATTERY", 2, receiver->m_batteryButton);
+    TopButton(layout, "OptionButton", "TL_HUD_TOP_OPTION", 3, receiver->m_optionButton, false);
+    TopButton(layout, "HudShareButton", "TL_HUD_TOP_SHARE", 4, receiver->m_shareButton, false);
+    TopButton(layout, "ShopButton", "TL_HUD_TOP_SHOP", 5, shop, false);
     // The guide hides the shop until the first battery, and fades it in.
-    auto* shopColor = shop->gameObject()->AddComponent<zuSystem::zuUIColorChanger>();
-    if (auto* guide = engine::FindObjectOfType<GameGuideManager>()) guide->m_colorShop = shopColor;
+    shop->gameObject()->AddComponent<zuSystem::zuUIColorChanger>();
     const engine::Ref<GameUIReceiver> self(receiver);
     const auto bind = [&self](const engine::Ref<zuButton2>& _button, void (GameUIReceiver::*_handler)()) {
         _button->m_OnClick.AddListener([self, _handler] {

@@ -1,6 +1,6 @@
 #pragma once
 // The small buttons of the battle screen and their receiver: the shop, the presents, the comeback
-// minerals, the battery generator, the options and the share, in a block above the enemy, clear of
+// minerals, the battery generator, the options and the share, in a row under the counters, clear of
 // the HUD's counters and gauges, the UFOs' hovering places, the drops and the crew.
 namespace engine {
 class GameObject;

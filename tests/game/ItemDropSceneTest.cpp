@@ -18,8 +18,10 @@
 #include "engine/physics/ColliderRaycaster.h"
 #include "engine/physics/ITriggerHandler.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuButton2.h"
+#include "framework/zuSafeAreaScreen.h"
 #include "game/CrewScene.h"
 #include "game/GameContent.h"
 #include "rules/GRInventory.h"
@@ -34,6 +36,8 @@
 #include "stage/SpotManager.h"
 #include "stage/StageCollider.h"
 #include "stage/TapItem.h"
+#include "stage/UFO.h"
+#include "stage/UFOManager.h"
 
 namespace {
 using zuGame::GRInventory;
@@ -168,7 +172,50 @@ TEST_F(ItemDropSceneTest, TapsReachAWaitingBatteryAndATapItemBeforeTheStage) {
 // With the tab panel closed, no button lies over the ground the player must touch: where the tap
 // items come to rest in every direction of the scatter table at either end of its launch speeds
 // (with their hover), where the spots appear, and where the crew stands at home.
+engine::GameObject* Named(const std::string& name) {
+    engine::GameObject* found = nullptr;
+    engine::Engine::Current().ForEachObject(true, [&](engine::GameObject* go) {
+        if (go->name() == name) found = go;
+    });
+    return found;
+}
+
+engine::Rect RectOf(const std::string& name) {
+    engine::GameObject* go = Named(name);
+    EXPECT_NE(go, nullptr) << name;
+    return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+}
+
+// A UFO's box at either end of its band, at every height it may hover.
+std::vector<Area> UfoHoverPlaces() {
+    auto ufo = engine::Resources::Load<engine::ObjectTemplate>(zuGame::UFOManager::s_prefabNameUFO);
+    engine::GameObject* go = engine::Engine::Current().Instantiate(*ufo, nullptr, false);
+    const zuGame::UFO* range = go->GetComponent<zuGame::UFO>();
+    const engine::Vector2 size = go->GetComponent<engine::BoxCollider2D>()->size();
+    engine::Vector3 low, high;
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMin, low);
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(range->m_viewportMoveRangeMax, high);
+    engine::Destroy(go);
+    auto box = [&](float x) {
+        return ScreenRectOf({x - size.x / 2, low.y - size.y / 2, 0},
+                            {x + size.x / 2, high.y + size.y / 2, 0});
+    };
+    return {{"a UFO hovering on the left", box(low.x)}, {"a UFO hovering on the right", box(high.x)}};
+}
+
+constexpr const char* kTopButtons[] = {"PresentButton", "AutoMineralButton", "BatteryBonusButton",
+                                       "OptionButton",  "HudShareButton",    "ShopButton"};
+
 TEST_F(ItemDropSceneTest, NoButtonCoversWhereTapItemsRestOrWhereTheCrewAndTheSpotsStand) {
+    // The small buttons that wait for their reward (the comeback minerals, the battery generator)
+    // and the fever gauge are measured where they show.
+    // The shop button shows once the guide has shown the first battery.
+    for (const char* name : {"AutoMineralButton", "BatteryBonusButton", "ShopButton", "ComboFeverInfo"}) {
+        engine::GameObject* go = Named(name);
+        ASSERT_NE(go, nullptr) << name;
+        go->SetActive(true);
+    }
+    engine::Canvas::LayoutAll();
     std::vector<Area> ground;
     const engine::Vector3 at = GRStage::spawnEnemyPos();
     std::vector<zuGame::Memory*> items;
@@ -216,11 +263,34 @@ TEST_F(ItemDropSceneTest, NoButtonCoversWhereTapItemsRestOrWhereTheCrewAndTheSpo
                                        home + engine::Vector3{size.x / 2, size.y, 0})});
     }
 
-    const std::vector<Area> buttons = ShownButtons();
+    std::vector<Area> buttons = ShownButtons();
     ASSERT_FALSE(buttons.empty());
+    // The shop figure takes taps on the stage as a button does.
+    const engine::GameObject* shop = Named("ShopStuff");
+    ASSERT_NE(shop, nullptr);
+    const engine::Bounds shopBox = shop->GetComponent<engine::Collider2D>()->bounds();
+    buttons.push_back({"ShopStuff", ScreenRectOf(shopBox.min(), shopBox.max())});
     for (const Area& button : buttons)
         for (const Area& place : ground)
             EXPECT_FALSE(Overlap(button.rect, place.rect)) << button.name << " covers " << place.name;
+
+    // The small buttons and the shop figure keep clear of the HUD's pieces and of the ends of the
+    // UFOs' band, where a UFO hovers to be tapped; each button is a thumb's size, on the screen.
+    std::vector<Area> hud = UfoHoverPlaces();
+    for (const char* name :
+         {"EnergyInfo", "MineralCounter", "BatteryCounter", "DpsInfo", "MissionButton", "ColorChangeButton",
+          "ComboFeverInfo", "EnemyProgress", "CaptainCommand", "Buffs", "EnemyInfo", "SectorBadge", "Footer"})
+        hud.push_back({name, RectOf(name)});
+    std::vector<Area> mine = {{"ShopStuff", buttons.back().rect}};
+    for (const char* name : kTopButtons) {
+        const engine::Rect r = RectOf(name);
+        EXPECT_GE(std::min(r.width, r.height), 88) << name;
+        EXPECT_TRUE(r.x >= 0 && r.x + r.width <= 750 && r.y >= 0 && r.y + r.height <= 1334) << name;
+        mine.push_back({name, r});
+    }
+    for (const Area& own : mine)
+        for (const Area& other : hud)
+            EXPECT_FALSE(Overlap(own.rect, other.rect)) << own.name << " covers " << other.name;
 }
 
 }  // namespace

@@ -31,7 +31,6 @@
 #include "framework/zuGameTime.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "game/CrewScene.h"
-#include "game/TopButtons.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
@@ -85,17 +84,10 @@ protected:
     }
     // A returning player: started before, the opening watched, the last present taken yesterday.
     void StartReturning() {
-        StartWithButtons([] {
+        Start([] {
             zuGame::GRPlaylog::bootCount(3);
             GRDailyBonus::recieveLoginBonusTime(DateTime(2026, 12, 19));
         });
-    }
-    // The row of small buttons is not yet part of the stage scene (no place on the battle screen
-    // leaves the drops, the crew and the UFOs' hovering places free); it is put on the running stage.
-    void StartWithButtons(const std::function<void()>& change = {}) {
-        Start(change);
-        zuGame::BuildTopButtons();
-        RunFrames(2);
     }
     static std::int64_t ToMicros(DateTime t) {
         constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
@@ -270,7 +262,7 @@ TEST_F(PresentsGameTest, NothingIsGrantedTwiceOnTheSameDayNorForAClockMovedBack)
     ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
     // The next start, on a device clock moved back a day.
     s_device = ToMicros(DateTime(2026, 12, 18, 12, 0, 0));
-    StartWithButtons();
+    Start();
     EXPECT_FALSE(GRDailyBonus::IsOneDayPassedFromPrevBootTime_LoginBonus());
     Tap("PresentButton");
     RunSeconds(8);
@@ -355,8 +347,65 @@ TEST_F(PresentsGameTest, AnHourInTheBackgroundRegainsEnergyAndOffersTheComebackR
     EXPECT_EQ(comeback->state(), State::DISABLE);
 }
 
+TEST_F(PresentsGameTest, TheComebackRewardGrowsWithTheTimeAwayUpToFiftyHoursAndMayDoubleFromHalfAnHour) {
+    StartReturning();
+    zuGame::GameUIReceiver* receiver = Receiver();
+    ASSERT_NE(receiver, nullptr);
+    zuSystem::zuButton2* comeback = receiver->m_autoMineralButton.get();
+    const double enemy = zuGame::GRStage::ComputeEnemyMineral(zuGame::GRStage::MineralBonus::With,
+                                                              zuGame::GRStage::LifeRoll::Fixed);
+    ASSERT_GT(enemy, 1);
+    const double ratio = zuGame::GameUtility::ReturnMineralRatio();
+    struct Case {
+        double away;
+        double periods;
+        int tries;       // taps at this time away, each re-armed by a return from the background
+        bool mayDouble;  // from half an hour away, with a video ready, six rolls in ten
+    };
+    // Since the last save for the first, from a return from the background for the others.
+    const Case cases[] = {
+        {0, 0, 1, false},
+        {1799, 1799.0 / 300, 6, false},
+        {1800, 6, 10, true},
+        {50 * 3600.0, 600, 1, true},
+        {80 * 3600.0, 600, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        int doubled = 0;
+        for (int i = 0; i < c.tries; ++i) {
+            if (c.away == 0) {
+                zuGame::GRPlaylog::lastGameTime(zuSystem::zuGameTime::GameBootTime());
+            } else {
+                Background(c.away);
+                ASSERT_EQ(comeback->state(), State::ON);
+            }
+            Tap("AutoMineralButton");
+            const double base = std::max(1.0, static_cast<double>(static_cast<float>(c.periods)) * enemy);
+            EXPECT_EQ(receiver->addMineral(), std::nearbyint(base + base * ratio));
+            doubled += receiver->doubleChance();
+            // The guide's first dialog is answered; the offer to double is declined.
+            for (int dialog = 0; dialog < 3 && DialogShown(); ++dialog) {
+                RunSeconds(2.5f);
+                engine::GameObject* close = Find("DialogCloseButton");
+                Tap(close && close->activeInHierarchy() ? "DialogCloseButton" : "DialogOkButton");
+                RunSeconds(1);
+            }
+            EXPECT_FALSE(DialogShown());
+            EXPECT_EQ(comeback->state(), State::DISABLE);
+        }
+        if (!c.mayDouble) {
+            EXPECT_EQ(doubled, 0);
+        } else if (c.tries > 1) {
+            // Both outcomes in ten taps.
+            EXPECT_GT(doubled, 0);
+            EXPECT_LT(doubled, c.tries);
+        }
+    }
+}
+
 TEST_F(PresentsGameTest, TheBatteryGeneratorGivesItsBatteriesOnceADay) {
-    StartWithButtons();
+    Start();
     zuSystem::zuButton2* battery = Receiver()->m_batteryButton.get();
     EXPECT_FALSE(battery->gameObject()->activeSelf());
     // Claimed from the VIP page: due at once.

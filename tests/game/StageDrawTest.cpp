@@ -105,7 +105,7 @@ TEST_F(StageDrawTest, TheEnemyOnStageIsDrawnAsItsTintedNamedSkeletonWhereItStand
 }
 
 TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
-    // A menu: a white panel on a canvas at the menus' order, clear of the enemy.
+    // A menu: a white panel on a canvas at the menus' order, clear of the enemy, the ship and the HUD.
     engine::GameObject* menu = engine::GameObject::Create("Menu");
     menu->AddComponent<engine::RectTransform>();
     menu->AddComponent<engine::Canvas>()->sortingOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder;
@@ -114,10 +114,10 @@ TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
     auto* rect = panel->AddComponent<engine::RectTransform>();
     rect->SetAnchors({0, 0});
     rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({100, 200});
+    rect->SetAnchoredPosition({60, 400});
     rect->SetSizeDelta({200, 100});
     panel->AddComponent<engine::Image>();
-    const engine::Rect panelRect{100, 200, 200, 100};
+    const engine::Rect panelRect{60, 400, 200, 100};
     const engine::Rect battle{300, 640, 150, 160};  // the enemy and the marker at the centre
     const Rgba white{255, 255, 255, 255};
     const engine::Color bg = engine::Camera::main()->backgroundColor();
@@ -125,8 +125,8 @@ TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
 
     auto expectSharpPanel = [&] {
         EXPECT_EQ(Count(panelRect, white), 200 * 100);
-        EXPECT_EQ(At(97, 250), background);
-        EXPECT_EQ(At(250, 303), background);
+        EXPECT_EQ(At(57, 450), background);
+        EXPECT_EQ(At(160, 503), background);
     };
     Step();
     ReadFrame();

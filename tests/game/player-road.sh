@@ -3,13 +3,22 @@
 # (the lessons' dialogs closed, the first mission claimed on the way)
 # on the captain tab, a crew join on the crew tab once the guide unlocks it, past the first boss, and
 # the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
-# every run the same one, headless or in a window; the state it leaves is checked.
-# Usage: player-road.sh PROGRAM FOLDER [PROGRAM ARGUMENTS...]  (e.g. --headless, --screenshot FILE);
-# the script, the save and the state go into FOLDER.
+# every run the same one, headless or in a window; the state it leaves is checked. Then, on the save
+# it left, one run per screen of the small buttons and the shop figure, each ending with its screen
+# open, where the screenshot checker must see the screen's parts drawn:
+#   present  the presents menu opened, closed and opened again
+#   option   the language switched to Japanese and back, the screen closed and opened again
+#   share    the screen shared from the share dialog, then the battle screen with the small buttons
+#   mission  the days-logged-in reward claimed, the menu closed and opened again
+#   shop     the bronze container's panel from the shop figure, its buy refused for want of batteries
+# Usage: player-road.sh PROGRAM SHOTCHECK FOLDER [PROGRAM ARGUMENTS...]  (e.g. --headless,
+# --screenshot FILE for the road's own last frame); the scripts, the save, the pictures and the
+# states go into FOLDER.
 set -euo pipefail
 program="$1"
-folder="$2"
-shift 2
+shotcheck="$2"
+folder="$3"
+shift 3
 # A new game every time: the road's own save folder starts empty.
 rm -rf "$folder/data"
 mkdir -p "$folder"
@@ -68,3 +77,71 @@ grep -A1 '"m_joinedCrewList"' "$state" | grep -q '"crew_' || fail "no crew membe
 command=$(grep -A1 '"CaptainCmd_MotherShipAttack"' "$state" | grep -o '"m_level": [0-9]*' | head -1 | grep -o '[0-9]*$')
 [ "$command" -ge 1 ] || fail "the first command was not unlocked"
 echo "player's road: captain level $level, stage $stage, a crew member joined, the first command at level $command"
+
+# leg NAME REGION... < SCRIPT: plays the script on the road's save (frames from the start of that
+# run), keeps its last frame as NAME.png and checks each region (X Y W H of the reference screen,
+# origin lower left). The road's own arguments come first, so the leg's picture wins.
+leg() {
+    local name="$1"
+    shift
+    cat >"$folder/$name.txt"
+    "$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$folder/data" --script "$folder/$name.txt" \
+        --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" || fail "the $name run failed"
+    "$shotcheck" "$folder/$name.png" "$@" >/dev/null || fail "the $name screen is not drawn ($folder/$name.png)"
+}
+extra=("$@")
+# The presents menu's calendar: a new game's first present comes at the next midnight (UTC).
+leg present --region 60 300 630 500 --region 70 920 610 170 <<'EOF'
+40 tap object PresentButton
+70 tap object PresentMenuClose
+90 tap object PresentButton
+120 quit
+EOF
+# The options screen in English again after Japanese.
+leg option --region 60 360 630 680 <<'EOF'
+40 tap object OptionButton
+60 tap object LanguageButton
+80 tap object LanguageJa
+100 tap object LanguageButton
+120 tap object LanguageEn
+140 tap object OptionCloseButton
+160 tap object OptionButton
+190 quit
+EOF
+# The battle screen again once shared: the row of small buttons under the counters.
+leg share --region 20 1130 170 70 --region 300 1130 160 70 <<'EOF'
+40 tap object HudShareButton
+80 tap object ShareButton
+110 quit
+EOF
+# The missions menu scrolled to its last row, the days logged in, whose first reward is claimed.
+leg mission --region 60 300 630 700 --region 230 1150 300 80 <<'EOF'
+40 tap object MissionButton
+60 drag ui 375 250 375 1050 10
+80 drag ui 375 250 375 1050 10
+100 drag ui 375 250 375 1050 10
+120 drag ui 375 250 375 1050 10
+140 drag ui 375 250 375 1050 10
+180 tap object LoginDayClaim
+240 tap object MissionMenuClose
+260 tap object MissionButton
+290 quit
+EOF
+# The shop's bronze container panel from the shop figure: a new game has not the batteries, so the
+# purchase is refused in the panel.
+leg shop --region 110 660 530 140 --region 200 180 350 80 <<'EOF'
+40 tap object ShopStuff
+60 tap object ShopItemBronze
+80 tap object ShopBuyButton
+110 quit
+EOF
+
+value() { grep -o "\"$1\": [0-9]*" "$folder/$2.json" | head -1 | grep -o '[0-9]*$'; }
+grep -q '"m_language": "en"' "$folder/option.json" || fail "the language is not English again"
+[ "$(value m_snsUploadNum share)" -ge 1 ] || fail "the screen was not shared"
+python3 -c 'import json, sys
+sys.exit(json.load(open(sys.argv[1]))["sdAchievement"]["m_achievements"][-1] != 1)' "$folder/mission.json" ||
+    fail "the days-logged-in reward was not claimed"
+[ "$(value m_battery shop)" = "$(value m_battery mission)" ] || fail "the refused purchase took batteries"
+echo "player's road: the presents menu, the options in Japanese and back, a share, a mission reward" \
+    "claimed and the shop's refused purchase"
