@@ -13,6 +13,7 @@
 #include "game/SceneParts.h"
 #include "stage/SpotManager.h"
 #include "stage/UFOManager.h"
+#include "ui/guide/BattleGuideLessons.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -91,6 +92,7 @@ void AddGuidePointer(GameObject& _button, GuidePointType _type) {
 }
 
 void RegisterGuideTemplates() {
+    InstallBattleGuideLessons();
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
         // Its own order wherever it is put: over the mask and the screen it points into.
