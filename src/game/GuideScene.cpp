@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/combo/CrewComboAttack.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -127,8 +128,9 @@ GameGuideManager* BuildGuide(UITabMain& _tabMain, CrewComboAttack& _combo) {
     manager->m_tabMain = &_tabMain;
     if (!_tabMain.m_tabParts.empty())
         manager->m_tabMainCaptain = dynamic_cast<UITabMainCaptain*>(_tabMain.m_tabParts.front().get());
-    manager->m_ufoManager = UFOManager::instance();
-    manager->m_spotManager = SpotManager::instance();
+    // Found, not taken from their instances: those are set as the scene wakes, after it is built.
+    manager->m_ufoManager = engine::FindObjectOfType<UFOManager>();
+    manager->m_spotManager = engine::FindObjectOfType<SpotManager>();
     manager->m_crewComboManager = &_combo;
     manager->m_maskGameGuide = BuildMask();
     return manager;

@@ -195,7 +195,7 @@ TEST_F(BattleGuideGameTest, TheTutorialUFOComesBackUntilTappedThenTheUFOAndBatte
     ASSERT_EQ(Running(), GuideType::UFOTap01) << "an enemy's death from stage 7 on";
 
     zuGame::UFOManager& ufos = *zuGame::UFOManager::instance();
-    ASSERT_TRUE(ufos.spawnUFO());
+    ASSERT_TRUE(RunUntil([&] { return ufos.spawnUFO(); }, 5));
     // The icon shows only while the UFO hovers; the first one flies off untouched.
     bool shownOnlyHovering = true, shown = false;
     while (ufos.spawnUFO()) {
@@ -351,7 +351,7 @@ TEST_F(BattleGuideGameTest, TheBossBringsTheSpotLessonAndALeaveDuringItWaitsForI
             shown += spot->effectTime() != zuGame::Spot::s_inactiveTime;
         return shown;
     };
-    EXPECT_EQ(spotsShown(), 1) << "the lesson's own spot";
+    EXPECT_TRUE(RunUntil([&] { return spotsShown() == 1; }, 5)) << "the lesson's own spot";
     // The player leaves the boss before the spot's dialog: that lesson waits its turn.
     Tap("BossButton");
     ASSERT_EQ(GRPlaylog::bossLeaveNum(), 1);
@@ -361,15 +361,17 @@ TEST_F(BattleGuideGameTest, TheBossBringsTheSpotLessonAndALeaveDuringItWaitsForI
     RunSeconds(2);
     EXPECT_FALSE(GRPlaylog::doneSpot()) << "learnt when the dialog closes";
     Keep("spot-dialog");
-    TapOk();
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::Tap(*engine, "DialogOkButton", &error)) << error;
+    ASSERT_TRUE(RunUntil([] { return !DialogMenuController::IsShow(); }, 30));
     EXPECT_TRUE(GRPlaylog::doneSpot());
+    RunFrames(1);
     EXPECT_EQ(Running(), GuideType::None);
 
     // A second after the spot lesson, then half a second.
-    RunSeconds(1.2f);
-    EXPECT_EQ(Running(), GuideType::None);
-    EXPECT_FALSE(DialogMenuController::IsShow());
-    RunSeconds(0.6f);
+    const std::int64_t closed = engine::Time::frameCount();
+    ASSERT_TRUE(RunUntil([] { return DialogMenuController::IsShow(); }, 3 * 30));
+    EXPECT_NEAR((engine::Time::frameCount() - closed) * options.dt, 1.5, 0.15);
     EXPECT_EQ(DialogKey(), "TL_GUIDE_BOSS_BATTLE");
     TapOk();
 
@@ -382,7 +384,9 @@ TEST_F(BattleGuideGameTest, TheBossBringsTheSpotLessonAndALeaveDuringItWaitsForI
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(DialogMenuController::IsShow());
     Restart();
-    BringBoss();
+    ASSERT_TRUE(GRStage::leavedBoss());
+    Tap("BossButton");
+    ASSERT_TRUE(RunUntil([] { return Alive() && Alive()->boss(); }, 30 * 30));
     RunSeconds(2);
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(DialogMenuController::IsShow());
