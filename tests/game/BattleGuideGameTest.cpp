@@ -139,6 +139,9 @@ TEST_F(BattleGuideGameTest, ThreeGuidedTapsOnTheEnemyEarnOneShowerThenTheDialogA
     RunSeconds(1.1f);
     EXPECT_TRUE(Icon().active());
     EXPECT_EQ(Icon().transform()->parent(), Manager()->m_guideIconParent->transform());
+    const engine::Vector3 enemy = engine::Camera::main()->WorldToScreenPoint(GRStage::spawnEnemyPos());
+    EXPECT_NEAR(Centre(IconRect()).x, enemy.x, 2);
+    EXPECT_GT(IconRect().y, enemy.y + 40) << "above the enemy's body";
     EXPECT_TRUE(GRStage::lockEnemyDropItem());
     ASSERT_EQ(GRStage::remainEnemyDropItemTouhCount(), 3);
     Keep("enemy-tap");

@@ -24,8 +24,9 @@ const engine::WaitForSeconds kOneSecond{1.0f};
 // The icon points down at what it shows.
 constexpr engine::Vector3 kPointDown{0, 0, 180};
 
-// Enemy tap: three guided taps, then the shower they earn.
-constexpr engine::Vector3 kOverEnemy{0, 450, 0};
+// Enemy tap: the icon just above the enemy's body, where the taps go; three guided taps, then the
+// shower they earn.
+constexpr engine::Vector3 kAboveEnemy{0, 110, 0};
 constexpr int kGuidedTaps = 3;
 constexpr double kTapLessonMineral = 20;
 constexpr int kTapLessonMineralPerCoin = 10;
@@ -47,8 +48,9 @@ engine::Sequence EnemyTap01Lesson(GameGuideManager& _manager, Module) {
     GameGuide* icon = _manager.guideIcon();
     _manager.SendGuideIconHome();
     if (icon) {
-        icon->localPosition(kOverEnemy);
         icon->localEulerAngles(kPointDown);
+        icon->PlaceOverWorld(GRStage::spawnEnemyPos());
+        icon->localPosition(icon->localPosition() + kAboveEnemy);
         icon->SetActive(true);
     }
     // The enemy's own tap handler counts the taps down; locked, they drop nothing.
