@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
-# on the captain tab, a crew join on the crew tab once the guide unlocks it, past the first boss, and
-# the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
-# every run the same one, headless or in a window; the state it leaves is checked.
+# on the captain tab, the enemy-tap lesson's dialog closed after the first boss, a crew join on the
+# crew tab once the guide unlocks it, the spot and boss-leave lessons' dialogs closed at the boss of
+# stage 5, and the unlock of the first captain command once the captain's level allows it. A fixed
+# step (0.05 s) and a fixed seed make every run the same one, headless or in a window; the state it
+# leaves is checked.
 # Usage: player-road.sh PROGRAM FOLDER [PROGRAM ARGUMENTS...]  (e.g. --headless, --screenshot FILE);
 # the script, the save and the state go into FOLDER.
 set -euo pipefail
@@ -21,10 +23,17 @@ frames=6300
     for frame in $(seq 800 2 $((frames - 1))); do
         case "$frame" in
             1200) echo "1200 tap object FooterCaptain" ;;
-            # The guide unlocks the crew tab once the captain has his first level.
-            1300) echo "1300 tap object FooterCrew" ;;
-            1314) echo "1314 tap object CrewBuild" ;;
-            1328) echo "1328 tap object FooterCaptain" ;;
+            # After the first boss the guide teaches tapping the enemy, and its dialog is closed.
+            1500) echo "1500 tap object DialogOkButton" ;;
+            # The guide unlocks the crew tab once the captain has his first level and the enemy
+            # taps are taught.
+            1560) echo "1560 tap object FooterCrew" ;;
+            1574) echo "1574 tap object CrewBuild" ;;
+            1588) echo "1588 tap object FooterCaptain" ;;
+            # The boss of stage 5 brings the spot lesson, whose dialog is closed.
+            4850) echo "4850 tap object DialogOkButton" ;;
+            # That boss outlasts its time and leaves: the boss-leave lesson's dialog is closed.
+            5520) echo "5520 tap object DialogOkButton" ;;
         esac
         echo "$frame tap world 0 1.5"
         # A few captain levels every 100 frames while the captain climbs to the command's level,
