@@ -160,8 +160,7 @@ void GRPlaylog::LoadData(const SDPlaylog* _saveData) {
     m_getSkillPointByWarp = Count(_saveData->getSkillPointByWarp(), "m_getSkillPointByWarp");
     m_openVIPMenuNum = Count(_saveData->openVIPMenuNum(), "m_openVIPMenuNum");
     // -1: the player has gone to review, and is never asked again.
-    m_doneReviewCount = ClampSaved(_saveData->doneReviewCount(), -1, kNoLimit, kRecord,
-                                   "m_doneReviewCount");
+    m_doneReviewCount = ClampSaved(_saveData->doneReviewCount(), -1, kNoLimit, kRecord, "m_doneReviewCount");
     m_doneIntro = _saveData->doneIntro();
     m_doneEnemyTap = _saveData->doneEnemyTap();
     m_doneUFOTap = _saveData->doneUFOTap();

@@ -184,7 +184,8 @@ TEST_F(BattleGuideGameTest, ThreeGuidedTapsOnTheEnemyEarnOneShowerThenTheDialogA
     EXPECT_FALSE(DialogMenuController::IsShow());
 }
 
-TEST_F(BattleGuideGameTest, TheTutorialUFOComesBackUntilTappedThenTheUFOAndBatteryDialogsUnlockTheCapsulePage) {
+TEST_F(BattleGuideGameTest,
+       TheTutorialUFOComesBackUntilTappedThenTheUFOAndBatteryDialogsUnlockTheCapsulePage) {
     Begin([] {
         GRPlaylog::doneUFOTap(false);
         GRPlaylog::collectBatteryNum(0);
@@ -273,8 +274,8 @@ TEST_F(BattleGuideGameTest, TheComboLessonPointsAtEachWaitingBubbleAndEndsWithTh
             if (slot.busy && !slot.endCheck && slot.waitTap == 1 && slot.idTarget == id) return true;
         return false;
     };
-    ASSERT_TRUE(RunUntil([&] { return CrewComboAttack::IsCrewCombPlaying() && waiting(combo.teamAttackers()[0]); },
-                         15 * 30));
+    ASSERT_TRUE(RunUntil(
+        [&] { return CrewComboAttack::IsCrewCombPlaying() && waiting(combo.teamAttackers()[0]); }, 15 * 30));
     for (int i = 0; i < combo.teamAttackerNum(); ++i) {
         const int id = combo.teamAttackers()[static_cast<std::size_t>(i)];
         ASSERT_TRUE(RunUntil([&] { return waiting(id); }, 30)) << "bubble " << i;
@@ -302,7 +303,8 @@ TEST_F(BattleGuideGameTest, TheSecondCrewJoinAndTheFirstCommandLevelUpEachShowTh
     Begin([type] {
         zuGame::GRInventory::SetMineral(kRich);
         ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
-        zuGame::GRCaptain::CaptainLevelUp(zuGame::GamedataManager::GDCaptainCommand()->GetData(type)->unlockLevel - 1);
+        zuGame::GRCaptain::CaptainLevelUp(
+            zuGame::GamedataManager::GDCaptainCommand()->GetData(type)->unlockLevel - 1);
         zuGame::GRInventory::SetMineral(kRich);
         GRPlaylog::doneGuideShipCommand(false);
     });

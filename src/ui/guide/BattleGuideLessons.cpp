@@ -1,6 +1,7 @@
 #include "ui/guide/BattleGuideLessons.h"
 
 #include "engine/core/Sequence.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -164,14 +165,22 @@ engine::Sequence SpotLesson(GameGuideManager& _manager, Module) {
 
 engine::Sequence ReviewLesson(GameGuideManager& _manager, Module) {
     co_await kOneSecond;
-    DialogHelper::ShowPressReviewDialog([](bool _result) { GameGuideManager::OnReviewDialogResult(_result); });
+    DialogHelper::ShowPressReviewDialog(
+        [](bool _result) { GameGuideManager::OnReviewDialogResult(_result); });
     co_await WaitDialogClosed();
     _manager.EndGuide();
 }
 
+bool s_installed = false;
+const bool s_resetRegistered = engine::RegisterStaticReset([] { s_installed = false; });
+
 }  // namespace
 
 void InstallBattleGuideLessons() {
+    // The content is registered again as the game sets up; lessons set in between (the tests'
+    // doubles) stay.
+    if (s_installed) return;
+    s_installed = true;
     GameGuideManager::SetLesson(GuideType::EnemyTap01, EnemyTap01Lesson);
     GameGuideManager::SetLesson(GuideType::UFOTap01, UFOTap01Lesson);
     GameGuideManager::SetLesson(GuideType::CrewCombo, CrewComboLesson);
