@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/combo/CrewComboAttack.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,7 @@
 #include "game/SceneParts.h"
 #include "stage/SpotManager.h"
 #include "stage/UFOManager.h"
+#include "ui/guide/BattleGuideLessons.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -94,6 +96,7 @@ void AddGuidePointer(GameObject& _button, GuidePointType _type) {
 
 void RegisterGuideTemplates() {
     InstallTabGuideLessons();
+    InstallBattleGuideLessons();
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
         // Its own order wherever it is put: over the mask and the screen it points into.
@@ -128,8 +131,9 @@ GameGuideManager* BuildGuide(UITabMain& _tabMain, CrewComboAttack& _combo) {
     manager->m_tabMain = &_tabMain;
     if (!_tabMain.m_tabParts.empty())
         manager->m_tabMainCaptain = dynamic_cast<UITabMainCaptain*>(_tabMain.m_tabParts.front().get());
-    manager->m_ufoManager = UFOManager::instance();
-    manager->m_spotManager = SpotManager::instance();
+    // Found, not taken from their instances: those are set as the scene wakes, after it is built.
+    manager->m_ufoManager = engine::FindObjectOfType<UFOManager>();
+    manager->m_spotManager = engine::FindObjectOfType<SpotManager>();
     manager->m_crewComboManager = &_combo;
     manager->m_maskGameGuide = BuildMask();
     if (GameObject* shop = GameObject::Find("ShopButton"))

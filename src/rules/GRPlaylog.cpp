@@ -159,7 +159,8 @@ void GRPlaylog::LoadData(const SDPlaylog* _saveData) {
     m_getMemoryByWarp = Count(_saveData->getMemoryByWarp(), "m_getMemoryByWarp");
     m_getSkillPointByWarp = Count(_saveData->getSkillPointByWarp(), "m_getSkillPointByWarp");
     m_openVIPMenuNum = Count(_saveData->openVIPMenuNum(), "m_openVIPMenuNum");
-    m_doneReviewCount = Count(_saveData->doneReviewCount(), "m_doneReviewCount");
+    // -1: the player has gone to review, and is never asked again.
+    m_doneReviewCount = ClampSaved(_saveData->doneReviewCount(), -1, kNoLimit, kRecord, "m_doneReviewCount");
     m_doneIntro = _saveData->doneIntro();
     m_doneEnemyTap = _saveData->doneEnemyTap();
     m_doneUFOTap = _saveData->doneUFOTap();

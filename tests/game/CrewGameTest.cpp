@@ -157,6 +157,8 @@ TEST_F(CrewGameTest, AMemberJoiningInBattleFadesInAndThoseJoinedBeforeStandAtOnc
 
 TEST_F(CrewGameTest, ATapOnAJoiningMemberNeverLeavesItInvisibleOrSilent) {
     PrepareCrew(1);
+    // Had five members before a warp: these joins teach nothing.
+    zuGame::GRPlaylog::maxCrewUnlockNum(5);
     // Before "ev_in_alpha" (0.3 s) the member is still invisible; after it, it fades in.
     for (const float tapAt : {0.1f, 0.45f}) {
         SCOPED_TRACE(tapAt);

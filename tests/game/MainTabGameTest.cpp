@@ -144,6 +144,7 @@ TEST_F(MainTabGameTest, ACommandUnlockedAndLevelledOnTheCaptainPageChargesTheRul
         GRInventory::SetMineral(kRich);
         GRCaptain::CaptainLevelUp(unlockLevel - 1);
         GRInventory::SetMineral(kRich);
+        zuGame::GRPlaylog::doneGuideShipCommand(true);
     });
     Open("FooterCaptain");
     zuButton2* button = ButtonNamed("LevelUp_Command_1");

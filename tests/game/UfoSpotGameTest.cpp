@@ -93,12 +93,17 @@ protected:
         Step(120, kFrame);
         ASSERT_NE(UFOManager::instance(), nullptr);
     }
-    // A save past the UFO and spot tutorials, with little energy, minerals to spare and a battery
+    // A save past the battlefield tutorials, with little energy, minerals to spare and a battery
     // gained five minutes ago; the game is then booted from it in a fresh engine.
     void BootFromPreparedSave() {
         Boot();
         GRPlaylog::doneUFOTap(true);
         GRPlaylog::doneSpot(true);
+        // Nor does any other battlefield lesson stop the play.
+        GRPlaylog::doneEnemyTap(true);
+        GRPlaylog::doneGuideShipCommand(true);
+        GRPlaylog::doneReviewCount(-1);
+        GRPlaylog::bossLeaveNum(1);
         GRPlaylog::getBatteryTime(zuSystem::zuGameTime::GameTime() - engine::TimeSpan::FromMinutes(5));
         zuGame::GRInventory::SetMineral(1e12);
         GRCaptain::energy(GRCaptain::maxEnergy() * 0.1f);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
-# (the lessons' dialogs closed, the first mission claimed on the way)
-# on the captain tab, a crew join on the crew tab once the guide unlocks it, past the first boss, and
+# on the captain tab (the lessons' dialogs closed, the first mission claimed on the way), the
+# enemy-tap lesson's dialog closed after the first boss, a crew join on the crew tab once the guide
+# unlocks it, the spot and boss-leave lessons' dialogs closed at the boss of stage 5, and
 # the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
 # every run the same one, headless or in a window; the state it leaves is checked. Then, on the save
 # it left, one run per screen of the small buttons and the shop figure, each ending with its screen
@@ -40,11 +41,17 @@ frames=6300
             1322) echo "1322 drag ui 375 400 375 1250 10" ;;
             1350) echo "1350 tap object LoginDayClaim" ;;
             1370) echo "1370 tap object DialogOkButton" ;;
+            # After the first boss the guide teaches tapping the enemy, and its dialog is closed.
+            1500) echo "1500 tap object DialogOkButton" ;;
             # Then the guide unlocks the crew tab; the crew's lesson ends with its dialog.
             1600) echo "1600 tap object FooterCrew" ;;
             1614) echo "1614 tap object CrewBuild" ;;
             1628) echo "1628 tap object FooterCaptain" ;;
             1660) echo "1660 tap object DialogOkButton" ;;
+            # The boss of stage 5 brings the spot lesson, whose dialog is closed.
+            4850) echo "4850 tap object DialogOkButton" ;;
+            # That boss outlasts its time and leaves: the boss-leave lesson's dialog is closed.
+            5520) echo "5520 tap object DialogOkButton" ;;
         esac
         # No enemy tap while a drag holds the pointer.
         if [ "$frame" -lt 1290 ] || [ "$frame" -gt 1332 ]; then

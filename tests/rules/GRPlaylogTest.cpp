@@ -1,6 +1,7 @@
 // The play log: first start, login days counted once per start at the game clock's UTC midnight,
 // the play-time text, and the play-log save record with all 54 fields.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RulesFixture.h"
@@ -122,6 +123,17 @@ TEST_F(GRPlaylogTest, ShopRankAndPurchasesAreFixedWhateverTheSaveHolds) {
     EXPECT_EQ(GRPlaylog::purchasedItems().size(), static_cast<std::size_t>(PurchaseItemType::MAX_NUM));
     record.Save();
     EXPECT_EQ(record.shopRank(), 8);
+}
+
+// -1 is the reviewed mark, which keeps the review prompt from ever coming back; below it is clamped.
+TEST_F(GRPlaylogTest, TheReviewedMarkSurvivesTheLoad) {
+    for (const auto& [stored, read] : {std::pair{-1, -1}, std::pair{-7, -1}, std::pair{2, 2}}) {
+        SDPlaylog record;
+        record.Reset();
+        record.m_doneReviewCount = stored;
+        record.Load();
+        EXPECT_EQ(GRPlaylog::doneReviewCount(), read) << stored;
+    }
 }
 
 TEST_F(GRPlaylogTest, SavesWriteTheStoredPlayTimeAndTheClockWithoutChangingThePlayLog) {

@@ -42,8 +42,10 @@ protected:
     CaptainCommandButton& Button(CaptainCommandDef type) {
         return *bar->commandButtons[static_cast<std::size_t>(type) - 1];
     }
-    // Learns the command and fills the energy (the unlock bonus raises the maximum next frame).
+    // Learns the command and fills the energy (the unlock bonus raises the maximum next frame). The
+    // command lesson is taught already, so its dialog does not pause the game.
     void Learn(CaptainCommandDef type) {
+        zuGame::GRPlaylog::doneGuideShipCommand(true);
         zuGame::GRInventory::SetMineral(1e9);
         GRCaptain::CaptainCommandLevellUp(type, 1);
         Step(2);

@@ -11,6 +11,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/zuReviewManager.h"
 #include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainSkill.h"
@@ -22,6 +23,7 @@
 #include "stage/ItemManager.h"
 #include "stage/Module.h"
 #include "stage/SpotManager.h"
+#include "ui/guide/ReviewMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -381,6 +383,17 @@ bool GameGuideManager::CheckDropItemByBoss() {
         return true;
     }
     return false;
+}
+
+// ---- The review prompt ----
+
+void GameGuideManager::OnReviewDialogResult(bool _result) {
+    if (!_result) return;
+    if (zuSystem::zuReviewManager::RequestReviewInApp()) {
+        GRPlaylog::doneReviewCount(-1);
+        return;
+    }
+    ReviewMenuController::Show(true, nullptr);
 }
 
 // ---- Events ----

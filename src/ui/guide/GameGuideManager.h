@@ -113,6 +113,10 @@ public:
     // True when it dropped a tutorial item.
     bool CheckDropItemByBoss();
 
+    // The review prompt's answer: OK asks for a review in the app, or else opens the review screen,
+    // paused.
+    static void OnReviewDialogResult(bool _result);
+
     void Start() override;
     void Update() override;
     void OnDestroy() override;
