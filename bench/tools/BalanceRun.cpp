@@ -1,5 +1,7 @@
 // halvora_balance: a headless player for balance checks, for scripts/balance.
-//   halvora_balance --play-seconds S --csv FILE --headless [halvora options...]
+//   halvora_balance --play-seconds S --csv FILE [--until-stage N] --headless [halvora options...]
+// --until-stage ends the run (and saves) as soon as the stage reaches N, before any warp there: the
+// player's road uses it to bring its save to the warp's stage.
 // The game is set up, stepped and ended through the same calls as the program's (the options are the
 // program's own, a fixed seed making every run the same one). The player acts only by taps and
 // drags through the pointer input, as a finger would, and reads the rule state only to choose:
@@ -15,6 +17,7 @@
 // and every game minute: game seconds, stage, captain level, crews, warps. Standard output gets one
 // line per milestone (the first boss beaten, stages 10, 50 and 100, each warp, stage 100 after the
 // first warp) with its game and wall time, and a summary at the end.
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -76,7 +79,7 @@ constexpr double kRowEvery = 60;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
-                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE --headless "
+                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] --headless "
                  "[halvora options...]\n",
                  why);
     return 2;
@@ -408,6 +411,7 @@ private:
 int main(int argc, char** argv) {
     double playSeconds = -1;
     std::string csvPath;
+    int untilStage = 0;
     int used = 1;
     while (used + 1 < argc) {
         const std::string_view flag = argv[used];
@@ -422,6 +426,11 @@ int main(int argc, char** argv) {
             if (playSeconds < 0) return Usage("--play-seconds takes a number of game seconds above 0");
         } else if (flag == "--csv") {
             csvPath = argv[used + 1];
+        } else if (flag == "--until-stage") {
+            const std::string_view value = argv[used + 1];
+            const auto [end, failed] = std::from_chars(value.data(), value.data() + value.size(), untilStage);
+            if (failed != std::errc() || end != value.data() + value.size() || untilStage < 1)
+                return Usage("--until-stage takes a stage number above 0");
         } else {
             break;
         }
@@ -454,7 +463,7 @@ int main(int argc, char** argv) {
     Player player(engine);
     Record record(csv);
     double now = 0;
-    while (now < playSeconds && !engine.quitRequested()) {
+    while (now < playSeconds && !engine.quitRequested() && (untilStage == 0 || GRStage::stageNo() < untilStage)) {
         player.Act(now);
         engine.Step(options.dt);
         now += options.dt;
