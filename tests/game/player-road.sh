@@ -2,7 +2,7 @@
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
 # on the captain tab (the lessons' dialogs closed, the first mission claimed on the way), the
 # enemy-tap lesson's dialog closed after the first boss, a crew join on the crew tab once the guide
-# unlocks it, the spot and boss-leave lessons' dialogs closed at the boss of stage 5, and
+# unlocks it, the spot lesson's dialog closed at the boss of stage 5, and
 # the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
 # every run the same one, headless or in a window; the state it leaves is checked. Then, on the save
 # it left, one run per screen of the small buttons and the shop figure, each ending with its screen
@@ -30,6 +30,8 @@ frames=6300
     echo "# the player's road (written by player-road.sh)"
     # The opening ends near frame 800; the enemy is tapped every other frame after it.
     for frame in $(seq 800 2 $((frames - 1))); do
+        # A frame with a button's tap has no enemy tap: one finger, one tap a frame.
+        button=1
         case "$frame" in
             1200) echo "1200 tap object FooterCaptain" ;;
             # The captain's lesson ends on his first level with its dialog; the missions lesson
@@ -42,19 +44,18 @@ frames=6300
             1350) echo "1350 tap object LoginDayClaim" ;;
             1370) echo "1370 tap object DialogOkButton" ;;
             # After the first boss the guide teaches tapping the enemy, and its dialog is closed.
-            1500) echo "1500 tap object DialogOkButton" ;;
+            1540) echo "1540 tap object DialogOkButton" ;;
             # Then the guide unlocks the crew tab; the crew's lesson ends with its dialog.
             1600) echo "1600 tap object FooterCrew" ;;
             1614) echo "1614 tap object CrewBuild" ;;
             1628) echo "1628 tap object FooterCaptain" ;;
             1660) echo "1660 tap object DialogOkButton" ;;
             # The boss of stage 5 brings the spot lesson, whose dialog is closed.
-            4850) echo "4850 tap object DialogOkButton" ;;
-            # That boss outlasts its time and leaves: the boss-leave lesson's dialog is closed.
-            5520) echo "5520 tap object DialogOkButton" ;;
+            5200) echo "5200 tap object DialogOkButton" ;;
+            *) button=0 ;;
         esac
         # No enemy tap while a drag holds the pointer.
-        if [ "$frame" -lt 1290 ] || [ "$frame" -gt 1332 ]; then
+        if [ "$button" -eq 0 ] && { [ "$frame" -lt 1290 ] || [ "$frame" -gt 1332 ]; }; then
             echo "$frame tap world 0 1.5"
         fi
         # A few captain levels every 100 frames while the captain climbs to the command's level,
