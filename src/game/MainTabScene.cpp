@@ -56,10 +56,10 @@ constexpr float kRewardButtonWidth = 210;
 // The mission button's top below the screen's top edge: in the top band beside the damage-per-second
 // row, under the battery counter, above where tap items come to rest and the UFO hovers.
 constexpr float kMissionBelowTop = 124;
-// The record button: under the damage-per-second row, left of the stage progress ring, in the middle
-// between the two places where the tap items that fly highest come to rest.
-constexpr float kRecordLeft = 300;
-constexpr float kRecordBelowTop = 204;
+// The record button: in the strip over an open page, between the page's reward button in the middle
+// and the level-up amount button at the right (the battle screen has no free place for it).
+constexpr float kRecordWidth = 100;
+constexpr float kRecordRight = 16 + kStripButtonWidth + 2;
 // Right of the battle screen's row of small buttons.
 constexpr float kMissionWidth = 162;
 // Behind the footer (the main-tab canvas's own order), all of it HUD below the menus.
@@ -193,9 +193,24 @@ void BuildStrip(kit::Layout& layout, UITabMain& tab) {
     tab.m_tlLevelsNum =
         layout.current()->transform()->GetChild(0)->gameObject()->GetComponent<zuSystem::zuGlyphTextPanel>();
     layout.End();
+    engine::Ref<zuSystem::zuButton2> record;
+    zuSystem::zuButton2* recordButton = nullptr;
+    // Its caption in the caption style, shrinking so every language's word fits this narrow place.
+    kit::TextStyle recordCaption = theme.caption;
+    recordCaption.minSize = 18;
+    // clang-format off
+    layout.Panel("RecordButton").Add(recordButton).Style(theme.secondary).Anchor(TopRight)
+            .At(-kRecordRight, -4).Size(kRecordWidth, kStripButtonHeight).Bind(record)
+        .Label("Caption", "TL_RECORD_BUTTON").Style(recordCaption).Fill({4, 4, 0, 0})
+            .Align(engine::HorizontalAlign::Center)
+        .End();
+    // clang-format on
     engine::Ref<UITabMain> panel = &tab;
     OnTap(levelNums, [panel] {
         if (UITabMain* t = panel.get()) t->OnLevelNumButton();
+    });
+    OnTap(record, [panel] {
+        if (UITabMain* t = panel.get()) t->OnRecordButton();
     });
 
     // The page overlays: each but the captain's holds its page's reward button; the module page's
@@ -282,23 +297,10 @@ void BuildFooter(GameObject& canvasBase, UITabMain& tab) {
     // clang-format on
     if (zuSystem::zuButton2* mission = tab.m_btnMission.get())
         mission->m_newIcon = layout.current()->GetComponent<engine::Image>();
-    engine::Ref<zuSystem::zuButton2> record;
-    zuSystem::zuButton2* recordButton = nullptr;
-    // Its caption in the caption style, so every language's word fits this narrow place.
-    // clang-format off
-    layout.Panel("RecordButton").Add(recordButton).Style(theme.secondary).Anchor(TopLeft)
-            .At(kRecordLeft, -kRecordBelowTop).Size(kStripButtonWidth, kStripButtonHeight).Bind(record)
-        .Label("Caption", "TL_RECORD_BUTTON").Style(theme.caption).Fill({4, 4, 0, 0})
-            .Align(engine::HorizontalAlign::Center)
-        .End();
-    // clang-format on
 
     engine::Ref<UITabMain> panel = &tab;
     OnTap(tab.m_btnMission, [panel] {
         if (UITabMain* t = panel.get()) t->OnMissionButton();
-    });
-    OnTap(record, [panel] {
-        if (UITabMain* t = panel.get()) t->OnRecordButton();
     });
     const engine::Ref<zuSystem::zuButton2>* footers[] = {&tab.m_btnFooterCaptain, &tab.m_btnFooterCrew,
                                                          &tab.m_btnFooterModule, &tab.m_btnFooterHyperCore,

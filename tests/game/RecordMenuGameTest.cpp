@@ -78,6 +78,8 @@ protected:
         });
     }
     void OpenMenu() {
+        // The record button stands in the strip over an open page.
+        if (Panel()->state() == zuSystem::zuTab::STATE::HIDE) Open("FooterCaptain");
         Tap("RecordButton");
         RunSeconds(0.4f);
         ASSERT_TRUE(Menu::IsShow());

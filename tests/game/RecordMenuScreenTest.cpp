@@ -59,6 +59,8 @@ TEST_F(RecordMenuScreenTest, TheListsTopMiddleAndBottomPassTheCheckInEveryLangua
     engine->SetRenderer(std::move(made));
     RunSeconds(0.5f);
 
+    // The record button stands in the strip over an open page.
+    Open("FooterCaptain");
     Tap("RecordButton");
     RunSeconds(0.4f);
     RecordMenuController* menu = RecordMenuController::instance();
