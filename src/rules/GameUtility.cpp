@@ -227,7 +227,8 @@ double GameUtility::CaptainCmdEnergyCost(CaptainCommandDef _type) {
 // --- Crew ---
 
 double GameUtility::CrewAtkShared() {
-    return m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill + MOD(CaptainModuleEffectDef::CrewTotalDamage);
+    return m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill +
+           MOD(CaptainModuleEffectDef::CrewTotalDamage);
 }
 
 double GameUtility::CrewMeleeAtk() {

@@ -40,7 +40,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
     go->AddComponent<Probe>();
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
     g_log.clear();
     engine::Destroy(go);
     EXPECT_TRUE(g_log.empty()) << "destruction waits for the end of the frame";
@@ -76,7 +77,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
     EXPECT_TRUE(g_log.empty());
     go->SetActive(true);
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
@@ -88,8 +90,8 @@ TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
     p->SetEnabled(true);
     p->SetEnabled(true);
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable", "p.Start", "p.Update",
-                                               "p.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable",
+                                               "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
 class LateProbe : public Probe {
@@ -216,12 +218,24 @@ TEST_F(LifecycleTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
     std::uint64_t stamp = t.placementStamp();
     // Each change above the read node, after a read that kept its placement.
     const std::vector<std::pair<std::function<void()>, engine::Vector3>> changes = {
-        {[&] { a->transform()->SetPosition({5, 0, 0}); }, {6, 0, 0}},
-        {[&] { b->transform()->SetLocalScale({2, 2, 1}); }, {7, 0, 0}},
-        {[&] { a->transform()->SetLocalEulerAngles({0, 0, 90}); }, {5, 2, 0}},
+        {[&] {
+             a->transform()->SetPosition({5, 0, 0});
+         },
+         {6, 0, 0}},
+        {[&] {
+             b->transform()->SetLocalScale({2, 2, 1});
+         },
+         {7, 0, 0}},
+        {[&] {
+             a->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {5, 2, 0}},
         {[&] { b->transform()->SetParent(nullptr, false); }, {2, 0, 0}},
         {[&] { b->transform()->SetParent(a->transform(), true); }, {2, 0, 0}},
-        {[&] { a->transform()->SetPosition({0, 0, 0}); }, {-3, 0, 0}},
+        {[&] {
+             a->transform()->SetPosition({0, 0, 0});
+         },
+         {-3, 0, 0}},
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i].first();
