@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/core/PointerInput.h"
@@ -277,8 +276,7 @@ void zuButton2::Update() {
     // A button at rest (most of a screen's) leaves the update walk until a press or an animation
     // wakes it; a subclass with its own Update keeps being called.
     const bool holding = m_animState == AnimState::DOWN && m_timeAutoDecide != -1;
-    if (m_elaspeadTime == -1 && !m_onDown && !holding && typeid(*this) == typeid(zuButton2))
-        SetUpdateIdle(true);
+    if (m_elaspeadTime == -1 && !m_onDown && !holding && IsExactly<zuButton2>()) SetUpdateIdle(true);
 }
 
 }  // namespace zuSystem

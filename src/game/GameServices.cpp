@@ -87,9 +87,9 @@ public:
         return enemy && enemy->mineorite();
     }
     std::optional<Bounds> bounds(const engine::Component& _box) override {
-        const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&_box);
-        if (!box) return std::nullopt;
-        const engine::Bounds b = box->bounds();
+        // The collider type is final: its exact type tells it without a failing cast.
+        if (!_box.IsExactly<engine::BoxCollider2D>()) return std::nullopt;
+        const engine::Bounds b = static_cast<const engine::BoxCollider2D&>(_box).bounds();
         return Bounds{b.min(), b.max()};
     }
 };

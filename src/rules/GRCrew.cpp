@@ -391,8 +391,8 @@ double WithBonuses(double _base, double _typeBonus, const CrewDataAccessor& _dat
 double GRCrew::ComputeCrewAtk(CrewDataAccessor* _data, int _level) {
     if (_data == nullptr || _data->gdData == nullptr) return 0;
     const double base = _level == -1 ? _data->baseAtk() : _data->ComputeBaseAtk(_level);
-    const double bonus = TypeBonus(_data->attackType, GameUtility::CrewMeleeAtk(),
-                                   GameUtility::CrewRangedAtk(), GameUtility::CrewSpecialAtk());
+    const GameUtility::CrewAtks atk = GameUtility::CrewAtkOfEachType();
+    const double bonus = TypeBonus(_data->attackType, atk.melee, atk.ranged, atk.special);
     _data->statusAtk = WithBonuses(base, bonus, *_data);
     return _data->statusAtk;
 }
@@ -503,9 +503,7 @@ void GRCrew::LateUpdate() {
     const double factor = GRCaptain::IsExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_BusterCall)
                               ? GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_BusterCall)
                               : 1.0;
-    const double melee = GameUtility::CrewMeleeAtk();
-    const double ranged = GameUtility::CrewRangedAtk();
-    const double special = GameUtility::CrewSpecialAtk();
+    const auto [melee, ranged, special] = GameUtility::CrewAtkOfEachType();
     GatherRecomputeInputs(factor, melee, ranged, special);
     if (s_recomputedValid && s_current == s_recomputed) return;
 

@@ -226,31 +226,39 @@ double GameUtility::CaptainCmdEnergyCost(CaptainCommandDef _type) {
 
 // --- Crew ---
 
-double GameUtility::CrewMeleeAtk() {
+double GameUtility::CrewAtkShared() {
     return m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill +
-           MOD(CaptainModuleEffectDef::CrewTotalDamage) + CS(CaptainSkillEffectDef::CS_InnFighter) +
-           m_crewMeleeAtk_CrewSkill + MOD(CaptainModuleEffectDef::CrewMeleeDamage) +
-           HC(HyperCoreTypeDef::HyperCore_012);
+           MOD(CaptainModuleEffectDef::CrewTotalDamage);
+}
+
+double GameUtility::CrewMeleeAtk() {
+    return CrewAtkShared() + CS(CaptainSkillEffectDef::CS_InnFighter) + m_crewMeleeAtk_CrewSkill +
+           MOD(CaptainModuleEffectDef::CrewMeleeDamage) + HC(HyperCoreTypeDef::HyperCore_012);
 }
 double GameUtility::CrewMeleeAtkRatio() {
     return CrewMeleeAtk() / 100;
 }
 
 double GameUtility::CrewRangedAtk() {
-    return m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill +
-           MOD(CaptainModuleEffectDef::CrewTotalDamage) + CS(CaptainSkillEffectDef::CS_Sniping) +
-           m_crewRangedAtk_CrewSkill + MOD(CaptainModuleEffectDef::CrewRangedDamage) +
-           HC(HyperCoreTypeDef::HyperCore_013);
+    return CrewAtkShared() + CS(CaptainSkillEffectDef::CS_Sniping) + m_crewRangedAtk_CrewSkill +
+           MOD(CaptainModuleEffectDef::CrewRangedDamage) + HC(HyperCoreTypeDef::HyperCore_013);
 }
 double GameUtility::CrewRangedAtkRatio() {
     return CrewRangedAtk() / 100;
 }
 
 double GameUtility::CrewSpecialAtk() {
-    return m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill +
-           MOD(CaptainModuleEffectDef::CrewTotalDamage) + CS(CaptainSkillEffectDef::CS_Prediction) +
-           m_crewSpecialAtk_CrewSkill + MOD(CaptainModuleEffectDef::CrewSpecialDamage) +
-           HC(HyperCoreTypeDef::HyperCore_014);
+    return CrewAtkShared() + CS(CaptainSkillEffectDef::CS_Prediction) + m_crewSpecialAtk_CrewSkill +
+           MOD(CaptainModuleEffectDef::CrewSpecialDamage) + HC(HyperCoreTypeDef::HyperCore_014);
+}
+GameUtility::CrewAtks GameUtility::CrewAtkOfEachType() {
+    const double shared = CrewAtkShared();
+    return {shared + CS(CaptainSkillEffectDef::CS_InnFighter) + m_crewMeleeAtk_CrewSkill +
+                MOD(CaptainModuleEffectDef::CrewMeleeDamage) + HC(HyperCoreTypeDef::HyperCore_012),
+            shared + CS(CaptainSkillEffectDef::CS_Sniping) + m_crewRangedAtk_CrewSkill +
+                MOD(CaptainModuleEffectDef::CrewRangedDamage) + HC(HyperCoreTypeDef::HyperCore_013),
+            shared + CS(CaptainSkillEffectDef::CS_Prediction) + m_crewSpecialAtk_CrewSkill +
+                MOD(CaptainModuleEffectDef::CrewSpecialDamage) + HC(HyperCoreTypeDef::HyperCore_014)};
 }
 double GameUtility::CrewSpecialAtkRatio() {
     return CrewSpecialAtk() / 100;

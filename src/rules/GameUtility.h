@@ -57,6 +57,11 @@ public:
     static double CrewRangedAtkRatio();
     static double CrewSpecialAtk();
     static double CrewSpecialAtkRatio();
+    // The three above from one reading of what they share (the crew's strength reads all three a frame).
+    struct CrewAtks {
+        double melee, ranged, special;
+    };
+    static CrewAtks CrewAtkOfEachType();
     static double CrewMeleeSkillAtk();
     static double CrewRangedSkillAtk();
     static double CrewSpecialSkillAtk();
@@ -124,6 +129,8 @@ private:
     static inline std::optional<std::uint32_t> s_fixedStartSeed;
     static void ResetStatics();
     static const bool s_resetRegistered;
+    // The sum every crew attack type starts from.
+    static double CrewAtkShared();
 
     static inline std::optional<Stopwatch> s_elaspedTime;
     static inline engine::Vector3 s_characterMoveRnageMin;

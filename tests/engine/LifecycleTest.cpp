@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Transform.h"
 
 namespace {
 using engine::GameObject;
@@ -36,7 +40,8 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
     go->AddComponent<Probe>();
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
     g_log.clear();
     engine::Destroy(go);
     EXPECT_TRUE(g_log.empty()) << "destruction waits for the end of the frame";
@@ -72,7 +77,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivation) {
     EXPECT_TRUE(g_log.empty());
     go->SetActive(true);
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
@@ -84,8 +90,8 @@ TEST_F(LifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
     p->SetEnabled(true);
     p->SetEnabled(true);
     Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable", "p.Start", "p.Update",
-                                               "p.LateUpdate"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable",
+                                               "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
 class LateProbe : public Probe {
@@ -198,6 +204,49 @@ TEST_F(LifecycleTest, TransformKeepsWorldOrLocalPlacementOnReparent) {
     EXPECT_EQ(c->transform()->position(), (engine::Vector3{12, 2, 0}));
     EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
     EXPECT_EQ(a->transform()->Find("c"), c->transform());
+}
+
+TEST_F(LifecycleTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    b->transform()->SetParent(a->transform(), false);
+    c->transform()->SetParent(b->transform(), false);
+    c->transform()->SetLocalPosition({1, 0, 0});
+    engine::Transform& t = *c->transform();
+    EXPECT_EQ(t.position(), (engine::Vector3{1, 0, 0}));
+    std::uint64_t stamp = t.placementStamp();
+    // Each change above the read node, after a read that kept its placement.
+    const std::vector<std::pair<std::function<void()>, engine::Vector3>> changes = {
+        {[&] {
+             a->transform()->SetPosition({5, 0, 0});
+         },
+         {6, 0, 0}},
+        {[&] {
+             b->transform()->SetLocalScale({2, 2, 1});
+         },
+         {7, 0, 0}},
+        {[&] {
+             a->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {5, 2, 0}},
+        {[&] { b->transform()->SetParent(nullptr, false); }, {2, 0, 0}},
+        {[&] { b->transform()->SetParent(a->transform(), true); }, {2, 0, 0}},
+        {[&] {
+             a->transform()->SetPosition({0, 0, 0});
+         },
+         {-3, 0, 0}},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].first();
+        const engine::Vector3 p = t.position();
+        EXPECT_NEAR(p.x, changes[i].second.x, 1e-5f) << "change " << i;
+        EXPECT_NEAR(p.y, changes[i].second.y, 1e-5f) << "change " << i;
+        EXPECT_GT(t.placementStamp(), stamp) << "change " << i;
+        stamp = t.placementStamp();
+        EXPECT_EQ(t.worldPlacement().stamp, stamp);
+    }
+    EXPECT_EQ(t.placementStamp(), stamp) << "a read changes nothing";
 }
 
 TEST_F(LifecycleTest, ComponentsAreFoundByBaseTypeAndInterface) {

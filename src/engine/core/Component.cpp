@@ -6,9 +6,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const {
-    return m_gameObject->transform();
-}
 const std::string& Component::name() const {
     return m_gameObject->name();
 }

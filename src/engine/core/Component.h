@@ -43,7 +43,7 @@ public:
     bool IsExactly() const {
         return m_exactType == &kComponentType<T>;
     }
-    Transform* transform() const;
+    Transform* transform() const { return m_transform; }
     const std::string& name() const;
     const std::string& tag() const;
 
@@ -65,6 +65,8 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* m_gameObject = nullptr;
+    // The object's transform, which it keeps for life: read on every placement query.
+    Transform* m_transform = nullptr;
     const char* m_exactType = nullptr;
     Behaviour* m_behaviour = nullptr;
     ITriggerHandler* m_triggerHandler = nullptr;

@@ -28,6 +28,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->m_gameObject = this;
+    component->m_transform = m_transform;
     Component* raw = component.get();
     if (raw->m_showsItself) ++m_showingComponents;
     if (raw->m_handlesTriggers) ++m_triggerHandlers;

@@ -1,5 +1,6 @@
 #include "engine/core/ObjectStore.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -69,9 +70,13 @@ void ObjectStore::RunStartHooks() {
 void ObjectStore::RunUpdates() {
     const std::size_t n = m_updateList.size();
     WalkGuard walking(m_walkDepth);
-    for (std::size_t i = 0; i < n && i < m_updateList.size(); ++i) {
-        if (!m_updateList[i].runnable) continue;
-        Behaviour* b = m_updateList[i].behaviour;
+    for (std::size_t i = 0;; ++i) {
+        // The list stands still between calls: the resting behaviours are passed over in one run.
+        const std::size_t end = std::min(n, m_updateList.size());
+        const Step* steps = m_updateList.data();
+        while (i < end && !steps[i].runnable) ++i;
+        if (i >= end) break;
+        Behaviour* b = steps[i].behaviour;
         CallbackGuard::Run(b, "Update", [b] { b->Update(); });
     }
 }
@@ -79,9 +84,13 @@ void ObjectStore::RunUpdates() {
 void ObjectStore::RunLateUpdates() {
     const std::size_t n = m_lateUpdateList.size();
     WalkGuard walking(m_walkDepth);
-    for (std::size_t i = 0; i < n && i < m_lateUpdateList.size(); ++i) {
-        if (!m_lateUpdateList[i].runnable) continue;
-        Behaviour* b = m_lateUpdateList[i].behaviour;
+    for (std::size_t i = 0;; ++i) {
+        // The list stands still between calls: the resting behaviours are passed over in one run.
+        const std::size_t end = std::min(n, m_lateUpdateList.size());
+        const Step* steps = m_lateUpdateList.data();
+        while (i < end && !steps[i].runnable) ++i;
+        if (i >= end) break;
+        Behaviour* b = steps[i].behaviour;
         CallbackGuard::Run(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,9 @@ namespace engine {
 namespace {
 Vector3 RotateZ(Vector3 v, float degrees) {
     const float r = degrees * math::kDeg2Rad;
-    const float c = std::cos(r), s = std::sin(r);
+    // Most nodes do not turn: the sine of +-0 is itself and its cosine 1, as the library gives.
+    const bool turned = degrees != 0;
+    const float c = turned ? std::cos(r) : 1.0f, s = turned ? std::sin(r) : r;
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 Vector3 Divide(Vector3 a, Vector3 b) {
@@ -131,24 +134,33 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+void Transform::MarkWorldStale() {
+    if (m_worldStale) return;
+    m_worldStale = true;
+    for (Transform* child : m_children) child->MarkWorldStale();
+}
+
 void Transform::RefreshWorld() const {
-    // Kept as of the newest stamp up the parents: nothing above moved since, whatever the parents
-    // keep. The loop is cheaper than refreshing each parent on the way.
-    const std::uint64_t stamp = placementStamp();
-    if (stamp == m_worldStamp) return;
-    if (m_parent) m_parent->RefreshWorld();
-    m_worldStamp = stamp;
+    if (!m_worldStale) {
+        assert(m_worldStamp == StampUpTheParents() && "a touch above missed this node");
+        return;
+    }
     if (!m_parent) {
+        m_worldStamp = m_stamp;
         m_worldPosition = m_localPosition;
         m_worldRotation = m_localEuler.z;
         m_worldScale = m_localScale;
+        m_worldStale = false;
         return;
     }
     const Transform& p = *m_parent;
+    p.RefreshWorld();
+    m_worldStamp = std::max(m_stamp, p.m_worldStamp);
     m_worldPosition =
         p.m_worldPosition + RotateZ(Vector3::Scale(m_localPosition, p.m_worldScale), p.m_worldRotation);
     m_worldRotation = m_localEuler.z + p.m_worldRotation;
     m_worldScale = Vector3::Scale(p.m_worldScale, m_localScale);
+    m_worldStale = false;
 }
 
 Vector3 Transform::position() const {
@@ -173,6 +185,10 @@ void Transform::SetEulerAngles(Vector3 world) {
 }
 
 std::uint64_t Transform::placementStamp() const {
+    return m_worldStale ? StampUpTheParents() : m_worldStamp;
+}
+
+std::uint64_t Transform::StampUpTheParents() const {
     std::uint64_t stamp = m_stamp;
     for (const Transform* t = m_parent; t; t = t->m_parent) stamp = std::max(stamp, t->m_stamp);
     return stamp;

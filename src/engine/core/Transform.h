@@ -82,17 +82,25 @@ private:
     friend class Engine;
     Transform() = default;
     void DetachFromParent();
-    void Touch() { m_stamp = ++s_clock; }
-    // Brings the kept world placement up to date with this node's and its parents' stamps.
+    void Touch() {
+        m_stamp = ++s_clock;
+        MarkWorldStale();
+    }
+    // A stale node's whole subtree is stale, so the marking stops at the first stale node down.
+    void MarkWorldStale();
+    // Brings the kept world placement up to date, refreshing the stale parents first.
     void RefreshWorld() const;
+    std::uint64_t StampUpTheParents() const;
 
     static inline std::uint64_t s_clock = 0;
 
     // Side by side, so a walk up the parents reads one cache line of each.
     Transform* m_parent = nullptr;
     std::uint64_t m_stamp = 0;
-    // The world placement as of placement stamp m_worldStamp (none kept yet at its start value).
-    mutable std::uint64_t m_worldStamp = ~std::uint64_t{0};
+    // The world placement as of placement stamp m_worldStamp, kept until this node or a parent
+    // is touched: a read of a fresh node walks no parents.
+    mutable std::uint64_t m_worldStamp = 0;
+    mutable bool m_worldStale = true;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Vector3 m_localEuler;
