@@ -11,6 +11,7 @@
 
 #include "LogCapture.h"
 #include "MainTabFixture.h"
+#include "NoGuideLessons.h"
 #include "ScratchDir.h"
 #include "characters/CharacterManager.h"
 #include "characters/combo/CrewComboAttack.h"
@@ -55,6 +56,8 @@ constexpr double kRich = 1e300;
 
 class BattleGuideGameTest : public MainTabFixture {
 protected:
+    // The lessons taught through the main tabs have their own tests.
+    void InstallDoubles() override { RemoveTabGuideLessons(); }
     // The fixture's returning player with every lesson here taught, changed by `change`.
     void Begin(const std::function<void()>& change) {
         Start([&] {

@@ -410,6 +410,7 @@ TEST_F(TabGuideGameTest, TheWarpLessonWaitsFourAndAHalfSecondsThenLeadsToTheFtlC
         zuGame::GRStage::stageNo(101);
         GRPlaylog::maxStageNo(101);
         GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneEnemyTap(true);
         GRPlaylog::doneUFOTap(true);
     });
     zuGame::GameEvents::bossDeadEvent.Invoke(zuGame::GRStage::spawnEnemy());
