@@ -7,6 +7,9 @@
 // drags through the pointer input, as a finger would, and reads the rule state only to choose:
 //   - the enemy is tapped five times a second;
 //   - a dialog's OK button is tapped when one is open;
+//   - a mission whose reward waits is claimed in the missions menu, which is closed once none waits;
+//   - with the skill points for the first captain skill, it is learned as the lesson shows: the
+//     captain's details from the captain page, the skill tab, the level-up (else the menu is closed);
 //   - at the warp's stage the warp is unlocked on the captain page, started from the command bar and
 //     confirmed;
 //   - after a boss ran out of time, its button is tapped again once the damage has grown;
@@ -31,7 +34,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/AchievementTypeDef.h"
 #include "data/CaptainCommandDef.h"
+#include "data/CaptainSkillEffectDef.h"
 #include "data/GDCommon.h"
 #include "data/GDCrew.h"
 #include "data/GamedataManager.h"
@@ -46,7 +51,9 @@
 #include "framework/zuButton2.h"
 #include "game/CommandLine.h"
 #include "game/GameRun.h"
+#include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
+#include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -57,16 +64,22 @@
 #include "stage/StageMain.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Taps.h"
+#include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/MissionMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
 namespace {
 
+using zuGame::AchievementTypeDef;
 using zuGame::CaptainCommandDef;
+using zuGame::CaptainMenuController;
+using zuGame::CaptainSkillEffectDef;
 using zuGame::CrewNameDef;
 using zuGame::GRCaptain;
 using zuGame::GRCrew;
 using zuGame::GRStage;
+using zuGame::MissionMenuController;
 using zuGame::UITabMain;
 using zuSystem::zuButton2;
 
@@ -79,8 +92,8 @@ constexpr double kRowEvery = 60;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
-                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] --headless "
-                 "[halvora options...]\n",
+                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] "
+                 "--headless [halvora options...]\n",
                  why);
     return 2;
 }
@@ -104,9 +117,11 @@ engine::GameObject* Active(engine::Engine& engine, const std::string& name) {
     return count == 1 ? found : nullptr;
 }
 
+// The button of that name while its canvas is shown (the new game's intro hides the main tabs').
 zuButton2* ButtonOf(engine::Engine& engine, const std::string& name) {
     engine::GameObject* go = Active(engine, name);
-    return go ? go->GetComponent<zuButton2>() : nullptr;
+    const engine::Canvas* canvas = go ? go->GetComponentInParent<engine::Canvas>() : nullptr;
+    return canvas && canvas->IsShown() ? go->GetComponent<zuButton2>() : nullptr;
 }
 
 engine::Rect ScreenRect(engine::GameObject& go) {
@@ -158,7 +173,10 @@ public:
 private:
     void TapEnemy() {
         const engine::Camera* camera = engine::Camera::main();
-        if (!camera || !Playing() || zuGame::StageMain::isWarp()) return;
+        // An open menu would take the tap.
+        if (!camera || !Playing() || zuGame::StageMain::isWarp() || MissionMenuController::IsShow() ||
+            CaptainMenuController::IsShow())
+            return;
         m_engine.pointerInput().Tap(camera->WorldToScreenPoint(engine::Vector3(kEnemyX, kEnemyY, 0)).xy());
     }
 
@@ -229,6 +247,14 @@ private:
         if (ButtonOf(m_engine, "DialogOkButton") &&
             TapButton("DialogOkButton", [this] { return !ButtonOf(m_engine, "DialogOkButton"); }))
             return;
+        if (MissionMenuController::IsShow()) {
+            MissionMenu();
+            return;
+        }
+        if (CaptainMenuController::IsShow()) {
+            CaptainMenu();
+            return;
+        }
         if (zuGame::StageMain::isWarp() || zuGame::StageChangeMenuController::IsShow()) return;
         if (zuGame::WarpMenuController::IsShow()) {
             TapButton("WarpButton", [] { return zuGame::StageMain::isWarp(); });
@@ -236,6 +262,8 @@ private:
         }
         if (!Playing()) return;
         if (GRStage::stageNo() >= WarpStage() && Warp()) return;
+        if (Claim()) return;
+        if (FirstSkill()) return;
         if (Boss()) return;
         if (Join()) return;
         if (SkillStep()) return;
@@ -260,6 +288,55 @@ private:
             return TapButton(footer, [panel] { return panel->selectedID() == UITabMain::INVALID; });
         }
         return TapButton("CommandFTL", [] { return zuGame::WarpMenuController::IsShow(); });
+    }
+
+    // The row's claim button is named after the mission's type.
+    static std::string ClaimButton(AchievementTypeDef type) {
+        for (const auto& [name, value] : zuGame::EnumMembers<AchievementTypeDef>::list)
+            if (value == type) return std::string(name) + "Claim";
+        return {};
+    }
+
+    bool Claim() {
+        if (zuGame::GRAchievement::HasCompleteMission() == AchievementTypeDef::Unknown) return false;
+        return TapButton("MissionButton", [] { return MissionMenuController::IsShow(); });
+    }
+
+    void MissionMenu() {
+        const AchievementTypeDef type = zuGame::GRAchievement::HasCompleteMission();
+        if (type == AchievementTypeDef::Unknown) {
+            TapButton("MissionMenuClose", [] { return !MissionMenuController::IsShow(); });
+            return;
+        }
+        const std::string claim = ClaimButton(type);
+        if (!InView("MissionList", claim)) return;
+        const int cleared = zuGame::GRPlaylog::clearMissionNum();
+        TapButton(claim, [cleared] { return zuGame::GRPlaylog::clearMissionNum() > cleared; });
+    }
+
+    static bool FirstSkillDue() {
+        return zuGame::GRCaptainSkill::GetLevel(CaptainSkillEffectDef::CS_StarStorm) == 0 &&
+               zuGame::GRInventory::skillPoint() >=
+                   zuGame::GRCaptainSkill::GetSkillPointCost(CaptainSkillEffectDef::CS_StarStorm);
+    }
+
+    bool FirstSkill() {
+        if (!FirstSkillDue()) return false;
+        return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "CaptainBarItem",
+                         [] { return CaptainMenuController::IsShow(); });
+    }
+
+    void CaptainMenu() {
+        if (FirstSkillDue() && !CaptainMenuController::IsActiveTabSkill()) {
+            TapButton("SkillTabButton", [] { return CaptainMenuController::IsActiveTabSkill(); });
+            return;
+        }
+        if (FirstSkillDue() &&
+            CaptainMenuController::IsSelectCaptainSkill(CaptainSkillEffectDef::CS_StarStorm)) {
+            TapButton("SkillLevelupButton", [] { return !FirstSkillDue(); });
+            return;
+        }
+        TapButton("CloseButton", [] { return !CaptainMenuController::IsShow(); });
     }
 
     static double Dps() { return kTapsPerSecond * GRCaptain::captainAtk(false) + GRCrew::crewTotalAtk(); }
@@ -463,7 +540,8 @@ int main(int argc, char** argv) {
     Player player(engine);
     Record record(csv);
     double now = 0;
-    while (now < playSeconds && !engine.quitRequested() && (untilStage == 0 || GRStage::stageNo() < untilStage)) {
+    while (now < playSeconds && !engine.quitRequested() &&
+           (untilStage == 0 || GRStage::stageNo() < untilStage)) {
         player.Act(now);
         engine.Step(options.dt);
         now += options.dt;
