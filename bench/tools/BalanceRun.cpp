@@ -322,8 +322,11 @@ private:
 
     bool FirstSkill() {
         if (!FirstSkillDue()) return false;
-        return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "CaptainBarItem",
-                         [] { return CaptainMenuController::IsShow(); });
+        // The bar is taller than the room a drag leaves it: its level-up button shows it in view.
+        if (!OpenPage(UITabMain::TAB_CAPTAIN, "FooterCaptain") ||
+            !InView("PageCaptainList", "LevelUp_Captain"))
+            return true;
+        return TapButton("CaptainBarItem", [] { return CaptainMenuController::IsShow(); });
     }
 
     void CaptainMenu() {
