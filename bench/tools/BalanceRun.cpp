@@ -6,7 +6,7 @@
 // program's own, a fixed seed making every run the same one). The player acts only by taps and
 // drags through the pointer input, as a finger would, and reads the rule state only to choose:
 //   - the enemy is tapped five times a second;
-//   - a dialog's OK button is tapped when one is open;
+//   - a dialog's OK button is tapped when one is open, and the review screen it may open is closed;
 //   - a mission whose reward waits is claimed in the missions menu, which is closed once none waits;
 //   - with the skill points for the first captain skill, it is learned as the lesson shows: the
 //     captain's details from the captain page, the skill tab, the level-up (else the menu is closed);
@@ -62,6 +62,7 @@
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "stage/StageMain.h"
+#include "ui/guide/ReviewMenuController.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Taps.h"
 #include "ui/menus/CaptainMenuController.h"
@@ -175,7 +176,7 @@ private:
         const engine::Camera* camera = engine::Camera::main();
         // An open menu would take the tap.
         if (!camera || !Playing() || zuGame::StageMain::isWarp() || MissionMenuController::IsShow() ||
-            CaptainMenuController::IsShow())
+            CaptainMenuController::IsShow() || zuGame::ReviewMenuController::IsShow())
             return;
         m_engine.pointerInput().Tap(camera->WorldToScreenPoint(engine::Vector3(kEnemyX, kEnemyY, 0)).xy());
     }
@@ -247,6 +248,10 @@ private:
         if (ButtonOf(m_engine, "DialogOkButton") &&
             TapButton("DialogOkButton", [this] { return !ButtonOf(m_engine, "DialogOkButton"); }))
             return;
+        if (zuGame::ReviewMenuController::IsShow()) {
+            TapButton("ReviewCloseButton", [] { return !zuGame::ReviewMenuController::IsShow(); });
+            return;
+        }
         if (MissionMenuController::IsShow()) {
             MissionMenu();
             return;
