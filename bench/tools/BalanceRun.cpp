@@ -215,9 +215,10 @@ private:
         const float y = r.y + r.height / 2;
         const float margin = r.height / 2 + 4;
         if (y >= view.y + margin && y <= view.y + view.height - margin) return true;
-        // A finger moving up lifts the rows; at most most of the list's height a drag.
-        const float want = view.y + view.height / 2 - y;
-        const float limit = view.height * 0.8f;
+        // A finger moving up lifts the rows. The list glides on after the finger (near as far again), so
+        // a drag goes half the way, at most half the list's height: the row does not swing past.
+        const float want = (view.y + view.height / 2 - y) / 2;
+        const float limit = view.height / 2;
         Drag({view.x + view.width / 2, view.y + view.height / 2}, std::fmax(-limit, std::fmin(limit, want)));
         return false;
     }
@@ -313,9 +314,14 @@ private:
             TapButton("MissionMenuClose", [] { return !MissionMenuController::IsShow(); });
             return;
         }
+        // A row that came due while the menu stood open shows its claim only once the menu opens again.
         const std::string claim = ClaimButton(type);
-        if (!InView("MissionList", claim)) return;
         const int cleared = zuGame::GRPlaylog::clearMissionNum();
+        if (!ButtonOf(m_engine, claim) || ButtonOf(m_engine, claim)->state() == zuButton2::State::DISABLE) {
+            TapButton("MissionMenuClose", [] { return !MissionMenuController::IsShow(); });
+            return;
+        }
+        if (!InView("MissionList", claim)) return;
         TapButton(claim, [cleared] { return zuGame::GRPlaylog::clearMissionNum() > cleared; });
     }
 
