@@ -6,7 +6,10 @@
 // program's own, a fixed seed making every run the same one). The player acts only by taps and
 // drags through the pointer input, as a finger would, and reads the rule state only to choose:
 //   - the enemy is tapped five times a second;
-//   - a dialog's OK button is tapped when one is open;
+//   - a dialog's OK button is tapped when one is open, and the review screen it may open is closed;
+//   - a mission whose reward waits is claimed in the missions menu, which is closed once none waits;
+//   - with the skill points for the first captain skill, it is learned as the lesson shows: the
+//     captain's details from the captain page, the skill tab, the level-up (else the menu is closed);
 //   - at the warp's stage the warp is unlocked on the captain page, started from the command bar and
 //     confirmed;
 //   - after a boss ran out of time, its button is tapped again once the damage has grown;
@@ -31,7 +34,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/AchievementTypeDef.h"
 #include "data/CaptainCommandDef.h"
+#include "data/CaptainSkillEffectDef.h"
 #include "data/GDCommon.h"
 #include "data/GDCrew.h"
 #include "data/GamedataManager.h"
@@ -46,7 +51,9 @@
 #include "framework/zuButton2.h"
 #include "game/CommandLine.h"
 #include "game/GameRun.h"
+#include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
+#include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -55,18 +62,25 @@
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "stage/StageMain.h"
+#include "ui/guide/ReviewMenuController.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Taps.h"
+#include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/MissionMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
 namespace {
 
+using zuGame::AchievementTypeDef;
 using zuGame::CaptainCommandDef;
+using zuGame::CaptainMenuController;
+using zuGame::CaptainSkillEffectDef;
 using zuGame::CrewNameDef;
 using zuGame::GRCaptain;
 using zuGame::GRCrew;
 using zuGame::GRStage;
+using zuGame::MissionMenuController;
 using zuGame::UITabMain;
 using zuSystem::zuButton2;
 
@@ -79,8 +93,8 @@ constexpr double kRowEvery = 60;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
-                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] --headless "
-                 "[halvora options...]\n",
+                 "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] "
+                 "--headless [halvora options...]\n",
                  why);
     return 2;
 }
@@ -104,9 +118,11 @@ engine::GameObject* Active(engine::Engine& engine, const std::string& name) {
     return count == 1 ? found : nullptr;
 }
 
+// The button of that name while its canvas is shown (the new game's intro hides the main tabs').
 zuButton2* ButtonOf(engine::Engine& engine, const std::string& name) {
     engine::GameObject* go = Active(engine, name);
-    return go ? go->GetComponent<zuButton2>() : nullptr;
+    const engine::Canvas* canvas = go ? go->GetComponentInParent<engine::Canvas>() : nullptr;
+    return canvas && canvas->IsShown() ? go->GetComponent<zuButton2>() : nullptr;
 }
 
 engine::Rect ScreenRect(engine::GameObject& go) {
@@ -158,7 +174,10 @@ public:
 private:
     void TapEnemy() {
         const engine::Camera* camera = engine::Camera::main();
-        if (!camera || !Playing() || zuGame::StageMain::isWarp()) return;
+        // An open menu would take the tap.
+        if (!camera || !Playing() || zuGame::StageMain::isWarp() || MissionMenuController::IsShow() ||
+            CaptainMenuController::IsShow() || zuGame::ReviewMenuController::IsShow())
+            return;
         m_engine.pointerInput().Tap(camera->WorldToScreenPoint(engine::Vector3(kEnemyX, kEnemyY, 0)).xy());
     }
 
@@ -196,9 +215,10 @@ private:
         const float y = r.y + r.height / 2;
         const float margin = r.height / 2 + 4;
         if (y >= view.y + margin && y <= view.y + view.height - margin) return true;
-        // A finger moving up lifts the rows; at most most of the list's height a drag.
-        const float want = view.y + view.height / 2 - y;
-        const float limit = view.height * 0.8f;
+        // A finger moving up lifts the rows. The list glides on after the finger (near as far again), so
+        // a drag goes half the way, at most half the list's height: the row does not swing past.
+        const float want = (view.y + view.height / 2 - y) / 2;
+        const float limit = view.height / 2;
         Drag({view.x + view.width / 2, view.y + view.height / 2}, std::fmax(-limit, std::fmin(limit, want)));
         return false;
     }
@@ -229,6 +249,18 @@ private:
         if (ButtonOf(m_engine, "DialogOkButton") &&
             TapButton("DialogOkButton", [this] { return !ButtonOf(m_engine, "DialogOkButton"); }))
             return;
+        if (zuGame::ReviewMenuController::IsShow()) {
+            TapButton("ReviewCloseButton", [] { return !zuGame::ReviewMenuController::IsShow(); });
+            return;
+        }
+        if (MissionMenuController::IsShow()) {
+            MissionMenu();
+            return;
+        }
+        if (CaptainMenuController::IsShow()) {
+            CaptainMenu();
+            return;
+        }
         if (zuGame::StageMain::isWarp() || zuGame::StageChangeMenuController::IsShow()) return;
         if (zuGame::WarpMenuController::IsShow()) {
             TapButton("WarpButton", [] { return zuGame::StageMain::isWarp(); });
@@ -236,6 +268,8 @@ private:
         }
         if (!Playing()) return;
         if (GRStage::stageNo() >= WarpStage() && Warp()) return;
+        if (Claim()) return;
+        if (FirstSkill()) return;
         if (Boss()) return;
         if (Join()) return;
         if (SkillStep()) return;
@@ -260,6 +294,63 @@ private:
             return TapButton(footer, [panel] { return panel->selectedID() == UITabMain::INVALID; });
         }
         return TapButton("CommandFTL", [] { return zuGame::WarpMenuController::IsShow(); });
+    }
+
+    // The row's claim button is named after the mission's type.
+    static std::string ClaimButton(AchievementTypeDef type) {
+        for (const auto& [name, value] : zuGame::EnumMembers<AchievementTypeDef>::list)
+            if (value == type) return std::string(name) + "Claim";
+        return {};
+    }
+
+    bool Claim() {
+        if (zuGame::GRAchievement::HasCompleteMission() == AchievementTypeDef::Unknown) return false;
+        return TapButton("MissionButton", [] { return MissionMenuController::IsShow(); });
+    }
+
+    void MissionMenu() {
+        const AchievementTypeDef type = zuGame::GRAchievement::HasCompleteMission();
+        if (type == AchievementTypeDef::Unknown) {
+            TapButton("MissionMenuClose", [] { return !MissionMenuController::IsShow(); });
+            return;
+        }
+        // A row that came due while the menu stood open shows its claim only once the menu opens again.
+        const std::string claim = ClaimButton(type);
+        const int cleared = zuGame::GRPlaylog::clearMissionNum();
+        if (!ButtonOf(m_engine, claim) || ButtonOf(m_engine, claim)->state() == zuButton2::State::DISABLE) {
+            TapButton("MissionMenuClose", [] { return !MissionMenuController::IsShow(); });
+            return;
+        }
+        if (!InView("MissionList", claim)) return;
+        TapButton(claim, [cleared] { return zuGame::GRPlaylog::clearMissionNum() > cleared; });
+    }
+
+    static bool FirstSkillDue() {
+        return zuGame::GRCaptainSkill::GetLevel(CaptainSkillEffectDef::CS_StarStorm) == 0 &&
+               zuGame::GRInventory::skillPoint() >=
+                   zuGame::GRCaptainSkill::GetSkillPointCost(CaptainSkillEffectDef::CS_StarStorm);
+    }
+
+    bool FirstSkill() {
+        if (!FirstSkillDue()) return false;
+        // The bar is taller than the room a drag leaves it: its level-up button shows it in view.
+        if (!OpenPage(UITabMain::TAB_CAPTAIN, "FooterCaptain") ||
+            !InView("PageCaptainList", "LevelUp_Captain"))
+            return true;
+        return TapButton("CaptainBarItem", [] { return CaptainMenuController::IsShow(); });
+    }
+
+    void CaptainMenu() {
+        if (FirstSkillDue() && !CaptainMenuController::IsActiveTabSkill()) {
+            TapButton("SkillTabButton", [] { return CaptainMenuController::IsActiveTabSkill(); });
+            return;
+        }
+        if (FirstSkillDue() &&
+            CaptainMenuController::IsSelectCaptainSkill(CaptainSkillEffectDef::CS_StarStorm)) {
+            TapButton("SkillLevelupButton", [] { return !FirstSkillDue(); });
+            return;
+        }
+        TapButton("CloseButton", [] { return !CaptainMenuController::IsShow(); });
     }
 
     static double Dps() { return kTapsPerSecond * GRCaptain::captainAtk(false) + GRCrew::crewTotalAtk(); }
@@ -463,7 +554,8 @@ int main(int argc, char** argv) {
     Player player(engine);
     Record record(csv);
     double now = 0;
-    while (now < playSeconds && !engine.quitRequested() && (untilStage == 0 || GRStage::stageNo() < untilStage)) {
+    while (now < playSeconds && !engine.quitRequested() &&
+           (untilStage == 0 || GRStage::stageNo() < untilStage)) {
         player.Act(now);
         engine.Step(options.dt);
         now += options.dt;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The balance player from a new game for a few game minutes: its CSV has its header and rows in time
 # order, the first boss falls, and the stage, the captain's level and the crew rise over the run (a
-# fixed seed and step make the run the same every time: stage 5, level 11, one member).
+# fixed seed and step make the run the same every time: stage 5, level 10, one member).
 # Usage: balance-run.sh PROGRAM FOLDER; the CSV and the save go into FOLDER.
 set -euo pipefail
 program="$1"
