@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "rules/GROption.h"
@@ -124,7 +125,10 @@ float SoundManager::_GetMasterVolume(SoundType _type) const {
 
 SoundManager* SoundManager::Require() {
     SoundManager* manager = m_instance.get();
-    if (!manager) engine::Log::Error("no sound manager in the loaded scenes");
+    // While the world ends the manager may go before what still calls it (a shown menu's destroy
+    // lifts the ducking); nothing is heard any more, so that is no fault.
+    const bool ending = engine::Engine::HasCurrent() && engine::Engine::Current().quitting();
+    if (!manager && !ending) engine::Log::Error("no sound manager in the loaded scenes");
     return manager;
 }
 

@@ -80,7 +80,8 @@ public:
     const SoundPlayer* _GetSoundPlayer(SoundDataID _id) const;
 
 private:
-    // The scene's manager, or none (logged: the stage scene always holds one).
+    // The scene's manager, or none (logged: the stage scene always holds one, until the engine
+    // quits and destroys it among the rest).
     static SoundManager* Require();
     // The id's player, or none for an id outside the table.
     SoundPlayer* Player(SoundDataID _id);

@@ -309,4 +309,23 @@ TEST_F(SoundManagerTest, WithoutAManagerEveryOperationIsRefusedWithAnError) {
     EXPECT_EQ(errors, 4);
 }
 
+// As a menu shown at the quit does: its destroy, after the manager's, lifts the ducking.
+class FadesOnDestroy : public engine::Behaviour {
+public:
+    void OnDestroy() override {
+        SoundManager::FadeMasterVolumeBGM(1, 0.5f, EaseType::linear);
+        SoundManager::FadeMasterVolumeSESUB(1, 0.5f, EaseType::linear);
+    }
+};
+
+TEST_F(SoundManagerTest, CallsFromObjectsDestroyedAfterItAtTheQuitAreDroppedQuietly) {
+    GameObject::Create("Menu")->AddComponent<FadesOnDestroy>();
+    Step();
+    std::optional<LogCapture> log(std::in_place);
+    engine->Quit();
+    const std::vector<std::string> errors = log->messages(engine::LogLevel::Error);
+    log.reset();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace

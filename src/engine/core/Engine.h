@@ -73,6 +73,9 @@ public:
     // where Quit itself would destroy the caller).
     void RequestQuit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
+    // Quit has begun or the engine is going: every object is being destroyed, in no order a hook
+    // can count on.
+    bool quitting() const { return m_quitting; }
 
     // Screen size in pixels (the reference portrait screen until a window says otherwise).
     int screenWidth() const { return m_screenWidth; }
