@@ -12,14 +12,24 @@
 #   share    the screen shared from the share dialog, then the battle screen with the small buttons
 #   mission  the days-logged-in reward claimed, the menu closed and opened again
 #   shop     the bronze container's panel from the shop figure, its buy refused for want of batteries
-# Usage: player-road.sh PROGRAM SHOTCHECK FOLDER [PROGRAM ARGUMENTS...]  (e.g. --headless,
-# --screenshot FILE for the road's own last frame); the scripts, the save, the pictures and the
-# states go into FOLDER.
+#   pointer  the road again up to the captain lesson, its pointer over the captain tab's button
+# With --to-warp BALANCE (a halvora_balance program), the road then goes on to the first warp:
+# BALANCE plays the save on, headless and by the screens' buttons, from the road's stage up to the
+# warp's stage 100 (some four game hours of play), and a last run unlocks the warp command on the
+# captain page, warps from the command bar and plays the first stage after the warp.
+# Usage: player-road.sh PROGRAM SHOTCHECK FOLDER [--to-warp BALANCE] [PROGRAM ARGUMENTS...]
+#   (e.g. --headless, --screenshot FILE for the road's own last frame); the scripts, the save, the
+#   pictures and the states go into FOLDER.
 set -euo pipefail
 program="$1"
 shotcheck="$2"
 folder="$3"
 shift 3
+balance=""
+if [ "${1:-}" = "--to-warp" ]; then
+    balance="$2"
+    shift 2
+fi
 # A new game every time: the road's own save folder starts empty.
 rm -rf "$folder/data"
 mkdir -p "$folder"
@@ -153,3 +163,63 @@ sys.exit(json.load(open(sys.argv[1]))["sdAchievement"]["m_achievements"][-1] != 
 [ "$(value m_battery shop)" = "$(value m_battery mission)" ] || fail "the refused purchase took batteries"
 echo "player's road: the presents menu, the options in Japanese and back, a share, a mission reward" \
     "claimed and the shop's refused purchase"
+
+# The captain lesson's pointer: the road from a new game again, up to the frame before the captain
+# tab's button is tapped. The pointer stands on the button's top edge; the region is the strip
+# between the command bar and the footer, which only the pointer fills under the guide's mask.
+rm -rf "$folder/pointer-data"
+awk '$1 + 0 < 1190 && $1 !~ /^#/' "$script" >"$folder/pointer.txt"
+echo "1190 quit" >>"$folder/pointer.txt"
+"$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$folder/pointer-data" --script "$folder/pointer.txt" \
+    --screenshot "$folder/pointer.png" || fail "the pointer run failed"
+"$shotcheck" "$folder/pointer.png" --region 50 108 55 12 >/dev/null ||
+    fail "the captain lesson's pointer is not drawn ($folder/pointer.png)"
+
+[ -n "$balance" ] || exit 0
+# On to the warp's stage, by the balance player's taps on the same save.
+"$balance" --play-seconds 30000 --csv "$folder/to-warp.csv" --until-stage 100 --headless --dt 0.05 --seed 1 \
+    --data-dir "$folder/data" >"$folder/to-warp.txt" 2>"$folder/to-warp.log" || fail "the play to stage 100 failed"
+grep -q "stage 100," "$folder/to-warp.txt" || fail "the play did not reach stage 100 ($folder/to-warp.txt)"
+# The warp: the captain page scrolled to its last bar, the warp command unlocked, the page closed,
+# the warp started from the command bar and confirmed; it ends on the battle screen of the new run.
+leg warp --region 20 1130 170 70 --region 20 20 120 70 <<'EOF'
+100 tap object FooterCaptain
+130 drag ui 375 150 375 400 10
+146 drag ui 375 150 375 400 10
+162 drag ui 375 150 375 400 10
+178 drag ui 375 150 375 400 10
+194 drag ui 375 150 375 400 10
+210 drag ui 375 150 375 400 10
+240 tap object LevelUp_Command_7
+260 tap object FooterCaptain
+290 tap object CommandFTL
+320 tap object WarpButton
+600 quit
+EOF
+[ "$(value m_useWarpNum warp)" -eq 1 ] || fail "the warp was not made"
+warped=$(value m_stageNo warp)
+# The first stage after the warp. The skill point the warp left brings the skill lesson at the start:
+# its dialog, the captain's details, the skill page and the skill learnt, the menu closing by itself.
+# Then taps on the enemy and captain level-ups on the captain page, which the run ends open on: the
+# footer's buttons, the captain's bar and the command's bar drawn.
+{
+    echo "40 tap object DialogOkButton"
+    echo "60 tap object FooterCaptain"
+    echo "80 tap object CaptainBarItem"
+    echo "100 tap object SkillTabButton"
+    echo "120 tap object SkillLevelupButton"
+    echo "150 tap object DialogOkButton"
+} >"$folder/after-warp.in"
+for frame in $(seq 160 2 2999); do
+    if [ $((frame % 40)) -eq 20 ]; then
+        echo "$frame tap object LevelUp_Captain"
+    else
+        echo "$frame tap world 0 1.5"
+    fi
+done >>"$folder/after-warp.in"
+echo "3000 quit" >>"$folder/after-warp.in"
+leg after-warp --region 20 20 120 70 --region 30 300 90 90 --region 30 150 90 90 <"$folder/after-warp.in"
+after=$(value m_stageNo after-warp)
+[ "$after" -gt "$warped" ] || fail "no stage was cleared after the warp (stage $after, from $warped)"
+echo "player's road: stage 100 reached by the balance player, the warp made from the command bar," \
+    "stage $warped after it cleared (stage $after)"
