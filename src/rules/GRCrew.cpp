@@ -500,7 +500,8 @@ void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged
 bool GRCrew::RecomputeInputsUnchanged(double _factor, double _melee, double _ranged, double _special) {
     const RecomputeInputs& was = s_recomputed;
     if (!s_recomputedValid || was.factor != _factor || was.melee != _melee || was.ranged != _ranged ||
-        was.special != _special || was.memoryTable != static_cast<const void*>(GamedataManager::GDCrewMemory()) ||
+        was.special != _special ||
+        was.memoryTable != static_cast<const void*>(GamedataManager::GDCrewMemory()) ||
         was.joined != m_joinedCrewList)
         return false;
     std::size_t i = 0;
@@ -508,8 +509,8 @@ bool GRCrew::RecomputeInputsUnchanged(double _factor, double _melee, double _ran
         const CrewDataAccessor* r = GetCrewData(name);
         if (r == nullptr) continue;
         if (i == was.members.size() ||
-            !(was.members[i] == MemberInputs{r, r->level, r->memory, r->awakingValue, r->friendValue, r->growScale,
-                                             r->attackType, r->gdData, r->statusAtk, r->atk}))
+            !(was.members[i] == MemberInputs{r, r->level, r->memory, r->awakingValue, r->friendValue,
+                                             r->growScale, r->attackType, r->gdData, r->statusAtk, r->atk}))
             return false;
         ++i;
     }

@@ -254,9 +254,9 @@ double GameUtility::CrewSpecialAtk() {
 }
 GameUtility::CrewAtks GameUtility::CrewAtkOfEachType() {
     // The four module effects from one walk of the equipped modules.
-    static constexpr std::array kEffects{CaptainModuleEffectDef::CrewTotalDamage, CaptainModuleEffectDef::CrewMeleeDamage,
-                                         CaptainModuleEffectDef::CrewRangedDamage,
-                                         CaptainModuleEffectDef::CrewSpecialDamage};
+    static constexpr std::array kEffects{
+        CaptainModuleEffectDef::CrewTotalDamage, CaptainModuleEffectDef::CrewMeleeDamage,
+        CaptainModuleEffectDef::CrewRangedDamage, CaptainModuleEffectDef::CrewSpecialDamage};
     std::array<double, kEffects.size()> mod{};
     GRCaptainModule::GetEquipModuleEffects(kEffects, mod);
     const double shared = m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill + mod[0];
