@@ -1,7 +1,9 @@
 #include "rules/GRCaptainModule.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 
 #include "data/GDCaptainModule.h"
 #include "data/GDCommon.h"
@@ -380,9 +382,20 @@ int GRCaptainModule::GetModuleGrade(const GDCaptainModule::Data& _data) {
 }
 
 double GRCaptainModule::GetEquipModuleEffect(CaptainModuleEffectDef _effectType) {
+    double value = 0;
+    GetEquipModuleEffects({&_effectType, 1}, {&value, 1});
+    return value;
+}
+
+void GRCaptainModule::GetEquipModuleEffects(std::span<const CaptainModuleEffectDef> _effectTypes,
+                                            std::span<double> _values) {
     // Asked many times a frame: one table look-up and no shared copies of the records.
+    assert(_effectTypes.size() <= 32 && _values.size() == _effectTypes.size());
+    std::fill(_values.begin(), _values.end(), 0.0);
     const zuGame::GDCaptainModule* table = GamedataManager::GDCaptainModule();
-    if (!table) return 0;
+    if (!table) return;
+    const std::uint32_t all = _effectTypes.size() == 32 ? ~0u : (1u << _effectTypes.size()) - 1;
+    std::uint32_t found = 0;
     for (CaptainModuleCategoryDef category : kCategories) {
         const Slot& slot = *SlotOf(category);
         const int index = *slot.equipIndex;
@@ -390,11 +403,16 @@ double GRCaptainModule::GetEquipModuleEffect(CaptainModuleEffectDef _effectType)
         const CaptainModuleAccessor* equipped = (*slot.list)[static_cast<std::size_t>(index)].get();
         if (!equipped) continue;
         const GDCaptainModule::Data* row = table->GetData(equipped->typeName);
-        if (!row || row->effect != _effectType) continue;
-        const double v = equipped->effectValue;
-        return v + v * GRHyperCore::ComputeHyperCoreEffectRatio(slot.hyperCore);
+        if (!row) continue;
+        // The first equipped module with an effect gives it.
+        for (std::size_t i = 0; i < _effectTypes.size(); ++i) {
+            if ((found >> i & 1u) || row->effect != _effectTypes[i]) continue;
+            const double v = equipped->effectValue;
+            _values[i] = v + v * GRHyperCore::ComputeHyperCoreEffectRatio(slot.hyperCore);
+            found |= 1u << i;
+        }
+        if (found == all) return;
     }
-    return 0;
 }
 
 double GRCaptainModule::GetEquipModuleEffectValue(double _effectValue, CaptainModuleCategoryDef _category) {

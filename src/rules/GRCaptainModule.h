@@ -6,6 +6,7 @@
 // module's position.
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "data/CaptainModuleAccessor.h"
@@ -161,6 +162,9 @@ public:
     static int GetModuleGrade(const GDCaptainModule::Data& _data);
     // The effect of the first equipped module with that effect, boosted by its slot's hyper core.
     static double GetEquipModuleEffect(CaptainModuleEffectDef _effectType);
+    // Each of up to 32 effects as above, from one walk of the equipped modules.
+    static void GetEquipModuleEffects(std::span<const CaptainModuleEffectDef> _effectTypes,
+                                      std::span<double> _values);
     static double GetEquipModuleEffectValue(double _effectValue, CaptainModuleCategoryDef _category);
     // The value a module of that row and level would have, boosted by its slot's hyper core.
     static double GetEquipModuleEffectValue(const GDCaptainModule::Data& _data, int _level,

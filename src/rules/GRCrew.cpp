@@ -495,6 +495,31 @@ void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged
     in.totalMemoryLevel = m_totalMemoryLevel;
 }
 
+// The inputs read in place against those the last recompute left, with no copy made: most frames
+// change none of them.
+bool GRCrew::RecomputeInputsUnchanged(double _factor, double _melee, double _ranged, double _special) {
+    const RecomputeInputs& was = s_recomputed;
+    if (!s_recomputedValid || was.factor != _factor || was.melee != _melee || was.ranged != _ranged ||
+        was.special != _special ||
+        was.memoryTable != static_cast<const void*>(GamedataManager::GDCrewMemory()) ||
+        was.joined != m_joinedCrewList)
+        return false;
+    std::size_t i = 0;
+    for (CrewNameDef name : m_joinedCrewList) {
+        const CrewDataAccessor* r = GetCrewData(name);
+        if (r == nullptr) continue;
+        if (i == was.members.size() ||
+            !(was.members[i] == MemberInputs{r, r->level, r->memory, r->awakingValue, r->friendValue,
+                                             r->growScale, r->attackType, r->gdData, r->statusAtk, r->atk}))
+            return false;
+        ++i;
+    }
+    return i == was.members.size() && was.meleeDps == m_crewMeleeDps && was.rangedDps == m_crewRangedDps &&
+           was.specialDps == m_crewSpecialDps && was.maxCrewAtk == GRPlaylog::maxCrewAtk() &&
+           was.meleeNum == m_crewMeleeNum && was.rangedNum == m_crewRangedNum &&
+           was.specialNum == m_crewSpecialNum && was.totalMemoryLevel == m_totalMemoryLevel;
+}
+
 void GRCrew::LateUpdate() {
     if (m_doneLateUpdate) {
         m_doneLateUpdate = false;
@@ -504,8 +529,7 @@ void GRCrew::LateUpdate() {
                               ? GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_BusterCall)
                               : 1.0;
     const auto [melee, ranged, special] = GameUtility::CrewAtkOfEachType();
-    GatherRecomputeInputs(factor, melee, ranged, special);
-    if (s_recomputedValid && s_current == s_recomputed) return;
+    if (RecomputeInputsUnchanged(factor, melee, ranged, special)) return;
 
     m_crewMeleeDps = m_crewRangedDps = m_crewSpecialDps = 0;
     m_crewMeleeNum = m_crewRangedNum = m_crewSpecialNum = 0;

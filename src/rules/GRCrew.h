@@ -138,6 +138,7 @@ private:
     static void ClampLoadedRecords();
     static void ForceLateUpdate();
     static void GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special);
+    static bool RecomputeInputsUnchanged(double _factor, double _melee, double _ranged, double _special);
     static void ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step);
     static CrewNameDef ChooseJoiningCrew();
     static void PlaceInMemoryOrders(CrewNameDef _name);

@@ -1,6 +1,7 @@
 #include "rules/GameUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -252,13 +253,19 @@ double GameUtility::CrewSpecialAtk() {
            MOD(CaptainModuleEffectDef::CrewSpecialDamage) + HC(HyperCoreTypeDef::HyperCore_014);
 }
 GameUtility::CrewAtks GameUtility::CrewAtkOfEachType() {
-    const double shared = CrewAtkShared();
-    return {shared + CS(CaptainSkillEffectDef::CS_InnFighter) + m_crewMeleeAtk_CrewSkill +
-                MOD(CaptainModuleEffectDef::CrewMeleeDamage) + HC(HyperCoreTypeDef::HyperCore_012),
-            shared + CS(CaptainSkillEffectDef::CS_Sniping) + m_crewRangedAtk_CrewSkill +
-                MOD(CaptainModuleEffectDef::CrewRangedDamage) + HC(HyperCoreTypeDef::HyperCore_013),
-            shared + CS(CaptainSkillEffectDef::CS_Prediction) + m_crewSpecialAtk_CrewSkill +
-                MOD(CaptainModuleEffectDef::CrewSpecialDamage) + HC(HyperCoreTypeDef::HyperCore_014)};
+    // The four module effects from one walk of the equipped modules.
+    static constexpr std::array kEffects{
+        CaptainModuleEffectDef::CrewTotalDamage, CaptainModuleEffectDef::CrewMeleeDamage,
+        CaptainModuleEffectDef::CrewRangedDamage, CaptainModuleEffectDef::CrewSpecialDamage};
+    std::array<double, kEffects.size()> mod{};
+    GRCaptainModule::GetEquipModuleEffects(kEffects, mod);
+    const double shared = m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill + mod[0];
+    return {shared + CS(CaptainSkillEffectDef::CS_InnFighter) + m_crewMeleeAtk_CrewSkill + mod[1] +
+                HC(HyperCoreTypeDef::HyperCore_012),
+            shared + CS(CaptainSkillEffectDef::CS_Sniping) + m_crewRangedAtk_CrewSkill + mod[2] +
+                HC(HyperCoreTypeDef::HyperCore_013),
+            shared + CS(CaptainSkillEffectDef::CS_Prediction) + m_crewSpecialAtk_CrewSkill + mod[3] +
+                HC(HyperCoreTypeDef::HyperCore_014)};
 }
 double GameUtility::CrewSpecialAtkRatio() {
     return CrewSpecialAtk() / 100;

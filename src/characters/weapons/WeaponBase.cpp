@@ -26,7 +26,12 @@ engine::GameObject* WeaponBase::Shoot(engine::Vector3 _pos, engine::Vector3 _rot
         engine::GameObject* parent = useBulletRootParent ? m_bulletRoot.get() : gameObject();
         zuSystem::zuGameObjectHelper::SetParent(bullet, parent, false);
     }
-    if (auto* launched = bullet->GetComponent<IBullet>()) launched->Shoot(_pos, _rot, _dir, _damage);
+    const auto& parts = bullet->components();
+    IBullet* launched =
+        m_bulletSlot < parts.size() ? dynamic_cast<IBullet*>(parts[m_bulletSlot].get()) : nullptr;
+    for (std::size_t i = 0; !launched && i < parts.size(); ++i)
+        if ((launched = dynamic_cast<IBullet*>(parts[i].get()))) m_bulletSlot = i;
+    if (launched) launched->Shoot(_pos, _rot, _dir, _damage);
     return bullet;
 }
 

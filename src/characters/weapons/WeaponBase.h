@@ -2,6 +2,7 @@
 // A component that makes projectiles from an object template through the object-template factory,
 // puts them under the battle's bullet root (or under itself) and launches them through `IBullet`.
 // It keeps nothing it shot: the projectiles belong to the factory's pools.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +27,11 @@ protected:
     void Start() override;
 
     engine::Ref<engine::GameObject> m_bulletRoot;
+
+private:
+    // Where the last projectile kept its launcher among its components: copies of one template
+    // keep them in the same order, so the search starts there.
+    std::size_t m_bulletSlot = 0;
 };
 
 }  // namespace zuGame

@@ -42,9 +42,11 @@ void WeaponFunnel::OnDisable() {
 
 bool WeaponFunnel::DashStep(float _dt) {
     engine::Transform* t = transform();
-    const engine::Vector3 d = (m_targetPos - t->position()).Normalized();
+    const engine::Vector3 from = t->position();
+    const engine::Vector3 d = (m_targetPos - from).Normalized();
     FaceAlong(*t, d);
-    t->SetPosition(t->position() + d * (m_speed * _dt));
+    // Turning keeps the place: the first read stands.
+    t->SetPosition(from + d * (m_speed * _dt));
     const engine::Vector3 after = (m_targetPos - t->position()).Normalized();
     if (d.x * after.x + d.y * after.y + d.z * after.z <= 0) {
         t->SetPosition(m_targetPos);

@@ -163,11 +163,6 @@ void Transform::RefreshWorld() const {
     m_worldStale = false;
 }
 
-Vector3 Transform::position() const {
-    RefreshWorld();
-    return m_worldPosition;
-}
-
 void Transform::SetPosition(Vector3 world) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
     Touch();
@@ -192,11 +187,6 @@ std::uint64_t Transform::StampUpTheParents() const {
     std::uint64_t stamp = m_stamp;
     for (const Transform* t = m_parent; t; t = t->m_parent) stamp = std::max(stamp, t->m_stamp);
     return stamp;
-}
-
-Transform::WorldPlacement Transform::worldPlacement() const {
-    RefreshWorld();
-    return {m_worldPosition, m_worldRotation, m_worldScale, m_worldStamp};
 }
 
 Vector3 Transform::lossyScale() const {

@@ -43,7 +43,10 @@ public:
     Vector3 localScale() const { return m_localScale; }
     void SetLocalScale(Vector3 s);
 
-    Vector3 position() const;
+    Vector3 position() const {
+        Refresh();
+        return m_worldPosition;
+    }
     void SetPosition(Vector3 world);
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 world);
@@ -62,7 +65,10 @@ public:
         Vector3 scale;
         std::uint64_t stamp;
     };
-    WorldPlacement worldPlacement() const;
+    WorldPlacement worldPlacement() const {
+        Refresh();
+        return {m_worldPosition, m_worldRotation, m_worldScale, m_worldStamp};
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -90,6 +96,13 @@ private:
     void MarkWorldStale();
     // Brings the kept world placement up to date, refreshing the stale parents first.
     void RefreshWorld() const;
+    // The reads' own, in line: most find the placement fresh (a debug build checks that it is).
+    void Refresh() const {
+#ifdef NDEBUG
+        if (m_worldStale)
+#endif
+            RefreshWorld();
+    }
     std::uint64_t StampUpTheParents() const;
 
     static inline std::uint64_t s_clock = 0;
