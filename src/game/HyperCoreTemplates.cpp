@@ -63,7 +63,6 @@ void BuildHyperCoreBar(engine::GameObject& root) {
         .Label("Info").Anchor(TopLeft).At(kTextLeft, -78).Style(info).Size(kTextWidth, 56).Slot(bar.m_texts, 3);
     // clang-format on
     ActionButton(layout, bar, "PowerUp", 6, 5);
-    layout.End();
 }
 
 void BuildHyperCoreBuildBar(engine::GameObject& root) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "MainTabFixture.h"
 #include "ScratchDir.h"
 #include "data/GDHyperCore.h"
@@ -83,9 +84,13 @@ TEST_F(HyperCoreScreenTest, PageMenuAndScrapPanelPassTheCheckInEveryLanguage) {
     auto made = engine::SdlRenderer::CreateOffscreen(750, 1334);
     ASSERT_NE(made, nullptr);
     offscreen = made.get();
+    const LogCapture log;
     StartInProgress();
     engine->SetRenderer(std::move(made));
     Open("FooterHyperCore");
+    // The bars are laid out from their templates without a fault.
+    for (const std::string& message : log.messages(engine::LogLevel::Error))
+        EXPECT_FALSE(message.starts_with("layout")) << message;
     auto* page = engine::FindObjectOfType<zuGame::UITabMainHyperCore>();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->barDataList().size(), 19u);
