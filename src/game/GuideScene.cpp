@@ -33,9 +33,11 @@ namespace {
 using enum kit::Anchor;
 using engine::GameObject;
 
-// Above the menus, below the dialog (which the lessons open with the mask off); the icon above the mask.
+// The mask above the menus, below the dialog (which the lessons open with the mask off). The icon
+// draws just over the screen it points into; at home, over the battle screen's panels (orders 5 to
+// 8) and under the menus.
 constexpr int kMaskOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 5;
-constexpr int kIconOrder = kMaskOrder + 1;
+constexpr int kIconHomeOrder = 10;
 constexpr float kIconSize = 72;
 // The hole over a footer button, a little larger than the button.
 constexpr engine::Vector2 kCutoutSize{152, 106};
@@ -99,8 +101,8 @@ void RegisterGuideTemplates() {
     InstallBattleGuideLessons();
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
-        // Its own order wherever it is put: over the mask and the screen it points into.
-        root.AddComponent<engine::Canvas>()->sortingOrder = kIconOrder;
+        // Its own order, set wherever it is put.
+        root.AddComponent<engine::Canvas>()->sortingOrder = kIconHomeOrder + 1;
         root.AddComponent<GameGuide>();
         kit::Layout(root).Icon("Icon", "img_guide_pointer").Fill();
         AddNod(*root.transform()->GetChild(0)->gameObject()->AddComponent<engine::Animator>());
@@ -115,7 +117,7 @@ GameGuideManager* BuildGuide(UITabMain& _tabMain, CrewComboAttack& _combo) {
     AddPointer(_tabMain.m_btnFooterCapsule, GuidePointType::PerkTabButton);
     AddPointer(_tabMain.m_btnMission, GuidePointType::AchievementMenu);
 
-    GameObject* iconCanvas = kit::Canvases::Menu("CanvasGuide", kIconOrder);
+    GameObject* iconCanvas = kit::Canvases::Hud("CanvasGuide", kIconHomeOrder);
     FullRect(*iconCanvas);
     GameObject* home = Child("GuideIconParent", *iconCanvas);
     FullRect(*home);

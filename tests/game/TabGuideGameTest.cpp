@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRCaptainSkill.h"
@@ -32,6 +33,7 @@
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
+#include "ui/guide/RecordMenuController.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/menus/CaptainMenuController.h"
 #include "ui/menus/DialogMenuController.h"
@@ -403,6 +405,52 @@ TEST_F(TabGuideGameTest, TheMemoryLessonLeadsToTheStatusPageAndItsMemoryButton) 
     EXPECT_TRUE(GRPlaylog::doneGuideMemory());
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_TRUE(IconHome());
+}
+
+// The icon belongs to the screen it points into: over the mask at the tab button, over the page and
+// the captain menu it points into, and under the records screen opened over the page.
+TEST_F(TabGuideGameTest, TheIconDrawsOverTheScreenItPointsIntoAndUnderAScreenOpenedOverIt) {
+    Start([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::doneGuideSkillPoint(true);
+        GRPlaylog::doneGuideModule(true);
+        GRPlaylog::crewComboNum(1);
+        GRInventory::SetMineral(1e12);
+        ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        GRInventory::SetMineral(0);
+        GRPlaylog::collectMermoryNum(1);
+        GRInventory::SetMemory(10);
+    });
+    ASSERT_EQ(Running(), GuideType::MemoryLovelUp);
+    const auto order = [](const engine::GameObject& go) {
+        for (const engine::Transform* t = go.transform(); t; t = t->parent())
+            if (const auto* canvas = t->gameObject()->GetComponent<engine::Canvas>())
+                return canvas->sortingOrder;
+        return 0;
+    };
+    const auto iconOrder = [] { return Icon()->GetComponent<engine::Canvas>()->sortingOrder; };
+    RunSeconds(0.4f);
+    ASSERT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    ASSERT_TRUE(MaskOn());
+    EXPECT_GT(iconOrder(), Manager()->m_maskGameGuide->m_canvasMask->sortingOrder);
+
+    Open("FooterCaptain");
+    ASSERT_TRUE(IconAt(GuidePointType::CaptainInfo));
+    EXPECT_FALSE(MaskOn());
+    EXPECT_GT(iconOrder(), order(*Find("CaptainBarItem")));
+    Tap("RecordButton");
+    RunSeconds(0.4f);
+    ASSERT_TRUE(zuGame::RecordMenuController::IsShow());
+    EXPECT_LT(iconOrder(), order(*Find("RecordMenuClose")));
+    Tap("RecordMenuClose");
+    RunSeconds(0.4f);
+    ASSERT_FALSE(zuGame::RecordMenuController::IsShow());
+
+    Tap("CaptainBarItem");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(IconAt(GuidePointType::CrewMemoryButton));
+    EXPECT_GT(iconOrder(),
+              order(GameGuideManager::GetGuidePoint(GuidePointType::CrewMemoryButton)->placeParent()));
 }
 
 TEST_F(TabGuideGameTest, TheWarpLessonWaitsFourAndAHalfSecondsThenLeadsToTheFtlCommandAndEndsWithoutADialog) {

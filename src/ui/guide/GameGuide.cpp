@@ -1,7 +1,10 @@
 #include "ui/guide/GameGuide.h"
 
+#include <algorithm>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
 
 namespace zuGame {
@@ -16,6 +19,13 @@ T* FirstBelow(engine::GameObject& _go) {
     return nullptr;
 }
 
+// The sorting order of the nearest canvas at or above the object.
+int CanvasOrderAt(const engine::GameObject& _go) {
+    for (const engine::Transform* t = _go.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<engine::Canvas>()) return canvas->sortingOrder;
+    return 0;
+}
+
 }  // namespace
 
 void GameGuide::Awake() {
@@ -23,6 +33,7 @@ void GameGuide::Awake() {
     m_animator = FirstBelow<engine::Animator>(*gameObject());
     m_caption = FirstBelow<engine::RichTextLabel>(*gameObject());
     m_rectTransform = GetComponent<engine::RectTransform>();
+    m_canvas = GetComponent<engine::Canvas>();
 }
 
 engine::Vector3 GameGuide::localPosition() const {
@@ -54,12 +65,21 @@ void GameGuide::SetActive(bool _enable) {
 }
 
 void GameGuide::Setup(const GameGuidePointer& _guide, engine::GameObject* _go) {
-    engine::GameObject& parent = _go ? *_go : _guide.placeParent();
-    transform()->SetParent(parent.transform(), false);
-    transform()->SetAsLastSibling();
+    PlaceUnder(_go ? *_go : _guide.placeParent());
     if (engine::RectTransform* rect = m_rectTransform.get()) rect->SetAnchoredPosition(_guide.guidePos());
     transform()->SetEulerAngles(_guide.guideEulerAngles());
     SetActive(true);
+}
+
+void GameGuide::PlaceUnder(engine::GameObject& _parent) {
+    transform()->SetParent(_parent.transform(), false);
+    transform()->SetAsLastSibling();
+    engine::Canvas* canvas = m_canvas.get();
+    if (!canvas) return;
+    int order = CanvasOrderAt(_parent) + 1;
+    if (const GameGuideMask* mask = m_mask.get(); mask && mask->isEnabled())
+        order = std::max(order, mask->m_canvasMask->sortingOrder + 1);
+    canvas->sortingOrder = order;
 }
 
 void GameGuide::PlaceOverWorld(engine::Vector3 _world) {

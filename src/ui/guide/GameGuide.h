@@ -6,12 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 
 namespace zuGame {
 
+class GameGuideMask;
 class GameGuidePointer;
 
 class GameGuide final : public engine::Behaviour {
@@ -28,6 +30,10 @@ public:
     // Puts the icon under `_go`, else under the pointer's place parent, on top of its siblings, at the
     // pointer's position and world rotation, and shows it.
     void Setup(const GameGuidePointer& _guide, engine::GameObject* _go = nullptr);
+    // Puts the icon under `_parent`, on top of its siblings, drawing just over the canvas it now
+    // stands in, so that a menu opened over the screen it points into covers it too; while the mask
+    // dims the screen, over the mask.
+    void PlaceUnder(engine::GameObject& _parent);
     // Centres the icon, shown, over a point of the world as the main camera sees it.
     void PlaceOverWorld(engine::Vector3 _world);
     // Puts a cut-out shape at the pointer's cut-out place.
@@ -35,12 +41,17 @@ public:
 
     void Awake() override;
 
+    // The guide's mask, set by the guide manager.
+    engine::Ref<GameGuideMask> m_mask;
+
 private:
     engine::Ref<engine::Image> m_image;
     engine::Ref<engine::Animator> m_animator;
     // A placeholder picture's caption, which must come and go with the picture.
     engine::Ref<engine::RichTextLabel> m_caption;
     engine::Ref<engine::RectTransform> m_rectTransform;
+    // The icon's own canvas, which orders it among the screens.
+    engine::Ref<engine::Canvas> m_canvas;
     bool m_active = true;
 };
 

@@ -125,8 +125,7 @@ GameGuidePointer* GameGuideManager::PointAt(GuidePointType _type) {
 void GameGuideManager::SendGuideIconHome() {
     GameGuide* icon = m_guideIcon.get();
     if (!icon) return;
-    if (engine::GameObject* home = m_guideIconParent.get())
-        icon->transform()->SetParent(home->transform(), false);
+    if (engine::GameObject* home = m_guideIconParent.get()) icon->PlaceUnder(*home);
     icon->SetActive(false);
 }
 
@@ -155,6 +154,7 @@ void GameGuideManager::Start() {
         engine::GameObject* made =
             engine::Instantiate(*m_guideIconPrefab, home ? home->transform() : nullptr, false);
         m_guideIcon = made ? made->GetComponent<GameGuide>() : nullptr;
+        if (GameGuide* icon = m_guideIcon.get()) icon->m_mask = m_maskGameGuide;
         SendGuideIconHome();
     }
     ListenEvents(true);

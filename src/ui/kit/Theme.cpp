@@ -37,10 +37,13 @@ Theme Make() {
                    disabled,
                    buttonCaption,
                    {240, 96}};
+    // The close mark is a small glyph: drawn large to read at a glance.
+    TextStyle closeMark = buttonCaption;
+    closeMark.size = 56;
     t.close = {{Palette::s_gray_60616BFF, Palette::s_blue_B3BADEFF},
                {Palette::s_gray_60616BFF, Palette::s_blue_B3BADEFF},
                disabled,
-               buttonCaption,
+               closeMark,
                {88, 88}};
 
     t.allowedText = Color::white();
