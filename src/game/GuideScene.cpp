@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -81,6 +82,9 @@ GameGuideMask* BuildMask() {
     return mask;
 }
 
+bool s_lessonsInstalled = false;
+const bool s_resetRegistered = engine::RegisterStaticReset([] { s_lessonsInstalled = false; });
+
 }  // namespace
 
 void AddGuidePointer(GameObject& _button, GuidePointType _type) {
@@ -95,8 +99,13 @@ void AddGuidePointer(GameObject& _button, GuidePointType _type) {
 }
 
 void RegisterGuideTemplates() {
-    InstallTabGuideLessons();
-    InstallBattleGuideLessons();
+    // Once for the static state: the game's set-up registers the content again, and lessons set in
+    // between (the tests' doubles) stay.
+    if (!s_lessonsInstalled) {
+        InstallTabGuideLessons();
+        InstallBattleGuideLessons();
+        s_lessonsInstalled = true;
+    }
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
         // Its own order wherever it is put: over the mask and the screen it points into.

@@ -1,7 +1,6 @@
 #include "ui/guide/BattleGuideLessons.h"
 
 #include "engine/core/Sequence.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -171,16 +170,9 @@ engine::Sequence ReviewLesson(GameGuideManager& _manager, Module) {
     _manager.EndGuide();
 }
 
-bool s_installed = false;
-const bool s_resetRegistered = engine::RegisterStaticReset([] { s_installed = false; });
-
 }  // namespace
 
 void InstallBattleGuideLessons() {
-    // The content is registered again as the game sets up; lessons set in between (the tests'
-    // doubles) stay.
-    if (s_installed) return;
-    s_installed = true;
     GameGuideManager::SetLesson(GuideType::EnemyTap01, EnemyTap01Lesson);
     GameGuideManager::SetLesson(GuideType::UFOTap01, UFOTap01Lesson);
     GameGuideManager::SetLesson(GuideType::CrewCombo, CrewComboLesson);
