@@ -102,8 +102,8 @@ void RegisterGuideTemplates() {
     // Once for the static state: the game's set-up registers the content again, and lessons set in
     // between (the tests' doubles) stay.
     if (!s_lessonsInstalled) {
-        InstallTabGuideLessons();
-        InstallBattleGuideLessons();
+        for (const auto lessons : {TabGuideLessons(), BattleGuideLessons()})
+            for (const auto& [type, lesson] : lessons) GameGuideManager::SetLesson(type, lesson);
         s_lessonsInstalled = true;
     }
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {

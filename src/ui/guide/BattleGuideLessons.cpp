@@ -1,5 +1,7 @@
 #include "ui/guide/BattleGuideLessons.h"
 
+#include <array>
+
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "rules/GRInventory.h"
@@ -170,17 +172,22 @@ engine::Sequence ReviewLesson(GameGuideManager& _manager, Module) {
     _manager.EndGuide();
 }
 
+using Taught = GameGuideManager::TypedLesson;
+constexpr std::array kLessons{
+    Taught{GuideType::EnemyTap01, EnemyTap01Lesson},
+    Taught{GuideType::UFOTap01, UFOTap01Lesson},
+    Taught{GuideType::CrewCombo, CrewComboLesson},
+    Taught{GuideType::CrewMove, CrewMoveLesson},
+    Taught{GuideType::BossLeave, BossLeaveLesson},
+    Taught{GuideType::ShipCommand, ShipCommandLesson},
+    Taught{GuideType::Spot, SpotLesson},
+    Taught{GuideType::Review, ReviewLesson},
+};
+
 }  // namespace
 
-void InstallBattleGuideLessons() {
-    GameGuideManager::SetLesson(GuideType::EnemyTap01, EnemyTap01Lesson);
-    GameGuideManager::SetLesson(GuideType::UFOTap01, UFOTap01Lesson);
-    GameGuideManager::SetLesson(GuideType::CrewCombo, CrewComboLesson);
-    GameGuideManager::SetLesson(GuideType::CrewMove, CrewMoveLesson);
-    GameGuideManager::SetLesson(GuideType::BossLeave, BossLeaveLesson);
-    GameGuideManager::SetLesson(GuideType::ShipCommand, ShipCommandLesson);
-    GameGuideManager::SetLesson(GuideType::Spot, SpotLesson);
-    GameGuideManager::SetLesson(GuideType::Review, ReviewLesson);
+std::span<const GameGuideManager::TypedLesson> BattleGuideLessons() {
+    return kLessons;
 }
 
 }  // namespace zuGame
