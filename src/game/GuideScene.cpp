@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -83,6 +84,9 @@ GameGuideMask* BuildMask() {
     return mask;
 }
 
+bool s_lessonsInstalled = false;
+const bool s_resetRegistered = engine::RegisterStaticReset([] { s_lessonsInstalled = false; });
+
 }  // namespace
 
 void AddGuidePointer(GameObject& _button, GuidePointType _type) {
@@ -97,8 +101,13 @@ void AddGuidePointer(GameObject& _button, GuidePointType _type) {
 }
 
 void RegisterGuideTemplates() {
-    InstallTabGuideLessons();
-    InstallBattleGuideLessons();
+    // Once for the static state: the game's set-up registers the content again, and lessons set in
+    // between (the tests' doubles) stay.
+    if (!s_lessonsInstalled) {
+        for (const auto lessons : {TabGuideLessons(), BattleGuideLessons()})
+            for (const auto& [type, lesson] : lessons) GameGuideManager::SetLesson(type, lesson);
+        s_lessonsInstalled = true;
+    }
     engine::Resources::RegisterTemplate(kGuideIconTemplate, [](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->SetSizeDelta({kIconSize, kIconSize});
         // Its own order, set wherever it is put.

@@ -32,7 +32,6 @@
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
-#include "rules/save/SaveDataManager.h"
 #include "stage/Enemy.h"
 #include "stage/Spot.h"
 #include "stage/UFO.h"
@@ -68,14 +67,6 @@ protected:
             GRPlaylog::doneReviewCount(-1);
             change();
         });
-    }
-    // The game saves, quits and starts again from its save.
-    void Restart() {
-        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
-        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
-        PrepareSave([] {});
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
     }
     static GameGuideManager* Manager() { return engine::FindObjectOfType<GameGuideManager>(); }
     static State StateOf(const std::string& footer) { return ButtonNamed(footer)->state(); }
@@ -180,7 +171,7 @@ TEST_F(BattleGuideGameTest, ThreeGuidedTapsOnTheEnemyEarnOneShowerThenTheDialogA
     TapEnemy();
     EXPECT_EQ(GRStage::remainEnemyDropItemTouhCount(), count - 1);
 
-    Restart();
+    SaveAndRestart();
     RunSeconds(1.5f);
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(GRStage::lockEnemyDropItem());
@@ -253,7 +244,7 @@ TEST_F(BattleGuideGameTest,
     Open("FooterCapsule");
     EXPECT_EQ(Panel()->selectedID(), zuGame::UITabMain::TAB_CAPSULE);
 
-    Restart();
+    SaveAndRestart();
     Kill();
     RunSeconds(1);
     EXPECT_EQ(Running(), GuideType::None);
@@ -296,7 +287,7 @@ TEST_F(BattleGuideGameTest, TheComboLessonPointsAtEachWaitingBubbleAndEndsWithTh
     EXPECT_FALSE(Icon().active());
     EXPECT_EQ(Icon().transform()->parent(), Manager()->m_guideIconParent->transform());
 
-    Restart();
+    SaveAndRestart();
     RunFrames(2);
     EXPECT_EQ(Running(), GuideType::None);
 }
@@ -337,7 +328,7 @@ TEST_F(BattleGuideGameTest, TheSecondCrewJoinAndTheFirstCommandLevelUpEachShowTh
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(DialogMenuController::IsShow());
 
-    Restart();
+    SaveAndRestart();
     Open("FooterCaptain");
     Tap("LevelUp_Command_1");
     RunSeconds(1);
@@ -391,7 +382,7 @@ TEST_F(BattleGuideGameTest, TheBossBringsTheSpotLessonAndALeaveDuringItWaitsForI
     RunSeconds(2);
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(DialogMenuController::IsShow());
-    Restart();
+    SaveAndRestart();
     ASSERT_TRUE(GRStage::leavedBoss());
     Tap("BossButton");
     ASSERT_TRUE(RunUntil([] { return Alive() && Alive()->boss(); }, 30 * 30));
@@ -430,7 +421,7 @@ TEST_F(BattleGuideGameTest, TheReviewPromptAnsweredOkOpensTheReviewScreenPausedA
         }
         EXPECT_EQ(GRPlaylog::doneReviewCount(), 1);
 
-        Restart();
+        SaveAndRestart();
         Kill();
         RunSeconds(1.5f);
         EXPECT_EQ(Running(), GuideType::None);

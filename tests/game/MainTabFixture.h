@@ -21,6 +21,7 @@
 #include "rules/GROption.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
+#include "rules/save/SaveDataManager.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "ui/hud/UITabMain.h"
@@ -73,6 +74,14 @@ protected:
         if (intro) {
             ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
         }
+    }
+    // The running game saved, then started again from that save.
+    void SaveAndRestart() {
+        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
+        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
+        PrepareSave([] {});
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
     }
     void RunSeconds(float seconds) { RunFrames(static_cast<std::int64_t>(std::ceil(seconds / options.dt))); }
     // A tap on the named button, and the frames until its click (the end of its release).

@@ -24,9 +24,6 @@ protected:
     void StartGame() {
         std::string error;
         ASSERT_TRUE(zuGame::SetUpGame(*engine, options, false, error)) << error;
-        // The set-up registers the content again, the guide's lessons with it: the doubles go back
-        // over it.
-        InstallDoubles();
     }
     // The program's frame loop, for `frames` more frames at most.
     void RunFrames(std::int64_t frames) {

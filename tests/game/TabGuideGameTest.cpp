@@ -28,7 +28,6 @@
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
-#include "rules/save/SaveDataManager.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -62,14 +61,6 @@ protected:
             GRPlaylog::doneEnemyTap(true);
             if (change) change();
         });
-        StartGame();
-        ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
-    }
-    // The running game saved, then started again from that save.
-    void SaveAndRestart() {
-        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->Save());
-        ASSERT_TRUE(zuGame::SaveDataManager::Instance()->WaitForWriter());
-        PrepareSave([] {});
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
     }

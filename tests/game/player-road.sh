@@ -30,6 +30,9 @@ if [ "${1:-}" = "--to-warp" ]; then
     balance="$2"
     shift 2
 fi
+extra=("$@")
+road="player's road"
+source "$(dirname "$0")/road-lib.sh"
 # A new game every time: the road's own save folder starts empty.
 rm -rf "$folder/data"
 mkdir -p "$folder"
@@ -86,7 +89,6 @@ frames=6300
     --dump-state "$folder/state.json"
 
 state="$folder/state.json"
-fail() { echo "player's road: $*"; exit 1; }
 level=$(grep -o '"m_captainLevel": [0-9]*' "$state" | grep -o '[0-9]*$')
 [ "$level" -ge 10 ] || fail "the captain reached level $level, not 10"
 stage=$(grep -o '"m_stageNo": [0-9]*' "$state" | grep -o '[0-9]*$')
@@ -96,18 +98,6 @@ command=$(grep -A1 '"CaptainCmd_MotherShipAttack"' "$state" | grep -o '"m_level"
 [ "$command" -ge 1 ] || fail "the first command was not unlocked"
 echo "player's road: captain level $level, stage $stage, a crew member joined, the first command at level $command"
 
-# leg NAME REGION... < SCRIPT: plays the script on the road's save (frames from the start of that
-# run), keeps its last frame as NAME.png and checks each region (X Y W H of the reference screen,
-# origin lower left). The road's own arguments come first, so the leg's picture wins.
-leg() {
-    local name="$1"
-    shift
-    cat >"$folder/$name.txt"
-    "$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$folder/data" --script "$folder/$name.txt" \
-        --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" || fail "the $name run failed"
-    "$shotcheck" "$folder/$name.png" "$@" >/dev/null || fail "the $name screen is not drawn ($folder/$name.png)"
-}
-extra=("$@")
 # The presents menu's calendar: a new game's first present comes at the next midnight (UTC).
 leg present --region 60 300 630 500 --region 70 920 610 170 <<'EOF'
 40 tap object PresentButton
@@ -154,7 +144,6 @@ leg shop --region 110 660 530 140 --region 200 180 350 80 <<'EOF'
 110 quit
 EOF
 
-value() { grep -o "\"$1\": [0-9]*" "$folder/$2.json" | head -1 | grep -o '[0-9]*$'; }
 grep -q '"m_language": "en"' "$folder/option.json" || fail "the language is not English again"
 [ "$(value m_snsUploadNum share)" -ge 1 ] || fail "the screen was not shared"
 python3 -c 'import json, sys
@@ -168,12 +157,9 @@ echo "player's road: the presents menu, the options in Japanese and back, a shar
 # tab's button is tapped. The pointer stands on the button's top edge; the region is the strip
 # between the command bar and the footer, which only the pointer fills under the guide's mask.
 rm -rf "$folder/pointer-data"
-awk '$1 + 0 < 1190 && $1 !~ /^#/' "$script" >"$folder/pointer.txt"
-echo "1190 quit" >>"$folder/pointer.txt"
-"$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$folder/pointer-data" --script "$folder/pointer.txt" \
-    --screenshot "$folder/pointer.png" || fail "the pointer run failed"
-"$shotcheck" "$folder/pointer.png" --region 50 108 55 12 >/dev/null ||
-    fail "the captain lesson's pointer is not drawn ($folder/pointer.png)"
+awk '$1 + 0 < 1190 && $1 !~ /^#/' "$script" >"$folder/pointer.in"
+echo "1190 quit" >>"$folder/pointer.in"
+leg --data "$folder/pointer-data" pointer --region 50 108 55 12 <"$folder/pointer.in"
 
 [ -n "$balance" ] || exit 0
 # On to the warp's stage, by the balance player's taps on the same save.

@@ -18,20 +18,10 @@ folder="$4"
 shift 4
 rm -rf "$folder/data"
 mkdir -p "$folder"
-"$makesave" --data-dir "$folder/data" --returning >/dev/null
-fail() { echo "returning player's road: $*"; exit 1; }
-
-# leg NAME REGION... < SCRIPT: plays the script (frames from the start of that run), keeps its last
-# frame as NAME.png and checks each region (X Y W H of the reference screen, origin lower left).
-leg() {
-    local name="$1"
-    shift
-    cat >"$folder/$name.txt"
-    "$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$folder/data" --script "$folder/$name.txt" \
-        --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" || fail "the $name run failed"
-    "$shotcheck" "$folder/$name.png" "$@" >/dev/null || fail "the $name screen is not drawn ($folder/$name.png)"
-}
 extra=("$@")
+road="returning player's road"
+source "$(dirname "$0")/road-lib.sh"
+"$makesave" --data-dir "$folder/data" --returning >/dev/null
 
 # The Skill page's tree and the selected skill's panel under it.
 leg captain --region 120 700 500 300 --region 60 260 620 160 <<'EOF'
@@ -71,16 +61,15 @@ leg capsule --region 30 260 680 100 --region 290 450 170 70 <<'EOF'
 EOF
 
 state="$folder/capsule.json"
-value() { grep -o "\"$1\": [0-9]*" "$state" | head -1 | grep -o '[0-9]*$'; }
 grep -A2 '"CS_StarStorm"' "$state" | grep -q '"m_level": [1-9]' || fail "Star Storm was not learnt"
-[ "$(value m_skillPoint)" -lt 10 ] || fail "the skill cost no skill points"
+[ "$(value m_skillPoint capsule)" -lt 10 ] || fail "the skill cost no skill points"
 # The starting blaster (first in the list) is no longer worn, and one of the three spares is gone.
 blasters=$(python3 -c 'import json, sys
 b = json.load(open(sys.argv[1]))["sdCaptainModule"]["m_moduleBlasterList"]
 print(len(b), [m["m_equiping"] for m in b].index(True))' "$state")
 [ "$blasters" = "3 1" ] || fail "blasters (count, equipped index): $blasters, not 3 left after a sale with the second worn"
 grep -A1 '"m_hyperCoreList"' "$state" | grep -q '"HyperCore_' || fail "no hyper core was built"
-[ "$(value m_usePerkNum)" -ge 1 ] || fail "no capsule was used"
-[ "$(value m_nextPerkRewardTime)" -gt 0 ] || fail "the reward video's cool-down did not start"
+[ "$(value m_usePerkNum capsule)" -ge 1 ] || fail "no capsule was used"
+[ "$(value m_nextPerkRewardTime capsule)" -gt 0 ] || fail "the reward video's cool-down did not start"
 echo "returning player's road: a skill learnt, a blaster equipped and one sold, a hyper core built," \
     "a capsule used and a reward video watched"

@@ -1,7 +1,8 @@
 #include "ui/guide/BattleGuideLessons.h"
 
+#include <array>
+
 #include "engine/core/Sequence.h"
-#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -171,24 +172,22 @@ engine::Sequence ReviewLesson(GameGuideManager& _manager, Module) {
     _manager.EndGuide();
 }
 
-bool s_installed = false;
-const bool s_resetRegistered = engine::RegisterStaticReset([] { s_installed = false; });
+using Taught = GameGuideManager::TypedLesson;
+constexpr std::array kLessons{
+    Taught{GuideType::EnemyTap01, EnemyTap01Lesson},
+    Taught{GuideType::UFOTap01, UFOTap01Lesson},
+    Taught{GuideType::CrewCombo, CrewComboLesson},
+    Taught{GuideType::CrewMove, CrewMoveLesson},
+    Taught{GuideType::BossLeave, BossLeaveLesson},
+    Taught{GuideType::ShipCommand, ShipCommandLesson},
+    Taught{GuideType::Spot, SpotLesson},
+    Taught{GuideType::Review, ReviewLesson},
+};
 
 }  // namespace
 
-void InstallBattleGuideLessons() {
-    // The content is registered again as the game sets up; lessons set in between (the tests'
-    // doubles) stay.
-    if (s_installed) return;
-    s_installed = true;
-    GameGuideManager::SetLesson(GuideType::EnemyTap01, EnemyTap01Lesson);
-    GameGuideManager::SetLesson(GuideType::UFOTap01, UFOTap01Lesson);
-    GameGuideManager::SetLesson(GuideType::CrewCombo, CrewComboLesson);
-    GameGuideManager::SetLesson(GuideType::CrewMove, CrewMoveLesson);
-    GameGuideManager::SetLesson(GuideType::BossLeave, BossLeaveLesson);
-    GameGuideManager::SetLesson(GuideType::ShipCommand, ShipCommandLesson);
-    GameGuideManager::SetLesson(GuideType::Spot, SpotLesson);
-    GameGuideManager::SetLesson(GuideType::Review, ReviewLesson);
+std::span<const GameGuideManager::TypedLesson> BattleGuideLessons() {
+    return kLessons;
 }
 
 }  // namespace zuGame

@@ -45,6 +45,11 @@ public:
     // A lesson: the step sequence of one guide type, given the manager and, for the module guide,
     // the module to watch.
     using Lesson = std::function<engine::Sequence(GameGuideManager&, GRCaptainModule::Module)>;
+    // A lesson under its guide type, as each lesson file lists its own.
+    struct TypedLesson {
+        GuideType type;
+        engine::Sequence (*lesson)(GameGuideManager&, GRCaptainModule::Module);
+    };
 
     // Editor-set.
     std::shared_ptr<engine::ObjectTemplate> m_guideIconPrefab;

@@ -1,5 +1,6 @@
 #include "ui/guide/TabGuideLessons.h"
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -419,17 +420,22 @@ Sequence Warp(GameGuideManager& _manager, Module) {
     _manager.EndGuide();
 }
 
+using Taught = GameGuideManager::TypedLesson;
+constexpr std::array kLessons{
+    Taught{GuideType::CaptainLevelUp, CaptainLevelUp},
+    Taught{GuideType::CrewUnlock, CrewUnlock},
+    Taught{GuideType::BuildHyperCore, BuildHyperCore},
+    Taught{GuideType::CaptainSkillLevelUp, CaptainSkillLevelUp},
+    Taught{GuideType::MemoryLovelUp, MemoryLovelUp},
+    Taught{GuideType::CaptainModule, CaptainModule},
+    Taught{GuideType::Mission, Mission},
+    Taught{GuideType::Warp, Warp},
+};
+
 }  // namespace
 
-void InstallTabGuideLessons() {
-    GameGuideManager::SetLesson(GuideType::CaptainLevelUp, CaptainLevelUp);
-    GameGuideManager::SetLesson(GuideType::CrewUnlock, CrewUnlock);
-    GameGuideManager::SetLesson(GuideType::BuildHyperCore, BuildHyperCore);
-    GameGuideManager::SetLesson(GuideType::CaptainSkillLevelUp, CaptainSkillLevelUp);
-    GameGuideManager::SetLesson(GuideType::MemoryLovelUp, MemoryLovelUp);
-    GameGuideManager::SetLesson(GuideType::CaptainModule, CaptainModule);
-    GameGuideManager::SetLesson(GuideType::Mission, Mission);
-    GameGuideManager::SetLesson(GuideType::Warp, Warp);
+std::span<const GameGuideManager::TypedLesson> TabGuideLessons() {
+    return kLessons;
 }
 
 }  // namespace zuGame

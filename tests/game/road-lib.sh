@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# The runs a road plays on its save and their checks, sourced by the road scripts. The road sets
+# `road` (its name in messages), `program`, `shotcheck`, `folder` and `extra` (its own arguments for
+# the program) first.
+
+fail() {
+    echo "$road: $*"
+    exit 1
+}
+
+# leg [--data DIR] NAME REGION... < SCRIPT: plays the script on the road's save, or on the one in
+# DIR (frames from the start of that run), keeps its last frame as NAME.png and its state as
+# NAME.json, and checks each region (X Y W H of the reference screen, origin lower left). The road's
+# own arguments come first, so the leg's picture wins.
+leg() {
+    local data="$folder/data"
+    if [ "$1" = "--data" ]; then
+        data="$2"
+        shift 2
+    fi
+    local name="$1"
+    shift
+    cat >"$folder/$name.txt"
+    "$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$data" --script "$folder/$name.txt" \
+        --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" || fail "the $name run failed"
+    "$shotcheck" "$folder/$name.png" "$@" >/dev/null || fail "the $name screen is not drawn ($folder/$name.png)"
+}
+
+# value KEY NAME: the first whole number under KEY in the state the leg NAME left.
+value() { grep -o "\"$1\": [0-9]*" "$folder/$2.json" | head -1 | grep -o '[0-9]*$'; }
