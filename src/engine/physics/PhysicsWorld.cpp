@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -144,19 +145,21 @@ struct PhysicsWorld::Impl final {
         bool trigger;
         // Box2D's filter bits: the layer's own, and those of the layers it meets.
         std::uint32_t category = 0, mask = 0;
-        // What was last read of the collider: its transform's placement stamp and its shape
-        // version, so an unchanged collider is not read again.
+        // What was last read of the collider: its transform's placement stamp, world scale and its
+        // shape version, so an unchanged collider is not read again.
         std::uint64_t stamp;
+        Vector2 scale;
         std::uint32_t shapeVersion;
         // The transform's position when last read, and where the last step left the collider: a
         // step takes it from one to the other in a straight line.
         Vector2 target;
         Vector2 from;
         bool fresh = true;
-        // Placed, reshaped or refiltered in this sub-step: its contacts are tested again, and a
-        // refiltered one's are filtered again.
-        bool moved = false;
-        bool refiltered = false;
+        // The contact update due when it was last placed, reshaped or refiltered: that update
+        // tests its contacts again, and filters a refiltered one's again. Update numbers, not
+        // flags, so no update has to clear every entry.
+        std::uint64_t movedRound = 0;
+        std::uint64_t refilteredRound = 0;
         // Queued for the broad-phase pair search of this sub-step.
         bool searching = false;
         int contactCount = 0;
@@ -208,13 +211,12 @@ struct PhysicsWorld::Impl final {
     template <class Query>
     void QueryLayers(std::uint32_t layers, Query& query, const b2AABB& box) {
         // Most layers hold nothing, and a look into an empty tree still costs a walk's set-up.
-        layers &= occupied;
-        for (std::size_t l = 0; l < trees.size(); ++l)
-            if ((layers >> l) & 1u) {
-                Flush(l);
-                query.tree = &trees[l];
-                trees[l].Query(&query, box);
-            }
+        for (layers &= occupied; layers != 0; layers &= layers - 1) {
+            const auto l = static_cast<std::size_t>(std::countr_zero(layers));
+            Flush(l);
+            query.tree = &trees[l];
+            trees[l].Query(&query, box);
+        }
     }
     // Puts the proxy in the tree of the collider's layer, out of any other.
     void PlaceProxy(Entry& e) {
@@ -361,6 +363,11 @@ struct PhysicsWorld::Impl final {
         stale.clear();
     }
 
+    // Where the collider stands at `fraction` of its way.
+    static Vector2 PlaceAt(const Entry& e, float fraction) {
+        return e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;
+    }
+
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
     // where the last step left it. Only what changed is read, and only what changed is tested. A
     // continuous collider that moved far enough since `before` of its way to tunnel is swept.
@@ -370,10 +377,15 @@ struct PhysicsWorld::Impl final {
         bool reshaped = false;
         const Transform::WorldPlacement world = t->worldPlacement();
         if (world.stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
-            const Collider2D::Shape shape = c.ScaledShape({world.scale.x, world.scale.y});
-            if (!(shape == e.shape)) {
-                SetShape(e, shape);
-                reshaped = true;
+            // Most placement changes are moves: the shape follows only the scale and the collider.
+            const Vector2 scale = world.scale.xy();
+            if (scale != e.scale || c.m_shapeVersion != e.shapeVersion) {
+                e.scale = scale;
+                const Collider2D::Shape shape = c.ScaledShape(scale);
+                if (!(shape == e.shape)) {
+                    SetShape(e, shape);
+                    reshaped = true;
+                }
             }
             if (world.stamp != e.stamp) {
                 e.target = world.position.xy();
@@ -382,7 +394,7 @@ struct PhysicsWorld::Impl final {
             e.stamp = world.stamp;
             e.shapeVersion = c.m_shapeVersion;
         }
-        const Vector2 place = e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;
+        const Vector2 place = PlaceAt(e, fraction);
         const bool turned = e.angle != e.placedAngle;
         if (reshaped || turned || place != e.position) {
             const b2Vec2 motion = ToB2(place - e.position);
@@ -391,7 +403,7 @@ struct PhysicsWorld::Impl final {
             if (turned) e.xf.q.Set(e.angle);
             e.position = place;
             e.placedAngle = e.angle;
-            e.moved = true;
+            e.movedRound = contactRound;
             Fit(e, reshaped || turned ? b2Vec2_zero : motion);
             if (before >= 0 && !e.fresh && c.continuous()) {
                 const Vector2 start = e.from + (e.target - e.from) * before;
@@ -406,16 +418,26 @@ struct PhysicsWorld::Impl final {
             e.trigger = c.isTrigger();
             Filter(e);
             PlaceProxy(e);
-            e.moved = e.refiltered = true;
+            e.movedRound = e.refilteredRound = contactRound;
             Search(e);
         }
+    }
+
+    // Nothing for Sync to do: placement, shape, layer and trigger flag as last read, and the
+    // collider already where this sub-step puts it.
+    static bool Unchanged(const Entry& e, float fraction) {
+        const Collider2D& c = *e.collider;
+        return c.transform()->worldPlacement().stamp == e.stamp && c.m_shapeVersion == e.shapeVersion &&
+               e.angle == e.placedAngle && PlaceAt(e, fraction) == e.position &&
+               c.gameObject()->layer() == e.layer && c.isTrigger() == e.trigger;
     }
 
     // `before` below 0: no sweeps (a query's look at the world between steps).
     void SyncAll(float fraction, float before) {
         const bool refilter = Physics2D::matrixVersion() != matrixVersion;
         matrixVersion = Physics2D::matrixVersion();
-        for (Entry& e : entries) Sync(e, fraction, before, refilter);
+        for (Entry& e : entries)
+            if (refilter || !Unchanged(e, fraction)) Sync(e, fraction, before, refilter);
     }
 
     // New contacts: every collider whose box was rebuilt or whose filter changed looks for the
@@ -463,11 +485,12 @@ struct PhysicsWorld::Impl final {
             Contact& c = it->second;
             const Entry& a = EntryOf(*c.a);
             const Entry& b = EntryOf(*c.b);
-            if (!c.fresh && !a.moved && !b.moved) {
+            if (!c.fresh && a.movedRound != contactRound && b.movedRound != contactRound) {
                 ++it;
                 continue;
             }
-            if (((a.refiltered || b.refiltered) && !Meets(a, b)) || !b2TestOverlap(FatOf(a), FatOf(b))) {
+            const bool refiltered = a.refilteredRound == contactRound || b.refilteredRound == contactRound;
+            if ((refiltered && !Meets(a, b)) || !b2TestOverlap(FatOf(a), FatOf(b))) {
                 DestroyContact(it);
                 continue;
             }
@@ -492,7 +515,7 @@ struct PhysicsWorld::Impl final {
             }
             ++it;
         }
-        for (Entry& e : entries) e.moved = e.refiltered = false;
+        ++contactRound;
     }
 
     // The travel beyond which a shape could pass a target without overlapping it at either end:
@@ -546,13 +569,14 @@ struct PhysicsWorld::Impl final {
         return found;
     }
 
-    // Pairs whose state changed since the last dispatch, in key order, without repeats.
-    std::vector<PairKey> TakeChanged() {
-        std::vector<PairKey> keys;
-        keys.swap(changed);
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        return keys;
+    // Pairs whose state changed since the last dispatch, in key order, without repeats. Changes
+    // made while they are dispatched go to `changed` again; both lists keep their room.
+    const std::vector<PairKey>& TakeChanged() {
+        dispatching.swap(changed);
+        changed.clear();
+        std::sort(dispatching.begin(), dispatching.end());
+        dispatching.erase(std::unique(dispatching.begin(), dispatching.end()), dispatching.end());
+        return dispatching;
     }
 
     static bool HandlesStay(const Collider2D* c) {
@@ -563,7 +587,7 @@ struct PhysicsWorld::Impl final {
     }
 
     void Dispatch(bool withStays) {
-        const std::vector<PairKey> keys = TakeChanged();
+        const std::vector<PairKey>& keys = TakeChanged();
         for (const PairKey& key : keys) {
             auto it = pairs.find(key);
             if (it == pairs.end() || it->second.touching || !it->second.announced) continue;
@@ -621,8 +645,11 @@ struct PhysicsWorld::Impl final {
     std::vector<Collider2D*> sweepers;
     std::map<PairKey, Pair> pairs;
     std::vector<PairKey> changed;
+    std::vector<PairKey> dispatching;
     std::uint64_t nextSerial = 1;
     std::uint64_t stepCount = 0;
+    // Counts contact updates from 1 (Entry::movedRound).
+    std::uint64_t contactRound = 1;
     unsigned matrixVersion = Physics2D::matrixVersion();
     ColliderRaycaster raycaster;
 };
@@ -657,7 +684,8 @@ void PhysicsWorld::Join(Collider2D& c) {
     e.position = e.target = e.from = t->position().xy();
     e.angle = e.placedAngle = t->eulerAngles().z * math::kDeg2Rad;
     e.xf.Set(ToB2(e.position), e.angle);
-    m->SetShape(e, c.ScaledShape({scale.x, scale.y}));
+    e.scale = scale.xy();
+    m->SetShape(e, c.ScaledShape(e.scale));
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
     m->Filter(e);
