@@ -151,10 +151,14 @@ struct PhysicsWorld::Impl final {
         Vector2 scale;
         std::uint32_t shapeVersion;
         // The transform's position when last read, and where the last step left the collider: a
-        // step takes it from one to the other in a straight line.
+        // step takes it from one to the other in a straight line. `from` holds only while
+        // `fromStep` is the count of ended steps (the target was read again since); otherwise the
+        // collider left the last step at its target. So no step has to reset every entry.
         Vector2 target;
         Vector2 from;
-        bool fresh = true;
+        std::uint64_t fromStep = 0;
+        // The count of ended steps when it joined: fresh until the next step ends.
+        std::uint64_t joinStep = 0;
         // The contact update due when it was last placed, reshaped or refiltered: that update
         // tests its contacts again, and filters a refiltered one's again. Update numbers, not
         // flags, so no update has to clear every entry.
@@ -363,9 +367,20 @@ struct PhysicsWorld::Impl final {
         stale.clear();
     }
 
+    bool Fresh(const Entry& e) const { return e.joinStep == stepsEnded; }
+    Vector2 From(const Entry& e) const { return e.fromStep == stepsEnded ? e.from : e.target; }
+    void Retarget(Entry& e, Vector2 target) {
+        if (e.fromStep != stepsEnded) {
+            e.from = e.target;
+            e.fromStep = stepsEnded;
+        }
+        e.target = target;
+    }
     // Where the collider stands at `fraction` of its way.
-    static Vector2 PlaceAt(const Entry& e, float fraction) {
-        return e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;
+    Vector2 PlaceAt(const Entry& e, float fraction) const {
+        if (fraction >= 1 || Fresh(e)) return e.target;
+        const Vector2 from = From(e);
+        return from + (e.target - from) * fraction;
     }
 
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
@@ -388,7 +403,7 @@ struct PhysicsWorld::Impl final {
                 }
             }
             if (world.stamp != e.stamp) {
-                e.target = world.position.xy();
+                Retarget(e, world.position.xy());
                 e.angle = world.rotation * math::kDeg2Rad;
             }
             e.stamp = world.stamp;
@@ -405,8 +420,9 @@ struct PhysicsWorld::Impl final {
             e.placedAngle = e.angle;
             e.movedRound = contactRound;
             Fit(e, reshaped || turned ? b2Vec2_zero : motion);
-            if (before >= 0 && !e.fresh && c.continuous()) {
-                const Vector2 start = e.from + (e.target - e.from) * before;
+            if (before >= 0 && !Fresh(e) && c.continuous()) {
+                const Vector2 from = From(e);
+                const Vector2 start = from + (e.target - from) * before;
                 const Vector2 travel = place - start;
                 const float length = TunnelLength(e.shape);
                 if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(&c);
@@ -425,7 +441,7 @@ struct PhysicsWorld::Impl final {
 
     // Nothing for Sync to do: placement, shape, layer and trigger flag as last read, and the
     // collider already where this sub-step puts it.
-    static bool Unchanged(const Entry& e, float fraction) {
+    bool Unchanged(const Entry& e, float fraction) const {
         const Collider2D& c = *e.collider;
         return c.transform()->worldPlacement().stamp == e.stamp && c.m_shapeVersion == e.shapeVersion &&
                e.angle == e.placedAngle && PlaceAt(e, fraction) == e.position &&
@@ -540,7 +556,8 @@ struct PhysicsWorld::Impl final {
         for (Collider2D* mover : sweepers) {
             Collider2D& c = *mover;
             Entry& e = EntryOf(c);
-            const Vector2 start = e.from + (e.target - e.from) * before;
+            const Vector2 origin = From(e);
+            const Vector2 start = origin + (e.target - origin) * before;
             const Vector2 travel = e.position - start;
             const b2Transform from(ToB2(start), b2Rot(e.angle));
             b2AABB box, end;
@@ -648,6 +665,7 @@ struct PhysicsWorld::Impl final {
     std::vector<PairKey> dispatching;
     std::uint64_t nextSerial = 1;
     std::uint64_t stepCount = 0;
+    std::uint64_t stepsEnded = 0;
     // Counts contact updates from 1 (Entry::movedRound).
     std::uint64_t contactRound = 1;
     unsigned matrixVersion = Physics2D::matrixVersion();
@@ -682,6 +700,7 @@ void PhysicsWorld::Join(Collider2D& c) {
     Impl::Entry e;
     e.collider = &c;
     e.position = e.target = e.from = t->position().xy();
+    e.fromStep = e.joinStep = m->stepsEnded;
     e.angle = e.placedAngle = t->eulerAngles().z * math::kDeg2Rad;
     e.xf.Set(ToB2(e.position), e.angle);
     e.scale = scale.xy();
@@ -765,10 +784,7 @@ void PhysicsWorld::Step() {
         }
         m->Dispatch(i == steps);
     }
-    for (Impl::Entry& e : m->entries) {
-        e.from = e.target;
-        e.fresh = false;
-    }
+    ++m->stepsEnded;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {
