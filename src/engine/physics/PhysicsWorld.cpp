@@ -452,8 +452,12 @@ struct PhysicsWorld::Impl final {
     void SyncAll(float fraction, float before) {
         const bool refilter = Physics2D::matrixVersion() != matrixVersion;
         matrixVersion = Physics2D::matrixVersion();
+        if (refilter) {
+            for (Entry& e : entries) Sync(e, fraction, before, true);
+            return;
+        }
         for (Entry& e : entries)
-            if (refilter || !Unchanged(e, fraction)) Sync(e, fraction, before, refilter);
+            if (!Unchanged(e, fraction)) Sync(e, fraction, before, false);
     }
 
     // New contacts: every collider whose box was rebuilt or whose filter changed looks for the
