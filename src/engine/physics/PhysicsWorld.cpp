@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -144,19 +145,25 @@ struct PhysicsWorld::Impl final {
         bool trigger;
         // Box2D's filter bits: the layer's own, and those of the layers it meets.
         std::uint32_t category = 0, mask = 0;
-        // What was last read of the collider: its transform's placement stamp and its shape
-        // version, so an unchanged collider is not read again.
+        // What was last read of the collider: its transform's placement stamp, world scale and its
+        // shape version, so an unchanged collider is not read again.
         std::uint64_t stamp;
+        Vector2 scale;
         std::uint32_t shapeVersion;
         // The transform's position when last read, and where the last step left the collider: a
-        // step takes it from one to the other in a straight line.
+        // step takes it from one to the other in a straight line. `from` holds only while
+        // `fromStep` is the count of ended steps (the target was read again since); otherwise the
+        // collider left the last step at its target. So no step has to reset every entry.
         Vector2 target;
         Vector2 from;
-        bool fresh = true;
-        // Placed, reshaped or refiltered in this sub-step: its contacts are tested again, and a
-        // refiltered one's are filtered again.
-        bool moved = false;
-        bool refiltered = false;
+        std::uint64_t fromStep = 0;
+        // The count of ended steps when it joined: fresh until the next step ends.
+        std::uint64_t joinStep = 0;
+        // The contact update due when it was last placed, reshaped or refiltered: that update
+        // tests its contacts again, and filters a refiltered one's again. Update numbers, not
+        // flags, so no update has to clear every entry.
+        std::uint64_t movedRound = 0;
+        std::uint64_t refilteredRound = 0;
         // Queued for the broad-phase pair search of this sub-step.
         bool searching = false;
         int contactCount = 0;
@@ -208,13 +215,12 @@ struct PhysicsWorld::Impl final {
     template <class Query>
     void QueryLayers(std::uint32_t layers, Query& query, const b2AABB& box) {
         // Most layers hold nothing, and a look into an empty tree still costs a walk's set-up.
-        layers &= occupied;
-        for (std::size_t l = 0; l < trees.size(); ++l)
-            if ((layers >> l) & 1u) {
-                Flush(l);
-                query.tree = &trees[l];
-                trees[l].Query(&query, box);
-            }
+        for (layers &= occupied; layers != 0; layers &= layers - 1) {
+            const auto l = static_cast<std::size_t>(std::countr_zero(layers));
+            Flush(l);
+            query.tree = &trees[l];
+            trees[l].Query(&query, box);
+        }
     }
     // Puts the proxy in the tree of the collider's layer, out of any other.
     void PlaceProxy(Entry& e) {
@@ -361,6 +367,22 @@ struct PhysicsWorld::Impl final {
         stale.clear();
     }
 
+    bool Fresh(const Entry& e) const { return e.joinStep == stepsEnded; }
+    Vector2 From(const Entry& e) const { return e.fromStep == stepsEnded ? e.from : e.target; }
+    void Retarget(Entry& e, Vector2 target) {
+        if (e.fromStep != stepsEnded) {
+            e.from = e.target;
+            e.fromStep = stepsEnded;
+        }
+        e.target = target;
+    }
+    // Where the collider stands at `fraction` of its way.
+    Vector2 PlaceAt(const Entry& e, float fraction) const {
+        if (fraction >= 1 || Fresh(e)) return e.target;
+        const Vector2 from = From(e);
+        return from + (e.target - from) * fraction;
+    }
+
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
     // where the last step left it. Only what changed is read, and only what changed is tested. A
     // continuous collider that moved far enough since `before` of its way to tunnel is swept.
@@ -370,19 +392,24 @@ struct PhysicsWorld::Impl final {
         bool reshaped = false;
         const Transform::WorldPlacement world = t->worldPlacement();
         if (world.stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
-            const Collider2D::Shape shape = c.ScaledShape({world.scale.x, world.scale.y});
-            if (!(shape == e.shape)) {
-                SetShape(e, shape);
-                reshaped = true;
+            // Most placement changes are moves: the shape follows only the scale and the collider.
+            const Vector2 scale = world.scale.xy();
+            if (scale != e.scale || c.m_shapeVersion != e.shapeVersion) {
+                e.scale = scale;
+                const Collider2D::Shape shape = c.ScaledShape(scale);
+                if (!(shape == e.shape)) {
+                    SetShape(e, shape);
+                    reshaped = true;
+                }
             }
             if (world.stamp != e.stamp) {
-                e.target = world.position.xy();
+                Retarget(e, world.position.xy());
                 e.angle = world.rotation * math::kDeg2Rad;
             }
             e.stamp = world.stamp;
             e.shapeVersion = c.m_shapeVersion;
         }
-        const Vector2 place = e.fresh || fraction >= 1 ? e.target : e.from + (e.target - e.from) * fraction;
+        const Vector2 place = PlaceAt(e, fraction);
         const bool turned = e.angle != e.placedAngle;
         if (reshaped || turned || place != e.position) {
             const b2Vec2 motion = ToB2(place - e.position);
@@ -391,10 +418,11 @@ struct PhysicsWorld::Impl final {
             if (turned) e.xf.q.Set(e.angle);
             e.position = place;
             e.placedAngle = e.angle;
-            e.moved = true;
+            e.movedRound = contactRound;
             Fit(e, reshaped || turned ? b2Vec2_zero : motion);
-            if (before >= 0 && !e.fresh && c.continuous()) {
-                const Vector2 start = e.from + (e.target - e.from) * before;
+            if (before >= 0 && !Fresh(e) && c.continuous()) {
+                const Vector2 from = From(e);
+                const Vector2 start = from + (e.target - from) * before;
                 const Vector2 travel = place - start;
                 const float length = TunnelLength(e.shape);
                 if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(&c);
@@ -406,16 +434,30 @@ struct PhysicsWorld::Impl final {
             e.trigger = c.isTrigger();
             Filter(e);
             PlaceProxy(e);
-            e.moved = e.refiltered = true;
+            e.movedRound = e.refilteredRound = contactRound;
             Search(e);
         }
+    }
+
+    // Nothing for Sync to do: placement, shape, layer and trigger flag as last read, and the
+    // collider already where this sub-step puts it.
+    bool Unchanged(const Entry& e, float fraction) const {
+        const Collider2D& c = *e.collider;
+        return c.transform()->worldPlacement().stamp == e.stamp && c.m_shapeVersion == e.shapeVersion &&
+               e.angle == e.placedAngle && PlaceAt(e, fraction) == e.position &&
+               c.gameObject()->layer() == e.layer && c.isTrigger() == e.trigger;
     }
 
     // `before` below 0: no sweeps (a query's look at the world between steps).
     void SyncAll(float fraction, float before) {
         const bool refilter = Physics2D::matrixVersion() != matrixVersion;
         matrixVersion = Physics2D::matrixVersion();
-        for (Entry& e : entries) Sync(e, fraction, before, refilter);
+        if (refilter) {
+            for (Entry& e : entries) Sync(e, fraction, before, true);
+            return;
+        }
+        for (Entry& e : entries)
+            if (!Unchanged(e, fraction)) Sync(e, fraction, before, false);
     }
 
     // New contacts: every collider whose box was rebuilt or whose filter changed looks for the
@@ -463,11 +505,12 @@ struct PhysicsWorld::Impl final {
             Contact& c = it->second;
             const Entry& a = EntryOf(*c.a);
             const Entry& b = EntryOf(*c.b);
-            if (!c.fresh && !a.moved && !b.moved) {
+            if (!c.fresh && a.movedRound != contactRound && b.movedRound != contactRound) {
                 ++it;
                 continue;
             }
-            if (((a.refiltered || b.refiltered) && !Meets(a, b)) || !b2TestOverlap(FatOf(a), FatOf(b))) {
+            const bool refiltered = a.refilteredRound == contactRound || b.refilteredRound == contactRound;
+            if ((refiltered && !Meets(a, b)) || !b2TestOverlap(FatOf(a), FatOf(b))) {
                 DestroyContact(it);
                 continue;
             }
@@ -492,7 +535,7 @@ struct PhysicsWorld::Impl final {
             }
             ++it;
         }
-        for (Entry& e : entries) e.moved = e.refiltered = false;
+        ++contactRound;
     }
 
     // The travel beyond which a shape could pass a target without overlapping it at either end:
@@ -517,7 +560,8 @@ struct PhysicsWorld::Impl final {
         for (Collider2D* mover : sweepers) {
             Collider2D& c = *mover;
             Entry& e = EntryOf(c);
-            const Vector2 start = e.from + (e.target - e.from) * before;
+            const Vector2 origin = From(e);
+            const Vector2 start = origin + (e.target - origin) * before;
             const Vector2 travel = e.position - start;
             const b2Transform from(ToB2(start), b2Rot(e.angle));
             b2AABB box, end;
@@ -546,13 +590,14 @@ struct PhysicsWorld::Impl final {
         return found;
     }
 
-    // Pairs whose state changed since the last dispatch, in key order, without repeats.
-    std::vector<PairKey> TakeChanged() {
-        std::vector<PairKey> keys;
-        keys.swap(changed);
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        return keys;
+    // Pairs whose state changed since the last dispatch, in key order, without repeats. Changes
+    // made while they are dispatched go to `changed` again; both lists keep their room.
+    const std::vector<PairKey>& TakeChanged() {
+        dispatching.swap(changed);
+        changed.clear();
+        std::sort(dispatching.begin(), dispatching.end());
+        dispatching.erase(std::unique(dispatching.begin(), dispatching.end()), dispatching.end());
+        return dispatching;
     }
 
     static bool HandlesStay(const Collider2D* c) {
@@ -563,7 +608,7 @@ struct PhysicsWorld::Impl final {
     }
 
     void Dispatch(bool withStays) {
-        const std::vector<PairKey> keys = TakeChanged();
+        const std::vector<PairKey>& keys = TakeChanged();
         for (const PairKey& key : keys) {
             auto it = pairs.find(key);
             if (it == pairs.end() || it->second.touching || !it->second.announced) continue;
@@ -621,8 +666,12 @@ struct PhysicsWorld::Impl final {
     std::vector<Collider2D*> sweepers;
     std::map<PairKey, Pair> pairs;
     std::vector<PairKey> changed;
+    std::vector<PairKey> dispatching;
     std::uint64_t nextSerial = 1;
     std::uint64_t stepCount = 0;
+    std::uint64_t stepsEnded = 0;
+    // Counts contact updates from 1 (Entry::movedRound).
+    std::uint64_t contactRound = 1;
     unsigned matrixVersion = Physics2D::matrixVersion();
     ColliderRaycaster raycaster;
 };
@@ -655,9 +704,11 @@ void PhysicsWorld::Join(Collider2D& c) {
     Impl::Entry e;
     e.collider = &c;
     e.position = e.target = e.from = t->position().xy();
+    e.fromStep = e.joinStep = m->stepsEnded;
     e.angle = e.placedAngle = t->eulerAngles().z * math::kDeg2Rad;
     e.xf.Set(ToB2(e.position), e.angle);
-    m->SetShape(e, c.ScaledShape({scale.x, scale.y}));
+    e.scale = scale.xy();
+    m->SetShape(e, c.ScaledShape(e.scale));
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
     m->Filter(e);
@@ -737,10 +788,7 @@ void PhysicsWorld::Step() {
         }
         m->Dispatch(i == steps);
     }
-    for (Impl::Entry& e : m->entries) {
-        e.from = e.target;
-        e.fresh = false;
-    }
+    ++m->stepsEnded;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) {

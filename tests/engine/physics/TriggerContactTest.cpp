@@ -97,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayerMatrixTest,
                                            MatrixCase{"HighestLayer", 31, 0, {{0, 31}}, false}),
                          CaseNameOf<MatrixCase>);
 
-TEST_F(TriggerContactTest, MatrixOrLayerChangesEndAndResumeContacts) {
-    Listen(Box("pickup", {0, 0}, {1, 1}, true, 9));
+TEST_F(TriggerContactTest, MatrixLayerOrTriggerFlagChangesEndAndResumeContacts) {
+    GameObject* pickup = Box("pickup", {0, 0}, {1, 1}, true, 9);
+    Listen(pickup);
     GameObject* counter = Box("counter", {0.2f, 0}, {1, 1}, true, 10);
     Step();
     EXPECT_EQ(Take(), (Log{"pickup enter counter"}));
@@ -110,6 +111,15 @@ TEST_F(TriggerContactTest, MatrixOrLayerChangesEndAndResumeContacts) {
     EXPECT_EQ(Take(), (Log{"pickup exit counter"}));
 
     counter->SetLayer(11);
+    Step();
+    EXPECT_EQ(Take(), (Log{"pickup enter counter"}));
+
+    // Neither moves: the flags alone must be read again.
+    counter->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(false);
+    pickup->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(false);
+    Step();
+    EXPECT_EQ(Take(), (Log{"pickup exit counter"}));
+    pickup->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     Step();
     EXPECT_EQ(Take(), (Log{"pickup enter counter"}));
 }
@@ -185,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, PassThroughTest,
                                                       "wall exit bullet", "bullet exit wall"}},
                                            SweepCase{"JustJoinedIsNotSwept", true, true, {}}),
                          CaseNameOf<SweepCase>);
+
+// Only a collider that joined since the last step is new to the next: one a hook turns on during
+// a step is swept from the step after it.
+TEST_F(TriggerContactTest, AColliderJoiningDuringAStepIsSweptAtTheNext) {
+    Listen(Box("wall", {0, 0}, {0.2f, 4}));
+    GameObject* bullet = Circle("bullet", {-3, 0}, 0.1f);
+    auto* collider = bullet->GetComponent<engine::CircleCollider2D>();
+    collider->SetContinuous(true);
+    collider->SetEnabled(false);
+    Listen(bullet);
+    TriggerLog* spot = Listen(Box("spot", {10, 10}));
+    Box("toucher", {10, 10});
+    spot->onContact = [&](const std::string& kind, engine::Collider2D&) {
+        if (kind == "enter") collider->SetEnabled(true);
+    };
+    Step();
+    EXPECT_EQ(Take(), (Log{"spot enter toucher"}));
+    ASSERT_TRUE(collider->isInWorld());
+    MoveTo(bullet, {3, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"wall enter bullet", "bullet enter wall", "wall exit bullet", "bullet exit wall",
+                           "spot stay toucher"}));
+}
 
 TEST_F(TriggerContactTest, ContinuousColliderEndingInsideEntersAndStays) {
     Listen(Box("enemy", {0, 0}, {1, 1}));
