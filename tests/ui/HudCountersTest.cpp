@@ -5,6 +5,7 @@
 // recovery period gives no step and no NaN.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "rules/GRInventory.h"
 #include "rules/GameUtility.h"
 #include "stage/ItemManager.h"
+#include "stage/Mineral.h"
 #include "ui/hud/UICharacterInfo.h"
 #include "ui/hud/UIEnergyInfo.h"
 #include "ui/hud/UIInventoryInfo.h"
@@ -43,9 +45,18 @@ protected:
         StageSceneFixture::SetUp();
         Boot();
         // No kill's coins: only the tests' own pick-ups reach the wallet, once the shots and coins
-        // already in flight have landed.
+        // already in flight have landed (how many kills the boot saw depends on the machine's speed:
+        // the stage's opening waits for the tabs in real time).
         zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
         Step(240);
+        const auto flying = [] {
+            const auto coins = engine::FindObjectsOfType<zuGame::Mineral>();
+            return std::any_of(coins.begin(), coins.end(), [](const zuGame::Mineral* coin) {
+                return coin->state() != zuGame::Mineral::State::Invalid;
+            });
+        };
+        for (int i = 0; i < 600 && flying(); ++i) Step();
+        ASSERT_FALSE(flying());
         energy = engine::FindObjectOfType<UIEnergyInfo>();
         ASSERT_NE(energy, nullptr);
         ASSERT_NE(UIInventoryInfo::instance(), nullptr);
