@@ -1,8 +1,9 @@
 #pragma once
-// The active members of one per-frame system (animations, particle effects, trails), in the order
-// they joined. A walk covers the members as they were when it began: one that joins meanwhile is
-// first stepped next frame, one that leaves is skipped at once. The set empties itself as its
-// members go (each leaves when disabled or destroyed), so it needs no reset of its own.
+// The active members of one per-frame system (animations, particle effects, trails, canvases), in
+// the order they joined. A walk covers the members as they were when it began: one that joins
+// meanwhile is first stepped next frame, one that leaves is skipped at once. The set empties
+// itself as its members go (each leaves when disabled or destroyed), so it needs no reset of its
+// own.
 #include <cstddef>
 #include <vector>
 

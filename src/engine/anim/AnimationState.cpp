@@ -110,7 +110,20 @@ bool AnimationState::IsCurrent(int track, std::uint64_t serial) const {
 
 void AnimationState::Update(float delta) {
     if (!(delta >= 0)) return;
-    for (std::size_t i = 0; i < m_tracks.size(); ++i) AdvanceTrack(static_cast<int>(i), delta);
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        // Most steps of a track switch nothing and pass nothing to fire: AdvanceTrack's result
+        // without its walk.
+        if (Track& t = m_tracks[i]; t.active && t.queue.empty()) {
+            TrackEntry& e = t.current;
+            const float upTo = e.trackTime + delta;
+            if (upTo >= 0 && upTo > e.m_firedUpTo && upTo < e.m_nextDue) {
+                e.trackTime = upTo;
+                e.m_firedUpTo = upTo;
+                continue;
+            }
+        }
+        AdvanceTrack(static_cast<int>(i), delta);
+    }
 }
 
 void AnimationState::ScheduleNext(Track& t) {

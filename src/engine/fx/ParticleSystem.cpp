@@ -148,12 +148,15 @@ void ParticleSystem::EmitDue(float from, float to) {
 
 void ParticleSystem::Advance(float delta) {
     if (delta > 0) {
-        for (Particle& p : m_particles) {
+        // Moves and drops the expired in one walk, keeping the order.
+        std::size_t kept = 0;
+        for (Particle p : m_particles) {
             p.age += delta;
             p.velocity.y += m_settings.gravity * delta;
             p.position = p.position + p.velocity * delta;
+            if (!(p.age >= p.lifetime)) m_particles[kept++] = p;
         }
-        std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+        m_particles.resize(kept);
     }
     if (!m_playing) return;
     const float d = m_settings.duration;

@@ -61,8 +61,13 @@ Vector2 SpriteTrail::CopySize() const {
 }
 
 void SpriteTrail::Advance(float delta) {
-    for (Copy& c : m_copies) c.age += delta;
-    std::erase_if(m_copies, [this](const Copy& c) { return c.age >= m_trailTime; });
+    // Ages and drops the faded in one walk, keeping the order.
+    std::size_t kept = 0;
+    for (Copy c : m_copies) {
+        c.age += delta;
+        if (!(c.age >= m_trailTime)) m_copies[kept++] = c;
+    }
+    m_copies.resize(kept);
     if (!m_emitting || m_segments <= 0 || m_trailTime <= 0) return;
     const float interval = m_trailTime / static_cast<float>(m_segments);
     m_spawnTimer += delta;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/ActiveSet.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +49,7 @@ bool Contains(Rect r, Vector2 p) {
 }
 
 void LayOut(GameObject& go, Rect parent, const Placement& placement, const Placement& toScreen,
-            bool hiddenToo) {
+            bool hiddenToo, std::uint64_t pass) {
     RectTransform* rt = nullptr;
     LayoutGroup* group = nullptr;
     RichTextLabel* label = nullptr;
@@ -78,13 +79,42 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, const Place
         const Vector2 pivot{own.x + own.width * rt->pivot().x, own.y + own.height * rt->pivot().y};
         inner = placement.ScaledAbout(pivot, {k.x, k.y});
         const Rect placed = inner.Apply(own);
-        rt->SetLaidOut(placed, toScreen.Apply(placed));
+        rt->SetLaidOut(placed, toScreen.Apply(placed), pass);
     }
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         GameObject* child = children[i]->gameObject();
-        if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen, hiddenToo);
+        if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen, hiddenToo, pass);
     }
+}
+
+bool MapChildrenToScreen(GameObject& go, const Placement& toScreen, bool hiddenToo, std::uint64_t pass);
+
+// Places on the screen anew, through `toScreen`, the canvas rectangles that pass `pass` laid out,
+// visiting what LayOut visits. False at a rect transform that pass did not lay out: a subtree that
+// came in without telling the layout, which needs the whole pass.
+bool MapToScreen(GameObject& go, const Placement& toScreen, bool hiddenToo, std::uint64_t pass) {
+    RectTransform* rt = nullptr;
+    for (const auto& c : go.components()) {
+        if (c->IsExactly<RectTransform>())
+            rt = static_cast<RectTransform*>(c.get());
+        else if (!hiddenToo && c->IsExactly<Canvas>() && !static_cast<const Canvas*>(c.get())->enabled())
+            return true;
+    }
+    if (rt) {
+        if (rt->laidOutBy() != pass) return false;
+        rt->SetLaidOut(rt->rect(), toScreen.Apply(rt->rect()), pass);
+    }
+    return MapChildrenToScreen(go, toScreen, hiddenToo, pass);
+}
+
+bool MapChildrenToScreen(GameObject& go, const Placement& toScreen, bool hiddenToo, std::uint64_t pass) {
+    const auto& children = go.transform()->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = children[i]->gameObject();
+        if (child->activeInHierarchy() && !MapToScreen(*child, toScreen, hiddenToo, pass)) return false;
+    }
+    return true;
 }
 
 // The canvas's own objects in hierarchy order, with the clip of the masks above each; nested
@@ -120,27 +150,28 @@ Rect TextRect(const RichTextLabel& label, const RectTransform& rt) {
 
 }  // namespace
 
-std::vector<Canvas*>& Canvas::All() {
-    static std::vector<Canvas*> canvases;
+ActiveSet<Canvas>& Canvas::Active() {
+    static ActiveSet<Canvas> canvases;
     return canvases;
 }
 
 Canvas::Canvas() {
-    All().push_back(this);
     FramePhases& phases = Engine::Current().phases();
     if (!phases.Has(kLayoutPhase))
         phases.Add(FrameSlot::Layout, std::string(kLayoutPhase), [] { LayoutAll(); });
 }
 
 Canvas::~Canvas() {
-    std::erase(All(), this);
+    Active().Leave(m_slot);
 }
 
 void Canvas::OnEnable() {
+    Active().Join(this, m_slot);
     transform()->TouchLayout();
 }
 
 void Canvas::OnDisable() {
+    Active().Leave(m_slot);
     transform()->TouchLayout();
 }
 
@@ -174,6 +205,13 @@ void Canvas::Layout() {
 }
 
 void Canvas::Pass(bool hiddenToo, const Camera* camera) {
+    const Engine& engine = Engine::Current();
+    const std::pair screen{engine.screenWidth(), engine.screenHeight()};
+    const bool sameTree = m_laidOut && m_laidOutVersion == transform()->layoutVersion();
+    // A screen canvas's rectangle and placement follow from the screen's size alone.
+    if (renderMode == RenderMode::ScreenSpace && sameTree && m_laidOutScreen == screen &&
+        (m_laidOutHidden || !hiddenToo))
+        return;
     GameObject& go = *gameObject();
     auto* rt = go.GetComponent<RectTransform>();
     Rect canvasRect;
@@ -196,48 +234,60 @@ void Canvas::Pass(bool hiddenToo, const Camera* camera) {
         toScreen = {{(b.x - a.x) / far.x, (b.y - a.y) / far.y}, a};
     } else {
         const float s = scaleFactor();
-        canvasRect = {0, 0, static_cast<float>(Engine::Current().screenWidth()) / s, kReferenceSize.y};
+        canvasRect = {0, 0, static_cast<float>(screen.first) / s, kReferenceSize.y};
         toScreen = {{s, s}, {}};
     }
-    // Nothing it reads changed since its last pass: its rectangles stand.
-    if (m_laidOut && m_laidOutVersion == transform()->layoutVersion() && m_laidOutRect == canvasRect &&
-        m_laidOutPlacement == std::pair{toScreen.scale, toScreen.offset} && (m_laidOutHidden || !hiddenToo))
-        return;
-    if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect));
+    const std::pair placement{toScreen.scale, toScreen.offset};
+    if (sameTree && m_laidOutRect == canvasRect) {
+        // Nothing it reads changed since its last pass: its rectangles stand.
+        if (m_laidOutPlacement == placement && (m_laidOutHidden || !hiddenToo)) return;
+        // Only its place on the screen changed (a world canvas as the camera moves): the canvas
+        // rectangles stand, and only their screen rectangles move.
+        if (m_laidOutHidden == hiddenToo && (!rt || rt->laidOutBy() == m_layoutPass) &&
+            MapChildrenToScreen(go, toScreen, hiddenToo, m_layoutPass)) {
+            if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect), m_layoutPass);
+            m_laidOutPlacement = placement;
+            m_laidOutScreen = renderMode == RenderMode::ScreenSpace ? screen : kNoScreen;
+            return;
+        }
+    }
+    static std::uint64_t passes = 0;
+    const std::uint64_t pass = ++passes;
+    if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect), pass);
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->gameObject()->activeInHierarchy())
-            LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen, hiddenToo);
+            LayOut(*children[i]->gameObject(), canvasRect, Placement{}, toScreen, hiddenToo, pass);
     // Taken after the pass, so what its groups set in it does not count as a change.
     m_laidOut = true;
+    m_layoutPass = pass;
     m_laidOutHidden = hiddenToo;
     m_laidOutVersion = transform()->layoutVersion();
     m_laidOutRect = canvasRect;
-    m_laidOutPlacement = {toScreen.scale, toScreen.offset};
+    m_laidOutPlacement = placement;
+    m_laidOutScreen = renderMode == RenderMode::ScreenSpace ? screen : kNoScreen;
 }
 
 void Canvas::LayoutAll() {
-    // By index: a canvas made by a layout callback is laid out from the next frame. A hidden root
-    // canvas waits; what changed under it meanwhile shows in its version.
-    auto& all = All();
+    // Over the active and enabled canvases only: most of a scene's are off. The root canvases' trees
+    // are apart, so the order of their passes does not matter. A hidden root canvas waits; what
+    // changed under it meanwhile shows in its version.
     // Looked up once: every rising damage number is a world canvas of its own.
     const Camera* camera = nullptr;
     bool cameraFound = false;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        Canvas& canvas = *all[i];
-        const GameObject& go = *canvas.gameObject();
-        if (!canvas.enabled() || !go.activeInHierarchy()) continue;
+    Active().ForEach([&](Canvas& canvas) {
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up.
-        if (canvas.rootCanvas() != &canvas) continue;
+        if (canvas.rootCanvas() != &canvas) return;
         if (canvas.renderMode == RenderMode::WorldSpace) {
             if (!cameraFound) {
                 camera = Camera::main();
                 cameraFound = true;
             }
-            if (!camera) continue;
+            if (!camera) return;
         }
-        if (Shows(&canvas) && !go.IsPendingDestroy()) canvas.Pass(false, camera);
-    }
+        if (!canvas.IsPendingDestroy() && !canvas.gameObject()->IsPendingDestroy())
+            canvas.Pass(false, camera);
+    });
 }
 
 void Canvas::SubmitDraw(DrawList& list) {

@@ -17,10 +17,11 @@
 //   renderer and the canvas raycasters read that. Raycasts lay the tree out again first, so a
 //   tap sees what the code above it set this frame. A pass runs only when something it reads
 //   changed under its root canvas (the root's Transform::layoutVersion, the screen's size, a world
-//   canvas's place on the screen). The phase lays out only root canvases that are shown, and
-//   leaves a disabled nested canvas's subtree until it is enabled again; Layout() lays out hidden
-//   nested canvases too, for code that reads their rectangles. Layout groups place their children
-//   in it (LayoutGroup.h), and wrapping labels get their rectangle's width.
+//   canvas's place on the screen); when only the place on the screen changed, it moves the screen
+//   rectangles of what it laid out last and leaves the canvas rectangles. The phase lays out only root
+//   canvases that are shown, and leaves a disabled nested canvas's subtree until it is enabled again;
+//   Layout() lays out hidden nested canvases too, for code that reads their rectangles. Layout groups place
+//   their children in it (LayoutGroup.h), and wrapping labels get their rectangle's width.
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,8 @@ namespace engine {
 
 class Camera;
 class GameObject;
+template <class T>
+class ActiveSet;
 
 class Canvas final : public Behaviour, public DrawSource {
 public:
@@ -69,17 +72,23 @@ public:
     void Raycast(Vector2 screen, std::vector<GameObject*>& hits);
 
 private:
-    static std::vector<Canvas*>& All();
+    // The active and enabled canvases.
+    static ActiveSet<Canvas>& Active();
     // A root canvas's pass; hiddenToo takes in the subtrees of disabled nested canvases. `camera`
     // is the main camera, looked up once for all the world canvases of a layout phase.
     void Pass(bool hiddenToo, const Camera* camera);
 
-    // What the last pass read.
+    // What the last pass read, and the number of the last pass that laid the tree out.
     bool m_laidOut = false;
+    std::uint64_t m_layoutPass = 0;
     bool m_laidOutHidden = false;
     std::uint64_t m_laidOutVersion = 0;
     Rect m_laidOutRect;
     std::pair<Vector2, Vector2> m_laidOutPlacement;
+    // The screen's size at the last pass as a screen canvas, else none.
+    static constexpr std::pair kNoScreen{-1, -1};
+    std::pair<int, int> m_laidOutScreen = kNoScreen;
+    int m_slot = -1;
 };
 
 }  // namespace engine

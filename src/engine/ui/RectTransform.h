@@ -4,6 +4,8 @@
 // are the truth for UI objects (their transform's position is not read); the canvas layout phase
 // turns them into rect(), which the renderer and the canvas raycasters read. Setting a field to a
 // new value tells its canvas's layout (Transform::layoutVersion); setting the value it has does nothing.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -51,11 +53,14 @@ public:
     // The rectangle in engine screen pixels.
     Rect screenRect() const { return m_screenRect; }
 
-    // Set by the canvas layout.
-    void SetLaidOut(Rect canvasRect, Rect screenRect) {
+    // Set by the canvas layout, by its pass number `pass` (0: set by other code).
+    void SetLaidOut(Rect canvasRect, Rect screenRect, std::uint64_t pass = 0) {
         m_rect = canvasRect;
         m_screenRect = screenRect;
+        m_laidOutBy = pass;
     }
+    // The number of the layout pass that set the rectangles.
+    std::uint64_t laidOutBy() const { return m_laidOutBy; }
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
@@ -73,6 +78,7 @@ private:
     Vector2 m_sizeDelta{100, 100};
     Rect m_rect;
     Rect m_screenRect;
+    std::uint64_t m_laidOutBy = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "engine/core/Camera.h"
 #include "engine/ui/LinearLayoutGroup.h"
 
 namespace {
@@ -109,6 +110,41 @@ TEST_F(CanvasLayoutTest, AnElementMovedBetweenCanvasesLaysOutBoth) {
     // It keeps the place its group gave it, now in the whole screen.
     EXPECT_EQ(RectOf(first)->rect(), RectOf(first)->RectIn({0, 0, 750, 1334}));
     EXPECT_EQ(RectOf(stay)->rect(), (Rect{95, 95, 10, 10})) << "the canvas it joined laid out";
+}
+
+// As the camera moves, a world canvas's rectangles stand and their screen rectangles follow; what
+// its last pass did not place (a rect set by other code, a subtree that came in untold) is laid
+// out in full.
+TEST_F(CanvasLayoutTest, AWorldCanvasFollowsTheCameraAndLaysOutWhatItDidNotPlace) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::Canvas* canvas = MakeCanvas("world");
+    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    RectOf(canvas->gameObject())->SetSizeDelta({200, 100});
+    canvas->transform()->SetPosition({1, 2, 0});
+    engine::GameObject* mark = Element("mark", canvas->gameObject(), {100, 50}, {100, 100});
+    Step();
+    const Rect seen = RectOf(mark)->screenRect();
+    // The camera shows 100 screen pixels a world unit.
+    auto moveCameraAndCheck = [&](float x) {
+        camera->transform()->SetPosition({x, 0, 0});
+        Step();
+        EXPECT_EQ(RectOf(mark)->rect(), (Rect{50, 0, 100, 100}));
+        const Rect r = RectOf(mark)->screenRect();
+        EXPECT_NEAR(r.x, seen.x - 100 * x, 1e-3f);
+        EXPECT_NEAR(r.y, seen.y, 1e-3f);
+        EXPECT_NEAR(r.width, seen.width, 1e-3f);
+        EXPECT_NEAR(r.height, seen.height, 1e-3f);
+    };
+    moveCameraAndCheck(1);
+    Mark(mark);
+    moveCameraAndCheck(2);
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    engine::GameObject* inner = Element("inner", holder, {100, 50}, {20, 20});
+    holder->transform()->SetParent(canvas->transform(), false);
+    moveCameraAndCheck(3);
+    EXPECT_EQ(RectOf(inner)->rect(), (Rect{90, 40, 20, 20}));
 }
 
 }  // namespace
