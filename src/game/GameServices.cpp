@@ -231,7 +231,11 @@ public:
     }
 
 private:
-    static UITabMainPerk* PerkPage() { return dynamic_cast<UITabMainPerk*>(GRPerk::uiTabMainPerk()); }
+    // Asked every frame: the page's type is final, so its exact type tells it without a cast.
+    static UITabMainPerk* PerkPage() {
+        engine::Component* page = GRPerk::uiTabMainPerk();
+        return page && page->IsExactly<UITabMainPerk>() ? static_cast<UITabMainPerk*>(page) : nullptr;
+    }
     static UITabMain* Panel(engine::GameObject* _canvas) {
         return _canvas ? _canvas->GetComponentInChildren<UITabMain>(true) : nullptr;
     }

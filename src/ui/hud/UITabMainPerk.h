@@ -18,7 +18,7 @@
 
 namespace zuGame {
 
-class UITabMainPerk : public zuSystem::zuTabParts {
+class UITabMainPerk final : public zuSystem::zuTabParts {
 public:
     // The bars' slots.
     enum TextSlot : int {
