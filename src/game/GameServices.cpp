@@ -1,5 +1,7 @@
 #include "game/GameServices.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -89,9 +91,26 @@ public:
     std::optional<Bounds> bounds(const engine::Component& _box) override {
         // The collider type is final: its exact type tells it without a failing cast.
         if (!_box.IsExactly<engine::BoxCollider2D>()) return std::nullopt;
-        const engine::Bounds b = static_cast<const engine::BoxCollider2D&>(_box).bounds();
-        return Bounds{b.min(), b.max()};
+        const auto& box = static_cast<const engine::BoxCollider2D&>(_box);
+        // Every steering projectile asks for the enemy's box each frame: it is measured again only
+        // when another box is asked, or this one's placement or shape changed (compared bit for bit).
+        const BoxKey key{box.handleSerial(), box.transform()->placementStamp(), box.size(), box.offset()};
+        if (std::memcmp(&key, &m_boxKey, sizeof key) != 0) {
+            const engine::Bounds b = box.bounds();
+            m_box = Bounds{b.min(), b.max()};
+            m_boxKey = key;
+        }
+        return m_box;
     }
+
+private:
+    struct BoxKey {
+        std::uint64_t serial = 0, placement = 0;
+        engine::Vector2 size, offset;
+    };
+    static_assert(sizeof(BoxKey) == 32, "no padding in the compared key");
+    BoxKey m_boxKey;
+    Bounds m_box;
 };
 
 // The pause switches of the stage's spot, UFO and pick-up spawners.
@@ -212,7 +231,11 @@ public:
     }
 
 private:
-    static UITabMainPerk* PerkPage() { return dynamic_cast<UITabMainPerk*>(GRPerk::uiTabMainPerk()); }
+    // Asked every frame: the page's type is final, so its exact type tells it without a cast.
+    static UITabMainPerk* PerkPage() {
+        engine::Component* page = GRPerk::uiTabMainPerk();
+        return page && page->IsExactly<UITabMainPerk>() ? static_cast<UITabMainPerk*>(page) : nullptr;
+    }
     static UITabMain* Panel(engine::GameObject* _canvas) {
         return _canvas ? _canvas->GetComponentInChildren<UITabMain>(true) : nullptr;
     }

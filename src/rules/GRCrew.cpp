@@ -1,9 +1,12 @@
 #include "rules/GRCrew.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "data/CaptainCommandDef.h"
@@ -71,14 +74,21 @@ CrewSkillUnlockData Awakening(int _unlockLevel, const char* _label, int _effectV
 
 // Everything the after-frame recompute reads, and what it leaves, so that a frame in which none of
 // it changed skips the recompute: its result would be the same.
+// A member is kept as a byte copy of its whole record: equal bytes read as the same values, and one
+// compare of the bytes is cheaper than one of each field (a changed field the recompute does not read
+// only costs a recompute with the same result).
+static_assert(std::is_trivially_copyable_v<CrewDataAccessor>);
 struct MemberInputs {
     const CrewDataAccessor* record;
-    int level, memory, awakingValue, friendValue;
-    double growScale;
-    CrewAttackDef attackType;
-    const GDCrew::Data* gdData;
-    double statusAtk, atk;
-    bool operator==(const MemberInputs&) const = default;
+    std::array<unsigned char, sizeof(CrewDataAccessor)> bytes;
+    static MemberInputs Of(const CrewDataAccessor& _record) {
+        MemberInputs in{&_record, {}};
+        std::memcpy(in.bytes.data(), &_record, sizeof(CrewDataAccessor));
+        return in;
+    }
+    bool Holds(const CrewDataAccessor& _record) const {
+        return record == &_record && std::memcmp(bytes.data(), &_record, sizeof(CrewDataAccessor)) == 0;
+    }
 };
 struct RecomputeInputs {
     double factor = 0, melee = 0, ranged = 0, special = 0;
@@ -87,7 +97,6 @@ struct RecomputeInputs {
     std::vector<MemberInputs> members;
     double meleeDps = 0, rangedDps = 0, specialDps = 0, maxCrewAtk = 0;
     int meleeNum = 0, rangedNum = 0, specialNum = 0, totalMemoryLevel = 0;
-    bool operator==(const RecomputeInputs&) const = default;
 };
 // The inputs as the last recompute left them (valid once one ran), and this frame's.
 RecomputeInputs s_recomputed;
@@ -482,8 +491,7 @@ void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged
     for (CrewNameDef name : m_joinedCrewList) {
         const CrewDataAccessor* r = GetCrewData(name);
         if (r == nullptr) continue;
-        in.members.push_back({r, r->level, r->memory, r->awakingValue, r->friendValue, r->growScale,
-                              r->attackType, r->gdData, r->statusAtk, r->atk});
+        in.members.push_back(MemberInputs::Of(*r));
     }
     in.meleeDps = m_crewMeleeDps;
     in.rangedDps = m_crewRangedDps;
@@ -508,10 +516,7 @@ bool GRCrew::RecomputeInputsUnchanged(double _factor, double _melee, double _ran
     for (CrewNameDef name : m_joinedCrewList) {
         const CrewDataAccessor* r = GetCrewData(name);
         if (r == nullptr) continue;
-        if (i == was.members.size() ||
-            !(was.members[i] == MemberInputs{r, r->level, r->memory, r->awakingValue, r->friendValue,
-                                             r->growScale, r->attackType, r->gdData, r->statusAtk, r->atk}))
-            return false;
+        if (i == was.members.size() || !was.members[i].Holds(*r)) return false;
         ++i;
     }
     return i == was.members.size() && was.meleeDps == m_crewMeleeDps && was.rangedDps == m_crewRangedDps &&

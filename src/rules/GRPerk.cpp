@@ -97,6 +97,7 @@ void GRPerk::LoadData(const SDPerk* _saveData) {
     m_perkEffectDatas = {};
     // The countdowns belong to the slots just replaced; PostLoadData rebuilds them.
     m_perkEffectTimeDatas = {};
+    ++s_remainTimeTextVersion;
     if (_saveData != nullptr) {
         _saveData->GetPerkData(m_perkDatas);
         _saveData->GetPerkEffectTimeData(m_perkEffectDatas);
@@ -118,6 +119,7 @@ void GRPerk::PostLoadData() {
     for (std::size_t i = 0; i < m_perkEffectTimeDatas.size(); ++i) {
         PerkEffectTime& time = m_perkEffectTimeDatas[i];
         time = PerkEffectTime();
+        ++s_remainTimeTextVersion;
         time.strRemainTime.reserve(6);
         const PerkEffectAccessor& effect = *m_perkEffectDatas[i];
         if (effect.nameType != PerkEffectNameDef::Unknown) {
@@ -137,6 +139,7 @@ void GRPerk::Update(float _unscaledDeltaTime) {
         if (time.remainTime <= 0) {
             time.remainTime = -1;
             time.enable = false;
+            ++s_remainTimeTextVersion;
             EndSlot(static_cast<int>(i));
             continue;
         }
@@ -154,6 +157,7 @@ void GRPerk::ForceUpdate() {
 }
 
 void GRPerk::BuildRemainTimeText(PerkEffectTime& _time) {
+    ++s_remainTimeTextVersion;
     const int s = _time.remainTimeDraw;
     // Minutes within the hour: hours are not shown.
     const int minutes = s / 60 - s / 3600 * 60;
@@ -274,6 +278,7 @@ void GRPerk::EndUsePerk(int _index) {
     if (!time.enable) return;
     time.remainTime = -1;
     time.enable = false;
+    ++s_remainTimeTextVersion;
     EndSlot(_index);
 }
 

@@ -4,6 +4,7 @@
 // a countdown per slot with its "MM:SS" text, run on unscaled time. The rules that apply the effects
 // only ask whether an effect kind runs.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,9 @@ public:
 
     // The slot's "MM:SS" text while it runs; none when off or for Unknown.
     static const std::string* GetRemainEffectTimeText(PerkEffectDef _type);
+    // Grows with every change of a remaining-time text or of whether an effect runs (never goes
+    // back, not even at a reset), so a page showing the texts tells that none changed since.
+    static std::uint64_t remainTimeTextVersion() { return s_remainTimeTextVersion; }
     // Slot _type runs and was started by _name.
     static bool IsUsingPerk(PerkEffectNameDef _name, PerkEffectDef _type);
     // Slot _type runs (its countdown is enabled); false for Unknown.
@@ -115,6 +119,7 @@ private:
     static inline PerkEffectArray m_perkEffectDatas;
     static inline std::array<PerkEffectTime, kPerkEffectNum> m_perkEffectTimeDatas;
     static inline engine::Ref<engine::Component> m_uiTabMainPerk;
+    static inline std::uint64_t s_remainTimeTextVersion = 1;
     // Scratch list of the reward draw, so the draw allocates nothing.
     static inline std::array<PerkEffectNameDef, kRewardPerkNum> workTriaPerks{};
 };

@@ -26,12 +26,12 @@ namespace zuGame {
 class Captain;
 class Spot;
 
-class Crew : public RigCharacter,
-             public engine::IPointerDownHandler,
-             public engine::IPointerClickHandler,
-             public engine::IBeginDragHandler,
-             public engine::IDragHandler,
-             public engine::IEndDragHandler {
+class Crew final : public RigCharacter,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerClickHandler,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
 public:
     static constexpr float returnSpeed = 3;
     static constexpr float attackDelayMin = 1;

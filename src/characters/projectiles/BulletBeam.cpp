@@ -59,15 +59,17 @@ void BulletBeam::Update() {
         return;
     }
     engine::Transform* t = transform();
+    // Turning keeps the place: one read serves the aim and the move.
+    const engine::Vector3 from = t->position();
     if (m_delay <= 0) {
-        const engine::Vector3 toTarget = (GRStage::spawnEnemyPos() - t->position()).Normalized();
+        const engine::Vector3 toTarget = (GRStage::spawnEnemyPos() - from).Normalized();
         if (m_coef >= 0) m_dir = (m_dir * (1 - m_coef) + toTarget * m_coef).Normalized();
         engine::Vector3 euler = t->eulerAngles();
         euler.z = steering::AngleOf(m_dir);
         t->SetEulerAngles(euler);
         if (m_lifeTime >= 0.33f) m_coef = std::min(1.0f, m_coef + dt * 0.15f);
     }
-    t->SetPosition(t->position() + m_dir * (m_speed * dt));
+    t->SetPosition(from + m_dir * (m_speed * dt));
     m_speed = std::min(maxSpeed, m_speed + m_speed * accelSpeed * dt);
     m_delay = std::max(0.0f, m_delay - dt);
 }

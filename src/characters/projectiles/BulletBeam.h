@@ -14,7 +14,7 @@
 
 namespace zuGame {
 
-class BulletBeam : public engine::Behaviour, public IBullet, public engine::ITriggerHandler {
+class BulletBeam final : public engine::Behaviour, public IBullet, public engine::ITriggerHandler {
 public:
     static constexpr float kArmTime = 0.1f;
     static constexpr float kAfterContactTime = 1.0f;

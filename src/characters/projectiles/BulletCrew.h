@@ -11,7 +11,7 @@
 
 namespace zuGame {
 
-class BulletCrew : public zuSystem::zuAutoDestroyBehaviour, public engine::ITriggerHandler {
+class BulletCrew final : public zuSystem::zuAutoDestroyBehaviour, public engine::ITriggerHandler {
 public:
     float m_speed = 5;
     float m_fadeTime = 0.2f;

@@ -45,8 +45,10 @@ void BulletMissile::Update() {
         return;
     }
     engine::Transform* t = transform();
+    // Turning keeps the place: one read serves the aim and the move.
+    const engine::Vector3 from = t->position();
     if (m_speed >= 1 && m_coefUpdateTime <= 0) {
-        const engine::Vector3 toTarget = (GRStage::spawnEnemyPos() - t->position()).Normalized();
+        const engine::Vector3 toTarget = (GRStage::spawnEnemyPos() - from).Normalized();
         if (m_coef >= 0) {
             m_dir = (m_dir * (1 - m_coef) + toTarget * m_coef).Normalized();
             m_dir.z = 0;
@@ -61,7 +63,7 @@ void BulletMissile::Update() {
             m_coefUpdateTime = 0.0333f;
         }
     }
-    t->SetPosition(t->position() + m_dir * (m_speed * dt));
+    t->SetPosition(from + m_dir * (m_speed * dt));
 }
 
 void BulletMissile::OnTriggerEnter(engine::Collider2D& _other) {

@@ -28,12 +28,12 @@ class Crew;
 class Spot;
 class WeaponGun;
 
-class Captain : public engine::Behaviour,
-                public engine::IPointerDownHandler,
-                public engine::IPointerClickHandler,
-                public engine::IBeginDragHandler,
-                public engine::IDragHandler,
-                public engine::IEndDragHandler {
+class Captain final : public engine::Behaviour,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerClickHandler,
+                      public engine::IBeginDragHandler,
+                      public engine::IDragHandler,
+                      public engine::IEndDragHandler {
 public:
     static constexpr const char* s_defaultSkinName = "skin_00";
     // The first automatic attack comes this long after the set-up.

@@ -18,7 +18,7 @@ namespace zuGame {
 class Captain;
 class WeaponFunnel;
 
-class FunnelLaunch : public engine::Behaviour {
+class FunnelLaunch final : public engine::Behaviour {
 public:
     struct LevelData {
         // Drones to send, at least 1.

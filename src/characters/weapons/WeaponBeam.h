@@ -16,7 +16,7 @@ namespace zuGame {
 
 class Captain;
 
-class WeaponBeam : public WeaponBase {
+class WeaponBeam final : public WeaponBase {
 public:
     using CoefData = BeamCoefData;
 

@@ -14,7 +14,7 @@ namespace zuGame {
 
 class Captain;
 
-class WeaponMissile : public WeaponBase {
+class WeaponMissile final : public WeaponBase {
 public:
     struct LevelData {
         int bulletNum = 0;

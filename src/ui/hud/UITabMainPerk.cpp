@@ -118,6 +118,8 @@ void UITabMainPerk::InstanciatePerkBar(int _index) {
     go->SetName(BarName(_index));
     auto* item = go->GetComponent<PerkBarItem>();
     m_barPerkList.emplace_back(item);
+    // A new bar shows no text yet.
+    m_walkedTimeTextVersion = 0;
     if (!item) return;
     const auto name = static_cast<PerkEffectNameDef>(_index + 1);
     item->SetKey(name);
@@ -218,7 +220,11 @@ void UITabMainPerk::AllUpdatePerkButton() {
 }
 
 void UITabMainPerk::UpdatePerkEffectTime() {
-    // Every frame: a label is written only when the rules' text differs from what it shows.
+    // Every frame: a label is written only when the rules' text differs from what it shows, and the
+    // bars are walked only when a text of the rules changed since the last walk.
+    const std::uint64_t version = GRPerk::remainTimeTextVersion();
+    if (version == m_walkedTimeTextVersion) return;
+    m_walkedTimeTextVersion = version;
     for (const auto& ref : m_barPerkList) {
         PerkBarItem* item = ref.get();
         if (!item) continue;

@@ -3,6 +3,7 @@
 // batteries in packs of the page's multiplier, held in stock and used one at a time; a used perk
 // runs its kind's effect for the perk's minutes, and every bar of that kind shows it running with
 // the time left. The perk rules call the page every frame (the times) and when an effect ends.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,7 @@
 
 namespace zuGame {
 
-class UITabMainPerk : public zuSystem::zuTabParts {
+class UITabMainPerk final : public zuSystem::zuTabParts {
 public:
     // The bars' slots.
     enum TextSlot : int {
@@ -71,6 +72,8 @@ private:
     engine::Ref<zuSystem::zuScrollRect> m_scrollRectObject;
     std::vector<engine::Ref<PerkBarItem>> m_barPerkList;
     int m_levelupNum = 1;
+    // The rules' remaining-time text version the bars were last brought to (0: none yet).
+    std::uint64_t m_walkedTimeTextVersion = 0;
 };
 
 }  // namespace zuGame
