@@ -124,7 +124,8 @@ void ObjectStore::RunUpdates() {
 
 void ObjectStore::RunLateUpdates() {
     WalkGuard walking(m_walkDepth);
-    m_lateUpdateList.Walk([](Behaviour* b) { CallbackGuard::Run(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    m_lateUpdateList.Walk(
+        [](Behaviour* b) { CallbackGuard::Run(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void ObjectStore::Compact() {
