@@ -174,7 +174,7 @@ TEST_F(LifecycleTest, StepWalksKeepTheirOrderOverManyBehavioursHolesAndChangesOn
         p->id = std::to_string(i);
         probes.push_back(p);
     }
-    static_cast<Switcher*>(probes[70])->target = probes[140];
+    static_cast<Switcher*>(probes[70])->target = probes[80];
     Step();
     const std::vector<int> destroyed{0, 63, 64, 100}, disabled{1, 65, 127, 128, 149};
     for (int i : destroyed) engine::Destroy(probes[i]->gameObject());
@@ -185,14 +185,14 @@ TEST_F(LifecycleTest, StepWalksKeepTheirOrderOverManyBehavioursHolesAndChangesOn
         for (const char* step : {".Update", ".LateUpdate"})
             for (int i = 0; i < kCount; ++i) {
                 const bool off = std::count(destroyed.begin(), destroyed.end(), i) ||
-                                 std::count(disabled.begin(), disabled.end(), i) || (i == 140 && !targetOn);
+                                 std::count(disabled.begin(), disabled.end(), i) || (i == 80 && !targetOn);
                 if (!off) log.push_back(std::to_string(i) + step);
             }
         return log;
     };
     for (int frame = 0; frame < 4; ++frame) {
         // The switcher turns the target off on even frames here and on again on odd ones, which
-        // the same walk sees, the target coming after it.
+        // the same walk sees: the target comes after it, among the same word of flags.
         const bool targetOn = frame % 2 == 1;
         g_log.clear();
         Step();
