@@ -9,7 +9,9 @@ std::vector<zuEventBase*>& zuEventBase::events() {
     return list;
 }
 
-zuEventBase::zuEventBase() { events().push_back(this); }
+zuEventBase::zuEventBase() {
+    events().push_back(this);
+}
 
 zuEventBase::~zuEventBase() {
     auto& list = events();
@@ -18,7 +20,8 @@ zuEventBase::~zuEventBase() {
 
 void zuEventBase::InvokePendingPostFrameUpdateEvents() {
     auto& list = events();
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->DoPendingPostFrameUpdateEvents();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]->invokeCount != 0) list[i]->DoPendingPostFrameUpdateEvents();
 }
 
 }  // namespace zuSystem

@@ -109,6 +109,7 @@ public:
     static void InvokePendingPostFrameUpdateEvents();
 
 protected:
+    // Raises since the last flush: the flush passes over an event without any.
     std::int32_t invokeCount = 0;
 
 private:
@@ -162,6 +163,7 @@ public:
 
     void Invoke(Ts... values) {
         eventData.push_back({std::tuple<std::decay_t<Ts>...>(values...)});
+        ++this->invokeCount;
         this->immediateList.ForEach([&](const Callback& callback) { callback(values...); });
     }
 
@@ -173,6 +175,7 @@ public:
         // The two buffers trade places every flush and keep their capacity, so neither the flush
         // nor the raises between flushes allocate once the queue has reached its usual size.
         m_delivering.swap(eventData);
+        this->invokeCount = 0;
         this->postList.ForEach([&](const Callback& callback) {
             for (const EventData& data : m_delivering) std::apply(callback, data.values);
         });

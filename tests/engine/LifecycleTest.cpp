@@ -153,6 +153,55 @@ TEST_F(LifecycleTest, IdleBehaviourSkipsUpdatesInItsPlaceUntilWoken) {
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "d.Start"), 1);
 }
 
+// Turns its target off and on again on alternate frames from its own update.
+class Switcher : public Probe {
+public:
+    Probe* target = nullptr;
+    void Update() override {
+        Probe::Update();
+        target->SetEnabled(!target->enabled());
+    }
+};
+
+TEST_F(LifecycleTest, StepWalksKeepTheirOrderOverManyBehavioursHolesAndChangesOnTheWay) {
+    // More behaviours than a word of the walks' flags holds, some destroyed (leaving holes that
+    // are closed at the end of the frame) and some disabled.
+    constexpr int kCount = 150;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < kCount; ++i) {
+        Probe* p = i == 70 ? GameObject::Create("s")->AddComponent<Switcher>()
+                           : GameObject::Create("o")->AddComponent<Probe>();
+        p->id = std::to_string(i);
+        probes.push_back(p);
+    }
+    static_cast<Switcher*>(probes[70])->target = probes[80];
+    Step();
+    const std::vector<int> destroyed{0, 63, 64, 100}, disabled{1, 65, 127, 128, 149};
+    for (int i : destroyed) engine::Destroy(probes[i]->gameObject());
+    for (int i : disabled) probes[i]->SetEnabled(false);
+    Step();
+    auto expected = [&](bool targetOn) {
+        std::vector<std::string> log;
+        for (const char* step : {".Update", ".LateUpdate"})
+            for (int i = 0; i < kCount; ++i) {
+                const bool off = std::count(destroyed.begin(), destroyed.end(), i) ||
+                                 std::count(disabled.begin(), disabled.end(), i) || (i == 80 && !targetOn);
+                if (!off) log.push_back(std::to_string(i) + step);
+            }
+        return log;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        // The switcher turns the target off on even frames here and on again on odd ones, which
+        // the same walk sees: the target comes after it, among the same word of flags.
+        const bool targetOn = frame % 2 == 1;
+        g_log.clear();
+        Step();
+        std::erase_if(g_log,
+                      [](const std::string& line) { return line.find("Update") == std::string::npos; });
+        EXPECT_EQ(g_log, expected(targetOn)) << "frame " << frame;
+    }
+}
+
 TEST_F(LifecycleTest, HandlesReadNoneAfterDestroyAndNeverAliasANewObject) {
     GameObject* go = GameObject::Create("a");
     Probe* p = go->AddComponent<Probe>();
@@ -249,12 +298,36 @@ TEST_F(LifecycleTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
     EXPECT_EQ(t.placementStamp(), stamp) << "a read changes nothing";
 }
 
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct Counted {
+    virtual ~Counted() = default;
+    int count = 0;
+};
+// The interfaces' parts lie away from the component's start.
+class TaggedProbe : public Probe, public Tagged, public Counted {};
+
 TEST_F(LifecycleTest, ComponentsAreFoundByBaseTypeAndInterface) {
     GameObject* go = GameObject::Create("a");
     go->AddComponent<Probe>();
     EXPECT_NE(go->GetComponent<engine::Behaviour>(), nullptr);
     EXPECT_NE(go->GetComponent<engine::Component>(), nullptr) << "the transform is a component too";
     EXPECT_EQ(engine::FindObjectOfType<Probe>(), go->GetComponent<Probe>());
+
+    // Asked again and again (the exact types keep the answers), from objects of several types.
+    GameObject* other = GameObject::Create("b");
+    TaggedProbe* tagged = other->AddComponent<TaggedProbe>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(go->GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(other->GetComponent<Counted>(), dynamic_cast<Counted*>(tagged));
+        EXPECT_EQ(other->GetComponent<Tagged>(), dynamic_cast<Tagged*>(tagged));
+        EXPECT_EQ(other->GetComponent<const Tagged>()->tag, 7);
+        EXPECT_EQ(other->GetComponent<Probe>(), tagged);
+        EXPECT_EQ(other->GetComponents<engine::Behaviour>(), (std::vector<engine::Behaviour*>{tagged}));
+        EXPECT_EQ(go->GetComponents<Counted>(), std::vector<Counted*>{});
+    }
 }
 
 }  // namespace

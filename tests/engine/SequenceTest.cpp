@@ -101,6 +101,29 @@ TEST_F(SequenceTest, DeactivatingOrDestroyingTheOwnerStopsItsSequences) {
     Step(3, 0.1f);
 }
 
+engine::Sequence EndsAtOnce(int* ran) {
+    ++*ran;
+    co_return;
+}
+
+TEST_F(SequenceTest, DeactivationStopsWhatStillRunsAfterOthersEndedInEveryWay) {
+    Runner* r = MakeRunner();
+    Runner* other = MakeRunner();
+    int ran = 0;
+    EXPECT_EQ(r->StartSequence(EndsAtOnce(&ran)), 0u);
+    r->StartSequence(r->Scaled(0.1f));
+    r->StopSequence(r->StartSequence(r->Scaled(5)));
+    Step(2, 0.1f);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(engine->runningSequenceCount(), 0u) << "one ended at once, one by itself, one was stopped";
+    r->StartSequence(r->Scaled(10));
+    other->StartSequence(other->Scaled(10));
+    r->gameObject()->SetActive(false);
+    EXPECT_EQ(engine->runningSequenceCount(), 1u) << "the other owner's goes on";
+    other->gameObject()->SetActive(false);
+    EXPECT_EQ(engine->runningSequenceCount(), 0u);
+}
+
 TEST_F(SequenceTest, ASequenceCannotStartOnAnInactiveObject) {
     Runner* r = MakeRunner();
     r->gameObject()->SetActive(false);

@@ -46,6 +46,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ObjectStore;
+    friend class SequenceRunner;
     void RefreshRunnable();
 
     bool m_enabled = true;
@@ -60,6 +61,8 @@ private:
     bool m_updateIdle = false;
     std::int32_t m_updateSlot = -1;
     std::int32_t m_lateUpdateSlot = -1;
+    // Running step sequences of this behaviour, so stopping them all finds none without a walk.
+    std::uint32_t m_runningSequences = 0;
 };
 
 }  // namespace engine

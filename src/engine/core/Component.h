@@ -7,8 +7,13 @@
 // the same way (`kHandlesTriggers`, from the trigger interface), and so are the components a canvas
 // layout reads (`kLaidOut`: rect transforms, layout groups), whose objects report the changes the
 // layout depends on (Transform::layoutVersion).
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/SlabAllocator.h"
@@ -21,9 +26,16 @@ class ITriggerHandler;
 class Transform;
 
 // One per component type: its address names the type, so a component's exact type is told by one
-// comparison (comparing type_info compares the names when they differ).
+// comparison (comparing type_info compares the names when they differ). It also keeps what
+// dynamic_cast answered for its components, by target type: where the target part lies, or that
+// there is none. The answer depends on the exact type alone, and a failing dynamic_cast compares
+// type names.
+struct ComponentType {
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    mutable std::vector<std::pair<const ComponentType*, std::ptrdiff_t>> casts;
+};
 template <class T>
-inline constexpr char kComponentType = 0;
+inline ComponentType kComponentType{};
 
 class Component : public Object {
 public:
@@ -50,6 +62,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // dynamic_cast<T*>(this), through the exact type's kept answers.
+    template <class T>
+    T* As();
+
     // Components of one type are allocated side by side.
     static void* operator new(std::size_t size) { return SlabAllocator::Allocate(size); }
     static void operator delete(void* p, std::size_t size) { SlabAllocator::Free(p, size); }
@@ -67,7 +83,7 @@ private:
     GameObject* m_gameObject = nullptr;
     // The object's transform, which it keeps for life: read on every placement query.
     Transform* m_transform = nullptr;
-    const char* m_exactType = nullptr;
+    const ComponentType* m_exactType = nullptr;
     Behaviour* m_behaviour = nullptr;
     ITriggerHandler* m_triggerHandler = nullptr;
     bool m_showsItself = false;
@@ -75,5 +91,20 @@ private:
     bool m_handlesTriggerStay = false;
     bool m_laidOut = false;
 };
+
+template <class T>
+T* Component::As() {
+    using U = std::remove_cv_t<T>;
+    if (!m_exactType) return dynamic_cast<U*>(this);
+    const ComponentType* target = &kComponentType<U>;
+    char* self = reinterpret_cast<char*>(this);
+    for (const auto& [type, offset] : m_exactType->casts)
+        if (type == target)
+            return offset == ComponentType::kNone ? nullptr : reinterpret_cast<U*>(self + offset);
+    U* cast = dynamic_cast<U*>(this);
+    m_exactType->casts.emplace_back(target,
+                                    cast ? reinterpret_cast<char*>(cast) - self : ComponentType::kNone);
+    return cast;
+}
 
 }  // namespace engine

@@ -4,6 +4,35 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
+namespace {
+
+// Handles to an object's behaviours, taken before its hooks run. They sit on one stack shared by
+// the nested walks (a hook may activate other objects), so a walk allocates nothing once the stack
+// has grown; the walk reads them by position, as a nested walk may move the stack.
+class BehaviourHandles {
+public:
+    explicit BehaviourHandles(const GameObject& go) : m_begin(Stack().size()) {
+        for (const auto& c : go.components())
+            if (Behaviour* b = c->behaviour()) Stack().emplace_back(b);
+        m_end = Stack().size();
+    }
+    ~BehaviourHandles() { Stack().resize(m_begin); }
+    BehaviourHandles(const BehaviourHandles&) = delete;
+    BehaviourHandles& operator=(const BehaviourHandles&) = delete;
+
+    std::size_t size() const { return m_end - m_begin; }
+    Behaviour* get(std::size_t i) const { return Stack()[m_begin + i].get(); }
+
+private:
+    static std::vector<Ref<Behaviour>>& Stack() {
+        static std::vector<Ref<Behaviour>> stack;
+        return stack;
+    }
+    std::size_t m_begin;
+    std::size_t m_end;
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
@@ -75,14 +104,15 @@ void GameObject::PropagateActive(bool parentActive) {
 void GameObject::RunActivation() {
     Engine::HookScope hooks(Engine::Current());
     Ref<GameObject> self(this);
-    for (auto& ref : Engine::BehavioursOf(*this)) {
-        Behaviour* b = ref.get();
+    const BehaviourHandles handles(*this);
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        Behaviour* b = handles.get(i);
         if (!self || !m_activeInHierarchy || IsPendingDestroy()) return;
         if (!b || b->IsPendingDestroy()) continue;
         if (!b->m_awoken) {
             b->m_awoken = true;
             CallbackGuard::Run(b, "Awake", [b] { b->Awake(); });
-            if (!ref || !self || !m_activeInHierarchy || b->IsPendingDestroy()) continue;
+            if (!handles.get(i) || !self || !m_activeInHierarchy || b->IsPendingDestroy()) continue;
         }
         if (b->m_enabled && !b->m_activeAndEnabled) EnableBehaviour(*b);
     }
@@ -91,8 +121,9 @@ void GameObject::RunActivation() {
 void GameObject::RunDeactivation() {
     Engine::HookScope hooks(Engine::Current());
     Ref<GameObject> self(this);
-    for (auto& ref : Engine::BehavioursOf(*this)) {
-        Behaviour* b = ref.get();
+    const BehaviourHandles handles(*this);
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        Behaviour* b = handles.get(i);
         if (!self || m_activeInHierarchy) return;
         if (!b) continue;
         Engine::Current().StopAllSequences(*b);

@@ -69,13 +69,13 @@ public:
     // pending destruction still count until they are gone, as in every lookup of the engine.
     template <class T>
     T* GetComponent() const {
-        // A final type is matched by its exact type, much cheaper than a failing dynamic_cast.
+        // A final type is matched by its exact type, the cheapest test.
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             for (const auto& c : m_components)
                 if (c->template IsExactly<T>()) return static_cast<T*>(c.get());
         } else {
             for (const auto& c : m_components)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = c->template As<T>()) return t;
         }
         return nullptr;
     }
@@ -83,7 +83,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = c->template As<T>()) found.push_back(t);
         return found;
     }
     // Depth first, self first, children in order; inactive objects only when includeInactive.

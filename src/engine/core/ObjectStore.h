@@ -47,15 +47,27 @@ private:
         WalkGuard& operator=(const WalkGuard&) = delete;
     };
 
-    // A step list's behaviour with a copy of its runnable flag, so a walk reads only those it runs.
-    struct Step {
-        Behaviour* behaviour;
-        bool runnable;
+    // A step list: its behaviours in order, and a copy of their runnable flags as bits, so a walk
+    // passes over a word of resting behaviours at a time and reads only those it runs.
+    class StepList {
+    public:
+        std::int32_t Add(Behaviour* b, bool runnable);
+        void SetRunnable(std::int32_t slot, bool runnable);
+        void Remove(std::int32_t slot);
+        // Runs `step` on each runnable behaviour of the list as it was when the walk began, reading
+        // the flags afresh after every call.
+        template <class F>
+        void Walk(F&& step);
+        void Compact(std::int32_t Behaviour::*slot);
+
+    private:
+        std::vector<Behaviour*> m_behaviours;
+        std::vector<std::uint64_t> m_runnable;
     };
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Step> m_updateList;
-    std::vector<Step> m_lateUpdateList;
+    StepList m_updateList;
+    StepList m_lateUpdateList;
     std::size_t m_holes = 0;
     int m_walkDepth = 0;
     std::vector<Ref<Behaviour>> m_startQueue;

@@ -15,6 +15,7 @@ std::uint64_t SequenceRunner::Start(Behaviour& owner, Sequence sequence) {
     h.promise().root = h;
     h.promise().current = h;
     m_sequences.push_back(std::make_unique<Running>(Running{m_nextId++, &owner, &owner, h}));
+    ++owner.m_runningSequences;
     Running& entry = *m_sequences.back();
     const std::uint64_t id = entry.id;
     entry.resuming = true;
@@ -36,6 +37,7 @@ void SequenceRunner::Destroy(Running& s) {
     s.stopped = true;
     if (s.resuming || !s.handle) return;
     HookScope locals(m_hookDepth);
+    if (Behaviour* owner = s.owner.get()) --owner->m_runningSequences;
     std::exchange(s.handle, {}).destroy();
 }
 
@@ -49,6 +51,7 @@ void SequenceRunner::Stop(std::uint64_t id) {
 }
 
 void SequenceRunner::StopAll(const Behaviour& owner) {
+    if (owner.m_runningSequences == 0) return;
     // By index: destroying a frame runs its locals' destructors, which may start sequences.
     for (std::size_t i = 0; i < m_sequences.size(); ++i)
         if (m_sequences[i]->ownerKey == &owner && m_sequences[i]->handle) Destroy(*m_sequences[i]);
