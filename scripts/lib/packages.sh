@@ -15,7 +15,7 @@ install_packages() {
 
 # What building the game needs, and what running it needs (fonts).
 HALVORA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-    libsdl2-mixer-dev libssl-dev nlohmann-json3-dev libbox2d-dev)
+    libsdl2-mixer-dev libssl-dev nlohmann-json3-dev libbox2d-dev lld)
 HALVORA_RUN_PACKAGES=(fonts-dejavu-core fonts-wqy-microhei)
 # xvfb (and xauth, which xvfb-run needs) for CI's run of the game in a window on a virtual X server.
 HALVORA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
