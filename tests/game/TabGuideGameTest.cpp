@@ -105,6 +105,22 @@ protected:
             Drag(list, std::clamp(-off, -view.height / 2, view.height / 2));
         }
     }
+    // One crew member joined and a memory collected: the boss-drop check at set-up starts the memory
+    // lesson.
+    void StartMemoryLesson() {
+        Start([] {
+            GRPlaylog::clearMissionNum(1);
+            GRPlaylog::doneGuideSkillPoint(true);
+            GRPlaylog::doneGuideModule(true);
+            GRPlaylog::crewComboNum(1);
+            GRInventory::SetMineral(1e12);
+            ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+            GRInventory::SetMineral(0);
+            GRPlaylog::collectMermoryNum(1);
+            GRInventory::SetMemory(10);
+        });
+        ASSERT_EQ(Running(), GuideType::MemoryLovelUp);
+    }
     // Some seconds of play with the wallet changing, which would ask for the mineral lessons.
     void PlayOnWithMinerals() {
         GRInventory::SetMineral(kRich);
@@ -360,19 +376,7 @@ TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnIts
 }
 
 TEST_F(TabGuideGameTest, TheMemoryLessonLeadsToTheStatusPageAndItsMemoryButton) {
-    // One crew member joined and a memory collected: the boss-drop check at set-up starts it.
-    Start([] {
-        GRPlaylog::clearMissionNum(1);
-        GRPlaylog::doneGuideSkillPoint(true);
-        GRPlaylog::doneGuideModule(true);
-        GRPlaylog::crewComboNum(1);
-        GRInventory::SetMineral(1e12);
-        ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
-        GRInventory::SetMineral(0);
-        GRPlaylog::collectMermoryNum(1);
-        GRInventory::SetMemory(10);
-    });
-    ASSERT_EQ(Running(), GuideType::MemoryLovelUp);
+    ASSERT_NO_FATAL_FAILURE(StartMemoryLesson());
     RunSeconds(0.4f);
     EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
     Open("FooterCaptain");
@@ -401,18 +405,7 @@ TEST_F(TabGuideGameTest, TheMemoryLessonLeadsToTheStatusPageAndItsMemoryButton) 
 // The icon belongs to the screen it points into: over the mask at the tab button, over the page and
 // the captain menu it points into, and under the records screen opened over the page.
 TEST_F(TabGuideGameTest, TheIconDrawsOverTheScreenItPointsIntoAndUnderAScreenOpenedOverIt) {
-    Start([] {
-        GRPlaylog::clearMissionNum(1);
-        GRPlaylog::doneGuideSkillPoint(true);
-        GRPlaylog::doneGuideModule(true);
-        GRPlaylog::crewComboNum(1);
-        GRInventory::SetMineral(1e12);
-        ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
-        GRInventory::SetMineral(0);
-        GRPlaylog::collectMermoryNum(1);
-        GRInventory::SetMemory(10);
-    });
-    ASSERT_EQ(Running(), GuideType::MemoryLovelUp);
+    ASSERT_NO_FATAL_FAILURE(StartMemoryLesson());
     const auto order = [](const engine::GameObject& go) {
         for (const engine::Transform* t = go.transform(); t; t = t->parent())
             if (const auto* canvas = t->gameObject()->GetComponent<engine::Canvas>())
