@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/anim/ActiveSet.h"
 #include "engine/anim/SkeletonCache.h"
+#include "engine/core/ActiveSet.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

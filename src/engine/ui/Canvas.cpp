@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/ActiveSet.h"
+#include "engine/core/ActiveSet.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
