@@ -98,10 +98,9 @@ struct RecomputeInputs {
     double meleeDps = 0, rangedDps = 0, specialDps = 0, maxCrewAtk = 0;
     int meleeNum = 0, rangedNum = 0, specialNum = 0, totalMemoryLevel = 0;
 };
-// The inputs as the last recompute left them (valid once one ran), and this frame's.
+// The inputs as the last recompute left them (valid once one ran).
 RecomputeInputs s_recomputed;
 bool s_recomputedValid = false;
-RecomputeInputs s_current;
 
 }  // namespace
 
@@ -480,7 +479,7 @@ void GRCrew::ForceLateUpdate() {
 }
 
 void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special) {
-    RecomputeInputs& in = s_current;
+    RecomputeInputs& in = s_recomputed;
     in.factor = _factor;
     in.melee = _melee;
     in.ranged = _ranged;
@@ -573,7 +572,6 @@ void GRCrew::LateUpdate() {
     m_crewSpecialDps = std::nearbyint(factor * m_crewSpecialDps);
     // What this recompute read and left, to know the next frame that nothing changed.
     GatherRecomputeInputs(factor, melee, ranged, special);
-    std::swap(s_recomputed, s_current);
     s_recomputedValid = true;
 }
 
