@@ -31,16 +31,19 @@ using zuGame::kit::Layout;
 using zuGame::kit::Theme;
 
 // While closed, above the menus, so the boot button can be reached beside them, and below the
-// shared dialog (kMenuCanvasOrder + 50), which covers it; the button sits on the right edge below
-// the HUD's rows and the stage ring. The clock panel shares that place among the canvases.
+// shared dialog (kMenuCanvasOrder + 50), which covers it. The button sits in the HUD's third row,
+// right of the costume button, below the buff strip, left of the stage ring and above the UFO's
+// band. The clock panel shares that place among the canvases.
 constexpr int kClosedOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 49;
 constexpr int kGameTimeOrder = kClosedOrder;
 constexpr int kProfilerOrder = 899;
 constexpr float kTopHeight = 120;
 // Below the HUD's two top rows.
 constexpr float kProfilerTop = 350;
-// The clock panel, on the left below the profiler's place.
-constexpr float kGameTimeTop = kProfilerTop + 186;
+// The clock panel: on the left below the UFO's band and clear of the enemy at the centre; only its
+// hide button takes taps.
+constexpr float kGameTimeTop = 586;
+constexpr float kGameTimeWidth = 250;
 constexpr float kCell = 335;
 constexpr float kCellHeight = 100;
 // The font with both Latin and Japanese glyphs, for the profiler's plain texts.
@@ -70,21 +73,28 @@ engine::GameObject* CreateGameTimePanel() {
     auto* panel = canvas->AddComponent<zuDebugGameTime>();
     // clang-format off
     Layout(*canvas)
-        .Panel("GameTimePanel").Anchor(TopLeft).At(0, -kGameTimeTop).Size(464, 236).Color({0, 0, 0, 0.7f})
-            .Label("GameBootTimeText").Anchor(TopLeft).At(12, -8).Size(440, 44).Style(theme.detail)
-                .Align(engine::HorizontalAlign::Left).Bind(panel->m_textGameBootTime)
-            .Label("GameTimeText").Anchor(TopLeft).At(12, -56).Size(440, 44).Style(theme.detail)
-                .Align(engine::HorizontalAlign::Left).Bind(panel->m_textGameTime)
-            .Group("NetworkBox").Anchor(TopLeft).At(12, -112).Size(44, 44)
+        .Panel("GameTimePanel").Anchor(TopLeft).At(0, -kGameTimeTop).Size(kGameTimeWidth, 156)
+            .Color({0, 0, 0, 0.6f})
+            .Label("GameBootTimeText").Anchor(TopLeft).At(8, -4).Size(kGameTimeWidth - 16, 34).Style(theme.detail)
+                .Bind(panel->m_textGameBootTime)
+            .Label("GameTimeText").Anchor(TopLeft).At(8, -38).Size(kGameTimeWidth - 16, 34).Style(theme.detail)
+                .Bind(panel->m_textGameTime)
+            .Group("NetworkBox").Anchor(TopLeft).At(8, -78).Size(28, 28)
                 .Image("BoxBack", {0.1f, 0.1f, 0.14f, 1}).Fill()
-                .Image("Checkmark", {1.0f, 0.87f, 0.18f, 1}).Fill({9, 9, 9, 9})
+                .Image("Checkmark", {1.0f, 0.87f, 0.18f, 1}).Fill({6, 6, 6, 6})
             .End()
-            .Label("NetworkLabel", "TL_DEBUG_NETWORK_TIME").Anchor(TopLeft).At(68, -108).Size(384, 52)
-                .Style(theme.detail).Align(engine::HorizontalAlign::Left)
-            .Button(zuDebugMenu::kGameTimeHideButton, "TL_DEBUG_HIDE").Anchor(BottomRight).At(-12, 10)
-                .Size(180, 64)
+            .Label("NetworkLabel", "TL_DEBUG_NETWORK_TIME").Anchor(TopLeft).At(44, -74).Size(kGameTimeWidth - 52, 36)
+                .Style(theme.detail)
+            .Button(zuDebugMenu::kGameTimeHideButton, "TL_DEBUG_HIDE").Style(theme.secondary).Anchor(BottomRight)
+                .At(-6, 6).Size(132, 40)
         .End();
     // clang-format on
+    engine::GameObject* hide =
+        zuSystem::zuGameObjectHelper::FindGameObject(canvas, zuDebugMenu::kGameTimeHideButton, true);
+    for (auto* image : canvas->GetComponentsInChildren<engine::Image>(true))
+        if (!image->transform()->IsChildOf(hide->transform())) image->raycastTarget = false;
+    for (auto* label : canvas->GetComponentsInChildren<engine::RichTextLabel>(true))
+        if (!label->transform()->IsChildOf(hide->transform())) label->raycastTarget = false;
     engine::GameObject* box = zuSystem::zuGameObjectHelper::FindGameObject(canvas, "NetworkBox", true);
     // It only shows the clock's state: a tap changes nothing.
     auto* toggle = box->AddComponent<engine::Toggle>();
@@ -93,11 +103,9 @@ engine::GameObject* CreateGameTimePanel() {
     toggle->SetIsOnWithoutNotify(false);
     panel->m_toggleUseNetwork = toggle;
     engine::Ref<zuDebugGameTime> ref(panel);
-    zuSystem::zuGameObjectHelper::FindComponent<zuSystem::zuButton2>(canvas, zuDebugMenu::kGameTimeHideButton,
-                                                                     true)
-        ->AddClickButtonEvent([ref](engine::GameObject*) {
-            if (ref) ref->OnHideButton();
-        });
+    hide->GetComponent<zuSystem::zuButton2>()->AddClickButtonEvent([ref](engine::GameObject*) {
+        if (ref) ref->OnHideButton();
+    });
     canvas->SetActive(false);
     return canvas;
 }
@@ -132,7 +140,7 @@ zuDebugMenu* InstallDebugMenu() {
     canvas->AddComponent<engine::EventSystem>();
     // clang-format off
     Layout(*canvas)
-        .Button(zuDebugMenu::kBootButton, "TL_DEBUG_TITLE").Anchor(TopRight).At(-8, -360).Size(150, 88)
+        .Button(zuDebugMenu::kBootButton, "TL_DEBUG_TITLE").Anchor(TopLeft).At(190, -256).Size(150, 80)
         .Panel("MenuMain").Fill().Style(theme.panel).Active(false)
             .ScrollList("DebugList").Fill({20, 20, kTopHeight + 20, 100})
                 .Grid("Content", 2, kCell, kCellHeight).Spacing(16).End()

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "debug/zuDebugMenu.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/zuSafeAreaScreen.h"
 #include "game/MainTabFixture.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
@@ -116,6 +120,37 @@ TEST_F(DebugPlayTest, FastUFOsComeAtOnceAndEachTapGivesTheChosenPresent) {
     TapUFO(*ufo);
     EXPECT_EQ(UFOManager::instance()->rewardType(), UFOManager::RewardType::Battery);
     EXPECT_TRUE(zuGame::DialogMenuController::IsShow()) << "the battery video's offer";
+}
+
+// With the clock panel and the profiler shown, nothing of the debug tools takes a tap meant for the
+// UFO, wherever in its band it stops.
+TEST_F(DebugPlayTest, NothingOfTheDebugToolsCoversTheUFOsBand) {
+    zuDebugMenu* menu = StartWithMenu([] {
+        zuGame::GRPlaylog::doneUFOTap(true);
+        zuGame::GRPlaylog::doneSpot(true);
+    });
+    menu->OnHighSpeedUFO(true);
+    menu->OnShowGameTime(true);
+    menu->OnShowProfiler(true);
+    UFO* ufo = HoveringUFO(5);
+    ASSERT_NE(ufo, nullptr);
+    engine::Vector3 low, high;
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(ufo->m_viewportMoveRangeMin, low);
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(ufo->m_viewportMoveRangeMax, high);
+    const engine::Vector3 reach = ufo->GetComponent<engine::BoxCollider2D>()->bounds().extents;
+    std::vector<engine::GameObject*> hits;
+    for (const float x : {low.x - reach.x, low.x + reach.x, high.x - reach.x, high.x + reach.x})
+        for (const float y : {low.y - reach.y, low.y, high.y, high.y + reach.y}) {
+            const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
+            hits.clear();
+            engine->pointerInput().RaycastAll({screen.x, screen.y}, hits);
+            for (engine::GameObject* hit : hits) {
+                const std::string canvas = hit->transform()->root()->gameObject()->name();
+                EXPECT_TRUE(canvas != "DebugCanvas" && canvas != "DebugGameTime" && canvas != "DebugProfiler")
+                    << "'" << hit->name() << "' of " << canvas << " lies over the UFO at (" << screen.x
+                    << ", " << screen.y << ")";
+            }
+        }
 }
 
 }  // namespace
