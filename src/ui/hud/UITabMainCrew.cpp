@@ -157,6 +157,7 @@ void UITabMainCrew::UpdateCrewBarButton(zuIntBarItem& _bar, bool _updateText) {
     if (level < row->maxLevel) {
         if (const CrewSkillUnlockData* step = GRCrew::GetCanCrewSkillUnlockData(name)) {
             if (action) action->Off();
+            ShowText(&_bar, 3, true);
             SetText(&_bar, 3, "0");
             SetText(&_bar, 4, "TL_MENU_COMMON_SKILL");
             ShowText(&_bar, 5, true);
@@ -169,6 +170,8 @@ void UITabMainCrew::UpdateCrewBarButton(zuIntBarItem& _bar, bool _updateText) {
     }
     if (!_updateText) return;
     SetText(&_bar, 3, gValue::Parse(cost, "F2"));
+    // A maxed bar says so and asks no price.
+    ShowText(&_bar, 3, level < row->maxLevel);
     if (level >= row->maxLevel) {
         SetText(&_bar, 4, "TL_LEVEL_MAX");
         ShowText(&_bar, 5, false);
@@ -194,7 +197,7 @@ void UITabMainCrew::AllUpdateCrewBar() {
 // ---- Build bar ----
 
 bool UITabMainCrew::BuildClosed() const {
-    return static_cast<int>(m_itemList.size()) >= CrewRowCount() || GRCrew::GetBuildCrewMineral() < 0;
+    return static_cast<int>(m_itemList.size()) >= CrewRowCount() || !GRCrew::CanBuildCrew();
 }
 
 void UITabMainCrew::UpdateCrewBuildBar() {
