@@ -50,10 +50,7 @@ CrewNameDef KeyOf(const zuIntBarItem& _bar) {
 }
 
 void ShowIcon(zuIntBarItem& _bar, const GDCrew::Data& _row, int _index) {
-    const std::size_t i = _index >= 0 && static_cast<std::size_t>(_index) < _row.icons.size()
-                              ? static_cast<std::size_t>(_index)
-                              : 0;
-    BarSlots::SetIcon(BarSlots::Image(&_bar, 0), kit::Icons::Get(_row.icons[i]));
+    BarSlots::SetIcon(BarSlots::Image(&_bar, 0), kit::Icons::Get(_row.IconOf(_index)));
 }
 
 }  // namespace
@@ -237,13 +234,8 @@ void UITabMainCrew::UpdateCostumeIcon() {
         const GDCrew::Data* row = CrewRow(name);
         const CrewDataAccessor* record = GRCrew::GetCrewData(name);
         if (!row || !record || row->costumeType == CrewCostumeTypeDef::Unknown) continue;
-        const int index =
-            record->colorIndex >= 0 && static_cast<std::size_t>(record->colorIndex) < row->skins.size()
-                ? record->colorIndex
-                : 0;
-        if (Crew* crew = CharacterManager::GetCrew(name))
-            crew->SetSkin(row->skins[static_cast<std::size_t>(index)]);
-        ShowIcon(*item, *row, index);
+        if (Crew* crew = CharacterManager::GetCrew(name)) crew->SetSkin(row->SkinOf(record->colorIndex));
+        ShowIcon(*item, *row, record->colorIndex);
     }
 }
 
