@@ -111,9 +111,10 @@ engine::Sequence GameMain::LoadingSequence(engine::Ref<engine::GameObject> _go, 
     co_await zuSystem::zuCoroutineHelper::s_waitForSeconds_05;
 }
 
+// Off the phone the back key quits nothing: with no menu open it does nothing, and closing the
+// window quits.
 void GameMain::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (!zuSystem::zuMenuControllerBase::OnBackMenu()) engine::Engine::Current().RequestQuit();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) zuSystem::zuMenuControllerBase::OnBackMenu();
 }
 
 }  // namespace zuGame
