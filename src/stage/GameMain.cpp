@@ -17,6 +17,7 @@
 #include "rules/GameUtility.h"
 #include "rules/SavedValue.h"
 #include "rules/save/SaveDataManager.h"
+#include "rules/services/DebugServices.h"
 #include "rules/services/MenuServices.h"
 
 namespace zuGame {
@@ -112,9 +113,11 @@ engine::Sequence GameMain::LoadingSequence(engine::Ref<engine::GameObject> _go, 
 }
 
 // Off the phone the back key quits nothing: with no menu open it does nothing, and closing the
-// window quits.
+// window quits. The debug overlay, while open, takes the key before the menus behind it.
 void GameMain::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) zuSystem::zuMenuControllerBase::OnBackMenu();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (DebugServices::Get().OnBackKey()) return;
+    zuSystem::zuMenuControllerBase::OnBackMenu();
 }
 
 }  // namespace zuGame

@@ -26,6 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/zuGameTime.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuTextDatabaseManager.h"
 #include "game/MainTabFixture.h"
 #include "rules/GRCaptainModule.h"
@@ -530,6 +531,34 @@ TEST_F(DebugMenuTest, TheBootButtonStaysBelowTheDialog) {
     Tap(zuDebugMenu::kBootButton);
     EXPECT_FALSE(menu->isOpen());
     EXPECT_TRUE(zuGame::DialogMenuController::IsShow());
+}
+
+// The back key while the overlay is open closes the overlay one level a press and leaves the game's
+// menu behind it; once the overlay is closed the key is the game's again.
+TEST_F(DebugMenuTest, TheBackKeyClosesTheOpenOverlayALevelAPressBeforeTheGamesMenus) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap("OptionButton");
+    RunSeconds(0.5f);
+    ASSERT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 1);
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugWallet");
+    ASSERT_EQ(menu->m_menuLevel, 2);
+    Key(engine::KeyCode::Escape);
+    EXPECT_TRUE(menu->isOpen());
+    EXPECT_EQ(menu->m_menuLevel, 1);
+    EXPECT_EQ(Find("DebugMineralAdd10"), nullptr);
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(Find(zuDebugMenu::kBootButton)->activeSelf());
+    RunSeconds(0.5f);
+    EXPECT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 1) << "the options stay open";
+    Key(engine::KeyCode::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 0);
+    EXPECT_FALSE(menu->isOpen());
+    Key(engine::KeyCode::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(engine->quitRequested());
 }
 
 }  // namespace
