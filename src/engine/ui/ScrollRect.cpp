@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -107,21 +107,33 @@ Vector2 ScrollRect::RowStep() const {
     RectTransform* view = Viewport();
     if (!rt || !view) return {};
     if (Canvas* canvas = rt->gameObject()->GetComponentInParent<Canvas>()) canvas->Layout();
-    // A row is the distance from the first shown child to the next one further along, so a
-    // layout's spacing and a grid's rows count as they lie on the screen.
-    std::optional<Rect> first;
+    // A row is the distance from the first shown child to the next one further along (top to top,
+    // left to left), so a layout's spacing and a grid's rows count as they lie on the screen. Rows
+    // wrapped in one group (a grid in the list) are the group's children.
+    const auto shown = [](const Transform* t) {
+        std::vector<const Transform*> parts;
+        for (const Transform* child : t->children())
+            if (child->gameObject()->activeInHierarchy() &&
+                child->gameObject()->GetComponent<RectTransform>())
+                parts.push_back(child);
+        return parts;
+    };
+    std::vector<const Transform*> rows = shown(rt->transform());
+    while (rows.size() == 1) {
+        std::vector<const Transform*> inner = shown(rows.front());
+        if (inner.empty()) break;
+        rows = std::move(inner);
+    }
     Vector2 step;
-    for (Transform* child : rt->transform()->children()) {
-        const auto* part = child->gameObject()->GetComponent<RectTransform>();
-        if (!part || !child->gameObject()->activeInHierarchy()) continue;
-        const Rect r = part->screenRect();
-        if (!first) {
-            first = r;
-            continue;
+    if (!rows.empty()) {
+        const Rect first = rows.front()->gameObject()->GetComponent<RectTransform>()->screenRect();
+        for (const Transform* row : rows) {
+            const Rect r = row->gameObject()->GetComponent<RectTransform>()->screenRect();
+            if (step.x == 0 && r.x > first.x) step.x = r.x - first.x;
+            if (step.y == 0 && r.y + r.height < first.y + first.height)
+                step.y = first.y + first.height - (r.y + r.height);
+            if (step.x != 0 && step.y != 0) break;
         }
-        if (step.x == 0 && r.x > first->x) step.x = r.x - first->x;
-        if (step.y == 0 && r.y < first->y) step.y = first->y - r.y;
-        if (step.x != 0 && step.y != 0) break;
     }
     const Rect v = view->screenRect();
     if (step.x == 0) step.x = v.width * kBlockStepShare;
