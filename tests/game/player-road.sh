@@ -64,12 +64,18 @@ frames=6300
             1628) echo "1628 tap object FooterCaptain" ;;
             1660) echo "1660 tap object DialogOkButton" ;;
             # The boss of stage 5 brings the spot lesson, whose dialog is closed.
-            5200) echo "5200 tap object DialogOkButton" ;;
+            2560) echo "2560 tap object DialogOkButton" ;;
             *) button=0 ;;
         esac
-        # No enemy tap while a drag holds the pointer.
+        # No enemy tap while a drag holds the pointer. Every tap on the stage taps the enemy and
+        # fires the ship; once the crew has joined, the road taps the stage beside the enemy, so
+        # the bosses' pick-ups wait untouched and bring no lesson the road does not follow.
         if [ "$button" -eq 0 ] && { [ "$frame" -lt 1290 ] || [ "$frame" -gt 1332 ]; }; then
-            echo "$frame tap world 0 1.5"
+            if [ "$frame" -lt 1700 ]; then
+                echo "$frame tap world 0 1.5"
+            else
+                echo "$frame tap world 2 0.5"
+            fi
         fi
         # A few captain levels every 100 frames while the captain climbs to the command's level,
         # then the first command's unlock, tried until it is affordable.
