@@ -34,6 +34,8 @@
 #include "stage/StageCollider.h"
 #include "stage/UFO.h"
 #include "stage/UFOManager.h"
+#include "ui/guide/GameGuide.h"
+#include "ui/guide/GameGuideManager.h"
 #include "ui/kit/Taps.h"
 
 namespace {
@@ -63,15 +65,22 @@ struct EnemyTaps {
 
 class StageTapGameTest : public PlayFixture {
 protected:
-    void InstallDoubles() override { RemoveGuideLessons(); }
+    // The battlefield's lessons only for the test of the enemy-tap lesson.
+    void InstallDoubles() override {
+        if (battleLessons)
+            RemoveTabGuideLessons();
+        else
+            RemoveGuideLessons();
+    }
     void SetUp() override {
         PlayFixture::SetUp();
         options.dt = 1.0f / 30.0f;
     }
     // A returning player at stage 100 (enemies far too strong to die here) with `joined` members
     // and the combo skill at `comboLevel`; the ship and the crew attack only when tapped.
-    void Prepare(int joined, int comboLevel = 0) {
+    void Prepare(int joined, int comboLevel = 0, const std::function<void()>& change = {}) {
         PrepareSave([&] {
+            if (change) change();
             zuGame::GRPlaylog::doneIntro(true);
             zuGame::GRInventory::SetMineral(1e300);
             for (int i = 0; i < joined; ++i)
@@ -146,6 +155,7 @@ protected:
 
     zuGame::Captain* ship = nullptr;
     ShotCounter* counter = nullptr;
+    bool battleLessons = false;
 };
 
 TEST_F(StageTapGameTest, APressOnTheTapAreaOrOnTheEnemyTapsTheEnemyAndFiresOneShotWhileTheAttackIsHeld) {
@@ -311,6 +321,37 @@ TEST_F(StageTapGameTest, PressesTheComboTookFireNoShotAndTheStageStillFiresDurin
     EXPECT_EQ(zuGame::GRPlaylog::crewComboNum(), combos + 1);
     EXPECT_EQ(tookShots, 0) << "the ship's bubble took its press";
     EXPECT_EQ(ShotsOf([&] { Tap(ShipBody()); }), 1) << "the next tap on the ship shoots";
+}
+
+// The enemy-tap lesson points just above the enemy, pointing down: a tap where it points, or on
+// the pointer itself, taps the enemy and fires, as the lesson teaches.
+TEST_F(StageTapGameTest, WhereTheEnemyTapLessonPointsATapFiresAndCountsTheLessonDown) {
+    battleLessons = true;
+    Prepare(0, 0, [] {
+        zuGame::GRPlaylog::doneEnemyTap(false);
+        zuGame::GRPlaylog::bossDeadNum(1);
+        zuGame::GRPlaylog::maxCaptainLevel(2);
+        zuGame::GRPlaylog::doneUFOTap(true);
+        zuGame::GRPlaylog::doneSpot(true);
+        zuGame::GRPlaylog::doneGuideShipCommand(true);
+        zuGame::GRPlaylog::doneReviewCount(-1);
+    });
+    const auto* manager = engine::FindObjectOfType<zuGame::GameGuideManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->executeGuideType(), zuGame::GuideType::EnemyTap01);
+    const zuGame::GameGuide& icon = *manager->guideIcon();
+    ASSERT_TRUE(RunUntil([&] { return icon.active(); }, 60));
+    const engine::Rect r = icon.GetComponent<engine::RectTransform>()->screenRect();
+    // The lesson's three guided taps, which the fixture's long countdown replaced.
+    GRStage::remainEnemyDropItemTouhCount(3);
+    // The pointer's middle, then just below its tip.
+    for (const engine::Vector2 at : {engine::Vector2{r.x + r.width / 2, r.y + r.height / 2},
+                                     engine::Vector2{r.x + r.width / 2, r.y - 4}}) {
+        ASSERT_TRUE(FrontIs<zuGame::StageCollider>(at));
+        const int left = GRStage::remainEnemyDropItemTouhCount();
+        EXPECT_EQ(ShotsOf([&] { Tap(at); }), 1);
+        EXPECT_EQ(GRStage::remainEnemyDropItemTouhCount(), left - 1);
+    }
 }
 
 }  // namespace
