@@ -28,10 +28,20 @@ constexpr int kBulletSortingOrder = 120;
 constexpr int kCrewBulletCopies = 16;
 constexpr int kComboProjectileCopies = 8;
 
-// Six columns either side of the ship and four rows below the enemy, then one under the ship.
-constexpr std::array<float, 6> kColumns{-3.0f, -2.0f, -1.0f, 1.0f, 2.0f, 3.0f};
-// The lowest row stands clear of the command bar above the tab footer.
-constexpr std::array<float, 4> kRows{-0.9f, -2.0f, -3.1f, -4.2f};
+// Members stand smaller than the ship, so a full team of 25 fits around it and the enemy.
+constexpr float kCrewScale = 0.75f;
+// Every member's home, by crew id: the first ones beside the ship, then outwards and upwards, one
+// under the ship last. Members lean towards the enemy's box to shoot (up to 70 degrees inwards, 40
+// outwards); the homes are spaced so that, leaning at any enemy's box, none covers the ship, the
+// enemy, its life bar or another member's head, and each stands in the field the battle camera
+// keeps in view (BattleView), clear of the boss ring at the upper right.
+constexpr std::array<engine::Vector2, kCrewCount> kHomes{{
+    {-1.6f, -2.7f}, {1.6f, -2.7f},  {-1.2f, -4.0f}, {1.2f, -4.0f},  {-2.1f, -1.4f},
+    {2.1f, -1.4f},  {-2.9f, -2.9f}, {2.9f, -2.9f},  {-2.3f, -4.0f}, {2.3f, -4.0f},
+    {-2.5f, 0.0f},  {2.5f, 0.0f},   {-3.4f, -1.9f}, {3.4f, -1.9f},  {-3.4f, -4.0f},
+    {3.4f, -4.0f},  {-3.5f, -0.6f}, {3.5f, -0.6f},  {-2.6f, 1.2f},  {2.6f, 1.2f},
+    {-3.6f, 0.6f},  {3.6f, 0.6f},   {-2.4f, 2.2f},  {2.4f, 2.2f},   {0.0f, -4.0f},
+}};
 
 // Projectiles are out of the pointer's way: one passing under a finger must not take the tap meant
 // for a character, a pick-up or the enemy behind it.
@@ -109,10 +119,9 @@ std::string CrewTemplateName(CrewNameDef _nameType) {
 
 engine::Vector3 CrewHomePosition(CrewNameDef _nameType) {
     const int slot = static_cast<int>(_nameType) - 1;
-    const int grid = static_cast<int>(kColumns.size() * kRows.size());
-    if (slot < 0 || slot >= grid) return {0, kRows.back(), kCaptainStartPos.z};
-    return {kColumns[static_cast<std::size_t>(slot) % kColumns.size()],
-            kRows[static_cast<std::size_t>(slot) / kColumns.size()], kCaptainStartPos.z};
+    if (slot < 0 || slot >= kCrewCount) return {0, kHomes.back().y, kCaptainStartPos.z};
+    const engine::Vector2 home = kHomes[static_cast<std::size_t>(slot)];
+    return {home.x, home.y, kCaptainStartPos.z};
 }
 
 void RegisterCrewTemplates() {
@@ -125,6 +134,7 @@ void RegisterCrewTemplates() {
         engine::Resources::RegisterTemplate(name, [nameType, name](engine::GameObject& root) {
             root.SetLayer(kCrewLayer);
             root.transform()->SetPosition(CrewHomePosition(nameType));
+            root.transform()->SetLocalScale({kCrewScale, kCrewScale, 1});
             auto* animation = root.AddComponent<engine::SkeletonAnimation>();
             if (!animation->SetSkeleton(name)) engine::Log::Error("crew template '", name, "': no skeleton");
             animation->SetSortingOrder(Crew::kOrderInLayer);

@@ -25,7 +25,7 @@ inline constexpr int kCrewCount = 25;
 
 // The template of a member: its crew row's key, "crew_001" to "crew_025".
 std::string CrewTemplateName(CrewNameDef _nameType);
-// Where the template puts a member: a grid around the ship, low on the field.
+// Where the template puts a member: its home around the ship and under the enemy.
 engine::Vector3 CrewHomePosition(CrewNameDef _nameType);
 
 // One template per crew member; the member's attack kind is read from its crew row when a copy is
