@@ -2,9 +2,10 @@
 // crew up to a full team, the ship, the enemy and its life bar (with the boss timer) stand wholly in
 // the band between the top HUD and the page (or the HUD over the footer), every member at home shows
 // its upper half there, nothing the HUD takes taps on lies over any of them, and no member covers
-// the ship, the enemy, its bar or another member's head. The stage-change card stands above the
-// bar, the ship and the page. Shapes are measured as drawn: each skeleton's rectangle through its
-// placement (turned and mirrored as it is drawn), projected through the main camera.
+// the ship, the enemy, its bar or the head and upper body of a member drawn behind it. A tap on what
+// shows of a member takes that member. The stage-change card stands above the bar, the ship and the
+// page. Shapes are measured as drawn: each skeleton's rectangle through its placement (turned and
+// mirrored as it is drawn), projected through the main camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,18 @@ bool Overlap(const Quad& a, const Quad& b) {
     return true;
 }
 
+bool Contains(const Quad& q, Vector2 p) {
+    float sign = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vector2 e = q.p[(i + 1) % 4] - q.p[i], d = p - q.p[i];
+        const float cross = e.x * d.y - e.y * d.x;
+        if (std::abs(cross) < 1e-3f) return false;
+        if (sign == 0) sign = cross;
+        if ((cross > 0) != (sign > 0)) return false;
+    }
+    return true;
+}
+
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     constexpr float kSlack = 0.5f;
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
@@ -122,6 +135,9 @@ Quad Drawn(const engine::SkeletonAnimation& skeleton, float from = 0, float to =
 struct Shape {
     std::string name;
     Quad quad;
+    // For a member: its order in layer (drawn in front of the lower orders) and its object.
+    int order = 0;
+    const engine::GameObject* object = nullptr;
 };
 
 // What the HUD takes taps on: every shown image and label that is a raycast target on a shown
@@ -208,8 +224,9 @@ protected:
             if (!crew) continue;
             const engine::SkeletonAnimation& skeleton = *crew->skeletonAnimation();
             const std::string name = crew->gameObject()->name();
-            heads.push_back({name + "'s upper half", Drawn(skeleton, 0.5f, 1)});
-            members.push_back({name, Drawn(skeleton)});
+            heads.push_back({name + "'s upper half", Drawn(skeleton, 0.5f, 1), skeleton.sortingOrder(),
+                             crew->gameObject()});
+            members.push_back({name, Drawn(skeleton), skeleton.sortingOrder(), crew->gameObject()});
         }
         return battle;
     }
@@ -236,8 +253,10 @@ protected:
             for (const Shape& s : battle)
                 EXPECT_FALSE(Overlap(members[i].quad, s.quad))
                     << page << ": " << members[i].name << " covers " << s.name;
+            // A member drawn behind another may have its legs hidden, never its upper half; of two
+            // drawn at one order, neither hides the other's.
             for (std::size_t j = 0; j < heads.size(); ++j) {
-                if (i == j) continue;
+                if (i == j || members[i].order < heads[j].order) continue;
                 EXPECT_FALSE(Overlap(members[i].quad, heads[j].quad))
                     << page << ": " << members[i].name << " " << Show(members[i].quad.Box()) << " covers "
                     << heads[j].name << " " << Show(heads[j].quad.Box());
@@ -310,9 +329,8 @@ TEST_F(BattleViewGameTest, AMemberAtHomeIsTappedAndDraggedAboveAnOpenPage) {
     Open("FooterCrew");
     engine::Canvas::LayoutAll();
     const engine::Rect band = Band();
-    // Members on the right half and in the middle: on the left half a member is drawn mirrored, and
-    // its collider, which does not mirror, leans the other way when the member leans to aim.
-    for (const int id : {2, 24, 25}) {
+    // On the left half and the right, leaning, and in the middle.
+    for (const int id : {1, 2, 23, 24, 25}) {
         const auto name = static_cast<zuGame::CrewNameDef>(id);
         zuGame::Crew* crew = zuGame::CharacterManager::GetCrew(name);
         ASSERT_NE(crew, nullptr);
@@ -335,6 +353,45 @@ TEST_F(BattleViewGameTest, AMemberAtHomeIsTappedAndDraggedAboveAnOpenPage) {
             << crew->gameObject()->name() << " was not dragged";
         EXPECT_GE(moved.y, band.y - 0.5f)
             << crew->gameObject()->name() << " " << Show(moved) << " went under the page";
+    }
+}
+
+// Wherever a member shows, in front of every member drawn behind it, a tap there takes it: its
+// collider stands where it is drawn (mirrored on the left half) and the pointer takes the row in
+// front first.
+TEST_F(BattleViewGameTest, ATapOnWhatShowsOfAMemberTakesThatMember) {
+    StartAt({1500, 25});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    for (const char* footer : {"", "FooterCrew"}) {
+        if (*footer) Open(footer);
+        engine::Canvas::LayoutAll();
+        const engine::Rect band = Band();
+        std::vector<Shape> heads, members;
+        Battle(heads, members);
+        ASSERT_EQ(members.size(), static_cast<std::size_t>(zuGame::kCrewCount));
+        int tapped = 0;
+        for (const Shape& member : members) {
+            const Quad& q = member.quad;
+            for (int u = 1; u < 6; ++u) {
+                for (int v = 1; v < 10; ++v) {
+                    // A grid of points over the drawn rectangle, inside its edges.
+                    const float a = static_cast<float>(u) / 6, b = static_cast<float>(v) / 10;
+                    const Vector2 p = q.p[0] + (q.p[1] - q.p[0]) * a + (q.p[3] - q.p[0]) * b;
+                    if (!Inside({p.x, p.y, 0, 0}, band)) continue;
+                    const bool hidden = std::any_of(members.begin(), members.end(), [&](const Shape& other) {
+                        return other.object != member.object && other.order >= member.order &&
+                               Contains(other.quad, p);
+                    });
+                    if (hidden) continue;
+                    const engine::GameObject* front = engine->pointerInput().RaycastFront(p);
+                    EXPECT_EQ(front, member.object)
+                        << footer << ": a tap at (" << p.x << ", " << p.y << ") on " << member.name
+                        << " takes " << (front ? front->name() : "nothing");
+                    ++tapped;
+                }
+            }
+        }
+        EXPECT_GT(tapped, zuGame::kCrewCount * 20) << footer;
     }
 }
 

@@ -344,7 +344,7 @@ TEST_F(CrewGameTest, AMemberDraggedByItselfIsDrawnInFrontAndAWarpThatClearsItEnd
     ASSERT_TRUE(member->isDrag());
     EXPECT_TRUE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
     EXPECT_EQ(member->skeletonAnimation()->sortingOrder(), CharacterManager::kDraggedCrewOrderInLayer);
-    EXPECT_EQ(other->skeletonAnimation()->sortingOrder(), CharacterManager::kCrewOrderInLayer);
+    EXPECT_EQ(other->skeletonAnimation()->sortingOrder(), other->m_homeOrderInLayer);
     zuGame::GameEvents::beginWarpEvent.Invoke();
     RunFrames(1);
     EXPECT_FALSE(CharacterManager::IsDragCharacter(static_cast<int>(name)));

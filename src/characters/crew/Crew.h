@@ -48,6 +48,8 @@ public:
     // The crew bullet's template; empty makes the member a melee attacker.
     std::string m_bulletPrefab;
     CrewNameDef m_nameType = CrewNameDef::Unknown;
+    // Its order in layer while not the last dragged: rows further forward are drawn in front.
+    int m_homeOrderInLayer = kOrderInLayer;
 
     // True for a member already joined when the scene starts (shown at once), false for one that
     // joins now.
