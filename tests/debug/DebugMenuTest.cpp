@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "characters/CharacterManager.h"
 #include "characters/crew/Crew.h"
-#include "LogCapture.h"
 #include "data/CaptainModuleCategoryDef.h"
 #include "data/CaptainModuleNameDef.h"
 #include "debug/zuDebugGameTime.h"
@@ -35,8 +35,8 @@
 #include "framework/zuTextDatabaseManager.h"
 #include "game/CrewScene.h"
 #include "game/MainTabFixture.h"
-#include "rules/GRCrew.h"
 #include "rules/GRCaptainModule.h"
+#include "rules/GRCrew.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
