@@ -91,7 +91,7 @@ engine::GameObject* CharacterManager::GetCrewObject(CrewSlot _slot) {
 void CharacterManager::UpdateCrewOrderInLayer(const Crew* _updateCrew) {
     for (int i = 0; i < kCrewSlotCount; ++i)
         if (Crew* crew = GetCrew(CrewSlot{i}))
-            crew->SetOrderInLayer(crew == _updateCrew ? kDraggedCrewOrderInLayer : kCrewOrderInLayer);
+            crew->SetOrderInLayer(crew == _updateCrew ? kDraggedCrewOrderInLayer : crew->m_homeOrderInLayer);
 }
 
 void CharacterManager::AllReturnCrew() {

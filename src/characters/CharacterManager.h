@@ -37,7 +37,6 @@ class CharacterManager : public engine::Behaviour {
 public:
     static constexpr int kCaptainID = 0;
     static constexpr int kCrewSlotCount = 25;
-    static constexpr int kCrewOrderInLayer = 110;
     static constexpr int kDraggedCrewOrderInLayer = 111;
     // The ship and the crew, by character id.
     static constexpr int kCharacterNum = kCrewSlotCount + 1;

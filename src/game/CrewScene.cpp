@@ -1,5 +1,6 @@
 #include "game/CrewScene.h"
 
+#include <algorithm>
 #include <array>
 
 #include "characters/crew/Crew.h"
@@ -28,10 +29,37 @@ constexpr int kBulletSortingOrder = 120;
 constexpr int kCrewBulletCopies = 16;
 constexpr int kComboProjectileCopies = 8;
 
-// Six columns either side of the ship and four rows below the enemy, then one under the ship.
-constexpr std::array<float, 6> kColumns{-3.0f, -2.0f, -1.0f, 1.0f, 2.0f, 3.0f};
-// The lowest row stands clear of the command bar above the tab footer.
-constexpr std::array<float, 4> kRows{-0.9f, -2.0f, -3.1f, -4.2f};
+// Members stand smaller than the ship, so a full team of 25 fits below the enemy.
+constexpr float kCrewScale = 0.7f;
+// Every member's home, by crew id: the first ones beside the ship, then outwards and backwards, one
+// under the ship last. The homes stand in rows like a crowd, all below the enemy so that each can
+// lean to aim at it (up to 70 degrees inwards): a row further back stands higher and is drawn
+// behind, so a member in front may hide the legs of one behind but, leaning at any enemy's box, no
+// member hides the ship, the enemy, its life bar or another's head and upper body. Every home lies
+// in the move range and in the field the battle camera keeps in view (BattleView).
+constexpr std::array<engine::Vector2, kCrewCount> kHomes{{
+    {-1.35f, -4.2f}, {1.35f, -4.2f},  {-1.3f, -3.65f},  {1.3f, -3.65f},   {-2.3f, -4.2f},
+    {2.3f, -4.2f},   {-2.3f, -3.4f},  {2.3f, -3.4f},    {-1.55f, -3.0f},  {1.55f, -3.0f},
+    {-3.3f, -4.2f},  {3.3f, -4.2f},   {-3.15f, -3.65f}, {3.15f, -3.65f},  {-1.55f, -2.4f},
+    {1.55f, -2.4f},  {-2.5f, -2.65f}, {2.5f, -2.65f},   {-3.15f, -2.95f}, {3.15f, -2.95f},
+    {-2.5f, -1.9f},  {2.5f, -1.9f},   {-3.3f, -2.05f},  {3.3f, -2.05f},   {0.0f, -4.2f},
+}};
+// How far a row stands in front of the one behind it, for the pointer: the member drawn in front is
+// the one a tap takes where two overlap. The back row stands at the ship's depth, in front of the
+// stage's tap area as every member did before.
+constexpr float kRowDepth = 0.01f;
+
+// The rows in front of a home (`lower`) or behind it: how many rows' feet stand lower or higher.
+int RowsBeside(std::size_t slot, bool lower) {
+    std::array<float, kCrewCount> seen{};
+    std::size_t n = 0;
+    const float y = kHomes[slot].y;
+    for (const engine::Vector2& home : kHomes)
+        if ((lower ? home.y < y : home.y > y) &&
+            std::find(seen.begin(), seen.begin() + n, home.y) == seen.begin() + n)
+            seen[n++] = home.y;
+    return static_cast<int>(n);
+}
 
 // Projectiles are out of the pointer's way: one passing under a finger must not take the tap meant
 // for a character, a pick-up or the enemy behind it.
@@ -109,10 +137,16 @@ std::string CrewTemplateName(CrewNameDef _nameType) {
 
 engine::Vector3 CrewHomePosition(CrewNameDef _nameType) {
     const int slot = static_cast<int>(_nameType) - 1;
-    const int grid = static_cast<int>(kColumns.size() * kRows.size());
-    if (slot < 0 || slot >= grid) return {0, kRows.back(), kCaptainStartPos.z};
-    return {kColumns[static_cast<std::size_t>(slot) % kColumns.size()],
-            kRows[static_cast<std::size_t>(slot) / kColumns.size()], kCaptainStartPos.z};
+    if (slot < 0 || slot >= kCrewCount) return {0, kHomes.back().y, kCaptainStartPos.z};
+    const engine::Vector2 home = kHomes[static_cast<std::size_t>(slot)];
+    const int behind = RowsBeside(static_cast<std::size_t>(slot), false);
+    return {home.x, home.y, kCaptainStartPos.z - kRowDepth * static_cast<float>(behind)};
+}
+
+int CrewHomeOrderInLayer(CrewNameDef _nameType) {
+    const int slot = static_cast<int>(_nameType) - 1;
+    if (slot < 0 || slot >= kCrewCount) return Crew::kOrderInLayer;
+    return Crew::kOrderInLayer - RowsBeside(static_cast<std::size_t>(slot), true);
 }
 
 void RegisterCrewTemplates() {
@@ -125,9 +159,10 @@ void RegisterCrewTemplates() {
         engine::Resources::RegisterTemplate(name, [nameType, name](engine::GameObject& root) {
             root.SetLayer(kCrewLayer);
             root.transform()->SetPosition(CrewHomePosition(nameType));
+            root.transform()->SetLocalScale({kCrewScale, kCrewScale, 1});
             auto* animation = root.AddComponent<engine::SkeletonAnimation>();
             if (!animation->SetSkeleton(name)) engine::Log::Error("crew template '", name, "': no skeleton");
-            animation->SetSortingOrder(Crew::kOrderInLayer);
+            animation->SetSortingOrder(CrewHomeOrderInLayer(nameType));
             // The skeleton stands on its origin: the box covers it from there up.
             const engine::Vector2 size =
                 animation->valid() ? animation->data()->size() : engine::Vector2{1, 1.5f};
@@ -137,6 +172,7 @@ void RegisterCrewTemplates() {
             auto* crew = root.AddComponent<Crew>();
             crew->m_skeAnimation = animation;
             crew->m_nameType = nameType;
+            crew->m_homeOrderInLayer = CrewHomeOrderInLayer(nameType);
             const GDCrew* table = GamedataManager::GDCrew();
             crew->m_bulletPrefab = BulletOf(table ? table->GetAttackType(nameType) : CrewAttackDef::Unknown);
         });

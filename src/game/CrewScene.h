@@ -25,8 +25,10 @@ inline constexpr int kCrewCount = 25;
 
 // The template of a member: its crew row's key, "crew_001" to "crew_025".
 std::string CrewTemplateName(CrewNameDef _nameType);
-// Where the template puts a member: a grid around the ship, low on the field.
+// Where the template puts a member: its home in the rows beside and under the ship.
 engine::Vector3 CrewHomePosition(CrewNameDef _nameType);
+// Its order in layer at home: rows further forward are drawn in front (and stand nearer in z).
+int CrewHomeOrderInLayer(CrewNameDef _nameType);
 
 // One template per crew member; the member's attack kind is read from its crew row when a copy is
 // made (melee members carry no bullet).

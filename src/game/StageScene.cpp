@@ -37,6 +37,7 @@
 #include "game/StagePresentation.h"
 #include "game/TopButtons.h"
 #include "game/UfoSpotScene.h"
+#include "stage/BattleView.h"
 #include "stage/Enemy.h"
 #include "stage/EnemyCollision.h"
 #include "stage/GameFader.h"
@@ -47,6 +48,8 @@
 #include "stage/VfxPlayManager.h"
 #include "ui/hud/CrewRewardButton.h"
 #include "ui/hud/UIComboFeverInfo.h"
+#include "ui/hud/UITabMain.h"
+#include "ui/menus/ShopStuff.h"
 
 namespace zuGame {
 namespace {
@@ -177,6 +180,12 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     BuildRewardServices();
     BuildUfoAndSpotManagers();
     BuildShopStuff();
+    // An open page draws the view back; the backdrop and the shop figure stay where they are.
+    auto* view = camera->AddComponent<BattleView>();
+    view->m_pageTop = tabMain->m_rtfTabMain;
+    view->m_screenFixed.push_back(stageData->transform());
+    if (auto* shop = engine::FindObjectOfType<ShopStuff>(true))
+        view->m_screenFixed.push_back(shop->transform());
     Captain* captain = BuildCharacters();
     CrewComboAttack& combo = BuildCrewCombo();
     // The fever gauge fades itself in and out.

@@ -26,7 +26,10 @@ using engine::HorizontalAlign;
 constexpr int kPartsCanvasOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 1;
 constexpr int kWarpViewOrder = kPartsCanvasOrder + 1;
 // The stage pictures are icons; the card shows its planet this many times larger.
-constexpr float kPlanetScale = 3;
+constexpr float kPlanetScale = 2;
+// The card stands in the upper screen, above the enemy's life bar and the ship as they show when
+// the background fades out, with a tab page open or not (BattleView), and above an open page.
+constexpr float kCardY = 383;
 constexpr engine::Color kCardLine{0.7019f, 0.7294f, 0.8705f, 1};
 // Shown as it stands: no text key.
 constexpr const char* kCloseMark = "\u00D7";
@@ -55,12 +58,15 @@ void BuildStageChangeMenu(engine::GameObject& root) {
     // clang-format off
     kit::Layout(root)
         .Group("Card").Fill().Bind(cardObject)
-            .Image("Planet", engine::Color::white()).Anchor(Center).At(0, 260).Bind(card.imagePlanet)
-            .Image("LineTop", kCardLine).Anchor(Center).At(0, 40).Size(560, 4).Bind(card.imageParts[1])
-            .Label("Sector", "TL_SECTOR_INFO").Style(sector).Anchor(Center).At(0, -10).Size(640, 60).Bind(card.tlParts[0])
-            .Label("NameFirst").Style(firstName).Anchor(Center).At(0, -110).Size(640, 110).Bind(card.tlParts[1])
-            .Label("NameSecond").Style(secondName).Anchor(Center).At(0, -210).Size(640, 80).Bind(card.tlParts[2])
-            .Image("LineBottom", kCardLine).Anchor(Center).At(0, -270).Size(560, 4).Bind(card.imageParts[2])
+            .Image("Planet", engine::Color::white()).Anchor(Center).At(0, kCardY + 150).Bind(card.imagePlanet)
+            .Image("LineTop", kCardLine).Anchor(Center).At(0, kCardY + 40).Size(560, 4).Bind(card.imageParts[1])
+            .Label("Sector", "TL_SECTOR_INFO").Style(sector).Anchor(Center).At(0, kCardY - 5).Size(640, 60)
+                .Bind(card.tlParts[0])
+            .Label("NameFirst").Style(firstName).Anchor(Center).At(0, kCardY - 90).Size(640, 110)
+                .Bind(card.tlParts[1])
+            .Label("NameSecond").Style(secondName).Anchor(Center).At(0, kCardY - 180).Size(640, 80)
+                .Bind(card.tlParts[2])
+            .Image("LineBottom", kCardLine).Anchor(Center).At(0, kCardY - 230).Size(560, 4).Bind(card.imageParts[2])
         .End()
         .Group("Warp").Fill().Bind(warpObject)
         .End();

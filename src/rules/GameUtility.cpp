@@ -428,8 +428,10 @@ void GameUtility::StartGame(bool _doneIntro) {
         StageServices::Get().RequestStageIntro();
     }
     s_elaspedTime = Stopwatch::StartNew();
-    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.06f, 0.12f, 1.0f}, s_characterMoveRnageMin);
-    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.94f, 0.84f, 1.0f}, s_characterMoveRnageMax);
+    // The characters stand in the field the battle camera keeps in view whatever page is open: the
+    // upper half above the HUD over the footer, the ship's top under the HUD at the top.
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.06f, 0.185f, 1.0f}, s_characterMoveRnageMin);
+    zuSystem::zuSafeAreaScreen::ViewportToWorldPoint({0.94f, 0.625f, 1.0f}, s_characterMoveRnageMax);
 }
 
 void GameUtility::StopGame() {

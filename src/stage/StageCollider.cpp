@@ -19,8 +19,8 @@ void StageCollider::Update() {
 
 // The area is a UI rectangle but is hit as a world collider, behind everything else in the world:
 // the collider covers what the rectangle covers on screen, through the main camera. The layout runs
-// after the frame's updates, so the first fit comes one frame after creation, and a changed screen
-// refits it.
+// after the frame's updates, so the first fit comes one frame after creation; a changed screen or a
+// moved or zoomed camera refits it.
 void StageCollider::FitToRect() {
     const auto* rect = GetComponent<engine::RectTransform>();
     engine::BoxCollider2D* collision = m_collision.get();
@@ -28,14 +28,16 @@ void StageCollider::FitToRect() {
     if (!rect || !collision || !camera) return;
     const engine::Rect screen = rect->screenRect();
     if (screen.width <= 0 || screen.height <= 0) return;
-    if (screen == m_fittedScreenRect) return;
-    m_fittedScreenRect = screen;
     const engine::Vector3 a = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     const engine::Vector3 b =
         camera->ScreenToWorldPoint({screen.x + screen.width, screen.y + screen.height, 0});
     const engine::Vector3 at = transform()->position();
-    collision->SetSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
-    collision->SetOffset({(a.x + b.x) * 0.5f - at.x, (a.y + b.y) * 0.5f - at.y});
+    const engine::Rect world{(a.x + b.x) * 0.5f - at.x, (a.y + b.y) * 0.5f - at.y, std::abs(b.x - a.x),
+                             std::abs(b.y - a.y)};
+    if (world == m_fittedWorldRect) return;
+    m_fittedWorldRect = world;
+    collision->SetSize({world.width, world.height});
+    collision->SetOffset({world.x, world.y});
 }
 
 void StageCollider::OnPointerDown(engine::PointerEventData&) {

@@ -22,7 +22,8 @@ protected:
 private:
     void FitToRect();
 
-    engine::Rect m_fittedScreenRect;
+    // The fitted box: its offset from the object (x, y) and its size.
+    engine::Rect m_fittedWorldRect;
 };
 
 }  // namespace zuGame

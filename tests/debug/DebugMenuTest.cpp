@@ -14,24 +14,33 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "characters/CharacterManager.h"
+#include "characters/crew/Crew.h"
 #include "data/CaptainModuleCategoryDef.h"
 #include "data/CaptainModuleNameDef.h"
 #include "debug/zuDebugGameTime.h"
 #include "debug/zuDebugMenu.h"
 #include "debug/zuDebugProfiler.h"
 #include "debug/zuDebugSlider.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/zuGameTime.h"
 #include "framework/zuMenuControllerBase.h"
 #include "framework/zuTextDatabaseManager.h"
+#include "game/CrewScene.h"
 #include "game/MainTabFixture.h"
 #include "rules/GRCaptainModule.h"
+#include "rules/GRCrew.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
+#include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
 #include "ui/kit/ScreenCheck.h"
 #include "ui/menus/DialogHelper.h"
 #include "ui/menus/DialogMenuController.h"
@@ -294,6 +303,40 @@ TEST_F(DebugMenuTest, MenuAndProfilerPassTheScreenCheck) {
     Tap(zuDebugMenu::kBackButton);
     RunSeconds(0.3f);
     KeepPictures(*offscreen, dir, "debug-profiler", 1);
+}
+
+// The boot button stands clear of a full team at home, with no page open and with each page.
+TEST_F(DebugMenuTest, TheBootButtonLeavesAFullTeamAtHomeInSight) {
+    Start([] {
+        zuGame::GRStage::stageNo(1500);
+        zuGame::GRPlaylog::maxStageNo(1500);
+        GRInventory::SetMineral(1e300);
+        for (int i = 0; i < zuGame::kCrewCount; ++i)
+            ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        GRInventory::SetMineral(0);
+    });
+    zuDebug::InstallDebugMenu();
+    RunSeconds(4);
+    for (const char* footer :
+         {"", "FooterCaptain", "FooterCrew", "FooterModule", "FooterHyperCore", "FooterCapsule"}) {
+        if (*footer) Open(footer);
+        engine::Canvas::LayoutAll();
+        const engine::GameObject* boot = engine::GameObject::Find(zuDebugMenu::kBootButton);
+        ASSERT_NE(boot, nullptr);
+        const engine::Rect button = boot->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Camera* camera = engine::Camera::main();
+        for (int id = 1; id <= zuGame::kCrewCount; ++id) {
+            const zuGame::Crew* crew =
+                zuGame::CharacterManager::GetCrew(static_cast<zuGame::CrewNameDef>(id));
+            ASSERT_NE(crew, nullptr);
+            const engine::Bounds b = crew->GetComponent<engine::Collider2D>()->bounds();
+            const engine::Vector3 lo = camera->WorldToScreenPoint(b.min()),
+                                  hi = camera->WorldToScreenPoint(b.max());
+            const bool apart = hi.x <= button.x || lo.x >= button.x + button.width || hi.y <= button.y ||
+                               lo.y >= button.y + button.height;
+            EXPECT_TRUE(apart) << footer << ": the boot button covers " << crew->gameObject()->name();
+        }
+    }
 }
 
 // A flag of the overlay: its command (or property) and its read accessor.

@@ -31,6 +31,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/GameEvents.h"
+#include "rules/GameUtility.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "stage/Spot.h"
@@ -344,7 +345,7 @@ TEST_F(CrewGameTest, AMemberDraggedByItselfIsDrawnInFrontAndAWarpThatClearsItEnd
     ASSERT_TRUE(member->isDrag());
     EXPECT_TRUE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
     EXPECT_EQ(member->skeletonAnimation()->sortingOrder(), CharacterManager::kDraggedCrewOrderInLayer);
-    EXPECT_EQ(other->skeletonAnimation()->sortingOrder(), CharacterManager::kCrewOrderInLayer);
+    EXPECT_EQ(other->skeletonAnimation()->sortingOrder(), other->m_homeOrderInLayer);
     zuGame::GameEvents::beginWarpEvent.Invoke();
     RunFrames(1);
     EXPECT_FALSE(CharacterManager::IsDragCharacter(static_cast<int>(name)));
@@ -393,9 +394,11 @@ TEST_F(CrewGameTest, AQuickDragMovesWhatWasPressedAndKeepsItsGrabPointUnderThePo
         RunFrames(1);
         pointer.PointerUp(to);
         RunFrames(1);
-        const engine::Vector3 moved = world(to) - world(press);
-        EXPECT_NEAR(pressed->position().x, start.x + moved.x, 0.01f);
-        EXPECT_NEAR(pressed->position().y, start.y + moved.y, 0.01f);
+        // Within the characters' move range, which a flick towards the front row can reach.
+        engine::Vector3 expected = start + (world(to) - world(press));
+        zuGame::GameUtility::ComputeMoveRangeInPos(expected);
+        EXPECT_NEAR(pressed->position().x, expected.x, 0.01f);
+        EXPECT_NEAR(pressed->position().y, expected.y, 0.01f);
         EXPECT_EQ(other->position(), otherAt) << "the other character stays";
         EXPECT_FALSE(member->isDrag());
         EXPECT_FALSE(ship->isDrag());

@@ -93,18 +93,18 @@ protected:
     }
     static engine::GameObject* Character(int _id) { return CharacterManager::GetCharacterObject(_id); }
     static engine::Vector3 At(int _id) { return Character(_id)->transform()->position(); }
-    // Drags the character through the pointer input until it stands at `goal`, grabbed on its body
-    // straight above where it stands: a press goes to the character standing nearest to it, and
-    // a member's body lies to one side of its feet.
+    // Drags the character through the pointer input until it stands at `goal`, grabbed by its legs
+    // straight above where it stands: a press goes to the character whose feet lie nearest, and
+    // where members stand in rows a finger higher up may lie nearer the feet of one behind.
     void DragTo(int _id, engine::Vector3 goal) {
-        const engine::Vector3 body = Character(_id)->GetComponent<engine::BoxCollider2D>()->bounds().center;
-        const engine::Vector3 grab{At(_id).x, body.y, body.z};
+        const engine::Bounds body = Character(_id)->GetComponent<engine::BoxCollider2D>()->bounds();
+        const engine::Vector3 grab{At(_id).x, body.center.y - body.extents.y * 0.6f, body.center.z};
         const engine::Vector2 from = Screen(grab), to = Screen(grab + (goal - At(_id)));
         engine::PointerInput& pointer = engine->pointerInput();
         pointer.PointerDown(from);
         RunFrames(1);
-        for (int i = 1; i <= 10; ++i) {
-            pointer.PointerMove(from + (to - from) * (static_cast<float>(i) / 10));
+        for (int i = 1; i <= 20; ++i) {
+            pointer.PointerMove(from + (to - from) * (static_cast<float>(i) / 20));
             RunFrames(1);
         }
         ASSERT_TRUE(CharacterManager::IsDragCharacter(_id));
@@ -187,7 +187,9 @@ TEST_F(FriendGameTest, DraggedNextToAFriendTwoMembersRaiseEachOthersDamageUntilO
 TEST_F(FriendGameTest, MembersPairWithinThreeQuarterUnitsAndTheNearestLowestIdFriend) {
     PrepareCrew(kCrewCount, kFriendLevel);
     const int m1 = Id(CrewNameDef::crew_001), m2 = Id(CrewNameDef::crew_002), m3 = Id(CrewNameDef::crew_003);
-    const engine::Vector3 base = At(m2);
+    // Above every home: only the members placed here stand in reach of crew_002.
+    const engine::Vector3 base{0, 1, At(m2).z};
+    Place(m2, base);
     struct Case {
         float gap;
         bool paired;

@@ -482,9 +482,9 @@ TEST_F(GameUtilityTest, MoveRangeComesFromTheSafeArea) {
     GameUtility::StartGame(true);
     const zuGame::MoveRange range = GameUtility::characterMoveRange();
     EXPECT_FLOAT_EQ(range.min.x, -5 + 0.06f * 10);
-    EXPECT_FLOAT_EQ(range.min.y, -10 + 0.12f * 20);
+    EXPECT_FLOAT_EQ(range.min.y, -10 + 0.185f * 20);
     EXPECT_FLOAT_EQ(range.max.x, -5 + 0.94f * 10);
-    EXPECT_FLOAT_EQ(range.max.y, -10 + 0.84f * 20);
+    EXPECT_FLOAT_EQ(range.max.y, -10 + 0.625f * 20);
     EXPECT_EQ(range.min.z, 0);
 
     struct Case {

@@ -413,6 +413,10 @@ engine::Vector3 Crew::PointerWorld(engine::Vector2 _screen) const {
     return p;
 }
 
+bool Crew::StandsBehind(const engine::GameObject& _other, const engine::GameObject& _self) {
+    return _other.transform()->position().z > _self.transform()->position().z;
+}
+
 bool Crew::HandOverDrag(engine::PointerEventData& _data) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !IsOverGameObject()) return false;
@@ -425,6 +429,7 @@ bool Crew::HandOverDrag(engine::PointerEventData& _data) {
     for (const engine::RaycastHit2D& hit :
          engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, kCharacterLayerMask)) {
         engine::GameObject* go = hit.collider->gameObject();
+        if (StandsBehind(*go, *gameObject())) continue;
         const float d = SquaredDistance(origin, go->transform()->position());
         if (d < best) {
             nearest = go;

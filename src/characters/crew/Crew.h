@@ -48,6 +48,8 @@ public:
     // The crew bullet's template; empty makes the member a melee attacker.
     std::string m_bulletPrefab;
     CrewNameDef m_nameType = CrewNameDef::Unknown;
+    // Its order in layer while not the last dragged: rows further forward are drawn in front.
+    int m_homeOrderInLayer = kOrderInLayer;
 
     // True for a member already joined when the scene starts (shown at once), false for one that
     // joins now.
@@ -67,6 +69,9 @@ public:
     void UpdatePose();
     // The first touch is over an object that takes pointer events.
     static bool IsOverGameObject();
+    // Whether `_other` stands farther from the camera than `_self`: where characters overlap in
+    // rows, a drag is never handed from the one drawn in front to one behind it.
+    static bool StandsBehind(const engine::GameObject& _other, const engine::GameObject& _self);
 
     // A finger down answers a waiting combo bubble over this member, or else over another
     // character under the finger; the tap that follows then plays no tap animation.

@@ -224,6 +224,7 @@ bool Captain::HandOverDrag(engine::PointerEventData& _data) {
     for (const engine::RaycastHit2D& hit :
          engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, Crew::kCharacterLayerMask)) {
         engine::GameObject* go = hit.collider->gameObject();
+        if (Crew::StandsBehind(*go, *gameObject())) continue;
         const float d = squared(go->transform()->position());
         if (d < best) {
             nearest = go;

@@ -107,9 +107,8 @@ void SkeletonAnimation::SubmitDraw(DrawList& list) {
         item.shapeOrigin = o.xy();
         item.shapeAxisX = (transform()->TransformPoint({1, 0, 0}) - o).xy();
         item.shapeAxisY = (transform()->TransformPoint({0, 1, 0}) - o).xy();
-        // A half turn about y shows the object's back: mirrored left to right after its z turn, as
-        // its shots are aimed.
-        if (std::fabs(std::remainder(transform()->eulerAngles().y, 360.0f)) > 90) {
+        // Mirrored as its shots are aimed and its colliders hit.
+        if (transform()->mirrored()) {
             item.shapeAxisX.x = -item.shapeAxisX.x;
             item.shapeAxisY.x = -item.shapeAxisY.x;
         }

@@ -168,6 +168,10 @@ void Transform::SetPosition(Vector3 world) {
     Touch();
 }
 
+bool Transform::mirrored() const {
+    return std::fabs(std::remainder(m_localEuler.y, 360.0f)) > 90;
+}
+
 Vector3 Transform::eulerAngles() const {
     RefreshWorld();
     return {m_localEuler.x, m_localEuler.y, m_worldRotation};

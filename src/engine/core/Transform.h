@@ -51,6 +51,9 @@ public:
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
+    // A half turn about y shows the object's back: it is drawn, and its colliders hit, mirrored left
+    // to right after its z turn.
+    bool mirrored() const;
 
     // Grows with every later change of this transform's or a parent's placement (and with every
     // change of parent), so a reader that keeps the value sees whether the world placement may

@@ -26,8 +26,9 @@ Bounds Collider2D::bounds() const {
     // One look up the parents for all three (projectiles aim at the enemy's box every frame).
     const Transform::WorldPlacement world = transform()->worldPlacement();
     const Vector3 position = world.position;
-    const Shape shape = ScaledShape({world.scale.x, world.scale.y});
-    const float angle = world.rotation * math::kDeg2Rad;
+    const Pose pose = PoseOf(*transform(), world);
+    const Shape shape = ScaledShape(pose.scale);
+    const float angle = pose.rotation * math::kDeg2Rad;
     const float c = std::cos(angle), s = std::sin(angle);
     const Vector2 centre{position.x + c * shape.center.x - s * shape.center.y,
                          position.y + s * shape.center.x + c * shape.center.y};

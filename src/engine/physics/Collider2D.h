@@ -1,12 +1,14 @@
 #pragma once
 // Base of the 2D colliders. A collider is in the physics world while it is active and enabled; its
-// body follows its object's transform (position, z rotation, scale) and takes its object's layer.
+// body follows its object's transform (position, z rotation, scale, and a half turn about y, which
+// mirrors it as the object is drawn) and takes its object's layer.
 // There are no dynamics: colliders only overlap, for trigger contacts (ITriggerHandler.h), point
 // and ray queries (Physics2D.h) and pointer events on world objects.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -46,6 +48,17 @@ public:
         constexpr bool operator==(const Shape&) const = default;
     };
     virtual Shape ScaledShape(Vector2 scale) const = 0;
+
+    // The z turn (degrees) and scale the body takes from its object's world placement: a mirrored
+    // object (Transform::mirrored) hits as it is drawn, turned and scaled in x the other way.
+    struct Pose {
+        float rotation;
+        Vector2 scale;
+    };
+    static Pose PoseOf(const Transform& transform, const Transform::WorldPlacement& world) {
+        if (!transform.mirrored()) return {world.rotation, world.scale.xy()};
+        return {-world.rotation, {-world.scale.x, world.scale.y}};
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -393,7 +393,8 @@ struct PhysicsWorld::Impl final {
         const Transform::WorldPlacement world = t->worldPlacement();
         if (world.stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
             // Most placement changes are moves: the shape follows only the scale and the collider.
-            const Vector2 scale = world.scale.xy();
+            const Collider2D::Pose pose = Collider2D::PoseOf(*t, world);
+            const Vector2 scale = pose.scale;
             if (scale != e.scale || c.m_shapeVersion != e.shapeVersion) {
                 e.scale = scale;
                 const Collider2D::Shape shape = c.ScaledShape(scale);
@@ -404,7 +405,7 @@ struct PhysicsWorld::Impl final {
             }
             if (world.stamp != e.stamp) {
                 Retarget(e, world.position.xy());
-                e.angle = world.rotation * math::kDeg2Rad;
+                e.angle = pose.rotation * math::kDeg2Rad;
             }
             e.stamp = world.stamp;
             e.shapeVersion = c.m_shapeVersion;
@@ -700,14 +701,15 @@ PhysicsWorld& PhysicsWorld::Get() {
 void PhysicsWorld::Join(Collider2D& c) {
     if (c.m_slot >= 0) return;
     const Transform* t = c.transform();
-    const Vector3 scale = t->lossyScale();
+    const Transform::WorldPlacement world = t->worldPlacement();
+    const Collider2D::Pose pose = Collider2D::PoseOf(*t, world);
     Impl::Entry e;
     e.collider = &c;
-    e.position = e.target = e.from = t->position().xy();
+    e.position = e.target = e.from = world.position.xy();
     e.fromStep = e.joinStep = m->stepsEnded;
-    e.angle = e.placedAngle = t->eulerAngles().z * math::kDeg2Rad;
+    e.angle = e.placedAngle = pose.rotation * math::kDeg2Rad;
     e.xf.Set(ToB2(e.position), e.angle);
-    e.scale = scale.xy();
+    e.scale = pose.scale;
     m->SetShape(e, c.ScaledShape(e.scale));
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();

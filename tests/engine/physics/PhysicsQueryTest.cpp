@@ -78,6 +78,30 @@ TEST_F(PhysicsQueryTest, ShapesFollowOffsetScaleAndRotation) {
     EXPECT_EQ(circle->GetComponent<engine::Collider2D>()->bounds().extents.x, 1.5f);
 }
 
+// A half turn about y draws an object mirrored after its z turn; its shape hits where it is drawn,
+// in the queries and in the bounds, and follows the turn back.
+TEST_F(PhysicsQueryTest, AHalfTurnAboutYMirrorsTheShapeAfterItsZTurn) {
+    GameObject* box = Box("box", {0, 0}, {1, 2});
+    // Standing on its origin, a step to the right.
+    box->GetComponent<engine::Collider2D>()->SetOffset({0.5f, 1});
+    box->transform()->SetEulerAngles({0, 0, 30});
+    // Turned 30 degrees anticlockwise, its top leans left: its top centre is at (-0.57, 1.98).
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({-0.5f, 1.9f})), Names{"box"});
+    EXPECT_TRUE(Physics2D::OverlapPointAll({0.5f, 1.9f}).empty());
+    Step();
+    box->transform()->SetEulerAngles({0, 180, 30});
+    // Mirrored: a step to the left, its top leaning right.
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0.5f, 1.9f})), Names{"box"});
+    EXPECT_TRUE(Physics2D::OverlapPointAll({-0.5f, 1.9f}).empty());
+    const engine::Bounds b = box->GetComponent<engine::Collider2D>()->bounds();
+    EXPECT_NEAR(b.center.x, 0.067f, 1e-3f);
+    EXPECT_NEAR(b.center.y, 1.116f, 1e-3f);
+    Step();
+    box->transform()->SetEulerAngles({0, 0, 30});
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({-0.5f, 1.9f})), Names{"box"});
+    EXPECT_TRUE(Physics2D::OverlapPointAll({0.5f, 1.9f}).empty());
+}
+
 TEST_F(PhysicsQueryTest, RayGivesEveryHitNearestFirstWithTheDistanceAndNormal) {
     Box("third", {6, 0});
     Box("first", {2, 0});
