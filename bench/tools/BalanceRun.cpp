@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -61,6 +62,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/device/DataFolder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
@@ -91,6 +93,7 @@
 #include "ui/guide/ReviewMenuController.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Taps.h"
+#include "ui/menus/CaptainCommandMenuController.h"
 #include "ui/menus/CaptainMenuController.h"
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/MissionMenuController.h"
@@ -159,6 +162,13 @@ zuButton2* ButtonOf(engine::Engine& engine, const std::string& name) {
     return canvas && canvas->IsShown() ? go->GetComponent<zuButton2>() : nullptr;
 }
 
+// The object's own button, or the nearest one it lies in.
+engine::GameObject* ButtonAround(engine::GameObject& go) {
+    for (engine::Transform* t = go.transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<zuButton2>()) return t->gameObject();
+    return nullptr;
+}
+
 engine::Rect ScreenRect(engine::GameObject& go) {
     if (auto* canvas = go.GetComponentInParent<engine::Canvas>()) canvas->Layout();
     const auto* rt = go.GetComponent<engine::RectTransform>();
@@ -208,9 +218,16 @@ public:
         if (m_pending) {
             if (m_pending()) {
                 m_pending = nullptr;
+                m_missedInRow[m_lastName] = 0;
             } else if (now >= m_pendingUntil) {
                 m_pending = nullptr;
                 ++m_missed;
+                // A button that missed three times in a row (something lies over it) is left alone for a
+                // minute, so the other actions go on.
+                if (++m_missedInRow[m_lastName] >= 3) {
+                    m_missedInRow[m_lastName] = 0;
+                    m_skipUntil[m_lastName] = now + 60;
+                }
             }
             return;
         }
@@ -239,6 +256,12 @@ private:
         const engine::Vector3 screen = camera->WorldToScreenPoint(world);
         const engine::Vector3 view = camera->ScreenToViewportPoint(screen);
         if (view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) return false;
+        // Not where a button lies over it: the tap would be the button's (the records button opens its
+        // screen over the battle).
+        std::vector<engine::GameObject*> hits;
+        m_engine.pointerInput().RaycastAll(screen.xy(), hits);
+        for (const engine::GameObject* hit : hits)
+            if (hit && hit->GetComponentInParent<zuButton2>()) return false;
         m_engine.pointerInput().Tap(screen.xy());
         return true;
     }
@@ -258,7 +281,10 @@ private:
     bool TapButton(const std::string& name, std::function<bool()> done) {
         zuButton2* button = ButtonOf(m_engine, name);
         if (!button || button->state() == zuButton2::State::DISABLE) return false;
+        if (const auto skip = m_skipUntil.find(name); skip != m_skipUntil.end() && m_now < skip->second)
+            return false;
         if (!zuGame::kit::Taps::Tap(m_engine, name)) return false;
+        m_lastName = name;
         m_pending = std::move(done);
         ++m_taps;
         m_pendingUntil = m_now + kActionTimeout;
@@ -338,6 +364,11 @@ private:
             EquipMenu();
             return;
         }
+        // A command's details, opened by a tap that ended on its bar.
+        if (zuGame::CaptainCommandMenuController::IsShow()) {
+            TapButton("CommandMenuClose", [] { return !zuGame::CaptainCommandMenuController::IsShow(); });
+            return;
+        }
         if (zuGame::StageMain::isWarp() || zuGame::StageChangeMenuController::IsShow()) return;
         if (Bubble() || TapItem() || GuideUFO()) return;
         if (zuGame::WarpMenuController::IsShow()) {
@@ -383,7 +414,15 @@ private:
     }
 
     bool Claim() {
-        if (zuGame::GRAchievement::HasCompleteMission() == AchievementTypeDef::Unknown) return false;
+        // The missions button's mark tells of a reward (and one is there to claim).
+        if (!zuGame::GRAchievement::hasCompleteMission() ||
+            zuGame::GRAchievement::HasCompleteMission() == AchievementTypeDef::Unknown)
+            return false;
+        // The first reward waits for the missions lesson, which shows the way to it; later ones wait
+        // for the lesson running to end.
+        if (zuGame::GRPlaylog::clearMissionNum() == 0 ? Lesson() != GuideType::Mission
+                                                      : Lesson() != GuideType::None)
+            return false;
         return TapButton("MissionButton", [] { return MissionMenuController::IsShow(); });
     }
 
@@ -425,10 +464,12 @@ private:
                 TapButton("StatusTabButton", [] { return CaptainMenuController::IsActiveTabStatus(); });
                 return;
             }
-            // Every member's row has a memory button; the lesson's pointer marks the one to tap.
+            // Every member's row has a memory button; the lesson's pointer, an anchor inside it, marks
+            // the one to tap.
             const zuGame::GameGuidePointer* pointer =
                 GameGuideManager::GetGuidePoint(zuGame::GuidePointType::CrewMemoryButton);
-            if (pointer && TapObject(pointer->placeParent(), [] { return !FirstMemoryDue(); })) return;
+            engine::GameObject* button = pointer ? ButtonAround(pointer->placeParent()) : nullptr;
+            if (button && TapObject(*button, [] { return !FirstMemoryDue(); })) return;
         }
         if (FirstSkillDue() && !CaptainMenuController::IsActiveTabSkill()) {
             TapButton("SkillTabButton", [] { return CaptainMenuController::IsActiveTabSkill(); });
@@ -638,6 +679,10 @@ private:
     double m_leftAt = -1;
     double m_leftDps = 0;
     double m_nextItemLook = 0;
+    // The button last tapped, and those left alone until a time.
+    std::string m_lastName;
+    std::map<std::string, double> m_skipUntil;
+    std::map<std::string, int> m_missedInRow;
     std::function<bool()> m_pending;
     std::deque<std::function<void()>> m_queue;
 };
