@@ -46,6 +46,16 @@ public:
         // The member joins at the join-cost row's high starting level.
         bool initialLevelHigh = false;
         Skill skillInfo;
+
+        // The skin and the icon of a colour variant; the first variant's for an index the row
+        // does not have (a broken save, a layout with more swatches).
+        const std::string& SkinOf(int _colorIndex) const { return VariantOf(skins, _colorIndex); }
+        const std::string& IconOf(int _colorIndex) const { return VariantOf(icons, _colorIndex); }
+        static const std::string& VariantOf(const std::array<std::string, 2>& _variants, int _index) {
+            return _index >= 0 && static_cast<std::size_t>(_index) < _variants.size()
+                       ? _variants[static_cast<std::size_t>(_index)]
+                       : _variants[0];
+        }
     };
 
     int GetDataCount() const { return static_cast<int>(m_dataList.size()); }

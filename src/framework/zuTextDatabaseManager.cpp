@@ -42,6 +42,12 @@ bool zuTextDatabaseManager::HasText(const std::string& _label) {
     return !_label.empty() && GetData(_label) != nullptr;
 }
 
+std::string zuTextDatabaseManager::CountLabel(const std::string& _label, const std::string& _count) {
+    if (_count != "1") return _label;
+    std::string one = _label + "_ONE";
+    return HasText(one) ? one : _label;
+}
+
 const TextData* zuTextDatabaseManager::GetData(const std::string& _label) {
     zuTextDatabaseManager* manager = Instance();
     if (!manager) return nullptr;

@@ -42,6 +42,9 @@ public:
     static std::string GetText(const std::string& _label, const std::vector<std::string>& _args = {});
     // False for an empty key or one not in the table.
     static bool HasText(const std::string& _label);
+    // The label of a text that counts `_count` things: its singular form, the label with "_ONE"
+    // added, when the count reads "1" and the table has that form; else the label itself.
+    static std::string CountLabel(const std::string& _label, const std::string& _count);
     // The row, or none; valid until the language is loaded again.
     static const TextData* GetData(const std::string& _label);
     // The loaded language, loading the current one first when none is loaded.

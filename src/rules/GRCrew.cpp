@@ -197,9 +197,14 @@ std::string GRCrew::GetStringBuildCrewMineral() {
     return cost != nullptr ? cost->strNeedMineral : std::string();
 }
 
-bool GRCrew::CanBuildCrewMineral() {
+bool GRCrew::CanBuildCrew() {
     // Without a price row the join has no price to pay, and cannot be made.
-    return JoinCostRow() != nullptr && GRInventory::mineral() >= GetBuildCrewMineral();
+    if (m_unkownCrewList.empty() || JoinCostRow() == nullptr) return false;
+    return GRPlaylog::useWarpNum() > 0 || joinedCrewNum() < kCrewNameOrderNum;
+}
+
+bool GRCrew::CanBuildCrewMineral() {
+    return CanBuildCrew() && GRInventory::mineral() >= GetBuildCrewMineral();
 }
 
 CrewNameDef GRCrew::ChooseJoiningCrew() {

@@ -68,7 +68,10 @@ public:
     static double GetBuildCrewMineral();
     // Its text; empty when there is no row.
     static std::string GetStringBuildCrewMineral();
-    // The next join has a price and the wallet covers it.
+    // Someone may join: a member is left, the join has a price, and before the first warp fewer
+    // members have joined than the fixed join order names.
+    static bool CanBuildCrew();
+    // The next join may be made and the wallet covers it.
     static bool CanBuildCrewMineral();
 
     // Level-ups still possible, at most _num and never below 0.

@@ -216,4 +216,16 @@ TEST(CrewDataAccessorTest, BaseAttackRoundsHalvesToEven) {
     EXPECT_EQ(crew.baseAtk(), 4);
 }
 
+// A colour index the row lacks (a broken save, a swatch past the two looks) takes the first look.
+TEST(GDLookupTest, CrewLooksOutsideTheRowsVariantsAreItsFirst) {
+    GDCrew::Data row;
+    row.skins = {"skin_a", "skin_b"};
+    row.icons = {"icon_a", "icon_b"};
+    const std::pair<int, const char*> cases[] = {{0, "a"}, {1, "b"}, {2, "a"}, {7, "a"}, {-1, "a"}};
+    for (auto [index, look] : cases) {
+        EXPECT_EQ(row.SkinOf(index), std::string("skin_") + look) << index;
+        EXPECT_EQ(row.IconOf(index), std::string("icon_") + look) << index;
+    }
+}
+
 }  // namespace

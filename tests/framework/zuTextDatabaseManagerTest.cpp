@@ -35,7 +35,9 @@ protected:
                                         "TL_DUP\tF\tfirst\n"
                                         "TL_DUP\tF\tsecond\n"
                                         "TL_RAW\tF\t{{0}} stays\n"
-                                        "TL_FOUR\tF\t{0}{1}{2}{3}\n")},
+                                        "TL_FOUR\tF\t{0}{1}{2}{3}\n"
+                                        "TL_GOT\tF\t{0} points\n"
+                                        "TL_GOT_ONE\tF\t{0} point\n")},
             {LanguageCode::en, Language(LanguageCode::en, enFont,
                                         "TL_PAIR\tF\t{1} of {0}\n"
                                         "TL_FOUR\tF\t{3}{2}{1}{0}\n")},
@@ -95,6 +97,22 @@ TEST_F(TextManagerTest, LookupsUseTheFirstRowAndFormatOnlyWithValues) {
     EXPECT_EQ(zuTextDatabaseManager::GetData("TL_PAIR")->fonts, std::vector<std::string>{"F"});
     EXPECT_EQ(zuTextDatabaseManager::GetData("TL_MISSING"), nullptr);
     EXPECT_EQ(zuTextDatabaseManager::GetGlyphFont(7), jaFont) << "an index outside the fonts gives the first";
+}
+
+TEST_F(TextManagerTest, ACountOfOneTakesTheSingularFormWhereTheTableHasOne) {
+    struct Case {
+        const char* label;
+        const char* count;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"TL_GOT", "1", "TL_GOT_ONE"}, Case{"TL_GOT", "2", "TL_GOT"},
+                          Case{"TL_GOT", "0", "TL_GOT"}, Case{"TL_GOT", "1.00", "TL_GOT"},
+                          Case{"TL_GOT", "10", "TL_GOT"}, Case{"TL_PAIR", "1", "TL_PAIR"}}) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.count);
+        EXPECT_EQ(zuTextDatabaseManager::CountLabel(c.label, c.count), c.expected);
+    }
+    EXPECT_EQ(zuTextDatabaseManager::GetText(zuTextDatabaseManager::CountLabel("TL_GOT", "1"), {"1"}),
+              "1 point");
 }
 
 TEST_F(TextManagerTest, PanelShowsKeyWhenMissingAndKeepsValuesAcrossLanguageChange) {

@@ -39,7 +39,8 @@ TEST_F(DialogGameTest, ATappedSkillPointShowsItsItemDialogAndTheBattleWaitsForIt
     TapTheOne<zuGame::SkillPoint>();
     ASSERT_TRUE(Dialog::IsShow());
     EXPECT_EQ(Dialog::instance()->dialogType(), Dialog::DialogType::Get);
-    EXPECT_EQ(ItemText(), zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_SKILL_POINT_GET_NUM", {"1"}));
+    EXPECT_EQ(ItemText(),
+              zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_SKILL_POINT_GET_NUM_ONE", {"1"}));
     EXPECT_EQ(GRInventory::skillPoint(), before + 1);
     EXPECT_TRUE(zuGame::GamePause::IsPause());
     const float enemyLife = zuGame::GRStage::spawnEnemy()->life();
@@ -56,7 +57,7 @@ TEST_F(DialogGameTest, ATappedMemoryShowsItsItemDialog) {
     Step(45);
     TapTheOne<zuGame::Memory>();
     ASSERT_TRUE(Dialog::IsShow());
-    EXPECT_EQ(ItemText(), zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_MEMORY_GET_NUM", {"1"}));
+    EXPECT_EQ(ItemText(), zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_MEMORY_GET_NUM_ONE", {"1"}));
     Seconds(2);
     Back();
     Seconds(0.5f);

@@ -223,6 +223,13 @@ TEST_P(ResumedBossTest, AResumedBossBattleGetsAFreshLimitAndALeftBossTheChalleng
     });
     const auto* ring = engine::FindObjectOfType<UIEnemyProgress>();
     ASSERT_NE(ring, nullptr);
+    // The ring stands as a run that met every enemy leaves it: full, at rest, the last number.
+    RunFrames(2);
+    const int n = GRStage::ComputeEnemyNum(GRStage::stageNo());
+    EXPECT_EQ(ring->m_textProgress->text(), (n < 10 ? "0" : "") + std::to_string(n));
+    EXPECT_EQ(ring->m_imageProgressDone->fillAmount(), 1);
+    EXPECT_EQ(ring->m_imageProgressNow->fillAmount(), 0);
+    EXPECT_EQ(ring->m_partsRoot->transform()->localEulerAngles().z, 0);
     if (left) {
         EXPECT_EQ(ring->type(), RingState::Boss);
         EXPECT_EQ(UIEnemyInfo::m_timer, -1);

@@ -164,8 +164,9 @@ TEST_F(HyperCoreGameTest, EachMultiplierPowersUpByItsLevelsForTheRulesPrice) {
         EXPECT_EQ(Label(Bar(c.core), 1), "TL_LEVEL_VALUE_CUSTOM");
         EXPECT_EQ(Bar(c.core)->texts()[1]->args()[0], std::to_string(level + c.added));
     }
-    // At its maximum the bar shows "0" and MAX, and its button is refused.
-    EXPECT_EQ(Label(Bar(capped), 5), "0");
+    // At its maximum the bar shows MAX and no price, and its button is refused.
+    EXPECT_FALSE(Bar(capped)->texts()[5]->IsEnable());
+    EXPECT_TRUE(Bar(open)->texts()[5]->IsEnable());
     EXPECT_EQ(Label(Bar(capped), 6), "TL_LEVEL_MAX");
     EXPECT_EQ(ButtonNamed("PowerUp_" + Name(capped))->state(), State::DISABLE);
     const double before = GRInventory::circuit();
@@ -289,6 +290,9 @@ TEST_F(HyperCoreGameTest, TheMenuShowsTheNextLevelOrTheMaximum) {
     EXPECT_EQ(Menu()->m_coreNextInfo.tlEffectValue2->args()[0],
               zuGame::gValue::Parse(
                   GRHyperCore::ComputeHyperCoreDamageValue(HyperCoreTypeDef::HyperCore_007, 2, true), "F2"));
+    // The damage bonus, a percentage beside the effect's own, says what it is.
+    EXPECT_EQ(Menu()->m_coreNextInfo.tlEffectValue2->label(), "TL_HYPERCORE_DAMAGE_VALUE");
+    EXPECT_EQ(Label(Bar(HyperCoreTypeDef::HyperCore_007), 2), "TL_HYPERCORE_DAMAGE_VALUE");
     Tap("HyperCoreCloseButton");
     // At the maximum: the note in its place.
     GRHyperCore::HyperCoreLevelUp(HyperCoreTypeDef::HyperCore_001, 9);

@@ -4,6 +4,7 @@
 // switch, the opening that hides the panel and the stage's seam that closes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -87,10 +88,11 @@ TEST_F(MainTabGameTest, EachMultiplierBuysItsLevelsForExactlyTheRulesPrice) {
         EXPECT_EQ(GRCaptain::captainLevel(), level + c.added);
         EXPECT_EQ(GRInventory::mineral(), before - price);
     }
-    // At the top: "MAX", no gain, and the button is off for good.
+    // At the top: "MAX", no price, no gain, and the button is off for good.
     zuSystem::zuIntBarItem* bar = CaptainBar(0);
     EXPECT_EQ(GRCaptain::captainLevel(), CaptainMaxLevel());
     EXPECT_EQ(Label(bar, 4), "TL_LEVEL_MAX");
+    EXPECT_FALSE(bar->texts()[3]->IsEnable());
     EXPECT_FALSE(bar->texts()[5]->IsEnable());
     EXPECT_EQ(ButtonNamed("LevelUp_Captain")->state(), State::DISABLE);
 }
@@ -221,6 +223,85 @@ TEST_F(MainTabGameTest, TheBuildBarIsHiddenWhenNobodyIsLeftToJoin) {
     EXPECT_EQ(page->itemList().size(), static_cast<std::size_t>(GRCrew::joinedCrewNum()));
     ASSERT_NE(page->buildItem(), nullptr);
     EXPECT_FALSE(page->buildItem()->gameObject()->activeSelf());
+}
+
+// The first run's join order names twenty members: the twentieth join hides the build bar, also
+// after a restart, until a warp opens the other five.
+TEST_F(MainTabGameTest, TheFirstRunJoinsTwentyThroughThePageThenOffersNoJoinUntilAWarp) {
+    Start([] { GRInventory::SetMineral(kRich); });
+    Open("FooterCrew");
+    auto* page = engine::FindObjectOfType<zuGame::UITabMainCrew>();
+    ASSERT_NE(page, nullptr);
+    const auto tapBuild = [&] {
+        // Drags the list until the build bar stands inside its view.
+        for (int i = 0; i < 8; ++i) {
+            const engine::Rect view =
+                Find("PageCrewList")->GetComponent<engine::RectTransform>()->screenRect();
+            const engine::Rect r = Find("CrewBuild")->GetComponent<engine::RectTransform>()->screenRect();
+            if (r.y >= view.y && r.y + r.height <= view.y + view.height) break;
+            const float off = (r.y + r.height / 2) - (view.y + view.height / 2);
+            Drag("PageCrewList", std::clamp(-off, -view.height / 2, view.height / 2));
+        }
+        Tap("CrewBuild");
+    };
+    for (int joined = 1; joined <= 20; ++joined) {
+        SCOPED_TRACE(joined);
+        ASSERT_TRUE(page->buildItem()->gameObject()->activeSelf());
+        tapBuild();
+        ASSERT_EQ(GRCrew::joinedCrewNum(), joined);
+    }
+    EXPECT_FALSE(page->buildItem()->gameObject()->activeSelf());
+    EXPECT_FALSE(GRCrew::CanBuildCrewMineral());
+    SaveAndRestart();
+    Open("FooterCrew");
+    page = engine::FindObjectOfType<zuGame::UITabMainCrew>();
+    EXPECT_EQ(page->itemList().size(), 20u);
+    EXPECT_FALSE(page->buildItem()->gameObject()->activeSelf());
+
+    zuGame::GRPlaylog::useWarpNum(1);
+    GRCrew::ResetCrew();
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    RunFrames(1);
+    EXPECT_TRUE(page->buildItem()->gameObject()->activeSelf());
+}
+
+// A bar at its top says "MAX" and shows no price; the bars below theirs keep their price.
+TEST_F(MainTabGameTest, MaxedBarsSayMaxAndShowNoPrice) {
+    const auto type = CaptainCommandDef::CaptainCmd_MotherShipAttack;
+    CrewNameDef maxed = CrewNameDef::Unknown, growing = CrewNameDef::Unknown;
+    Start([&] {
+        GRInventory::SetMineral(kRich);
+        const auto* row = zuGame::GamedataManager::GDCaptainCommand()->GetData(type);
+        GRCaptain::CaptainLevelUp(row->unlockLevel);
+        GRInventory::SetMineral(kRich);
+        GRCaptain::CaptainCommandLevellUp(type, row->maxLevel);
+        zuGame::GRPlaylog::doneGuideShipCommand(true);
+        maxed = GRCrew::BuildCrew();
+        growing = GRCrew::BuildCrew();
+        // Its price to the top is past the double range: the level is written straight into the save.
+        GRCrew::GetCrewData(maxed)->level = zuGame::GamedataManager::GDCrew()->GetData(maxed)->maxLevel;
+    });
+    Open("FooterCaptain");
+    ASSERT_EQ(GRCaptain::GetCaptainCommandLevel(type),
+              zuGame::GamedataManager::GDCaptainCommand()->GetData(type)->maxLevel);
+    struct Case {
+        const char* what;
+        zuSystem::zuIntBarItem* bar;
+        bool max;
+    };
+    for (const Case& c : {Case{"captain", CaptainBar(0), false}, Case{"command", CaptainBar(1), true}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Label(c.bar, 4), c.max ? "TL_LEVEL_MAX" : "TL_LEVEL_UP");
+        EXPECT_EQ(c.bar->texts()[3]->IsEnable(), !c.max);
+    }
+    Open("FooterCrew");
+    for (const Case& c :
+         {Case{"maxed crew", CrewBar(maxed), true}, Case{"growing crew", CrewBar(growing), false}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.bar, nullptr);
+        EXPECT_EQ(Label(c.bar, 4), c.max ? "TL_LEVEL_MAX" : "TL_LEVEL_UP");
+        EXPECT_EQ(c.bar->texts()[3]->IsEnable(), !c.max);
+    }
 }
 
 TEST_F(MainTabGameTest, SkillStepsAndAwakeningsUnlockAtTheirLevelForNothing) {

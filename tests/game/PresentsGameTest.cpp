@@ -347,6 +347,45 @@ TEST_F(PresentsGameTest, AnHourInTheBackgroundRegainsEnergyAndOffersTheComebackR
     EXPECT_EQ(comeback->state(), State::DISABLE);
 }
 
+// A resume that no pause went before (a window that reports focus twice) is no return from away.
+TEST_F(PresentsGameTest, AResumeWithoutAPauseBeforeItRegainsNoEnergyAndOffersNothing) {
+    StartReturning();
+    zuGame::GameUIReceiver* receiver = Receiver();
+    ASSERT_NE(receiver, nullptr);
+    zuSystem::zuButton2* comeback = receiver->m_autoMineralButton.get();
+    Tap("AutoMineralButton");
+    if (DialogShown()) TapOk();
+    ASSERT_EQ(comeback->state(), State::DISABLE);
+    RunSeconds(2);
+
+    const auto resumeOnly = [&] {
+        zuGame::GRCaptain::energy(0);
+        Away(3600);
+        engine->SetApplicationPaused(false);
+        RunFrames(2);
+        EXPECT_EQ(zuGame::GRCaptain::energy(), 0);
+        EXPECT_EQ(comeback->state(), State::DISABLE);
+        EXPECT_FALSE(receiver->isPauseGetMineral());
+    };
+    {
+        SCOPED_TRACE("never paused");
+        resumeOnly();
+    }
+    // A real return pays once; its resume said again pays nothing more.
+    zuGame::GRCaptain::energy(0);
+    Background(3600);
+    EXPECT_GT(zuGame::GRCaptain::energy(), 0);
+    ASSERT_EQ(comeback->state(), State::ON);
+    Tap("AutoMineralButton");
+    if (DialogShown()) Tap("DialogCloseButton");
+    RunSeconds(4);
+    ASSERT_EQ(comeback->state(), State::DISABLE);
+    {
+        SCOPED_TRACE("resumed twice");
+        resumeOnly();
+    }
+}
+
 TEST_F(PresentsGameTest, TheComebackRewardGrowsWithTheTimeAwayUpToFiftyHoursAndMayDoubleFromHalfAnHour) {
     StartReturning();
     zuGame::GameUIReceiver* receiver = Receiver();

@@ -257,6 +257,8 @@ TEST_F(ShopGameTest, TheSingleItemsGrantTheirAmountWithOneDialog) {
         const int skillPoints = GRInventory::skillPoint(), memories = GRInventory::memory();
         TapInList("ShopItemList", c.row);
         ASSERT_TRUE(Shop()->IsShowSubMenu());
+        // One thing inside, said in the singular.
+        EXPECT_EQ(Shop()->m_defaultData.tlTotalInfo->label(), "TL_SHOP_MENU_ITEM_TOTAL_NUM_ONE");
         EXPECT_EQ(Shown("Mineral"), c.minerals > 0);
         EXPECT_EQ(Shown("SkillPoint"), c.skillPoints > 0);
         EXPECT_EQ(Shown("Memory"), c.memories > 0);
@@ -270,6 +272,10 @@ TEST_F(ShopGameTest, TheSingleItemsGrantTheirAmountWithOneDialog) {
         ASSERT_EQ(seen.size(), 1u);
         if (c.minerals > 0) {
             EXPECT_EQ(seen[0], Text("TL_COMMON_MINERAL_GET_NUM", {zuGame::gValue::Parse(c.minerals, "F2")}));
+        } else {
+            EXPECT_EQ(seen[0], Text(c.skillPoints > 0 ? "TL_COMMON_SKILL_POINT_GET_NUM_ONE"
+                                                      : "TL_COMMON_MEMORY_GET_NUM_ONE",
+                                    {"1"}));
         }
         Tap("ShopDetailCloseButton");
         EXPECT_FALSE(Shop()->IsShowSubMenu());
@@ -334,6 +340,39 @@ TEST_F(ShopGameTest, TheBackKeyClosesTheDetailPanelFirstThenTheShop) {
     EXPECT_FALSE(ShopMenuController::IsShow());
 }
 
+// Back keys pressed quickly through a chain: each closes the dialog on top, the next item's dialog
+// takes its place in the menu stack at once, and the shop stays open under the last one.
+TEST_F(ShopGameTest, BackKeysThroughAChainCloseItsDialogsInTurnAndNeverLeaveOneOutsideTheStack) {
+    Start([] {
+        GRInventory::SetBattery(1000);
+        GRPlaylog::maxStageNo(300);
+    });
+    OpenShop();
+    Tap("ShopItemBronze");
+    Tap("ShopBuyButton");
+    ASSERT_GT(Shop()->getItemTotalNum(), 2);
+    int frames = 0;
+    while ((Shop()->getItemTotalNum() > 0 || DialogMenuController::IsShow()) && frames < 3000) {
+        if (frames % 3 == 0) engine->pointerInput().KeyDown(engine::KeyCode::Escape);
+        RunFrames(1);
+        ++frames;
+        // Shown means on the stack, over the shop.
+        if (DialogMenuController::IsShow()) {
+            ASSERT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 2) << "frame " << frames;
+        }
+    }
+    EXPECT_LT(frames, 3000);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    EXPECT_TRUE(ShopMenuController::IsShow());
+    EXPECT_TRUE(zuGame::GamePause::IsPause());
+    // The next back key closes what is really on top: the panel, then the shop.
+    Back();
+    EXPECT_FALSE(Shop()->IsShowSubMenu());
+    Back();
+    EXPECT_FALSE(ShopMenuController::IsShow());
+    EXPECT_FALSE(zuGame::GamePause::IsPause());
+}
+
 TEST_F(ShopGameTest, EachVIPRewardIsClaimedOnceAlsoAfterASaveAndRestart) {
     StartWith(0);
     ListenGenerator();
@@ -347,7 +386,10 @@ TEST_F(ShopGameTest, EachVIPRewardIsClaimedOnceAlsoAfterASaveAndRestart) {
     EXPECT_EQ(VIP()->m_headerInfo.tlInfo->text(), Text("TL_SHOP_MENU_VIP_RANK_002", {"8"}));
     for (int i = 0; i < GRPlaylog::kShopGiftNum; ++i) {
         EXPECT_EQ(ButtonNamed("VIPClaim" + std::to_string(i + 1))->state(), State::ON);
-        EXPECT_EQ(Label(VIP()->m_barItems[static_cast<std::size_t>(i)].get(), 1), "TL_MENU_COMMON_RECIEVE");
+        zuSystem::zuIntBarItem* row = VIP()->m_barItems[static_cast<std::size_t>(i)].get();
+        EXPECT_EQ(Label(row, 1), "TL_MENU_COMMON_RECIEVE");
+        // A row names its reward; "You got ..." is the claim dialog's to say.
+        EXPECT_NE(Label(row, 2), VIP()->vipDatas()[static_cast<std::size_t>(i)].tlValue) << i;
     }
     Tap("VIPClaim3");
     EXPECT_EQ(GRInventory::battery(), 60);

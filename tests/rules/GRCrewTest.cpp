@@ -308,6 +308,25 @@ TEST_F(GRCrewTest, JoinsBeyondTheFixedOrderOrAfterAWarpAreRandomAmongTheNotJoine
     EXPECT_EQ(GRCrew::joinedCrewList(), (std::vector<CrewNameDef>{Crew(14), next}));
 }
 
+TEST_F(GRCrewTest, TheFirstRunOffersJoinsUpToItsOrderAndAWarpOffersTheRest) {
+    const int order[] = {1, 14, 7, 8, 9, 2, 10, 3, 11, 15, 12, 16, 4, 17, 5, 18, 6, 19, 13, 20};
+    std::vector<Member> members;
+    for (int i = 0; i < 19; ++i) members.push_back({order[i], 1, 1, -1});
+    LoadJoined(members);
+    GRPlaylog::useWarpNum(0);
+    GRInventory::SetMineral(1e300);
+    EXPECT_TRUE(GRCrew::CanBuildCrew());
+    EXPECT_EQ(GRCrew::BuildCrew(), Crew(20));
+    EXPECT_FALSE(GRCrew::CanBuildCrew());
+    EXPECT_FALSE(GRCrew::CanBuildCrewMineral());
+    GRPlaylog::useWarpNum(1);
+    EXPECT_TRUE(GRCrew::CanBuildCrew());
+    EXPECT_TRUE(GRCrew::CanBuildCrewMineral());
+    while (GRCrew::BuildCrew() != CrewNameDef::Unknown) {
+    }
+    EXPECT_FALSE(GRCrew::CanBuildCrew()) << "nobody is left";
+}
+
 TEST_F(GRCrewTest, NoJoinCostRowMeansNobodyCanJoin) {
     ScratchDir scratch;
     const std::string path = scratch.File("GDCrewJoinCost.json");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
@@ -131,8 +132,12 @@ void GameUIReceiver::Update() {
 void GameUIReceiver::OnApplicationPause(bool _pause) {
     if (_pause) {
         m_stopWatchPause = Stopwatch::StartNew();
+        m_inBackground = true;
         return;
     }
+    // A window may report focus without having lost it: that is no return from anywhere, and the
+    // last time away must not be paid again.
+    if (!std::exchange(m_inBackground, false)) return;
     m_stopWatchPause.Stop();
     const double away = m_stopWatchPause.Elapsed().TotalSeconds();
     zuButton2* comeback = m_autoMineralButton.get();

@@ -75,6 +75,8 @@ private:
 
     Stopwatch m_stopWatchPause;
     bool m_isPauseGetMineral = false;
+    // Between the pause of going to the background and the resume of coming back.
+    bool m_inBackground = false;
     engine::DateTime m_bootTime;
     double m_addMineral = 0;
     bool m_doubleChance = false;

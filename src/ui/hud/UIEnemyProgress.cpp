@@ -85,14 +85,32 @@ void UIEnemyProgress::Start() {
         m_bossIconRaycaster = canvas->gameObject()->GetComponent<engine::CanvasRaycaster>();
     if (engine::GameObject* icon = m_iconBoss.get()) m_aniIconBoss = icon->GetComponent<engine::Animator>();
     if (GRStage::leavedBoss()) {
+        ShowBossProgress();
         EnableBossButton();
     } else if (BossDue()) {
+        ShowBossProgress();
         EnableBossLeaveButton();
     } else {
         ShowBossIcon(false);
         ShowTimerText(false);
         UpdateProgress();
     }
+}
+
+void UIEnemyProgress::ShowBossProgress() {
+    // A game started at the boss never saw the ring fill: it is drawn as the run left it there,
+    // every enemy met and the last one's number shown.
+    const int n = GRStage::ComputeEnemyNum(GRStage::stageNo());
+    if (zuSystem::zuGlyphTextPanel* text = m_textProgress.get())
+        text->SetLabel(engine::FormatNumber(n, "D2"));
+    if (engine::Image* now = m_imageProgressNow.get()) now->SetFillAmount(0);
+    if (engine::Image* done = m_imageProgressDone.get()) done->SetFillAmount(1);
+    if (engine::GameObject* root = m_partsRoot.get()) {
+        m_workEulerAngle = root->transform()->localEulerAngles();
+        m_workEulerAngle.z = 0;
+        root->transform()->SetLocalEulerAngles(m_workEulerAngle);
+    }
+    m_moveElaspeadSecs = -1;
 }
 
 void UIEnemyProgress::ShowBossIcon(bool _show) {

@@ -61,6 +61,7 @@ private:
     void EnableBossButton();
     void EnableBossLeaveButton();
     void UpdateProgress();
+    void ShowBossProgress();
     bool _OnBossDead();
     void ToIdle();
     void ShowBossIcon(bool _show);

@@ -193,6 +193,8 @@ void UITabMainCaptain::UpdateCaptainBarText() {
     SetText(item, 1, "TL_LEVEL_VALUE_CUSTOM", {Decimal(level)});
     SetText(item, 2, gValue::Parse(GRCaptain::captainAtk(true), "F2"));
     SetText(item, 3, gValue::Parse(cost, "F2"));
+    // A maxed bar says so and asks no price.
+    ShowText(item, 3, level < CaptainMaxLevel());
     SetText(item, 4, level >= CaptainMaxLevel() ? "TL_LEVEL_MAX" : "TL_LEVEL_UP");
 }
 
@@ -210,6 +212,7 @@ void UITabMainCaptain::UpdateCaptainBarButton(bool _updateText) {
     }
     if (!_updateText) return;
     SetText(item, 3, gValue::Parse(cost, "F2"));
+    ShowText(item, 3, level < maxLevel);
     if (level >= maxLevel) {
         SetText(item, 4, "TL_LEVEL_MAX");
         ShowText(item, 5, false);
@@ -265,6 +268,7 @@ void UITabMainCaptain::UpdateCaptainCommandBarButton(int _index, bool _updateTex
     }
     if (!_updateText) return;
     SetText(item, 3, gValue::Parse(cost, "F2"));
+    ShowText(item, 3, level < maxLevel);
     if (level >= 1 && captainLevel >= unlockLevel) {
         if (level == maxLevel) {
             SetText(item, 4, "TL_LEVEL_MAX");

@@ -50,10 +50,7 @@ CrewNameDef KeyOf(const zuIntBarItem& _bar) {
 }
 
 void ShowIcon(zuIntBarItem& _bar, const GDCrew::Data& _row, int _index) {
-    const std::size_t i = _index >= 0 && static_cast<std::size_t>(_index) < _row.icons.size()
-                              ? static_cast<std::size_t>(_index)
-                              : 0;
-    BarSlots::SetIcon(BarSlots::Image(&_bar, 0), kit::Icons::Get(_row.icons[i]));
+    BarSlots::SetIcon(BarSlots::Image(&_bar, 0), kit::Icons::Get(_row.IconOf(_index)));
 }
 
 }  // namespace
@@ -157,6 +154,7 @@ void UITabMainCrew::UpdateCrewBarButton(zuIntBarItem& _bar, bool _updateText) {
     if (level < row->maxLevel) {
         if (const CrewSkillUnlockData* step = GRCrew::GetCanCrewSkillUnlockData(name)) {
             if (action) action->Off();
+            ShowText(&_bar, 3, true);
             SetText(&_bar, 3, "0");
             SetText(&_bar, 4, "TL_MENU_COMMON_SKILL");
             ShowText(&_bar, 5, true);
@@ -169,6 +167,8 @@ void UITabMainCrew::UpdateCrewBarButton(zuIntBarItem& _bar, bool _updateText) {
     }
     if (!_updateText) return;
     SetText(&_bar, 3, gValue::Parse(cost, "F2"));
+    // A maxed bar says so and asks no price.
+    ShowText(&_bar, 3, level < row->maxLevel);
     if (level >= row->maxLevel) {
         SetText(&_bar, 4, "TL_LEVEL_MAX");
         ShowText(&_bar, 5, false);
@@ -194,7 +194,7 @@ void UITabMainCrew::AllUpdateCrewBar() {
 // ---- Build bar ----
 
 bool UITabMainCrew::BuildClosed() const {
-    return static_cast<int>(m_itemList.size()) >= CrewRowCount() || GRCrew::GetBuildCrewMineral() < 0;
+    return static_cast<int>(m_itemList.size()) >= CrewRowCount() || !GRCrew::CanBuildCrew();
 }
 
 void UITabMainCrew::UpdateCrewBuildBar() {
@@ -234,13 +234,8 @@ void UITabMainCrew::UpdateCostumeIcon() {
         const GDCrew::Data* row = CrewRow(name);
         const CrewDataAccessor* record = GRCrew::GetCrewData(name);
         if (!row || !record || row->costumeType == CrewCostumeTypeDef::Unknown) continue;
-        const int index =
-            record->colorIndex >= 0 && static_cast<std::size_t>(record->colorIndex) < row->skins.size()
-                ? record->colorIndex
-                : 0;
-        if (Crew* crew = CharacterManager::GetCrew(name))
-            crew->SetSkin(row->skins[static_cast<std::size_t>(index)]);
-        ShowIcon(*item, *row, index);
+        if (Crew* crew = CharacterManager::GetCrew(name)) crew->SetSkin(row->SkinOf(record->colorIndex));
+        ShowIcon(*item, *row, record->colorIndex);
     }
 }
 

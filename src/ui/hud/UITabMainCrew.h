@@ -54,7 +54,7 @@ private:
     void UpdateCrewBuildButton();
     void UpdateScrollContentSize();
     void UpdateCostumeIcon();
-    // No member is left to join, or the next join has no price.
+    // No member may join now (none left, no price, or the first run's twenty have joined).
     bool BuildClosed() const;
     bool PageShown() const;
 

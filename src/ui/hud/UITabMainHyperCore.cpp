@@ -147,7 +147,7 @@ void UITabMainHyperCore::UpdateHyperCoreBarText(zuIntBarItem& _bar) {
     const int level = GRHyperCore::GetHyperCoreLevel(KeyOf(_bar));
     SetText(&_bar, 0, row->textLabel);
     SetText(&_bar, 1, "TL_LEVEL_VALUE_CUSTOM", {std::to_string(level)});
-    SetText(&_bar, 2, "TL_EFFECT_VALUE_004",
+    SetText(&_bar, 2, "TL_HYPERCORE_DAMAGE_VALUE",
             {gValue::Parse(GRHyperCore::ComputeHyperCoreDamageValue(row, level, true), "F2")});
     SetText(&_bar, 3, row->effectInfoLabel);
     SetText(&_bar, 4, row->effectValueLabel,
@@ -161,6 +161,8 @@ void UITabMainHyperCore::UpdateHyperCoreBarButton(zuIntBarItem& _bar) {
     const bool more = BelowMax(*row, level);
     const int n = more && row->maxLevel > 0 ? std::min(m_levelupNum, row->maxLevel - level) : m_levelupNum;
     const double cost = GRHyperCore::ComputeLvelupHyperCoreCost(row->costType, level, more ? n : 0);
+    // A maxed bar says so and asks no price.
+    ShowText(&_bar, 5, more);
     if (more) {
         SetText(&_bar, 5, gValue::Parse(cost, "F2"));
         SetText(&_bar, 6, "TL_MENU_COMMON_POWERUP");

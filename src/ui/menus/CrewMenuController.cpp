@@ -177,7 +177,7 @@ void CrewMenuController::_Show() {
         ShowColor(ShownColorIndex());
     } else {
         zuSystem::zuGameObjectHelper::SafeSetActive(m_colorParent.get(), false);
-        BarSlots::SetIcon(m_crewInfo.crewIcon.get(), kit::Icons::Get(row->icons[0]));
+        BarSlots::SetIcon(m_crewInfo.crewIcon.get(), kit::Icons::Get(row->IconOf(0)));
     }
     SetupCrewInfo();
     SetupUnlockRows();
@@ -212,8 +212,7 @@ int CrewMenuController::ShownColorIndex() {
 void CrewMenuController::ShowColor(int _index) {
     const GDCrew::Data* row = CrewRow(m_crewNameType);
     if (!row) return;
-    BarSlots::SetIcon(m_crewInfo.crewIcon.get(),
-                      kit::Icons::Get(row->icons[static_cast<std::size_t>(_index)]));
+    BarSlots::SetIcon(m_crewInfo.crewIcon.get(), kit::Icons::Get(row->IconOf(_index)));
     engine::GameObject* cursor = m_colorCursor.get();
     const engine::Ref<engine::Image>* swatch = At(m_colorSelects, _index);
     if (cursor && swatch && *swatch) cursor->transform()->SetParent((*swatch)->transform(), false);
@@ -279,11 +278,10 @@ void CrewMenuController::OnColorChangeButon() {
     const GDCrew::Data* row = CrewRow(m_crewNameType);
     if (!record || !row || !HasColorSelector()) return;
     SoundManager::Play(SoundDataID::ChangeTabMenuSE);
-    const int index = (ShownColorIndex() + 1) % 2;
+    const int index = (ShownColorIndex() + 1) % static_cast<int>(row->icons.size());
     record->colorIndex = index;
     ShowColor(index);
-    if (Crew* crew = CharacterManager::GetCrew(m_crewNameType))
-        crew->SetSkin(row->skins[static_cast<std::size_t>(index)]);
+    if (Crew* crew = CharacterManager::GetCrew(m_crewNameType)) crew->SetSkin(row->SkinOf(index));
     if (UITabMainCrew* tab = m_tabCrew.get()) tab->OnCrewColorChanged(m_crewNameType, index);
 }
 

@@ -196,8 +196,9 @@ void DialogHelper::ShowLearnCaptainSkillStartStormDialog() {
 }
 
 void DialogHelper::ShowGuideBatteryGeneratorGetDialog(EventCallBack _cb) {
-    Guide(std::move(_cb), "img_tutorial_010", "TL_DIALOG_RECIEVE_BATTERY_BONUS",
-          {Common(&GDCommon::strBatteryGeneratorDropNum)});
+    const std::string num = Common(&GDCommon::strBatteryGeneratorDropNum);
+    Guide(std::move(_cb), "img_tutorial_010",
+          zuSystem::zuTextDatabaseManager::CountLabel("TL_DIALOG_RECIEVE_BATTERY_BONUS", num), {num});
 }
 
 void DialogHelper::ShowGuideAutoMineralGetDialog(EventCallBack _cb, double _mineral) {

@@ -107,8 +107,8 @@ public:
     static void ShowGetBatteryGeneratorDialog(EventCallBack _cb, PasuType _pauseType);
     static void ShowGetSkipVedeoPassDialog(EventCallBack _cb, PasuType _pauseType);
 
-    // Keeps the dialog open across the close of the next item dialog (chained item dialogs); the
-    // close that honours it clears it.
+    // Keeps the dialog open across the close of the next item dialog (chained item dialogs); set
+    // after the show, since every show clears it, as does the close that honours it.
     static void SetDontCloseFlag(bool _enable);
     // Closes the shown dialog with that result, without a sound; nothing while none is shown.
     static void Hide(bool _result);

@@ -111,7 +111,7 @@ void HyperCoreMenuController::SetupCoreInfo(const CoreInfo& _info, int _level) c
     Write(_info.tlEffect1, row->effectInfoLabel);
     Write(_info.tlEffectValue1, row->effectValueLabel,
           {gValue::Parse(GRHyperCore::ComputeHyperCoreEffectValue(row, _level), "F2")});
-    Write(_info.tlEffectValue2, "TL_EFFECT_VALUE_004",
+    Write(_info.tlEffectValue2, "TL_HYPERCORE_DAMAGE_VALUE",
           {gValue::Parse(GRHyperCore::ComputeHyperCoreDamageValue(row, _level, true), "F2")});
 }
 

@@ -19,6 +19,7 @@
 #include "framework/zuButton2.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuIntBarItem.h"
+#include "framework/zuTextDatabaseManager.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPerk.h"
@@ -185,7 +186,9 @@ void UITabShopShop::SetupDefaultMenu(ShopItemTypeDef _type) {
         const ContainerData* box = GRShop::GetContainerData(_type);
         const ContainerData none;
         const ContainerData& c = box ? *box : none;
-        Write(d.tlTotalInfo, "TL_SHOP_MENU_ITEM_TOTAL_NUM", {box ? c.strTotalNum : "0"});
+        const std::string total = box ? c.strTotalNum : "0";
+        Write(d.tlTotalInfo,
+              zuSystem::zuTextDatabaseManager::CountLabel("TL_SHOP_MENU_ITEM_TOTAL_NUM", total), {total});
         ShowContents(d.itemMineral, false);
         contents(d.itemModuleCommon, c.moduleNormalNum > 0, kCountFormat, {c.strModuleNormalNum});
         contents(d.itemModuleRare, c.moduleRareNum > 0, kCountFormat, {c.strModuleRareNum});
@@ -194,7 +197,7 @@ void UITabShopShop::SetupDefaultMenu(ShopItemTypeDef _type) {
         contents(d.itemMemory, c.memoryNum > 0, kCountOne);
         contents(d.itemCapsule, c.perkNum > 0, kCountFormat, {c.strPerkNum});
     } else {
-        Write(d.tlTotalInfo, "TL_SHOP_MENU_ITEM_TOTAL_NUM", {"1"});
+        Write(d.tlTotalInfo, "TL_SHOP_MENU_ITEM_TOTAL_NUM_ONE", {"1"});
         for (const auto* hidden :
              {&d.itemModuleCommon, &d.itemModuleRare, &d.itemModuleLegend, &d.itemCapsule})
             ShowContents(*hidden, false);
@@ -320,7 +323,12 @@ void UITabShopShop::RequesetItemGetSequence(ShopItemTypeDef _type) {
 }
 
 void UITabShopShop::Update() {
-    if (m_getItemTotalNum <= 0 || m_getItemNum == m_executeItemNum) return;
+    // The chain's first dialog; each later one opens from the close of the one before, so no frame
+    // passes with the kept-open dialog outside the menu stack.
+    if (m_getItemTotalNum > 0 && m_executeItemNum < 0) ShowCurrentItem();
+}
+
+void UITabShopShop::ShowCurrentItem() {
     m_executeItemNum = m_getItemNum;
     const GetItemData item = m_getItemDatas[static_cast<std::size_t>(m_executeItemNum)];
     ShowItemDialog(item);
@@ -328,7 +336,6 @@ void UITabShopShop::Update() {
         DialogMenuController::SetDontCloseFlag(true);
         return;
     }
-    DialogMenuController::SetDontCloseFlag(false);
     SetupBuyState(m_selectType);
 }
 
@@ -355,7 +362,10 @@ void UITabShopShop::ShowItemDialog(const GetItemData& _item) {
 
 void UITabShopShop::OnCompleteDialogGetMenu(bool) {
     ++m_getItemNum;
-    if (m_getItemNum < m_getItemTotalNum) return;
+    if (m_getItemNum < m_getItemTotalNum) {
+        ShowCurrentItem();
+        return;
+    }
     m_getItemNum = 0;
     m_executeItemNum = -1;
     m_getItemTotalNum = 0;

@@ -100,6 +100,8 @@ private:
     void RequesetItemGetSequence(ShopItemTypeDef _type);
     void AddItem(ShopItemTypeDef _type, std::shared_ptr<CaptainModuleAccessor> _module = nullptr,
                  PerkEffectNameDef _capsule = PerkEffectNameDef::Unknown, int _num = 1);
+    // Opens the dialog of the item at m_getItemNum, kept open when more follow.
+    void ShowCurrentItem();
     void ShowItemDialog(const GetItemData& _item);
     void OnCompleteDialogGetMenu(bool _result);
     std::string ShortInfo(int _key) const;

@@ -46,6 +46,7 @@ void UITabShopVIP::Awake() {
         int num;
         void (Page::*claim)(const Data&);
     };
+    // A row names its item; "You got ..." is said by the dialog of the claim.
     static constexpr Row kRows[GRPlaylog::kShopGiftNum] = {
         {"1", "img_icon_battery", "TL_COMMON_BATTERY", "TL_COMMON_BATTERY_GET_NUM", 30,
          &Page::OnRecieveBattery},
@@ -54,13 +55,13 @@ void UITabShopVIP::Awake() {
         {"3", "img_icon_battery", "TL_COMMON_BATTERY", "TL_COMMON_BATTERY_GET_NUM", 60,
          &Page::OnRecieveBattery},
         {"4", "img_icon_bonds", "TL_COMMON_MEMORY", "TL_COMMON_MEMORY_GET_NUM", 3, &Page::OnRecieveMemory},
-        {"5", "img_icon_bmaker", "TL_COMMON_GENERATE_BATTERY_ITEM", "TL_COMMON_GENERATE_BATTERY_ITEM", 1,
+        {"5", "img_icon_bmaker", "TL_SHOP_MENU_VIP_ITEM_GENERATOR", "TL_COMMON_GENERATE_BATTERY_ITEM", 1,
          &Page::OnRecieveGenerateBattery},
         {"6", "img_icon_skillpoint", "TL_COMMON_SKILL_POINT", "TL_COMMON_SKILL_POINT_GET_NUM", 3,
          &Page::OnRecieveSkillPoint},
         {"7", "img_icon_bonds", "TL_COMMON_MEMORY", "TL_COMMON_MEMORY_GET_NUM", 3, &Page::OnRecieveMemory},
-        {"8", "img_icon_skippass", "TL_SHOP_MENU_VIP_SKIP_REWARD_VIDEO", "TL_SHOP_MENU_VIP_SKIP_REWARD_VIDEO",
-         1, &Page::OnRecieveSkipRewardVideo},
+        {"8", "img_icon_skippass", "TL_SHOP_MENU_VIP_ITEM_SKIP_PASS", "TL_SHOP_MENU_VIP_SKIP_REWARD_VIDEO", 1,
+         &Page::OnRecieveSkipRewardVideo},
     };
     const engine::Ref<UITabShopVIP> self(this);
     for (std::size_t i = 0; i < m_vipDatas.size(); ++i) {
