@@ -14,14 +14,15 @@ float CentreY(const engine::Rect& _r) {
     return _r.y + _r.height / 2;
 }
 
-}  // namespace
-
+// The list's visible window on the screen.
 engine::Rect Window(const engine::ScrollRect& _list) {
     LayOut(_list);
     if (const engine::RectTransform* view = _list.viewport.get()) return view->screenRect();
     const auto* own = _list.GetComponent<engine::RectTransform>();
     return own ? own->screenRect() : engine::Rect{};
 }
+
+}  // namespace
 
 bool Inside(const engine::ScrollRect& _list, const engine::RectTransform& _item) {
     const engine::Rect window = Window(_list);

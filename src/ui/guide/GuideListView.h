@@ -6,8 +6,6 @@
 
 namespace zuGame::GuideListView {
 
-// The list's visible window on the screen.
-engine::Rect Window(const engine::ScrollRect& _list);
 // True when the item's centre lies inside the list's window.
 bool Inside(const engine::ScrollRect& _list, const engine::RectTransform& _item);
 // Scrolls the list (at once, within its range) so that the item's centre comes to the window's
