@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/device/DataFolder.h"
@@ -27,6 +26,8 @@
 #include "rules/save/SaveDataManager.h"
 
 int main(int argc, char** argv) {
+    // Before anything slow: a quit signal from the first moment ends the run as the window's close.
+    engine::QuitSignals::Install();
     std::string error;
     const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
     const auto parsed = zuGame::CommandLine::Parse(std::span<const char* const>(argv + 1, count), error);
@@ -49,7 +50,6 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
-    engine::QuitSignals::Install();
     // One game per data folder, held until the process ends.
     engine::DataFolderLock lock;
     switch (lock.Take(engine::DataFolder::Path(), error)) {
@@ -59,11 +59,9 @@ int main(int argc, char** argv) {
                                                   zuGame::SaveDataManager::kFileName);
             break;
         case engine::DataFolderLock::Outcome::inUse:
+        case engine::DataFolderLock::Outcome::notLocked:
             std::fprintf(stderr, "halvora: %s\n", error.c_str());
             return 2;
-        case engine::DataFolderLock::Outcome::notLocked:
-            engine::Log::Warning(error);
-            break;
     }
     if (options.seed) engine::Random::InitState(*options.seed);
     zuGame::GameUtility::FixStartSeed(options.seed);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,25 +65,33 @@ void MakeLateGame(zuGame::SaveDataManager::SaveDatas& g) {
     g.sdPlayLog.m_bootCount = 300;
 }
 
+// The late-game save written once in a scratch folder, with the shipped settings (the cipher's key
+// and IV among them) read as the game reads them. A step that fails skips the benchmark with its
+// reason; ok() says whether to go on.
 class SaveWorld {
 public:
-    SaveWorld() {
+    explicit SaveWorld(benchmark::State& state) : m_state(state) {
         engine::ResetStaticState();
         engine::Resources::Clear();
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         m_engine = std::make_unique<engine::Engine>();
+        if (!engine::Settings::Load(HALVORA_SOURCE_DIR "/assets")) {
+            Fail("the settings in " HALVORA_SOURCE_DIR "/assets do not load");
+            return;
+        }
         engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
             benchworld::AddSampleTables(root);
             root.AddComponent<zuGame::SaveDataManager>();
         });
         manager = zuGame::SaveDataManager::Instance();
         manager->SetDataFolder(m_dir.string());
+        std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         manager->Load();
         MakeLateGame(manager->saveDatas());
         manager->saveDatas().Load();
         manager->saveDatas().PostLoad();
-        manager->Save();
+        if (!manager->Save()) Fail(manager->lastError());
     }
     ~SaveWorld() {
         m_engine.reset();
@@ -92,33 +101,54 @@ public:
         engine::ResetStaticState();
     }
     std::string path() const { return (m_dir / "data.sav").string(); }
+    bool ok() const { return m_ok; }
+    // Skips the benchmark with the reason (the first failure only); false to stop its loop.
+    bool Check(bool done, const std::string& reason) {
+        if (!done) Fail(reason);
+        return done;
+    }
 
     zuGame::SaveDataManager* manager = nullptr;
 
 private:
+    void Fail(const std::string& reason) {
+        if (!m_ok) return;
+        m_ok = false;
+        m_state.SkipWithError(("SaveBench: " + reason).c_str());
+    }
+
+    benchmark::State& m_state;
+    bool m_ok = true;
     std::filesystem::path m_dir = std::filesystem::temp_directory_path() / "halvora-save-bench";
     std::unique_ptr<engine::Engine> m_engine;
 };
 
-engine::SaveCipher Cipher() {
+std::optional<engine::SaveCipher> Cipher(SaveWorld& world) {
     std::string error;
-    return *engine::SaveCipher::Make(engine::Settings::GetString("saveKey", ""),
-                                     engine::Settings::GetString("saveIv", ""), error);
+    auto cipher = engine::SaveCipher::Make(engine::Settings::GetString("saveKey", ""),
+                                           engine::Settings::GetString("saveIv", ""), error);
+    world.Check(cipher.has_value(), error);
+    return cipher;
 }
 
 // Rules to records, layout, encryption; then decryption, reading and records to the rules.
 void BM_SaveLoadLateGameInMemory(benchmark::State& state) {
-    SaveWorld world;
-    const auto cipher = Cipher();
+    SaveWorld world(state);
+    if (!world.ok()) return;
+    const auto cipher = Cipher(world);
+    if (!cipher) return;
     std::vector<std::uint8_t> sealed;
     std::vector<std::uint8_t> opened;
     std::string error;
     for (auto _ : state) {
         auto& graph = world.manager->saveDatas();
         graph.Save();
-        cipher.Encrypt(zuGame::SaveDataSerializer::Write(graph), sealed, error);
-        cipher.Decrypt(sealed, opened, error);
+        if (!world.Check(cipher->Encrypt(zuGame::SaveDataSerializer::Write(graph), sealed, error) &&
+                             cipher->Decrypt(sealed, opened, error),
+                         error))
+            break;
         auto read = zuGame::SaveDataSerializer::Read(opened, error);
+        if (!world.Check(read != nullptr, error)) break;
         read->Load();
         read->PostLoad();
         benchmark::DoNotOptimize(read.get());
@@ -129,10 +159,12 @@ BENCHMARK(BM_SaveLoadLateGameInMemory)->Unit(benchmark::kMicrosecond);
 
 // The manager's own Save and Load: the above plus the atomic file write (two fsyncs) and the read.
 void BM_SaveLoadLateGameFile(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state);
+    if (!world.ok()) return;
     for (auto _ : state) {
-        world.manager->Save();
+        if (!world.Check(world.manager->Save(), world.manager->lastError())) break;
         world.manager->Load();
+        if (!world.Check(!zuGame::SaveDataManager::loadFailed(), world.manager->lastError())) break;
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(world.path()));
 }
@@ -143,36 +175,40 @@ BENCHMARK(BM_SaveLoadLateGameFile)->Unit(benchmark::kMicrosecond);
 // beside it), with a save due every frame so the writer is always busy and coalescing; beside it the
 // same frame saving on the frame thread, and the frame alone as the floor.
 void BM_FrameWithAutosave(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state);
+    if (!world.ok()) return;
     for (auto _ : state) {
         engine::Engine::Current().Step(1.0f / 60.0f);
-        world.manager->SaveInBackground();
+        if (!world.Check(world.manager->SaveInBackground(), world.manager->lastError())) break;
     }
-    world.manager->WaitForWriter();
+    world.Check(world.manager->WaitForWriter(), world.manager->lastError());
 }
 BENCHMARK(BM_FrameWithAutosave)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithSaveOnTheFrameThread(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state);
+    if (!world.ok()) return;
     for (auto _ : state) {
         engine::Engine::Current().Step(1.0f / 60.0f);
-        world.manager->Save();
+        if (!world.Check(world.manager->Save(), world.manager->lastError())) break;
     }
 }
 BENCHMARK(BM_FrameWithSaveOnTheFrameThread)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAlone(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state);
+    if (!world.ok()) return;
     for (auto _ : state) engine::Engine::Current().Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_FrameAlone)->Unit(benchmark::kMicrosecond);
 
 // Floors: copying the file's bytes, and writing them atomically and reading them back.
 void BM_CopyFileBytes(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state);
+    if (!world.ok()) return;
     std::vector<std::uint8_t> bytes;
     std::string error;
-    engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, bytes, error);
+    if (!world.Check(engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, bytes, error), error)) return;
     for (auto _ : state) {
         std::vector<std::uint8_t> copy = bytes;
         benchmark::DoNotOptimize(copy.data());
@@ -181,14 +217,17 @@ void BM_CopyFileBytes(benchmark::State& state) {
 BENCHMARK(BM_CopyFileBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_AtomicWriteAndReadFileBytes(benchmark::State& state) {
-    SaveWorld world;
+    SaveWorld world(state);
+    if (!world.ok()) return;
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint8_t> back;
     std::string error;
-    engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, bytes, error);
+    if (!world.Check(engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, bytes, error), error)) return;
     for (auto _ : state) {
-        engine::AtomicFile::Write(world.path(), bytes, error);
-        engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, back, error);
+        if (!world.Check(engine::AtomicFile::Write(world.path(), bytes, error) &&
+                             engine::AtomicFile::ReadAll(world.path(), SIZE_MAX, back, error),
+                         error))
+            break;
     }
 }
 BENCHMARK(BM_AtomicWriteAndReadFileBytes)->Unit(benchmark::kMicrosecond);

@@ -257,6 +257,9 @@ bool DebugGameTest::DoAddModuleTest(int _num, const std::filesystem::path& folde
     SDCaptainModule kept;
     kept.Save();
     const int keptCollected = GRPlaylog::collectModuleNum();
+    // The module lesson starts at the first module ever collected, and would then wait for a
+    // module this test sells again: counted from at least one, its adds start no lesson.
+    if (keptCollected < 1) GRPlaylog::collectModuleNum(1);
 
     const GDCaptainModule* table = GamedataManager::GDCaptainModule();
     std::array<int, 6> categories{};

@@ -1,7 +1,9 @@
 // The overlay's template: its canvas with the boot button, the top bar, the main panel with its
-// scrolling content and the result line; and the profiler overlay.
+// scrolling content and the result line; the clock panel; and the profiler overlay.
 #include <string>
 
+#include "debug/DebugMenuServices.h"
+#include "debug/zuDebugGameTime.h"
 #include "debug/zuDebugMenu.h"
 #include "debug/zuDebugProfiler.h"
 #include "engine/core/Engine.h"
@@ -13,8 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "framework/zuButton2.h"
 #include "framework/zuGameObjectHelper.h"
+#include "framework/zuMenuControllerBase.h"
 #include "ui/kit/Canvases.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/Theme.h"
@@ -26,13 +30,20 @@ using enum zuGame::kit::Anchor;
 using zuGame::kit::Layout;
 using zuGame::kit::Theme;
 
-// Above every menu while closed, so the boot button can always be reached; the button sits on the
-// right edge below the HUD's rows and the stage ring.
-constexpr int kClosedOrder = 900;
+// While closed, above the menus, so the boot button can be reached beside them, and below the
+// shared dialog (kMenuCanvasOrder + 50), which covers it. The button sits in the HUD's third row,
+// right of the costume button, below the buff strip, left of the stage ring and above the UFO's
+// band. The clock panel shares that place among the canvases.
+constexpr int kClosedOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 49;
+constexpr int kGameTimeOrder = kClosedOrder;
 constexpr int kProfilerOrder = 899;
 constexpr float kTopHeight = 120;
 // Below the HUD's two top rows.
 constexpr float kProfilerTop = 350;
+// The clock panel: on the left below the UFO's band and clear of the enemy at the centre; only its
+// hide button takes taps.
+constexpr float kGameTimeTop = 586;
+constexpr float kGameTimeWidth = 250;
 constexpr float kCell = 335;
 constexpr float kCellHeight = 100;
 // The font with both Latin and Japanese glyphs, for the profiler's plain texts.
@@ -52,6 +63,51 @@ engine::RichTextLabel* ProfilerLine(engine::GameObject& parent, const std::strin
     label->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
     label->raycastTarget = false;
     return label;
+}
+
+// The clock panel on its own canvas, hidden until the overlay shows it.
+engine::GameObject* CreateGameTimePanel() {
+    const Theme& theme = Theme::Default();
+    engine::GameObject* canvas = zuGame::kit::Canvases::Menu("DebugGameTime", kGameTimeOrder);
+    engine::DontDestroyOnLoad(canvas);
+    auto* panel = canvas->AddComponent<zuDebugGameTime>();
+    // clang-format off
+    Layout(*canvas)
+        .Panel("GameTimePanel").Anchor(TopLeft).At(0, -kGameTimeTop).Size(kGameTimeWidth, 156)
+            .Color({0, 0, 0, 0.6f})
+            .Label("GameBootTimeText").Anchor(TopLeft).At(8, -4).Size(kGameTimeWidth - 16, 34).Style(theme.detail)
+                .Bind(panel->m_textGameBootTime)
+            .Label("GameTimeText").Anchor(TopLeft).At(8, -38).Size(kGameTimeWidth - 16, 34).Style(theme.detail)
+                .Bind(panel->m_textGameTime)
+            .Group("NetworkBox").Anchor(TopLeft).At(8, -78).Size(28, 28)
+                .Image("BoxBack", {0.1f, 0.1f, 0.14f, 1}).Fill()
+                .Image("Checkmark", {1.0f, 0.87f, 0.18f, 1}).Fill({6, 6, 6, 6})
+            .End()
+            .Label("NetworkLabel", "TL_DEBUG_NETWORK_TIME").Anchor(TopLeft).At(44, -74).Size(kGameTimeWidth - 52, 36)
+                .Style(theme.detail)
+            .Button(zuDebugMenu::kGameTimeHideButton, "TL_DEBUG_HIDE").Style(theme.secondary).Anchor(BottomRight)
+                .At(-6, 6).Size(132, 40)
+        .End();
+    // clang-format on
+    engine::GameObject* hide =
+        zuSystem::zuGameObjectHelper::FindGameObject(canvas, zuDebugMenu::kGameTimeHideButton, true);
+    for (auto* image : canvas->GetComponentsInChildren<engine::Image>(true))
+        if (!image->transform()->IsChildOf(hide->transform())) image->raycastTarget = false;
+    for (auto* label : canvas->GetComponentsInChildren<engine::RichTextLabel>(true))
+        if (!label->transform()->IsChildOf(hide->transform())) label->raycastTarget = false;
+    engine::GameObject* box = zuSystem::zuGameObjectHelper::FindGameObject(canvas, "NetworkBox", true);
+    // It only shows the clock's state: a tap changes nothing.
+    auto* toggle = box->AddComponent<engine::Toggle>();
+    toggle->checkmark = zuSystem::zuGameObjectHelper::FindGameObject(box, "Checkmark", true);
+    toggle->SetInteractable(false);
+    toggle->SetIsOnWithoutNotify(false);
+    panel->m_toggleUseNetwork = toggle;
+    engine::Ref<zuDebugGameTime> ref(panel);
+    hide->GetComponent<zuSystem::zuButton2>()->AddClickButtonEvent([ref](engine::GameObject*) {
+        if (ref) ref->OnHideButton();
+    });
+    canvas->SetActive(false);
+    return canvas;
 }
 
 }  // namespace
@@ -74,14 +130,17 @@ engine::GameObject* CreateProfilerOverlay() {
 }
 
 zuDebugMenu* InstallDebugMenu() {
-    if (auto* existing = engine::FindObjectOfType<zuDebugMenu>(true)) return existing;
+    if (auto* existing = engine::FindObjectOfType<zuDebugMenu>(true)) {
+        InstallDebugServices(*existing);
+        return existing;
+    }
     const Theme& theme = Theme::Default();
     engine::GameObject* canvas = zuGame::kit::Canvases::Menu("DebugCanvas", kClosedOrder);
     engine::DontDestroyOnLoad(canvas);
     canvas->AddComponent<engine::EventSystem>();
     // clang-format off
     Layout(*canvas)
-        .Button(zuDebugMenu::kBootButton, "TL_DEBUG_TITLE").Anchor(TopRight).At(-8, -360).Size(150, 88)
+        .Button(zuDebugMenu::kBootButton, "TL_DEBUG_TITLE").Anchor(TopLeft).At(190, -256).Size(150, 80)
         .Panel("MenuMain").Fill().Style(theme.panel).Active(false)
             .ScrollList("DebugList").Fill({20, 20, kTopHeight + 20, 100})
                 .Grid("Content", 2, kCell, kCellHeight).Spacing(16).End()
@@ -111,6 +170,8 @@ zuDebugMenu* InstallDebugMenu() {
     back->GetComponent<zuSystem::zuButton2>()->AddClickButtonEvent([ref](engine::GameObject*) {
         if (ref) ref->Back();
     });
+    menu->debugGameTimeMenu = CreateGameTimePanel();
+    InstallDebugServices(*menu);
     return menu;
 }
 

@@ -1,11 +1,15 @@
 #include "debug/zuDebugMenu.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "data/CaptainModuleCategoryDef.h"
 #include "data/CaptainModuleNameDef.h"
 #include "data/CaptainModuleRareDef.h"
+#include "data/GDCaptainModule.h"
 #include "data/GamedataManager.h"
 #include "debug/DebugGameTest.h"
 #include "debug/zuDebugSlider.h"
@@ -19,9 +23,11 @@
 #include "engine/ui/Toggle.h"
 #include "framework/zuButton2.h"
 #include "framework/zuGameObjectHelper.h"
+#include "framework/zuGameTime.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuTextDatabaseManager.h"
 #include "rules/GRCaptainModule.h"
+#include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
 #include "rules/save/SaveDataManager.h"
 #include "ui/kit/Layout.h"
@@ -74,18 +80,40 @@ constexpr std::array<LanguageInfo, 9> kLanguages = {{
     {zuSystem::LanguageCode::zh_tw, "DebugLanguageZhTw", "TL_OPTION_MENU_LANGUAGE_ZH_TW"},
 }};
 
-struct RandomModule {
+// A module category in the modules level: its random button, and the button of the level with
+// its named modules, from the first name to the last.
+struct ModuleCategory {
     zuGame::CaptainModuleCategoryDef category;
     const char* name;
-    const char* key;
+    const char* randomKey;
+    const char* slotKey;
+    zuGame::CaptainModuleNameDef first;
+    zuGame::CaptainModuleNameDef last;
 };
-constexpr std::array<RandomModule, 5> kRandomModules = {{
-    {zuGame::CaptainModuleCategoryDef::Blaster, "DebugRandomBlaster", "TL_DEBUG_RANDOM_BLASTER"},
-    {zuGame::CaptainModuleCategoryDef::Bullet, "DebugRandomBullet", "TL_DEBUG_RANDOM_BULLET"},
-    {zuGame::CaptainModuleCategoryDef::Head, "DebugRandomHead", "TL_DEBUG_RANDOM_HEAD"},
-    {zuGame::CaptainModuleCategoryDef::Body, "DebugRandomBody", "TL_DEBUG_RANDOM_BODY"},
-    {zuGame::CaptainModuleCategoryDef::Pouch, "DebugRandomPouch", "TL_DEBUG_RANDOM_POUCH"},
+constexpr std::array<ModuleCategory, 5> kModuleCategories = {{
+    {zuGame::CaptainModuleCategoryDef::Blaster, "Blaster", "TL_DEBUG_RANDOM_BLASTER",
+     "TL_MODULE_SLOT_BLASTER", zuGame::CaptainModuleNameDef::Blaster_001,
+     zuGame::CaptainModuleNameDef::Blaster_014},
+    {zuGame::CaptainModuleCategoryDef::Bullet, "Bullet", "TL_DEBUG_RANDOM_BULLET", "TL_MODULE_SLOT_BULLET",
+     zuGame::CaptainModuleNameDef::Bullet_001, zuGame::CaptainModuleNameDef::Bullet_012},
+    {zuGame::CaptainModuleCategoryDef::Head, "Head", "TL_DEBUG_RANDOM_HEAD", "TL_MODULE_SLOT_HEAD",
+     zuGame::CaptainModuleNameDef::Head_001, zuGame::CaptainModuleNameDef::Head_015},
+    {zuGame::CaptainModuleCategoryDef::Body, "Body", "TL_DEBUG_RANDOM_BODY", "TL_MODULE_SLOT_BODY",
+     zuGame::CaptainModuleNameDef::Body_001, zuGame::CaptainModuleNameDef::Body_015},
+    {zuGame::CaptainModuleCategoryDef::Pouch, "Pouch", "TL_DEBUG_RANDOM_POUCH", "TL_MODULE_SLOT_POUCH",
+     zuGame::CaptainModuleNameDef::Pouch_001, zuGame::CaptainModuleNameDef::Pouch_015},
 }};
+
+// The top of the UFO present slider: the last present a UFO tap can give.
+constexpr float kLastUFOReward = static_cast<float>(zuGame::UFOManager::RewardType::RewardEnd);
+constexpr float kMaxEnemyNum = 50;
+
+// The name of a named module's object and the text its button shows (the module's own name).
+std::string ModuleName(zuGame::CaptainModuleNameDef name) {
+    for (const auto& [text, value] : zuGame::EnumMembers<zuGame::CaptainModuleNameDef>::list)
+        if (value == name) return std::string(text);
+    return "";
+}
 
 // The largest single-precision value, the "max" of the real-valued amounts.
 constexpr double kMaxAmount = 3.4028234663852886e38;
@@ -353,6 +381,8 @@ void zuDebugMenu::AddMainDebugPanel() {
     AddButton(
         "TL_DEBUG_SAVE_DATA", [this] { OpenLevel([this] { BuildSaveData(); }); }, true, "DebugSaveData");
     AddButton(
+        "TL_DEBUG_PLAY", [this] { OpenLevel([this] { BuildPlay(); }); }, true, "DebugPlay");
+    AddButton(
         "TL_DEBUG_DUMPS", [this] { OnLevelDesignDump(); }, true, "DebugDumps");
     AddButton(
         "TL_DEBUG_MODULE_TEST", [this] { OnModuleDropTest(); }, true, "DebugModuleTest");
@@ -394,11 +424,47 @@ void zuDebugMenu::BuildWallet() {
 void zuDebugMenu::BuildModules() {
     AddButton(
         "TL_DEBUG_ALL_MODULES", [this] { OnAddAllModule(); }, true, "DebugAllModules");
-    for (const RandomModule& random : kRandomModules) {
-        const int category = static_cast<int>(random.category);
+    for (const ModuleCategory& entry : kModuleCategories) {
+        const int category = static_cast<int>(entry.category);
         AddButton(
-            random.key, [this, category] { OnAddModuleRandom(category); }, true, random.name);
+            entry.randomKey, [this, category] { OnAddModuleRandom(category); }, true,
+            std::string("DebugRandom") + entry.name);
     }
+    for (const ModuleCategory& entry : kModuleCategories) {
+        const zuGame::CaptainModuleCategoryDef category = entry.category;
+        AddButton(
+            entry.slotKey, [this, category] { OpenLevel([this, category] { BuildNamedModules(category); }); },
+            true, std::string("DebugNamed") + entry.name);
+    }
+}
+
+void zuDebugMenu::BuildNamedModules(zuGame::CaptainModuleCategoryDef _category) {
+    const zuGame::GDCaptainModule* table = zuGame::GamedataManager::GDCaptainModule();
+    for (const NamedModule& module : NamedModules()) {
+        if (module.category != _category) continue;
+        const std::string name = ModuleName(module.name);
+        const zuGame::GDCaptainModule::Data* row = table ? table->GetData(module.name) : nullptr;
+        const zuGame::CaptainModuleNameDef typeName = module.name;
+        AddButton(
+            row ? row->nameTextLabel : name, [this, typeName] { OnAddNamedModule(typeName); }, true,
+            "DebugAdd" + name);
+    }
+}
+
+void zuDebugMenu::BuildPlay() {
+    AddToggle(
+        "TL_DEBUG_FAST_UFO", m_highSpeedUFO, [this](bool on) { OnHighSpeedUFO(on); }, "DebugFastUFO");
+    AddIntSlider(
+        "TL_DEBUG_UFO_REWARD", -1, kLastUFOReward, static_cast<float>(m_ufoRewardType),
+        [this](float v) { UFORewardTypeChanged(v); }, "DebugUFOReward");
+    AddIntSlider(
+        "TL_DEBUG_ENEMY_NUM", 0, kMaxEnemyNum, static_cast<float>(m_enemyNum),
+        [this](float v) { EnemyNumChanged(v); }, "DebugEnemyNum");
+    AddToggle(
+        "TL_DEBUG_LOGIN_BONUS", m_highSpeedLoginBonus, [this](bool on) { OnHighSpeedLoginBonus(on); },
+        "DebugLoginBonus");
+    AddToggle(
+        "TL_DEBUG_GAME_TIME", m_showGameTime, [this](bool on) { OnShowGameTime(on); }, "DebugGameTimeToggle");
 }
 
 void zuDebugMenu::BuildLanguages() {
@@ -424,30 +490,65 @@ void zuDebugMenu::OnShowProfiler(bool _show) {
     zuSystem::zuGameObjectHelper::SafeSetActive(m_profiler.get(), m_showProfiler);
 }
 
+void zuDebugMenu::OnShowGameTime(bool _show) {
+    m_showGameTime = _show;
+    zuSystem::zuGameObjectHelper::SafeSetActive(debugGameTimeMenu.get(), m_showGameTime);
+}
+
+void zuDebugMenu::OnHighSpeedLoginBonus(bool _enable) {
+    m_highSpeedLoginBonus = _enable;
+    if (!_enable) return;
+    const engine::DateTime now = zuSystem::zuGameTime::GameTime();
+    zuGame::GRDailyBonus::UpdateRecieveLoginBonusTime(now);
+    zuGame::GRDailyBonus::UpdateRecieveBatteryBonusTime(now);
+}
+
 void zuDebugMenu::OnChangeLanguage(zuSystem::LanguageCode _code) {
+    bool known = false;
+    for (const LanguageInfo& language : kLanguages) known = known || language.code == _code;
+    if (!known) {
+        engine::Log::Error("debug menu: no language ", static_cast<int>(_code), "; the language stays");
+        return;
+    }
     if (auto* texts = zuSystem::zuTextDatabaseManager::Instance()) texts->ChangeLaunguage(_code, false);
 }
 
+const std::vector<zuDebugMenu::NamedModule>& zuDebugMenu::NamedModules() {
+    static const std::vector<NamedModule> kList = [] {
+        std::vector<NamedModule> list;
+        for (const ModuleCategory& entry : kModuleCategories)
+            for (int name = static_cast<int>(entry.first); name <= static_cast<int>(entry.last); ++name)
+                list.push_back({entry.category, static_cast<zuGame::CaptainModuleNameDef>(name)});
+        return list;
+    }();
+    return kList;
+}
+
 void zuDebugMenu::OnAddAllModule() {
-    using zuGame::CaptainModuleCategoryDef;
-    using zuGame::CaptainModuleNameDef;
-    struct Range {
-        CaptainModuleCategoryDef category;
-        CaptainModuleNameDef first;
-        CaptainModuleNameDef last;
-    };
-    constexpr std::array<Range, 5> kRanges = {{
-        {CaptainModuleCategoryDef::Blaster, CaptainModuleNameDef::Blaster_001,
-         CaptainModuleNameDef::Blaster_014},
-        {CaptainModuleCategoryDef::Bullet, CaptainModuleNameDef::Bullet_001,
-         CaptainModuleNameDef::Bullet_012},
-        {CaptainModuleCategoryDef::Head, CaptainModuleNameDef::Head_001, CaptainModuleNameDef::Head_015},
-        {CaptainModuleCategoryDef::Body, CaptainModuleNameDef::Body_001, CaptainModuleNameDef::Body_015},
-        {CaptainModuleCategoryDef::Pouch, CaptainModuleNameDef::Pouch_001, CaptainModuleNameDef::Pouch_015},
-    }};
-    for (const Range& range : kRanges)
-        for (int name = static_cast<int>(range.first); name <= static_cast<int>(range.last); ++name)
-            zuGame::GRCaptainModule::AddModule(range.category, static_cast<CaptainModuleNameDef>(name), -1);
+    for (const NamedModule& module : NamedModules())
+        zuGame::GRCaptainModule::AddModule(module.category, module.name, -1);
+}
+
+void zuDebugMenu::OnAddNamedModule(zuGame::CaptainModuleNameDef _name) {
+    for (const NamedModule& module : NamedModules()) {
+        if (module.name != _name) continue;
+        zuGame::GRCaptainModule::AddModule(module.category, module.name, -1);
+        return;
+    }
+    engine::Log::Error("debug menu: ", static_cast<int>(_name), " is not a named module; nothing added");
+}
+
+int zuDebugMenu::WholePart(float _value) {
+    if (std::isnan(_value)) return 0;
+    constexpr float kLow = static_cast<float>(std::numeric_limits<int>::min());
+    // The largest float below 2^31: the int limit itself does not convert back.
+    constexpr float kHigh = 2147483520.0f;
+    return static_cast<int>(std::clamp(std::trunc(_value), kLow, kHigh));
+}
+
+int zuDebugMenu::RebuildNavigation() const {
+    if (!m_content) return 0;
+    return static_cast<int>(m_content->GetComponentsInChildren<engine::Selectable>().size());
 }
 
 void zuDebugMenu::OnAddModuleRandom(int _category) {

@@ -46,12 +46,14 @@ void zuDebugSlider::InitSlider(const std::string& _label, float _minValue, float
         }
         text = DefaultText(initialValue);
     } else {
+        // Bounds that meet leave one value, the minimum, at the first step.
+        const float span = _maxValue - _minValue;
+        const bool single = span == 0;
         if (control) {
             control->SetRange(0, sliderNumSteps, true);
-            control->SetValueWithoutNotify((initialValue - _minValue) / (_maxValue - _minValue) *
-                                           sliderNumSteps);
+            control->SetValueWithoutNotify(single ? 0 : (initialValue - _minValue) / span * sliderNumSteps);
         }
-        text = FixedText(initialValue);
+        text = FixedText(single ? _minValue : initialValue);
     }
     if (m_valueText) m_valueText->SetLabel(text);
 }

@@ -49,6 +49,11 @@ void zuTextDatabase::Load(const std::string& _path) {
         if (!engine::utf8::IsValid(view))
             throw zuDataLoadError("text table " + _path + ": line " + std::to_string(lineNo) +
                                   " is not UTF-8");
+        // Every row ends with a line feed: a last line without one is a file cut short (its row
+        // cut at any point), not a row to show.
+        if (in.eof())
+            throw zuDataLoadError("text table " + _path + ": line " + std::to_string(lineNo) +
+                                  " ends without a line feed (the file is cut short)");
         const std::size_t tab1 = view.find('\t');
         const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : view.find('\t', tab1 + 1);
         if (tab2 == std::string_view::npos) {

@@ -19,7 +19,8 @@ public:
     const std::vector<TextData>& dataList() const { return m_dataList; }
 
     // Replaces the rows with the file's. Throws zuDataLoadError naming the file (and the line) when
-    // it cannot be read, is not UTF-8 or holds no row; the rows are unchanged then.
+    // it cannot be read, is not UTF-8, is cut short (its last line has no line feed) or holds no
+    // row; the rows are unchanged then.
     void Load(const std::string& _path) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -41,22 +42,28 @@ std::string Refused(std::string_view option, std::string_view needs, std::string
 
 std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args, std::string& error) {
     CommandLine line;
+    // An option given twice would have one of its values silently dropped.
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
             return line;
         }
-        if (arg == "--headless") {
-            line.headless = true;
-            continue;
-        }
-        const bool known = arg == "--frames" || arg == "--seconds" || arg == "--dt" || arg == "--seed" ||
-                           arg == "--data-dir" || arg == "--assets" || arg == "--dump-state" ||
-                           arg == "--screenshot" || arg == "--script";
+        const bool known = arg == "--headless" || arg == "--frames" || arg == "--seconds" || arg == "--dt" ||
+                           arg == "--seed" || arg == "--data-dir" || arg == "--assets" ||
+                           arg == "--dump-state" || arg == "--screenshot" || arg == "--script";
         if (!known) {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return std::nullopt;
+        }
+        if (!given.insert(arg).second) {
+            error = std::string(arg) + " is given more than once (see --help)";
+            return std::nullopt;
+        }
+        if (arg == "--headless") {
+            line.headless = true;
+            continue;
         }
         if (i + 1 >= args.size()) {
             error = std::string(arg) + " needs a value (see --help)";

@@ -1,6 +1,7 @@
 #pragma once
 // The `halvora` program's options. Every value is checked in full: counts are whole numbers, each
-// option has a range, and anything else is refused with a message instead of being cut to fit.
+// option has a range, and anything else (an option given twice too) is refused with a message
+// instead of being cut to fit or dropped.
 #include <cstdint>
 #include <optional>
 #include <span>

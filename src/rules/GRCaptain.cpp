@@ -121,7 +121,7 @@ void GRCaptain::LoadData(const SDCaptain* _saveData) {
     }
     m_captainCostumeIndex = _saveData->captainCostumeIndex();
     m_shipCostumeIndex = _saveData->shipCostumeIndex();
-    m_energy = _saveData->energy();
+    m_energy = ClampSaved(_saveData->energy(), 0.0f, std::numeric_limits<float>::max(), kRecord, "m_energy");
     m_drawEnergy = m_energy;
     for (int slot = 0; slot < COMMAND_NUM; ++slot) {
         auto data = std::make_unique<CaptainCommandAccessor>();

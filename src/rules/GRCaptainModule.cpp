@@ -135,6 +135,15 @@ void GRCaptainModule::LoadData(const SDCaptainModule* _saveData) {
         for (const Module& module : list) {
             module->level = ClampSaved(module->level, kMinModuleLevel, kMaxModuleLevel, "SDCaptainModule",
                                        ListFieldOf(category), module->listIndex, "m_level");
+            // A value that is no number is the one its row gives at its level.
+            if (!std::isfinite(module->effectValue)) {
+                const GDCaptainModule::Data* row = RowOf(module->typeName);
+                const double value = row ? ModuleValue(*row, module->level) : 0.0;
+                engine::Log::Warning("save record SDCaptainModule, field ", ListFieldOf(category), "[",
+                                     module->listIndex, "].m_effectValue: ", module->effectValue,
+                                     " is not a number, read as ", value);
+                module->effectValue = value;
+            }
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (!list[i]->equiping) continue;

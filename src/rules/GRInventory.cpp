@@ -57,9 +57,11 @@ void GRInventory::LoadData(const SDInventory* _saveData) {
         engine::Log::Error("the save holds no inventory record");
         return;
     }
-    m_battery = _saveData->battery();
-    m_mineral = _saveData->mineral();
-    m_circuit = _saveData->circuit();
+    // The wallet never holds NaN, an infinity or a debt.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    m_battery = ClampSaved(_saveData->battery(), 0.0, kMax, "SDInventory", "m_battery");
+    m_mineral = ClampSaved(_saveData->mineral(), 0.0, kMax, "SDInventory", "m_mineral");
+    m_circuit = ClampSaved(_saveData->circuit(), 0.0, kMax, "SDInventory", "m_circuit");
     m_skillPoint = ClampSavedCount(_saveData->skillPoint(), "SDInventory", "m_skillPoint");
     m_memory = ClampSavedCount(_saveData->memory(), "SDInventory", "m_memory");
     UpdateBatteryText();

@@ -105,6 +105,11 @@ void GRPlaylog::LoadData(const SDPlaylog* _saveData) {
         return;
     }
     m_playGameTime = _saveData->playGameTime();
+    if (m_playGameTime < engine::TimeSpan()) {
+        engine::Log::Warning("save record SDPlaylog, field m_playGameTime: ", m_playGameTime.Ticks(),
+                             " ticks is below 0, read as 0");
+        m_playGameTime = engine::TimeSpan();
+    }
     m_firstBootTime = _saveData->firstBootTime();
     m_lastGameTime = _saveData->lastGameTime();
     m_nextLoginDayTime = _saveData->nextLoginDayTime();
@@ -127,14 +132,17 @@ void GRPlaylog::LoadData(const SDPlaylog* _saveData) {
     m_mineoriteDeadNum = Count(_saveData->mineoriteDeadNum(), "m_mineoriteDeadNum");
     m_bossDeadNum = Count(_saveData->bossDeadNum(), "m_bossDeadNum");
     m_bossLeaveNum = Count(_saveData->bossLeaveNum(), "m_bossLeaveNum");
-    m_collectMineralNum = _saveData->collectMineralNum();
-    m_collectBatteryNum = _saveData->collectBatteryNum();
-    m_collectCircuitNum = _saveData->collectCircuitNum();
+    const auto Amount = [](double _value, const char* _field) {
+        return ClampSaved(_value, 0.0, std::numeric_limits<double>::max(), kRecord, _field);
+    };
+    m_collectMineralNum = Amount(_saveData->collectMineralNum(), "m_collectMineralNum");
+    m_collectBatteryNum = Amount(_saveData->collectBatteryNum(), "m_collectBatteryNum");
+    m_collectCircuitNum = Amount(_saveData->collectCircuitNum(), "m_collectCircuitNum");
     m_collectHyperCoreNum = Count(_saveData->collectHyperCoreNum(), "m_collectHyperCoreNum");
     m_collectMermoryNum = Count(_saveData->collectMermoryNum(), "m_collectMermoryNum");
     m_collectModuleNum = Count(_saveData->collectModuleNum(), "m_collectModuleNum");
     m_collectSkillPointNum = Count(_saveData->collectSkillPointNum(), "m_collectSkillPointNum");
-    m_maxCrewAtk = _saveData->maxCrewAtk();
+    m_maxCrewAtk = Amount(_saveData->maxCrewAtk(), "m_maxCrewAtk");
     m_maxCrewLevel = ClampSaved(_saveData->maxCrewLevel(), 0,
                                 common != nullptr ? std::max(0, common->crewMaxLevel()) : kNoLimit, kRecord,
                                 "m_maxCrewLevel");

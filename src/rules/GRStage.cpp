@@ -21,6 +21,7 @@
 #include "rules/GameUtility.h"
 #include "rules/SavedValue.h"
 #include "rules/save/SDStage.h"
+#include "rules/services/DebugServices.h"
 #include "rules/services/StageServices.h"
 
 namespace zuGame {
@@ -298,6 +299,8 @@ bool GRStage::CheckMineorite() {
 }
 
 int GRStage::ComputeEnemyNum(int _stageNo) {
+    // A tester's number stands for every stage.
+    if (const int chosen = DebugServices::Get().enemyNum(); chosen > 0) return chosen;
     // The first-run form goes by the current stage, whatever stage is asked about.
     const bool firstRun = !IsWarped() && m_stageNo >= 1 && m_stageNo <= 10;
     int n = (firstRun ? 5 : EnemyNumOfStage(_stageNo)) - GameUtility::EnemyNum();

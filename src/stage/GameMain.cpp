@@ -17,6 +17,7 @@
 #include "rules/GameUtility.h"
 #include "rules/SavedValue.h"
 #include "rules/save/SaveDataManager.h"
+#include "rules/services/DebugServices.h"
 #include "rules/services/MenuServices.h"
 
 namespace zuGame {
@@ -111,9 +112,12 @@ engine::Sequence GameMain::LoadingSequence(engine::Ref<engine::GameObject> _go, 
     co_await zuSystem::zuCoroutineHelper::s_waitForSeconds_05;
 }
 
+// Off the phone the back key quits nothing: with no menu open it does nothing, and closing the
+// window quits. The debug overlay, while open, takes the key before the menus behind it.
 void GameMain::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (!zuSystem::zuMenuControllerBase::OnBackMenu()) engine::Engine::Current().RequestQuit();
+    if (DebugServices::Get().OnBackKey()) return;
+    zuSystem::zuMenuControllerBase::OnBackMenu();
 }
 
 }  // namespace zuGame

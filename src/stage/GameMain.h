@@ -3,7 +3,7 @@
 // the save, covers the screen with the loading screen, counts the boot, loads the stage scene on
 // top of the boot scene, drops the stage scene's own root copy, makes the stage scene active and
 // starts play. It then lives for the whole process and turns the back key into closing the top
-// menu, or quitting when none is open.
+// menu; with none open the key does nothing.
 #include <cstdint>
 #include <string>
 

@@ -21,6 +21,7 @@
 #include "rules/GRShop.h"
 #include "rules/GRStage.h"
 #include "rules/SavedValue.h"
+#include "rules/services/DebugServices.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"
 #include "rules/services/StageServices.h"
@@ -49,6 +50,8 @@ constexpr int kMineralRewardMinEnemies = 8;
 constexpr int kMineralRewardMaxEnemies = 13;
 constexpr double kMineralBoostEnemies = 65;
 constexpr double kPoorMineralEnemies = 20;
+// The spawn interval of a tester's fast UFOs.
+constexpr float kHighSpeedSpawnSeconds = 3;
 
 constexpr double kLockedStrikeFactor = 40;
 constexpr double kStrikeFactor = 100;
@@ -120,6 +123,8 @@ void UFOManager::UpdateSpawnTimer() {
 
 void UFOManager::Update() {
     if (m_cntPause > 0 || m_spawnUFO || !GRPlaylog::doneUFOTap()) return;
+    // Fast UFOs do not wait out an interval drawn before the tester chose them.
+    if (DebugServices::Get().highSpeedUFO()) m_spawnTimer = std::min(m_spawnTimer, kHighSpeedSpawnSeconds);
     m_spawnTimer -= engine::Time::deltaTime();
     if (m_spawnTimer > 0) return;
     UpdateSpawnTimer();
@@ -223,8 +228,22 @@ UFOManager::RewardType UFOManager::RollVideoReward(const VideoRewardWeights& _we
 void UFOManager::OnClickUFO(engine::GameObject*) {
     SoundManager::Stop(SoundDataID::UFOIdleSE);
     SoundManager::Stop(SoundDataID::UFOMoveSE);
+    // A present the tester chose: a video present is still offered for its video.
+    if (const int chosen = DebugServices::Get().ufoRewardType();
+        chosen >= static_cast<int>(RewardType::RewardNormalStart) &&
+        chosen <= static_cast<int>(RewardType::RewardEnd)) {
+        m_rewardType = static_cast<RewardType>(chosen);
+        if (m_rewardType > RewardType::RewardNormalEnd) {
+            OfferVideoReward();
+            return;
+        }
+        RecieveReward(m_rewardType);
+        SendAwayUFO();
+        return;
+    }
     if (Roll100() < s_videoOfferPercent &&
         zuSystem::zuAdService::IsReady(zuSystem::zuAdService::s_rewardedVideo)) {
+        m_rewardType = RollVideoReward(ComputeVideoRewardWeights(m_batteryRewardCancelCount), Roll100());
         OfferVideoReward();
         return;
     }
@@ -234,8 +253,6 @@ void UFOManager::OnClickUFO(engine::GameObject*) {
 }
 
 void UFOManager::OfferVideoReward() {
-    const VideoRewardWeights weights = ComputeVideoRewardWeights(m_batteryRewardCancelCount);
-    m_rewardType = RollVideoReward(weights, Roll100());
     auto answer = [ref = engine::Ref<UFOManager>(this)](bool accepted) {
         if (UFOManager* manager = ref.get()) manager->SelectDialogResult(accepted);
     };

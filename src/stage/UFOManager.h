@@ -90,6 +90,7 @@ private:
     void OnClickUFO(engine::GameObject* _ufo);
     void OnClickGuideUFO(engine::GameObject* _ufo);
     void OnExitUFO(engine::GameObject* _ufo);
+    // Offers the video present `m_rewardType` in its dialog.
     void OfferVideoReward();
     void SelectDialogResult(bool _accepted);
     void OnCompleteReward();

@@ -1,20 +1,28 @@
 // The ship's three combo launchers in the booted game: at every combo level (clamped to the five
 // records) each sends its volley from the fixed muzzle points of the ship's pose, with the waits of
-// its record between shots, and every funnel drone comes back to its pool.
+// its record between shots and the beam sound once per tenth waited, and every funnel drone comes
+// back to its pool; a drone dashes to another of the move ranges than its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "ShipFixture.h"
 #include "characters/projectiles/BulletBeam.h"
+#include "characters/projectiles/BulletFunnel.h"
 #include "characters/projectiles/BulletMissile.h"
+#include "characters/projectiles/Steering.h"
 #include "characters/weapons/FunnelLaunch.h"
 #include "characters/weapons/WeaponBeam.h"
 #include "characters/weapons/WeaponFunnel.h"
 #include "characters/weapons/WeaponMissile.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "stage/SoundManager.h"
 
 namespace {
 
@@ -46,7 +54,7 @@ struct VolleyCase {
     bool side;
 };
 
-class ComboWeaponTest : public shiptest::ShipFixture, public ::testing::WithParamInterface<VolleyCase> {
+class ComboFixture : public shiptest::ShipFixture {
 protected:
     // A launch point of the ship: where the muzzle lies in the world, and the world angle about z.
     struct Point {
@@ -104,6 +112,8 @@ protected:
 
     bool launchEnded = false;
 };
+
+class ComboWeaponTest : public ComboFixture, public ::testing::WithParamInterface<VolleyCase> {};
 
 TEST_P(ComboWeaponTest, TheVolleyLeavesTheMuzzlesOfItsRecordInTheShipsPose) {
     const VolleyCase& c = GetParam();
@@ -208,6 +218,146 @@ TEST_F(ComboWeaponTest, BeamPairsLeaveTogetherAfterTheWindUpAndOneTenthApart) {
     EXPECT_EQ(appeared[2], appeared[3]);
     EXPECT_NEAR((appeared[0]) * shiptest::kFrame, 0.3f, 2.5f * shiptest::kFrame);
     EXPECT_NEAR((appeared[2] - appeared[0]) * shiptest::kFrame, 0.1f, 1.5f * shiptest::kFrame);
+}
+
+struct BeamSoundCase {
+    const char* name;
+    std::vector<int> needIntervals;
+    // Sounds heard after the start sound: tenths after the first beam, and how many in that frame.
+    int laterTenths;
+    int laterSounds;
+};
+
+class ComboBeamSoundTest : public ComboFixture, public ::testing::WithParamInterface<BeamSoundCase> {};
+
+// Each frame starts with the beam sound stopped, so its play count after the frame is the number of
+// plays the frame made.
+TEST_P(ComboBeamSoundTest, EachTenthWaitedAfterABeamPlaysTheBeamSoundOnceInOneFrame) {
+    const BeamSoundCase& c = GetParam();
+    ship->SetPauseAttack(true);
+    auto* beam = ship->gameObject()->GetComponent<zuGame::WeaponBeam>();
+    ASSERT_NE(beam, nullptr);
+    const auto* sounds = engine::FindObjectOfType<zuGame::SoundManager>();
+    ASSERT_NE(sounds, nullptr);
+    const zuGame::SoundPlayer* beamSE = sounds->_GetSoundPlayer(zuGame::SoundDataID::CrewComboBeamSE);
+    ASSERT_NE(beamSE, nullptr);
+    auto& record = beam->m_levelDatas[0];
+    record.bulletNum = static_cast<int>(c.needIntervals.size());
+    record.needIntervals = c.needIntervals;
+    record.muzzleIndexs.assign(c.needIntervals.size(), 0);
+
+    std::set<zuGame::BulletBeam*> seen(Active<zuGame::BulletBeam>().begin(),
+                                       Active<zuGame::BulletBeam>().end());
+    std::map<int, int> playsByFrame;
+    std::vector<int> beamFrames;
+    launchEnded = false;
+    beam->StartSequence(Tracked(beam->OnShoot(1)));
+    for (int frame = 1; frame <= 120 && !launchEnded; ++frame) {
+        zuGame::SoundManager::ForceStop(zuGame::SoundDataID::CrewComboBeamSE);
+        Step(1, shiptest::kFrame);
+        if (beamSE->refPlaying() > 0) playsByFrame[frame] = beamSE->refPlaying();
+        for (zuGame::BulletBeam* b : Active<zuGame::BulletBeam>())
+            if (seen.insert(b).second) beamFrames.push_back(frame);
+    }
+    ASSERT_TRUE(launchEnded);
+    ASSERT_EQ(beamFrames.size(), c.needIntervals.size());
+    const int start = beamFrames.front();
+    std::map<int, int> expected{{start, 1}};
+    if (c.laterSounds > 0) {
+        // The later sounds are heard in one frame, some 0.1 s per tenth after the first beam.
+        ASSERT_EQ(playsByFrame.size(), 2u);
+        const int later = std::prev(playsByFrame.end())->first;
+        EXPECT_NEAR((later - start) * shiptest::kFrame, 0.1f * static_cast<float>(c.laterTenths),
+                    2.5f * shiptest::kFrame);
+        expected[later] = c.laterSounds;
+    }
+    EXPECT_EQ(playsByFrame, expected);
+    if (c.laterSounds == 0) {
+        EXPECT_EQ(std::count(beamFrames.begin(), beamFrames.end(), start),
+                  static_cast<long>(beamFrames.size()))
+            << "every beam leaves in the start frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ComboBeamSoundTest,
+    ::testing::Values(BeamSoundCase{"NoIntervalsFireTogetherWithTheStartSoundAlone", {0, 0, 0}, 0, 0},
+                      BeamSoundCase{"ThreeTenthsAfterTheFirstBeamPlayThreeSounds", {3, 0}, 3, 3},
+                      BeamSoundCase{"TheLastBeamsWaitSoundsToo", {0, 2}, 2, 2}),
+    [](const ::testing::TestParamInfo<BeamSoundCase>& info) { return std::string(info.param.name); });
+
+using ComboDroneTest = ComboFixture;
+
+// The move range index holding `p`, or -1.
+int RangeOf(engine::Vector3 p) {
+    const auto& ranges = zuGame::FunnelLaunch::moveRangeList();
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        if (ranges[i].min.x <= p.x && p.x <= ranges[i].max.x && ranges[i].min.y <= p.y &&
+            p.y <= ranges[i].max.y)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The game's four ranges: a drone in range i dashes to range i + 1 or i + 2 (round the list), each
+// about half the time; one outside every range may dash to any.
+TEST_F(ComboDroneTest, ADroneDashesToOneOfTheNextTwoRangesOrFromOutsideToAny) {
+    const auto& ranges = zuGame::FunnelLaunch::moveRangeList();
+    ASSERT_EQ(ranges.size(), 4u);
+    engine::Random::InitState(7);
+    constexpr int kDraws = 400;
+    auto draws = [&](engine::Vector3 from) {
+        std::map<int, int> counts;
+        for (int i = 0; i < kDraws; ++i) {
+            engine::Vector3 target;
+            zuGame::FunnelLaunch::ComputeMovePos(from, target);
+            EXPECT_EQ(target.z, from.z);
+            ++counts[RangeOf(target)];
+        }
+        return counts;
+    };
+    auto centre = [&](int i) {
+        const auto& r = ranges[static_cast<std::size_t>(i)];
+        return engine::Vector3{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2, 90};
+    };
+    for (const auto& [from, next, after] : std::vector<std::tuple<int, int, int>>{{1, 2, 3}, {3, 0, 1}}) {
+        SCOPED_TRACE(from);
+        const std::map<int, int> counts = draws(centre(from));
+        ASSERT_EQ(counts.size(), 2u);
+        // 200 expected of each; 50 is five standard deviations.
+        EXPECT_NEAR(counts.at(next), kDraws / 2, 50);
+        EXPECT_NEAR(counts.at(after), kDraws / 2, 50);
+    }
+    const std::map<int, int> outside = draws({ranges[0].min.x - 1, ranges[0].min.y - 1, 5});
+    ASSERT_EQ(outside.size(), 4u);
+    EXPECT_EQ(outside.count(-1), 0u);
+    for (const auto& [range, n] : outside) EXPECT_GT(n, 50) << range;
+}
+
+// A drone that stands on its target when a dash frame starts ends the dash in that frame, where it
+// stands, turned to the enemy, and fires the next frame.
+TEST_F(ComboDroneTest, ADroneOnItsTargetEndsTheDashAtOnceAndFires) {
+    ship->SetPauseAttack(true);
+    auto* funnel = ship->gameObject()->GetComponent<zuGame::FunnelLaunch>();
+    ASSERT_NE(funnel, nullptr);
+    funnel->StartSequence(funnel->OnShoot(1));
+    Step(1, shiptest::kFrame);
+    ASSERT_EQ(Active<zuGame::WeaponFunnel>().size(), 1u);
+    zuGame::WeaponFunnel* drone = Active<zuGame::WeaponFunnel>().front();
+    // The first dash has begun once the drone has its target.
+    const engine::Vector3 none = drone->targetPos();
+    ASSERT_TRUE(StepUntil([&] { return drone->targetPos() != none; }, 60));
+    const engine::Vector3 target = drone->targetPos();
+    drone->transform()->SetPosition(target);
+    std::set<zuGame::BulletFunnel*> seen(Active<zuGame::BulletFunnel>().begin(),
+                                         Active<zuGame::BulletFunnel>().end());
+    Step(1, shiptest::kFrame);
+    EXPECT_EQ(drone->transform()->position(), target) << "no step past a target already reached";
+    const float toEnemy = zuGame::steering::AngleOf(zuGame::GRStage::spawnEnemyPos() - target);
+    EXPECT_NEAR(Wrap(drone->transform()->eulerAngles().z - toEnemy), 0, 1e-3);
+    Step(1, shiptest::kFrame);
+    int shots = 0;
+    for (zuGame::BulletFunnel* b : Active<zuGame::BulletFunnel>()) shots += seen.insert(b).second ? 1 : 0;
+    EXPECT_EQ(shots, 1);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The level-design dumps written from the debug menu: six UTF-8 files with a byte-order mark in
 // the configured folder (made when missing), with the numbers of the rules; and the module-drop
-// test, which leaves the game state as it found it.
+// test, which leaves the game state as it found it and starts no module lesson.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,11 @@
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRHyperCore.h"
+#include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/save/SaveDataJson.h"
+#include "ui/guide/GameGuideManager.h"
+#include "ui/guide/GuideType.h"
 
 namespace {
 using zuGame::DebugGameTest;
@@ -166,6 +170,30 @@ TEST_F(DebugDumpsTest, TheModuleDropTestLeavesTheGameStateAsItWas) {
     std::string error;
     ASSERT_TRUE(DebugGameTest::DoAddModuleTest(300, folder, error)) << error;
     EXPECT_EQ(State(), before);
+}
+
+// Before the first module the module lesson waits for one; the test's modules, sold again at
+// once, start none, and the game's first module later still does.
+TEST_F(DebugDumpsTest, TheModuleDropTestStartsNoModuleLesson) {
+    Start([] { zuGame::GRPlaylog::collectModuleNum(0); });
+    auto* guide = engine::FindObjectOfType<zuGame::GameGuideManager>();
+    ASSERT_NE(guide, nullptr);
+    std::string error;
+    ASSERT_TRUE(DebugGameTest::DoAddModuleTest(50, folder, error)) << error;
+    // Running, or waiting for the lesson running now to end.
+    auto moduleLesson = [guide] {
+        const auto& pending = guide->cacheGuideList();
+        return guide->executeGuideType() == zuGame::GuideType::CaptainModule ||
+               std::find(pending.begin(), pending.end(), zuGame::GuideType::CaptainModule) != pending.end();
+    };
+    EXPECT_FALSE(moduleLesson());
+    RunSeconds(2);
+    EXPECT_FALSE(moduleLesson());
+    EXPECT_EQ(zuGame::GRPlaylog::collectModuleNum(), 0);
+
+    zuGame::GRCaptainModule::AddModule(zuGame::CaptainModuleCategoryDef::Blaster,
+                                       zuGame::CaptainModuleRareDef::Unknown);
+    EXPECT_TRUE(moduleLesson()) << "the first module of the game still has its lesson";
 }
 
 TEST_F(DebugDumpsTest, NoModulesGiveNotANumberAsEveryShare) {

@@ -1,13 +1,22 @@
 // The debug overlay of debug builds, played through the real input path: its boot button, its
-// levels, the wallet, language and save data commands, its toggle, sliders and keyboard
-// navigation, and the profiler overlay it shows. With HALVORA_SCREENSHOT_DIR set, the menu and the
-// profiler are kept there as debug-<screen>-<language>.png.
+// levels, the wallet, module, language and save data commands, its flags and values, its toggle,
+// sliders and keyboard navigation, the clock panel and the profiler overlay it shows, the daily
+// presents' times, and where it lies among the game's menus. With HALVORA_SCREENSHOT_DIR set, the
+// menu and the profiler are kept there as debug-<screen>-<language>.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "LogCapture.h"
+#include "data/CaptainModuleCategoryDef.h"
+#include "data/CaptainModuleNameDef.h"
+#include "debug/zuDebugGameTime.h"
 #include "debug/zuDebugMenu.h"
 #include "debug/zuDebugProfiler.h"
 #include "debug/zuDebugSlider.h"
@@ -16,10 +25,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "framework/zuGameTime.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuTextDatabaseManager.h"
 #include "game/MainTabFixture.h"
+#include "rules/GRCaptainModule.h"
+#include "rules/GRDailyBonus.h"
 #include "rules/GRInventory.h"
 #include "ui/kit/ScreenCheck.h"
+#include "ui/menus/DialogHelper.h"
+#include "ui/menus/DialogMenuController.h"
 
 namespace {
 using zuDebug::zuDebugMenu;
@@ -279,6 +294,271 @@ TEST_F(DebugMenuTest, MenuAndProfilerPassTheScreenCheck) {
     Tap(zuDebugMenu::kBackButton);
     RunSeconds(0.3f);
     KeepPictures(*offscreen, dir, "debug-profiler", 1);
+}
+
+// A flag of the overlay: its command (or property) and its read accessor.
+struct FlagCase {
+    const char* name;
+    std::function<void(zuDebugMenu&, bool)> set;
+    std::function<bool(const zuDebugMenu&)> get;
+};
+
+TEST_F(DebugMenuTest, AFreshOverlayHasNothingChosenAndEachCommandStoresItsFlag) {
+    zuDebugMenu* menu = StartWithMenu();
+    const std::vector<FlagCase> flags = {
+        {"autoPlay", [](zuDebugMenu& m, bool v) { m.autoPlay(v); },
+         [](const zuDebugMenu& m) { return m.autoPlay(); }},
+        {"ignoreUnlockCaptainSkillLevel", &zuDebugMenu::OnIgnoreUnlockCaptainSkillLevel,
+         &zuDebugMenu::ignoreUnlockCaptainSkillLevel},
+        {"ignoreCaptainLevelMineral", &zuDebugMenu::OnIgnoreCaptainLevelMineral,
+         &zuDebugMenu::ignoreCaptainLevelMineral},
+        {"ignoreCrewLevelMineral", &zuDebugMenu::OnIgnoreCrewLevelMineral,
+         &zuDebugMenu::ignoreCrewLevelMineral},
+        {"ignoreBuildHyperCoreCircuit", &zuDebugMenu::OnIgnoreBuildHyperCoreCircuit,
+         &zuDebugMenu::ignoreBuildHyperCoreCircuit},
+        {"ignoreEnergy", &zuDebugMenu::OnIgnoreEnergy, &zuDebugMenu::ignoreEnergy},
+        {"ignoreDamage", &zuDebugMenu::OnIgnoreDamage, &zuDebugMenu::ignoreDamage},
+        {"ignoreSpot", &zuDebugMenu::OnIgnoreSpot, &zuDebugMenu::ignoreSpot},
+        {"ignoreUFO", &zuDebugMenu::OnIgnoreUFO, &zuDebugMenu::ignoreUFO},
+        {"debugKill", &zuDebugMenu::OnDebugKill, &zuDebugMenu::debugKill},
+        {"forceCritical", &zuDebugMenu::OnForceCritical, &zuDebugMenu::forceCritical},
+        {"forceCrewComboFever", &zuDebugMenu::OnCrewComboFever, &zuDebugMenu::forceCrewComboFever},
+        {"forceMineorite", &zuDebugMenu::OnForceMineorite, &zuDebugMenu::forceMineorite},
+        {"forceNetworkError", &zuDebugMenu::OnForceNetworkError, &zuDebugMenu::forceNetworkError},
+        {"forceSkipVideo", [](zuDebugMenu& m, bool v) { m.forceSkipVideo(v); },
+         [](const zuDebugMenu& m) { return m.forceSkipVideo(); }},
+        {"showProfiler", &zuDebugMenu::OnShowProfiler, &zuDebugMenu::showProfiler},
+        {"showGameTime", &zuDebugMenu::OnShowGameTime, [](const zuDebugMenu& m) { return m.showGameTime(); }},
+        {"highSpeedLoginBonus", &zuDebugMenu::OnHighSpeedLoginBonus, &zuDebugMenu::highSpeedLoginBonus},
+        {"highSpeedUFO", &zuDebugMenu::OnHighSpeedUFO, &zuDebugMenu::highSpeedUFO},
+        {"crewComboAttackMissile", &zuDebugMenu::OnCrewComboAttackMissile,
+         &zuDebugMenu::crewComboAttackMissile},
+        {"crewComboAttackFunnel", &zuDebugMenu::OnCrewComboAttackFunnel, &zuDebugMenu::crewComboAttackFunnel},
+        {"crewComboAttackBeam", &zuDebugMenu::OnCrewComboAttackBeam, &zuDebugMenu::crewComboAttackBeam},
+        {"enableModuleBulletTrail", &zuDebugMenu::OnModuleBulletTrail, &zuDebugMenu::enableModuleBulletTrail},
+        {"enableModuleBullet3Way", &zuDebugMenu::OnModuleBullet3Way, &zuDebugMenu::enableModuleBullet3Way},
+    };
+    for (const FlagCase& flag : flags) EXPECT_FALSE(flag.get(*menu)) << flag.name;
+    EXPECT_FALSE(menu->drawTeamAttackFunnelDebug()) << "set by nothing";
+    EXPECT_EQ(menu->shopRank(), -1);
+    EXPECT_EQ(menu->ufoRewardType(), zuGame::UFOManager::RewardType::Unknown);
+    EXPECT_EQ(menu->enemyNum(), 0);
+    EXPECT_EQ(menu->enemyNo(), 0);
+    EXPECT_EQ(menu->crewComboLevel(), 0);
+    EXPECT_EQ(menu->enemyScale(), 0);
+    // Each command sets its own flag and no other.
+    for (const FlagCase& flag : flags) {
+        flag.set(*menu, true);
+        for (const FlagCase& other : flags)
+            EXPECT_EQ(other.get(*menu), &other == &flag) << flag.name << " set, " << other.name << " read";
+        flag.set(*menu, false);
+        EXPECT_FALSE(flag.get(*menu)) << flag.name;
+    }
+}
+
+TEST_F(DebugMenuTest, ASliderCommandStoresTheWholePartForAnIntValueAndTheScaleAsItIs) {
+    zuDebugMenu* menu = StartWithMenu();
+    menu->EnemyNumChanged(7.9f);
+    EXPECT_EQ(menu->enemyNum(), 7);
+    menu->EnemyNoChanged(-2.5f);
+    EXPECT_EQ(menu->enemyNo(), -2);
+    menu->CrewComboLevel(3.0f);
+    EXPECT_EQ(menu->crewComboLevel(), 3);
+    menu->ShopRankChanged(-0.5f);
+    EXPECT_EQ(menu->shopRank(), 0);
+    menu->UFORewardTypeChanged(1.99f);
+    EXPECT_EQ(menu->ufoRewardType(), zuGame::UFOManager::RewardType::MotherShipAttack);
+    menu->EnemyScaleChanged(1.25f);
+    EXPECT_FLOAT_EQ(menu->enemyScale(), 1.25f);
+    // Values no int holds are brought to its range first.
+    EXPECT_EQ(zuDebugMenu::WholePart(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(zuDebugMenu::WholePart(1e20f), 2147483520);
+    EXPECT_EQ(zuDebugMenu::WholePart(-1e20f), std::numeric_limits<int>::min());
+}
+
+TEST_F(DebugMenuTest, TheClockPanelShowsTheGameClockAndItsHideButtonTurnsTheFlagOff) {
+    zuDebugMenu* menu = StartWithMenu();
+    ASSERT_TRUE(menu->debugGameTimeMenu);
+    EXPECT_FALSE(menu->debugGameTimeMenu->activeSelf());
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugPlay");
+    Tap("DebugGameTimeToggle");
+    EXPECT_TRUE(menu->showGameTime());
+    EXPECT_TRUE(menu->debugGameTimeMenu->activeSelf());
+    // Back to the game: the panel stays, with the clock's texts.
+    Tap(zuDebugMenu::kBackButton);
+    Tap(zuDebugMenu::kBackButton);
+    ASSERT_FALSE(menu->isOpen());
+    RunSeconds(1.2f);
+    auto* panel = menu->debugGameTimeMenu->GetComponent<zuDebug::zuDebugGameTime>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(zuSystem::zuGameTime::GameTimeText().empty());
+    EXPECT_EQ(panel->m_textGameTime->text(), zuSystem::zuGameTime::GameTimeText());
+    EXPECT_EQ(panel->m_textGameBootTime->text(), zuSystem::zuGameTime::GameBootTimeText());
+    EXPECT_EQ(panel->m_toggleUseNetwork->isOn(), zuSystem::zuGameTime::IsNetworkTime());
+    // The toggle shows the clock's state and takes no tap.
+    Tap("NetworkBox");
+    EXPECT_EQ(panel->m_toggleUseNetwork->isOn(), zuSystem::zuGameTime::IsNetworkTime());
+    Tap(zuDebugMenu::kGameTimeHideButton);
+    EXPECT_FALSE(menu->showGameTime());
+    EXPECT_FALSE(menu->debugGameTimeMenu->activeSelf());
+    // The property's write shows it again.
+    menu->showGameTime(true);
+    EXPECT_TRUE(menu->debugGameTimeMenu->activeSelf());
+}
+
+TEST_F(DebugMenuTest, TheLoginBonusSwitchMovesBothPresentTimesToTheNextMidnightOfTheGameClock) {
+    zuDebugMenu* menu = StartWithMenu();
+    using zuGame::GRDailyBonus;
+    const engine::DateTime far = zuSystem::zuGameTime::GameTime() + engine::TimeSpan::FromHours(24 * 5);
+    GRDailyBonus::recieveLoginBonusTime(far);
+    GRDailyBonus::recieveBatteryBonusTime(far);
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugPlay");
+    Tap("DebugLoginBonus");
+    EXPECT_TRUE(menu->highSpeedLoginBonus());
+    const engine::DateTime midnight = GRDailyBonus::MidnightAfter(zuSystem::zuGameTime::GameTime());
+    EXPECT_EQ(GRDailyBonus::recieveLoginBonusTime(), midnight);
+    EXPECT_EQ(GRDailyBonus::recieveBatteryBonusTime(), midnight);
+    EXPECT_EQ(midnight.Hour() + midnight.Minute() + midnight.Second(), 0);
+    EXPECT_LE(midnight - zuSystem::zuGameTime::GameTime(), engine::TimeSpan::FromHours(24));
+    // Turned off, it leaves the times alone.
+    GRDailyBonus::recieveLoginBonusTime(far);
+    Tap("DebugLoginBonus");
+    EXPECT_FALSE(menu->highSpeedLoginBonus());
+    EXPECT_EQ(GRDailyBonus::recieveLoginBonusTime(), far);
+}
+
+TEST_F(DebugMenuTest, TheNamedModulesComeInTheTablesOrderAndEachButtonAddsItsModule) {
+    zuDebugMenu* menu = StartWithMenu();
+    using zuGame::CaptainModuleCategoryDef;
+    using zuGame::CaptainModuleNameDef;
+    const auto& named = zuDebugMenu::NamedModules();
+    ASSERT_EQ(named.size(), 71u);
+    EXPECT_EQ(named.front().name, CaptainModuleNameDef::Blaster_001);
+    EXPECT_EQ(named[13].name, CaptainModuleNameDef::Blaster_014);
+    EXPECT_EQ(named[14].name, CaptainModuleNameDef::Bullet_001);
+    EXPECT_EQ(named.back().name, CaptainModuleNameDef::Pouch_015);
+    for (std::size_t i = 1; i < named.size(); ++i)
+        EXPECT_LT(static_cast<int>(named[i - 1].name), static_cast<int>(named[i].name)) << i;
+    std::map<CaptainModuleCategoryDef, int> perCategory;
+    for (const auto& module : named) {
+        ++perCategory[module.category];
+        for (const auto none : {CaptainModuleNameDef::Blaster_000, CaptainModuleNameDef::Bullet_000,
+                                CaptainModuleNameDef::Head_000, CaptainModuleNameDef::Body_000,
+                                CaptainModuleNameDef::Pouch_000})
+            EXPECT_NE(module.name, none);
+    }
+    EXPECT_EQ(perCategory, (std::map<CaptainModuleCategoryDef, int>{{CaptainModuleCategoryDef::Blaster, 14},
+                                                                    {CaptainModuleCategoryDef::Bullet, 12},
+                                                                    {CaptainModuleCategoryDef::Head, 15},
+                                                                    {CaptainModuleCategoryDef::Body, 15},
+                                                                    {CaptainModuleCategoryDef::Pouch, 15}}));
+
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugModules");
+    Tap("DebugNamedHead");
+    EXPECT_EQ(menu->m_menuLevel, 3);
+    EXPECT_EQ(Find("DebugAddBlaster_001"), nullptr) << "only the chosen category";
+    const int heads = zuGame::GRCaptainModule::GetModuleNum(CaptainModuleCategoryDef::Head);
+    Tap("DebugAddHead_007");
+    ASSERT_EQ(zuGame::GRCaptainModule::GetModuleNum(CaptainModuleCategoryDef::Head), heads + 1);
+    const auto added = zuGame::GRCaptainModule::GetModuleData(CaptainModuleCategoryDef::Head, heads);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->typeName, CaptainModuleNameDef::Head_007);
+    // One level back: the named buttons are gone, the category buttons are back.
+    Tap(zuDebugMenu::kBackButton);
+    EXPECT_EQ(menu->m_menuLevel, 2);
+    EXPECT_EQ(Find("DebugAddHead_007"), nullptr);
+    EXPECT_TRUE(Find("DebugNamedHead")->activeSelf());
+
+    // A name outside the table is refused.
+    LogCapture log;
+    const int all = zuGame::GRCaptainModule::GetAllModuleNum();
+    menu->OnAddNamedModule(CaptainModuleNameDef::Blaster_000);
+    EXPECT_EQ(zuGame::GRCaptainModule::GetAllModuleNum(), all);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(DebugMenuTest, FindObjectSeesActiveObjectsOnlyAndRebuildingTheNavigationChangesNothing) {
+    zuDebugMenu* menu = StartWithMenu();
+    EXPECT_NE(zuDebugMenu::FindObject<zuSystem::zuButton2>(zuDebugMenu::kBootButton), nullptr);
+    EXPECT_EQ(zuDebugMenu::FindObject<engine::RectTransform>("MenuMain"), nullptr) << "hidden while closed";
+    EXPECT_EQ(zuDebugMenu::FindObject<engine::RectTransform>("NoSuchObject"), nullptr);
+    EXPECT_EQ(zuDebugMenu::FindObject<engine::Toggle>(zuDebugMenu::kBootButton), nullptr)
+        << "the object has no such component";
+    Tap(zuDebugMenu::kBootButton);
+    EXPECT_NE(zuDebugMenu::FindObject<engine::RectTransform>("MenuMain"), nullptr);
+
+    engine::Selectable* first = Selected();
+    ASSERT_NE(first, nullptr);
+    const engine::Selectable* down = first->navigation.selectOnDown.get();
+    EXPECT_EQ(menu->RebuildNavigation(),
+              static_cast<int>(menu->m_content->GetComponentsInChildren<engine::Selectable>().size()));
+    EXPECT_GT(menu->RebuildNavigation(), 0);
+    EXPECT_EQ(Selected(), first);
+    EXPECT_EQ(first->navigation.selectOnDown.get(), down);
+}
+
+TEST_F(DebugMenuTest, AFloatSliderWithMeetingBoundsShowsItsMinimumAndAnUnknownLanguageIsRefused) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap(zuDebugMenu::kBootButton);
+    float reported = -1;
+    zuDebug::zuDebugSlider* single = menu->AddSlider(
+        "S", 1.5f, 1.5f, 1.5f, [&](float v) { reported = v; }, "SingleSlider");
+    RunFrames(2);
+    EXPECT_EQ(single->slider()->value(), 0);
+    EXPECT_EQ(single->m_valueText->text(), "1.50");
+    single->slider()->SetValue(20);
+    EXPECT_EQ(reported, 1.5f);
+    EXPECT_EQ(single->m_valueText->text(), "1.50");
+
+    const LanguageCode before = Language();
+    LogCapture log;
+    for (const auto code : {LanguageCode::max_num, static_cast<LanguageCode>(42), LanguageCode::unknown})
+        menu->OnChangeLanguage(code);
+    EXPECT_EQ(Language(), before);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 3);
+}
+
+// The overlay's closed canvas lies over the menus and under the shared dialog: the dialog takes a
+// tap on the boot button's place.
+TEST_F(DebugMenuTest, TheBootButtonStaysBelowTheDialog) {
+    zuDebugMenu* menu = StartWithMenu();
+    zuGame::DialogHelper::ShowGuideBossLeaveDialog();
+    RunSeconds(1);
+    ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    Tap(zuDebugMenu::kBootButton);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(zuGame::DialogMenuController::IsShow());
+}
+
+// The back key while the overlay is open closes the overlay one level a press and leaves the game's
+// menu behind it; once the overlay is closed the key is the game's again.
+TEST_F(DebugMenuTest, TheBackKeyClosesTheOpenOverlayALevelAPressBeforeTheGamesMenus) {
+    zuDebugMenu* menu = StartWithMenu();
+    Tap("OptionButton");
+    RunSeconds(0.5f);
+    ASSERT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 1);
+    Tap(zuDebugMenu::kBootButton);
+    Tap("DebugWallet");
+    ASSERT_EQ(menu->m_menuLevel, 2);
+    Key(engine::KeyCode::Escape);
+    EXPECT_TRUE(menu->isOpen());
+    EXPECT_EQ(menu->m_menuLevel, 1);
+    EXPECT_EQ(Find("DebugMineralAdd10"), nullptr);
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(Find(zuDebugMenu::kBootButton)->activeSelf());
+    RunSeconds(0.5f);
+    EXPECT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 1) << "the options stay open";
+    Key(engine::KeyCode::Escape);
+    RunSeconds(0.5f);
+    EXPECT_EQ(zuSystem::zuMenuControllerBase::drawMenuCount(), 0);
+    EXPECT_FALSE(menu->isOpen());
+    Key(engine::KeyCode::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(engine->quitRequested());
 }
 
 }  // namespace

@@ -50,6 +50,27 @@ TEST_F(zuTextDatabaseTest, ImportSplitsRowsAndSkipsLinesWithoutTwoTabs) {
     EXPECT_NE(warnings()[0].find("line 2"), std::string::npos) << warnings()[0];
 }
 
+// A table cut short, wherever the cut falls in its last row (label, fonts or text), names the file
+// and the line, and keeps the rows loaded before.
+TEST_F(zuTextDatabaseTest, ATableCutShortNamesFileAndLineAndKeepsTheRows) {
+    zuTextDatabase db;
+    db.Load(Write("good.tsv", "TL_A\tSans\tkept\n"));
+    for (const char* cut : {"TL_B\tSans\tfine\nTL_C\tSans\tthe text goes o", "TL_B\tSans\tfine\nTL_C\t\"San",
+                            "TL_B\tSans\tfine\nTL_"}) {
+        const std::string path = Write("cut.tsv", cut);
+        try {
+            db.Load(path);
+            ADD_FAILURE() << "a table cut short must not load: " << cut;
+        } catch (const zuDataLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(path + ": line 2 ends without a line feed"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    ASSERT_EQ(db.dataList().size(), 1u);
+    EXPECT_EQ(db.dataList()[0].text, "kept");
+}
+
 TEST_F(zuTextDatabaseTest, BrokenFileNamesFileAndLineAndKeepsTheRows) {
     zuTextDatabase db;
     db.Load(Write("good.tsv", "TL_A\tSans\tkept\n"));

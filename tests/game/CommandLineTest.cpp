@@ -111,6 +111,10 @@ TEST(CommandLineTest, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--script"}, "--script needs a value"},
         {{"--frame", "5"}, "unknown option '--frame'"},
         {{"600"}, "unknown option '600'"},
+        // An option given twice, whatever its values: neither is picked silently.
+        {{"--frames", "5", "--frames", "7"}, "--frames is given more than once"},
+        {{"--headless", "--seed", "1", "--headless"}, "--headless is given more than once"},
+        {{"--data-dir", "a", "--data-dir", "a"}, "--data-dir is given more than once"},
     };
     for (const Case& c : cases) {
         std::string error;

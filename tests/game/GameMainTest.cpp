@@ -24,6 +24,7 @@
 #include "rules/services/MenuServices.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
+#include "ui/menus/DialogHelper.h"
 #include "ui/menus/DialogMenuController.h"
 
 namespace {
@@ -237,14 +238,22 @@ TEST_F(GameMainTest, AStageSceneThatCannotBeLoadedEndsTheRun) {
     EXPECT_NE(log.messages(engine::LogLevel::Error).back().find("NoSuchStage"), std::string::npos);
 }
 
-// The boot object stays for the whole run and turns the back key into a quit when no menu is open.
-TEST_F(GameMainTest, TheBackKeyWithNoMenuOpenQuits) {
+// The boot object stays for the whole run and turns the back key into closing the top menu; with
+// none open the key does nothing (the window's close quits).
+TEST_F(GameMainTest, TheBackKeyClosesTheOpenMenuAndWithNoneOpenLeavesTheGameRunning) {
     Boot();
     Step(5);
-    EXPECT_FALSE(engine->quitRequested());
-    engine->pointerInput().KeyDown(engine::KeyCode::Escape);
-    Step();
-    EXPECT_TRUE(engine->quitRequested());
+    zuGame::DialogHelper::ShowGuideBossLeaveDialog();
+    Step(30);
+    ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    for (int press = 0; press < 3; ++press) {
+        engine->pointerInput().KeyDown(engine::KeyCode::Escape);
+        Step(60);
+        EXPECT_FALSE(zuGame::DialogMenuController::IsShow());
+        EXPECT_FALSE(engine->quitRequested()) << "press " << press;
+    }
+    EXPECT_EQ(engine::FindObjectsOfType<GameMain>().size(), 1u);
+    EXPECT_NE(zuGame::GRStage::spawnEnemy().get(), nullptr) << "play goes on";
 }
 
 // The save is read before the stage scene exists; its error dialog waits for the stage scene,

@@ -1,7 +1,8 @@
 // The main tab panel in the whole game, booted headless from a prepared save and played by taps on
 // named buttons through the pointer input: the captain's level-ups at every multiplier, refused and
 // doubled taps, command unlocks and level-ups, crew joins, skill steps and awakenings, the language
-// switch, the opening that hides the panel and the stage's seam that closes it.
+// switch, the opening that hides the panel and the stage's seam that closes it, and the panel's own
+// sliding and immediate closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "rules/services/HudServices.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
+#include "stage/SoundManager.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
@@ -415,6 +417,58 @@ TEST_F(MainTabGameTest, TheOpeningHidesThePanelAndTheStageClosesItThroughItsSeam
     RunSeconds(0.6f);
     EXPECT_TRUE(hud.IsMainTabHide(canvas));
     EXPECT_EQ(hud.GetMainTabSelectedID(canvas), UITabMain::INVALID);
+}
+
+// The close sound's plays since the last call.
+int CloseSoundsSince() {
+    const auto* sounds = engine::FindObjectOfType<zuGame::SoundManager>();
+    const zuGame::SoundPlayer* close =
+        sounds ? sounds->_GetSoundPlayer(zuGame::SoundDataID::CloseTabMenuSE) : nullptr;
+    const int plays = close ? close->refPlaying() : -1;
+    zuGame::SoundManager::ForceStop(zuGame::SoundDataID::CloseTabMenuSE);
+    return plays;
+}
+
+TEST_F(MainTabGameTest, TheCloseSlidesTheOpenPageAwayAndTheImmediateHidingHidesItSilentlyNextFrame) {
+    Start();
+    UITabMain* panel = Panel();
+    using zuSystem::zuTab;
+    // With no page open neither does anything.
+    CloseSoundsSince();
+    panel->OnCloseTab();
+    panel->OnImmediateHiding();
+    EXPECT_EQ(panel->state(), zuTab::STATE::HIDE);
+    EXPECT_EQ(CloseSoundsSince(), 0);
+
+    Open("FooterCaptain");
+    CloseSoundsSince();
+    panel->OnCloseTab();
+    EXPECT_EQ(CloseSoundsSince(), 1);
+    EXPECT_EQ(panel->state(), zuTab::STATE::HIDING);
+    EXPECT_EQ(ButtonNamed("FooterCaptain")->state(), State::OFF);
+    // Asked again while it slides: no second start and no second sound.
+    RunFrames(3);
+    panel->OnCloseTab();
+    EXPECT_EQ(CloseSoundsSince(), 0);
+    RunFrames(1);
+    EXPECT_EQ(panel->state(), zuTab::STATE::HIDING) << "the slide takes its time";
+    RunSeconds(0.6f);
+    EXPECT_EQ(panel->state(), zuTab::STATE::HIDE);
+    EXPECT_EQ(panel->selectedID(), UITabMain::INVALID);
+    EXPECT_FALSE(panel->m_canvasCaptain->enabled());
+
+    Open("FooterHyperCore");
+    CloseSoundsSince();
+    panel->OnImmediateHiding();
+    EXPECT_EQ(ButtonNamed("FooterHyperCore")->state(), State::OFF);
+    RunFrames(1);
+    EXPECT_EQ(panel->state(), zuTab::STATE::HIDE);
+    EXPECT_EQ(panel->selectedID(), UITabMain::INVALID);
+    EXPECT_FALSE(panel->m_canvasRewardHyperCore->enabled());
+    EXPECT_EQ(CloseSoundsSince(), 0);
+    // The footer opens it again as from any close.
+    Open("FooterHyperCore");
+    EXPECT_TRUE(panel->IsTabShowed(UITabMain::TAB_HYPER_CORE));
 }
 
 }  // namespace

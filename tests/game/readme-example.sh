@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The README's example input script plays as written: every line of it is played before the run
-# ends (its last line, the back key, ends it), with exit status 0.
+# ends (its last line, quit, ends it), with exit status 0.
 # Usage: readme-example.sh PROGRAM README
 set -euo pipefail
 program="$1"

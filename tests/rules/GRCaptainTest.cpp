@@ -605,6 +605,8 @@ TEST_F(GRCaptainTest, SaveCopiesTheLiveStateAndLoadsItBack) {
     GRCaptain::CaptainLevelUp(3);
     GRCaptain::captainCostumeIndex(5);
     GRCaptain::shipCostumeIndex(6);
+    // Enough for the command, as its button asks: a saved energy below 0 would load as 0.
+    GRCaptain::energy(1000);
     GRCaptain::ExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_BusterCall);
     GRCaptain::Update(2);
 

@@ -3,6 +3,7 @@
 // there through the moves that count them up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "data/GDHyperCore.h"
 #include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
+#include "rules/GRCaptainModule.h"
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
 #include "rules/GRHyperCore.h"
@@ -21,9 +23,11 @@
 #include "rules/GRPlaylog.h"
 #include "rules/save/SDAchievement.h"
 #include "rules/save/SDCaptain.h"
+#include "rules/save/SDCaptainModule.h"
 #include "rules/save/SDCaptainSkill.h"
 #include "rules/save/SDCrew.h"
 #include "rules/save/SDHyperCore.h"
+#include "rules/save/SDInventory.h"
 #include "rules/save/SDPlaylog.h"
 
 namespace {
@@ -126,6 +130,62 @@ TEST_F(SavedRangeTest, LevelsLoadWithinTheTablesWithOneWarningEach) {
     for (const auto& w : warned) EXPECT_TRUE(Warned(log, w.record, w.field)) << w.record << "." << w.field;
     EXPECT_TRUE(Warned(log, "SDHyperCore", "m_hyperCoreDatas[0].m_level"));
     EXPECT_EQ(Warnings(log, "SDHyperCore", "m_hyperCoreList"), 2);
+}
+
+// No decimal of a save loads as NaN, an infinity or below 0: each is brought into range with one
+// warning naming record and field.
+TEST_F(SavedRangeTest, DecimalsLoadFiniteAndNotNegativeWithOneWarningEach) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kMax = std::numeric_limits<double>::max();
+    SDInventory inventory;
+    inventory.m_battery = kNaN;
+    inventory.m_mineral = -5;
+    inventory.m_circuit = kInf;
+    SDCaptain captain;
+    captain.m_energy = -std::numeric_limits<float>::infinity();
+    SDPlaylog playlog;
+    playlog.m_playGameTime = engine::TimeSpan(-10'000'000);
+    playlog.m_collectMineralNum = kNaN;
+    playlog.m_collectBatteryNum = -kInf;
+    playlog.m_collectCircuitNum = -0.5;
+    playlog.m_maxCrewAtk = kInf;
+    SDCaptainModule modules;
+    modules.m_moduleBlasterList->emplace_back(CaptainModuleNameDef::Blaster_000, true, false, false);
+    modules.m_moduleBlasterList->back().m_level = 1;
+    modules.m_moduleBlasterList->back().m_effectValue = kNaN;
+
+    LogCapture log;
+    inventory.Load();
+    captain.Load();
+    playlog.Load();
+    modules.Load();
+
+    EXPECT_EQ(GRInventory::battery(), 0);
+    EXPECT_EQ(GRInventory::mineral(), 0);
+    EXPECT_EQ(GRInventory::circuit(), kMax);
+    EXPECT_EQ(GRCaptain::energy(), 0);
+    EXPECT_EQ(GRPlaylog::playGameTime(), engine::TimeSpan());
+    EXPECT_EQ(GRPlaylog::collectMineralNum(), 0);
+    EXPECT_EQ(GRPlaylog::collectBatteryNum(), 0);
+    EXPECT_EQ(GRPlaylog::collectCircuitNum(), 0);
+    EXPECT_EQ(GRPlaylog::maxCrewAtk(), kMax);
+    const auto& blaster = GRCaptainModule::GetModuleDataList(CaptainModuleCategoryDef::Blaster)->at(0);
+    EXPECT_TRUE(std::isfinite(blaster->effectValue));
+    EXPECT_EQ(blaster->effectValue,
+              GRCaptainModule::CreateModule(CaptainModuleNameDef::Blaster_000, 1)->effectValue);
+
+    const struct {
+        const char* record;
+        const char* field;
+    } warned[] = {
+        {"SDInventory", "m_battery"},         {"SDInventory", "m_mineral"},
+        {"SDInventory", "m_circuit"},         {"SDCaptain", "m_energy"},
+        {"SDPlaylog", "m_playGameTime"},      {"SDPlaylog", "m_collectMineralNum"},
+        {"SDPlaylog", "m_collectBatteryNum"}, {"SDPlaylog", "m_collectCircuitNum"},
+        {"SDPlaylog", "m_maxCrewAtk"},        {"SDCaptainModule", "m_moduleBlasterList[0].m_effectValue"},
+    };
+    for (const auto& w : warned) EXPECT_TRUE(Warned(log, w.record, w.field)) << w.record << "." << w.field;
 }
 
 TEST_F(SavedRangeTest, CountsAtTheIntLimitStayThere) {

@@ -40,6 +40,12 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 
     m_pid = fork();
     if (m_pid == 0) {
+        // The program starts with the signals as a terminal gives them, whatever the test runner
+        // ignores or blocks (a shell's background job ignores SIGINT).
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         dup2(input[0], STDIN_FILENO);
         dup2(fds[1], STDOUT_FILENO);
         if (err >= 0) dup2(err, STDERR_FILENO);

@@ -12,8 +12,8 @@
 
 class ChildProcess {
 public:
-    // Starts `program` with `args` (argv[1..]); its standard error goes to `stderrPath`. Check
-    // running() for a failed start.
+    // Starts `program` with `args` (argv[1..]), its quit signals at their defaults and none blocked;
+    // its standard error goes to `stderrPath`. Check running() for a failed start.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const std::string& stderrPath);
     // A child still running is killed and reaped.

@@ -1,5 +1,6 @@
 // The `halvora` program itself, headless, as separate processes on one data folder: the second
-// game on a folder refuses to start, quit signals save, a failed last save ends the run non-zero;
+// game on a folder refuses to start, quit signals save, a failed last save ends the run non-zero and
+// leaves the backup, an unreadable save names its backup;
 // and the kill rounds: SIGTERM at random moments of a run that autosaves every 60 frames (--dt 1),
 // so that many land while its writer thread writes, and two games started together on one folder,
 // the one that runs killed at a random moment.
@@ -81,6 +82,17 @@ protected:
         return false;
     }
     std::string SavePath() const { return folder + "/" + zuGame::SaveDataManager::kFileName; }
+    // Once two saves are known to have completed (the file appeared, the boot count moved on), the
+    // backup is there and loads.
+    void ExpectBackup(int completedSaves) {
+        const std::string backup = SavePath() + ".bak";
+        if (completedSaves < 2 && !fs::exists(backup)) return;
+        ASSERT_TRUE(fs::is_regular_file(backup)) << "no backup after " << completedSaves << " saves";
+        const std::string copy = scratch.File("backup");
+        fs::create_directories(copy);
+        fs::copy_file(backup, copy + "/data.sav", fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(BootCount(copy)) << "the backup cannot be read";
+    }
     // The boot count of the save in `from` (the folder's by default); none when it cannot be read.
     std::optional<int> BootCount(const std::string& from = "") {
         LogCapture quiet;
@@ -135,31 +147,92 @@ TEST_F(GameProcessTest, QuitSignalsSaveAndEndTheRunCleanly) {
     }
 }
 
-TEST_F(GameProcessTest, AFailedLastSaveIsReportedAndEndsTheRunNonZero) {
-    const std::string file = scratch.File("a-file");
-    std::ofstream(file) << "not a folder";
-    const struct {
-        const char* name;
-        std::string dataDir;
-        const char* keyText;
-        std::string says;
-    } cases[] = {
-        {"data folder is a file", file, nullptr, "cannot create '" + file + "/data.sav."},
-        {"key of the wrong length", folder, "short",
-         "the setting saveKey (HALVORA_SAVE_KEY) must be exactly 16"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScopedEnvironment environment;
-        if (c.keyText) environment.Set("HALVORA_SAVE_KEY", c.keyText);
-        const std::string errors = scratch.File("stderr.txt");
-        ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", c.dataDir}, errors);
-        const auto status = game.WaitForExit(kExitLimit);
-        ASSERT_TRUE(status);
-        EXPECT_NE(*status, 0);
-        const std::string text = ReadText(errors);
-        EXPECT_NE(text.find("halvora: the game could not be saved: " + c.says), std::string::npos) << text;
+// An unreadable save beside a backup: the message names the backup and the command that brings it
+// back, and that command, run as given, gives a save the next game plays on.
+TEST_F(GameProcessTest, AnUnreadableSaveNamesItsBackupAndTheCommandThatRestoresIt) {
+    for (int run = 0; run < 2; ++run) {
+        ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder},
+                          scratch.File("stderr.txt"));
+        ASSERT_EQ(game.WaitForExit(kExitLimit), 0) << ReadText(scratch.File("stderr.txt"));
     }
+    ASSERT_TRUE(fs::exists(SavePath() + ".bak"));
+    std::ofstream(SavePath(), std::ios::trunc) << "not a save at all, nor sixteen-byte blocks";
+    const std::string errors = scratch.File("broken.txt");
+    ChildProcess broken(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder}, errors);
+    EXPECT_EQ(broken.WaitForExit(kExitLimit), 1);
+    const std::string text = ReadText(errors);
+    const std::string command = "cp '" + SavePath() + ".bak' '" + SavePath() + "'";
+    EXPECT_NE(text.find("the previous save is kept as '" + SavePath() +
+                        ".bak': to go back to it, quit and run  " + command),
+              std::string::npos)
+        << text;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(BootCount());
+}
+
+// Where the file system has no hard links (every link fails here), the backup is a copy: the saves
+// succeed and the backup is there and loads.
+TEST_F(GameProcessTest, WithoutHardLinksTheBackupIsACopy) {
+    ScopedEnvironment environment;
+    environment.Set("LD_PRELOAD", HALVORA_NO_HARD_LINKS);
+    // The sanitizer runtime need not come first then.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+    // The stand-in works: ln cannot link either.
+    std::ofstream(scratch.File("a")) << "a";
+    ASSERT_NE(std::system(("ln '" + scratch.File("a") + "' '" + scratch.File("b") + "' 2>/dev/null").c_str()),
+              0);
+    for (int run = 0; run < 2; ++run) {
+        ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder},
+                          scratch.File("stderr.txt"));
+        ASSERT_EQ(game.WaitForExit(kExitLimit), 0) << ReadText(scratch.File("stderr.txt"));
+    }
+    environment.Unset("LD_PRELOAD");
+    ASSERT_TRUE(fs::is_regular_file(SavePath() + ".bak"));
+    const std::string copy = scratch.File("restored");
+    fs::create_directories(copy);
+    fs::copy_file(SavePath() + ".bak", copy + "/data.sav");
+    EXPECT_TRUE(BootCount(copy));
+    EXPECT_EQ(BootCount(), 2);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+}
+
+// The save file turned into a folder while the game autosaves (every 60 frames at --dt 1): each
+// save from then on fails, naming the backup it cannot make, the backup stays as it was, and the
+// failed last save ends the run with status 1.
+TEST_F(GameProcessTest, ASaveFileReplacedByAFolderMidRunLeavesTheBackupIntact) {
+    const std::string errors = scratch.File("stderr.txt");
+    auto game = StartGame({"--dt", "1"}, errors);
+    const std::string backup = SavePath() + ".bak";
+    for (int i = 0; i < 30'000 && game->running() && !fs::exists(backup); ++i)
+        std::this_thread::sleep_for(milliseconds(1));
+    ASSERT_TRUE(fs::exists(backup)) << ReadText(errors);
+    // A save landing between the removal and the folder puts a file back: then again.
+    std::error_code ec;
+    for (int i = 0; i < 1000 && !fs::is_directory(SavePath()); ++i) {
+        fs::remove(SavePath(), ec);
+        fs::create_directory(SavePath(), ec);
+    }
+    ASSERT_TRUE(fs::is_directory(SavePath()));
+    std::ofstream(SavePath() + "/keep") << "the folder is not empty";
+    const std::string before = ReadText(backup);
+    ASSERT_FALSE(before.empty());
+    const std::string says = "cannot keep the previous file as '" + backup + "'";
+    for (int i = 0; i < 30'000 && game->running() && ReadText(errors).find(says) == std::string::npos; ++i)
+        std::this_thread::sleep_for(milliseconds(1));
+    EXPECT_NE(ReadText(errors).find(says), std::string::npos) << ReadText(errors);
+    game->Signal(SIGTERM);
+    // The quit's save fails too.
+    EXPECT_EQ(game->WaitForExit(kExitLimit), 1) << ReadText(errors);
+    EXPECT_NE(ReadText(errors).find("halvora: the game could not be saved: " + says), std::string::npos)
+        << ReadText(errors);
+    EXPECT_EQ(ReadText(backup), before);
+    const std::string copy = scratch.File("restored");
+    fs::create_directories(copy);
+    fs::copy_file(backup, copy + "/data.sav");
+    EXPECT_TRUE(BootCount(copy));
+    EXPECT_TRUE(fs::is_directory(SavePath()));
 }
 
 // Between rounds the boot count never goes back, and moves on by one at most.
@@ -180,6 +253,7 @@ TEST_F(GameProcessTest, SigtermAtAnyMomentOfARunThatAutosavesSavesAndQuits) {
     const long long rounds = EnvNumber("HALVORA_GAME_KILL_COUNT", 12);
     std::optional<int> last;
     int advanced = 0;
+    int saves = 0;
     for (long long round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string errors = scratch.File("stderr.txt");
@@ -193,13 +267,9 @@ TEST_F(GameProcessTest, SigtermAtAnyMomentOfARunThatAutosavesSavesAndQuits) {
         std::optional<int> found;
         if (fs::exists(SavePath())) found = BootCount();
         advanced += found && last && *found > *last;
+        saves += found && (!last || *found > *last);
         ExpectProgress(last, found);
-        if (fs::exists(SavePath() + ".bak")) {
-            const std::string copy = scratch.File("backup");
-            fs::create_directories(copy);
-            fs::copy_file(SavePath() + ".bak", copy + "/data.sav", fs::copy_options::overwrite_existing);
-            EXPECT_TRUE(BootCount(copy)) << "the backup cannot be read";
-        }
+        ExpectBackup(saves);
     }
     std::printf("%lld rounds, %d of them saved a further boot\n", rounds, advanced);
 }
@@ -211,6 +281,7 @@ TEST_F(GameProcessTest, TwoGamesStartedTogetherOnOneFolderOneRunsAndItsKillLeave
     std::mt19937 random(seed + 1);
     const long long rounds = EnvNumber("HALVORA_GAME_KILL_COUNT", 12);
     std::optional<int> last;
+    int saves = 0;
     for (long long round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         auto one = StartGame({"--dt", "1"}, scratch.File("one.txt"));
@@ -233,7 +304,9 @@ TEST_F(GameProcessTest, TwoGamesStartedTogetherOnOneFolderOneRunsAndItsKillLeave
         EXPECT_TRUE(runner->killed());
         std::optional<int> found;
         if (fs::exists(SavePath())) found = BootCount();
+        saves += found && (!last || *found > *last);
         ExpectProgress(last, found);
+        ExpectBackup(saves);
     }
 }
 

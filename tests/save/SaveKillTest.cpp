@@ -3,7 +3,8 @@
 // or the round it was saving. The next saver goes on in the same folder, so it also loads whatever
 // the kill left behind (a stray temporary file included). The background savers save as the
 // autosave does, through the writer thread: the file holds the last round saved or one queued
-// since (or the one being queued).
+// since (or the one being queued). Once two saves have completed, every kill must also leave the
+// backup, readable and holding a round no later than the file's.
 //
 // HALVORA_KILL_COUNT sets the number of kills over all shards (200 by default); HALVORA_KILL_SEED
 // replays a run (its seed is printed).
@@ -58,6 +59,7 @@ struct Outcomes {
     int lastSaved = 0;       // the file held the last round reported saved
     int inProgress = 0;      // the file held the round being saved at the kill
     int strayTemporary = 0;  // a temporary file was left beside the save
+    int backupChecked = 0;   // kills after which the backup was there and read
 };
 
 // Temporary files of dead savers left in the folder.
@@ -91,8 +93,11 @@ void RunKills(int shard, bool background) {
     LogCapture quiet;
     SaveRig reader(folder);
 
+    const std::string backupCopy = scratch.File("backup");
+    std::filesystem::create_directories(backupCopy);
     Outcomes outcomes;
     long long onDisk = kNoFile;
+    long long completedSaves = 0;
     // How long a load takes, so that early kills spread over it.
     auto loadTime = microseconds(2'000);
     for (long long kill = 0; kill < kills; ++kill) {
@@ -132,6 +137,7 @@ void RunKills(int shard, bool background) {
                 loaded = true;
             } else if (line.starts_with("saved ")) {
                 last = NumberOf(line, "saved");
+                ++completedSaves;
             } else if (line.starts_with("queued ")) {
                 queued = NumberOf(line, "queued");
             }
@@ -148,14 +154,29 @@ void RunKills(int shard, bool background) {
             << "the file holds " << found << "; the last round saved was " << last << ", the last queued "
             << queued;
         ++(found == last ? outcomes.lastSaved : outcomes.inProgress);
+        if (completedSaves >= 2) {
+            const std::string backup = savePath + ".bak";
+            ASSERT_TRUE(std::filesystem::is_regular_file(backup))
+                << "no backup after " << completedSaves << " completed saves";
+            std::filesystem::copy_file(backup, backupCopy + "/" + zuGame::SaveDataManager::kFileName,
+                                       std::filesystem::copy_options::overwrite_existing);
+            reader.manager().SetDataFolder(backupCopy);
+            reader.manager().Load();
+            reader.manager().SetDataFolder(folder);
+            ASSERT_FALSE(zuGame::SaveDataManager::loadFailed())
+                << "the backup: " << reader.manager().lastError();
+            EXPECT_LE(static_cast<long long>(zuGame::GRInventory::mineral()), found);
+            ++outcomes.backupChecked;
+        }
         outcomes.strayTemporary = StrayTemporaryFiles(folder);
         onDisk = found;
     }
     std::printf(
         "%sshard %d: %lld kills, %d during the load; the file held the last saved round %d times and a "
-        "later one %d times; %d temporary files left; last round on disk %lld\n",
+        "later one %d times; %d temporary files left; last round on disk %lld; the backup was read "
+        "after %d kills\n",
         background ? "background " : "", shard, kills, outcomes.duringLoad, outcomes.lastSaved,
-        outcomes.inProgress, outcomes.strayTemporary, onDisk);
+        outcomes.inProgress, outcomes.strayTemporary, onDisk, outcomes.backupChecked);
 }
 
 class SaveKillTest : public ::testing::TestWithParam<int> {};

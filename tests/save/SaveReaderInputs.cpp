@@ -1,9 +1,11 @@
 #include "SaveReaderInputs.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "SavePlay.h"
+#include "engine/core/DateTime.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/Settings.h"
 #include "rules/save/SaveDataManager.h"
@@ -33,14 +35,46 @@ Bytes WithChecksum(std::span<const std::uint8_t> body) {
     return plain;
 }
 
+std::int64_t TicksAt(const Bytes& bytes, std::size_t at) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(bytes[at + i]) << (8 * i);
+    return static_cast<std::int64_t>(v);
+}
+
+// Whether `written` differs from `plain` only in date-times outside the calendar that were brought
+// to its nearer end (and so in the checksum after them): each differing byte of the body lies in
+// eight bytes that hold such a date-time in `plain` and its end in `written`.
+bool OnlyDateTimesBroughtIn(const Bytes& plain, const Bytes& written) {
+    constexpr std::size_t kChecksumSize = 8;
+    if (plain.size() != written.size() || plain.size() < kChecksumSize) return false;
+    const std::size_t body = plain.size() - kChecksumSize;
+    for (std::size_t i = 0; i < body; ++i) {
+        if (plain[i] == written[i]) continue;
+        bool found = false;
+        for (std::size_t start = i >= 7 ? i - 7 : 0; start <= i && start + 8 <= body && !found; ++start) {
+            const std::int64_t was = TicksAt(plain, start);
+            const std::int64_t is = TicksAt(written, start);
+            found = (was < 0 && is == 0) ||
+                    (was > engine::DateTime::MaxTicks && is == engine::DateTime::MaxTicks);
+            if (found) i = start + 7;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
 // The checks on a graph the reader accepted from `plain`; the first broken one, or empty.
 std::string CheckAccepted(const Bytes& plain, const zuGame::SaveDataManager::SaveDatas& graph) {
     std::string error;
-    // The layout has one spelling per graph, so what the reader takes, the writer gives back.
+    // The layout has one spelling per graph, so what the reader takes, the writer gives back (a
+    // date-time outside the calendar as the end it was brought to), and that reads back to itself.
     const Bytes written = SaveDataSerializer::Write(graph);
-    if (written != plain) return "writing an accepted graph does not give back its bytes";
+    if (written != plain && !OnlyDateTimesBroughtIn(plain, written))
+        return "writing an accepted graph does not give back its bytes";
     const auto reread = SaveDataSerializer::Read(written, error);
     if (!reread) return "the writer's bytes of an accepted graph are refused: " + error;
+    if (SaveDataSerializer::Write(*reread) != written)
+        return "an accepted graph written twice is spelt twice";
 
     // The rules take the graph as a load would and play on from it; their state saved again must
     // be readable.

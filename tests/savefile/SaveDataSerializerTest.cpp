@@ -2,6 +2,7 @@
 // back absent, and the reader refuses anything that is not a whole, well-formed graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/save/SaveDataSerializer.h"
@@ -151,6 +153,45 @@ Bytes WriteChanged(const std::function<void(Graph&)>& change) {
 constexpr std::size_t kCommandCount = 8 + 16 + 1;
 constexpr std::size_t kFirstCommandType = kCommandCount + 4;
 constexpr std::size_t kFirstCommandFlag = kFirstCommandType + 16;
+
+// A date-time outside the calendar (a perk's end time here) reads as the calendar's nearer end,
+// with a warning naming the record and the field; the rest of the save loads.
+TEST(SaveDataSerializerTest, ADateTimeOutsideTheCalendarIsBroughtToItsNearerEnd) {
+    constexpr std::int64_t kMarker = 123'456'789'012'345'678;
+    const Bytes valid = WriteChanged([](Graph& g) {
+        (*g.sdPerk.m_perkEffectDatas)[2].m_endTime = engine::DateTime::FromTicks(kMarker);
+        g.sdStage.m_stageNo = 77;
+    });
+    Bytes marker(8);
+    for (int i = 0; i < 8; ++i)
+        marker[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(kMarker) >> (8 * i));
+    const auto at = std::search(valid.begin(), valid.end(), marker.begin(), marker.end()) - valid.begin();
+    ASSERT_LT(static_cast<std::size_t>(at), valid.size());
+    const struct {
+        std::int64_t ticks;
+        std::int64_t readAs;
+    } cases[] = {{-1, 0},
+                 {INT64_MIN, 0},
+                 {engine::DateTime::MaxTicks + 1, engine::DateTime::MaxTicks},
+                 {INT64_MAX, engine::DateTime::MaxTicks}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        Bytes bytes = valid;
+        for (int i = 0; i < 8; ++i)
+            bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(c.ticks) >> (8 * i));
+        LogCapture log;
+        const auto read = ReadBack(Resealed(bytes));
+        ASSERT_TRUE(read);
+        EXPECT_EQ((*read->sdPerk.m_perkEffectDatas)[2].m_endTime.Ticks(), c.readAs);
+        EXPECT_EQ(read->sdStage.m_stageNo, 77);
+        const auto warnings = log.messages(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(
+            warnings[0].find("save record sdPerk, field m_endTime: " + std::to_string(c.ticks) + " ticks"),
+            std::string::npos)
+            << warnings[0];
+    }
+}
 
 TEST(SaveDataSerializerTest, RefusesAnythingButAWholeGraph) {
     const Bytes valid = SaveDataSerializer::Write(Graph());

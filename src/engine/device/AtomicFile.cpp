@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -54,6 +55,87 @@ bool SyncFolder(const std::string& path, std::string& error) {
     return true;
 }
 
+// A copy for file systems without hard links: written whole and synced under `to`, created
+// exclusively and never through a link.
+bool CopyFile(const std::string& from, const std::string& to, std::string& error) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) {
+        error = Reason("cannot open", from);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(in, &info) != 0) {
+        error = Reason("cannot read", from);
+        CloseQuietly(in);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "'" + from + "' is not a file";
+        ::close(in);
+        return false;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        error = Reason("cannot create", to);
+        CloseQuietly(in);
+        return false;
+    }
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = Reason("cannot read", from);
+            break;
+        }
+        if (n == 0) {
+            if (::fsync(out) != 0) {
+                error = Reason("cannot sync", to);
+                break;
+            }
+            ::close(in);
+            if (::close(out) != 0) {
+                error = Reason("cannot close", to);
+                return false;
+            }
+            return true;
+        }
+        if (!WriteAllBytes(out, std::span(buffer.data(), static_cast<std::size_t>(n)))) {
+            error = Reason("cannot write", to);
+            break;
+        }
+    }
+    CloseQuietly(in);
+    CloseQuietly(out);
+    return false;
+}
+
+// The current file becomes the backup: linked (or, where links fail, copied) under a temporary name
+// of its own, then renamed over the backup, so a kill or a failure at any step leaves the old backup
+// or the new one, never none. No current file (the first save) keeps what is there.
+bool KeepAsBackup(const std::string& path, std::string& error) {
+    const std::string backup = AtomicFile::BackupPath(path);
+    const std::string staging = AtomicFile::TemporaryPath(backup);
+    // Left by a dead process of the same id.
+    ::unlink(staging.c_str());
+    if (::link(path.c_str(), staging.c_str()) != 0) {
+        struct stat info {};
+        if (errno == ENOENT || (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)) return true;
+        std::string why;
+        if (!CopyFile(path, staging, why)) {
+            error = "cannot keep the previous file as '" + backup + "': " + why;
+            ::unlink(staging.c_str());
+            return false;
+        }
+    }
+    if (::rename(staging.c_str(), backup.c_str()) != 0) {
+        error = Reason("cannot keep the previous file as", backup);
+        ::unlink(staging.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
@@ -84,11 +166,7 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
         return fail("cannot sync");
     }
     if (::close(fd) != 0) return fail("cannot close");
-    // The current file becomes the backup under a second name, so <path> itself is never missing.
-    const std::string backup = BackupPath(path);
-    if ((::unlink(backup.c_str()) != 0 && errno != ENOENT) ||
-        (::link(path.c_str(), backup.c_str()) != 0 && errno != ENOENT)) {
-        error = Reason("cannot keep the previous file as", backup);
+    if (!KeepAsBackup(path, error)) {
         ::unlink(temporary.c_str());
         return false;
     }
@@ -109,6 +187,10 @@ std::string AtomicFile::BackupPath(const std::string& path) {
 }
 
 int AtomicFile::RemoveTemporaries(const std::string& path) {
+    return RemoveTemporariesOf(path) + RemoveTemporariesOf(BackupPath(path));
+}
+
+int AtomicFile::RemoveTemporariesOf(const std::string& path) {
     const std::filesystem::path file(path);
     const std::string prefix = file.filename().string() + ".";
     const std::string suffix = ".tmp";

@@ -10,40 +10,61 @@
 #include <system_error>
 
 namespace engine {
+namespace {
+
+// The lock without waiting; errno tells why not.
+bool LockNow(int fd) {
+    int result;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result == 0;
+}
+
+std::string CannotLock(const std::string& folder, const std::string& what, int reason) {
+    return "the data folder '" + folder + "' cannot be locked (" + what + ": " + std::strerror(reason) + ")";
+}
+
+}  // namespace
 
 DataFolderLock::~DataFolderLock() {
-    if (m_fd >= 0) ::close(m_fd);
+    Release();
+}
+
+void DataFolderLock::Release() {
+    if (m_folderFd >= 0) ::close(m_folderFd);
+    if (m_fileFd >= 0) ::close(m_fileFd);
+    m_folderFd = m_fileFd = -1;
 }
 
 DataFolderLock::Outcome DataFolderLock::Take(const std::string& folder, std::string& message) {
+    Release();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        message = CannotLock(folder, folder, errno);
+        return Outcome::notLocked;
+    }
+    const auto refuse = [&](int reason, const std::string& what, int fileFd) {
+        ::close(folderFd);
+        if (fileFd >= 0) ::close(fileFd);
+        if (reason == EWOULDBLOCK) {
+            message = "the data folder '" + folder + "' is in use by another game";
+            return Outcome::inUse;
+        }
+        message = CannotLock(folder, what, reason);
+        return Outcome::notLocked;
+    };
+    if (!LockNow(folderFd)) return refuse(errno, folder, -1);
     const std::string path = folder + "/" + kFileName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     // A lock file already there locks a read-only folder too.
     if (fd < 0 && (errno == EACCES || errno == EROFS))
         fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        message =
-            "the data folder '" + folder + "' cannot be locked (" + path + ": " + std::strerror(errno) + ")";
-        return Outcome::notLocked;
-    }
-    int result;
-    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    if (result != 0) {
-        const int reason = errno;
-        ::close(fd);
-        if (reason == EWOULDBLOCK) {
-            message = "the data folder '" + folder + "' is in use by another game";
-            return Outcome::inUse;
-        }
-        message =
-            "the data folder '" + folder + "' cannot be locked (" + path + ": " + std::strerror(reason) + ")";
-        return Outcome::notLocked;
-    }
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = fd;
+    if (fd < 0) return refuse(errno, path, -1);
+    if (!LockNow(fd)) return refuse(errno, path, fd);
+    m_folderFd = folderFd;
+    m_fileFd = fd;
     return Outcome::locked;
 }
 

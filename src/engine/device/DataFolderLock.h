@@ -1,8 +1,9 @@
 #pragma once
-// One game per data folder: an advisory lock (flock) on the file "halvora.lock" in it, held until
-// the object is destroyed (or the process ends, however it ends). A folder where the lock file
-// cannot be opened (read-only, not a folder) is not locked: the game goes on with a warning, and
-// its saves report their own failure.
+// One game per data folder: advisory locks (flock) on the folder itself, opened as a directory, and
+// on the file "halvora.lock" in it, held until the object is destroyed (or the process ends, however
+// it ends). The folder's lock holds whatever becomes of the file (deleted, replaced) while a game
+// runs; a lock file that cannot be opened or locked (a folder, a link, unreadable) is not worked
+// around: the folder is not locked, and the game refuses to start.
 #include <string>
 
 namespace engine {
@@ -17,12 +18,15 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Creates the folder when missing and takes the lock without waiting. `message` says why when
-    // the outcome is not `locked`.
+    // Creates the folder when missing and takes both locks without waiting. `message` says why when
+    // the outcome is not `locked`, naming the folder or the lock file.
     Outcome Take(const std::string& folder, std::string& message);
 
 private:
-    int m_fd = -1;
+    void Release();
+
+    int m_folderFd = -1;
+    int m_fileFd = -1;
 };
 
 }  // namespace engine

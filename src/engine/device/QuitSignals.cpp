@@ -21,7 +21,12 @@ void QuitSignals::Install() {
     sigemptyset(&action.sa_mask);
     // Interrupted system calls resume; the frame loop sees the flag at its next frame.
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // One the parent ignores (nohup, a shell's background job) stays ignored.
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 int QuitSignals::received() {

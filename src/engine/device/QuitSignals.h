@@ -5,7 +5,8 @@ namespace engine {
 
 class QuitSignals {
 public:
-    // Installs the handlers (once per process; they replace SDL's own).
+    // Installs the handlers (once per process, first thing at start; SDL then keeps them). A signal
+    // ignored when the process started stays ignored.
     static void Install();
     // The signal received since Install, or 0.
     static int received();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/device/SaveCipher.h"
 #include "engine/device/SystemLanguage.h"
 
 namespace engine {
@@ -28,6 +29,13 @@ constexpr SettingSpec Range(std::string_view key, Kind kind, double min, double 
     spec.aboveMin = aboveMin;
     return spec;
 }
+// A key of the save cipher: its length is the cipher's, its value is never shown.
+constexpr SettingSpec Secret(std::string_view key, std::size_t length) {
+    SettingSpec spec = Of(key, Kind::Text);
+    spec.length = length;
+    spec.secret = true;
+    return spec;
+}
 constexpr SettingSpec Choice(std::string_view key, std::span<const std::string_view> choices) {
     SettingSpec spec = Of(key, Kind::Choice);
     spec.choices = choices;
@@ -43,8 +51,8 @@ const std::array<SettingSpec, 24> kSpecs = {
     Of("systemLanguage", Kind::Locale),
     Of("latinFontPath", Kind::Text),
     Of("cjkFontPath", Kind::Text),
-    Of("saveKey", Kind::Text),
-    Of("saveIv", Kind::Text),
+    Secret("saveKey", SaveCipher::kKeySize),
+    Secret("saveIv", SaveCipher::kKeySize),
     Of("adGameId", Kind::Text),
     Of("adSupported", Kind::Bool),
     Range("adReadyDelay", Kind::Number, 0, kInf),
@@ -93,7 +101,7 @@ bool SettingSpec::IsOtherVariable(std::string_view name) {
 std::string SettingSpec::Accepts() const {
     switch (kind) {
         case Kind::Text:
-            return "a text";
+            return length == 0 ? "a text" : "a text of exactly " + std::to_string(length) + " bytes";
         case Kind::Bool:
             return "true or false";
         case Kind::Locale:
@@ -127,7 +135,7 @@ bool SettingSpec::AcceptsNumber(double value) const {
 bool SettingSpec::AcceptsText(std::string_view text) const {
     switch (kind) {
         case Kind::Text:
-            return true;
+            return length == 0 || text.size() == length;
         case Kind::Bool:
             return text == "true" || text == "false" || text == "1" || text == "0";
         case Kind::Locale:

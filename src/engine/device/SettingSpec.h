@@ -19,6 +19,9 @@ struct SettingSpec {
     bool aboveMin = false;
     // The accepted words of a Choice.
     std::span<const std::string_view> choices;
+    // The exact length in bytes of a Text (0: any), and whether its value stays out of messages.
+    std::size_t length = 0;
+    bool secret = false;
 
     static std::span<const SettingSpec> All();
     static const SettingSpec* Find(std::string_view key);

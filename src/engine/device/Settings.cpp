@@ -7,7 +7,9 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -85,7 +87,16 @@ bool Settings::Load(const std::string& directory) {
         Log::Error("settings: cannot open ", s_path);
         return false;
     }
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    // A key given twice would silently keep its last value: refused, naming it.
+    std::set<std::string> keys;
+    std::vector<std::string> repeated;
+    const auto noteKeys = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& value) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1 && value.is_string() &&
+            !keys.insert(value.get<std::string>()).second)
+            repeated.push_back(value.get<std::string>());
+        return true;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(in, noteKeys, false);
     if (parsed.is_discarded()) {
         Log::Error("settings: ", s_path, " is not valid JSON");
         return false;
@@ -93,6 +104,10 @@ bool Settings::Load(const std::string& directory) {
     if (!parsed.is_object()) {
         Log::Error("settings: ", s_path, " must hold one JSON object of named values");
         return false;
+    }
+    for (const std::string& key : repeated) {
+        Log::Error("settings: ", s_path, ": \"", key, "\" is given more than once");
+        s_refused = true;
     }
     s_values = std::move(parsed);
     return Check();
@@ -126,8 +141,11 @@ bool Settings::Check() {
                 break;
         }
         if (accepted) continue;
-        Log::Error("settings: ", s_path, ": \"", it.key(), "\" must be ", spec->Accepts(), ", not ",
-                   value.dump());
+        const std::string given =
+            !spec->secret       ? value.dump()
+            : value.is_string() ? "a text of " + std::to_string(value.get<std::string>().size()) + " bytes"
+                                : std::string("a JSON ") + value.type_name();
+        Log::Error("settings: ", s_path, ": \"", it.key(), "\" must be ", spec->Accepts(), ", not ", given);
         s_refused = true;
     }
     constexpr std::string_view kPrefix = "HALVORA_";
@@ -146,8 +164,10 @@ bool Settings::Check() {
             continue;
         }
         if (spec->AcceptsText(value)) continue;
-        Log::Error("settings: ", name, " (setting \"", spec->key, "\") must be ", spec->Accepts(), ", not \"",
-                   value, "\"");
+        const std::string given = spec->secret ? "a text of " + std::to_string(value.size()) + " bytes"
+                                               : "\"" + std::string(value) + "\"";
+        Log::Error("settings: ", name, " (setting \"", spec->key, "\") must be ", spec->Accepts(), ", not ",
+                   given);
         s_refused = true;
     }
     return !s_refused;

@@ -15,8 +15,9 @@ public:
     // Reads <directory>/settings.json in place of the values held. A missing or broken file is
     // logged with its path and leaves no values (every getter gives its default); returns false.
     // The file's members and the HALVORA_* variables are checked against SettingSpec: an unknown
-    // one is warned about once; a value it does not accept is logged, naming the key and what it
-    // accepts, and makes Load return false with valueRefused() set.
+    // one is warned about once; a value it does not accept, or a key the file gives twice, is logged,
+    // naming the key (and what it accepts; never the value of a secret such as the save key), and
+    // makes Load return false with valueRefused() set.
     static bool Load(const std::string& directory);
     // Whether the last Load refused a value (as against a missing or broken file).
     static bool valueRefused() { return s_refused; }

@@ -45,6 +45,22 @@ bool WriteSaveFile(const std::string& path, std::span<const std::uint8_t> bytes,
 constexpr const char* kSaveFailed = "the game could not be saved: ";
 constexpr const char* kCannotRead = "the save file cannot be read: ";
 
+// A path as one word of the shell, whatever it holds.
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// With a backup beside the unreadable file, the message says how to go back to it.
+std::string OfferingTheBackup(const std::string& path, std::string message) {
+    const std::string backup = engine::AtomicFile::BackupPath(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(backup, ec)) return message;
+    return message + "; the previous save is kept as '" + backup + "': to go back to it, quit and run  cp " +
+           ShellQuoted(backup) + " " + ShellQuoted(path);
+}
+
 }  // namespace
 
 const bool SaveDataManager::s_resetRegistered = engine::RegisterStaticReset(&SaveDataManager::ResetStatics);
@@ -196,7 +212,7 @@ bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
     std::string error;
     // Its length must fit a 32-bit count.
     if (!engine::AtomicFile::ReadAll(path, INT32_MAX, cipherText, error)) {
-        FailLoad(kCannotRead + error);
+        FailLoad(OfferingTheBackup(path, kCannotRead + error));
         return false;
     }
     // A setting of the wrong length is not the file's fault: the message names the setting.
@@ -206,12 +222,12 @@ bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
         return false;
     }
     if (!cipher->Decrypt(cipherText, plain, error)) {
-        FailLoad(kCannotRead + ("'" + path + "': ") + error);
+        FailLoad(OfferingTheBackup(path, kCannotRead + ("'" + path + "': ") + error));
         return false;
     }
     graph = SaveDataSerializer::Read(plain, error);
     if (!graph) {
-        FailLoad(kCannotRead + ("'" + path + "': ") + error);
+        FailLoad(OfferingTheBackup(path, kCannotRead + ("'" + path + "': ") + error));
         return false;
     }
     return true;

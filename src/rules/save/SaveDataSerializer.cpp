@@ -1,10 +1,12 @@
 #include "rules/save/SaveDataSerializer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "rules/save/SaveDataArchive.h"
 #include "rules/save/SaveDataFields.h"
 
@@ -115,10 +117,14 @@ public:
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
             std::uint64_t raw = 0;
             if (!U64(raw)) return;
+            // Brought into the calendar, as the rules bring levels and amounts into their ranges.
             const auto ticks = static_cast<std::int64_t>(raw);
-            if (ticks < 0 || ticks > engine::DateTime::MaxTicks)
-                return Fail("date-time of " + std::to_string(ticks) + " ticks is outside the calendar");
-            v = engine::DateTime::FromTicks(ticks);
+            const std::int64_t clamped = std::clamp<std::int64_t>(ticks, 0, engine::DateTime::MaxTicks);
+            if (clamped != ticks)
+                engine::Log::Warning("save record ", m_record ? m_record : "?", ", field ", name, ": ", ticks,
+                                     " ticks is outside 0 to ", engine::DateTime::MaxTicks, ", read as ",
+                                     clamped);
+            v = engine::DateTime::FromTicks(clamped);
         } else {
             static_assert(std::is_same_v<T, engine::TimeSpan>);
             std::uint64_t raw = 0;

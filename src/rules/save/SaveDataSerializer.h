@@ -9,7 +9,8 @@
 // Guarantees of Read: either a whole fresh graph or none, with `error` naming the field. It refuses
 // a wrong magic, version or checksum, trailing bytes, any count beyond the bytes left, a fixed-length
 // array of another length, a bool other than 0 or 1, an enumeration value that is not a member, a
-// list entry outside its range and a date-time outside the calendar.
+// list entry outside its range. A date-time outside the calendar is brought to its nearer end with a
+// warning naming the record and the field.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -112,6 +112,11 @@ void UITabMain::OnHiding(int _id) {
     zuTab::OnHiding(_id);
 }
 
+void UITabMain::OnImmediateHiding(int _id) {
+    OffFooterButton(_id);
+    zuTab::OnImmediateHiding(_id);
+}
+
 void UITabMain::OnHide() {
     HideTab(m_selectedID);
     zuTab::OnHide();
@@ -238,6 +243,17 @@ void UITabMain::OnMissionButton() {
 
 void UITabMain::OnRecordButton() {
     RecordMenuController::Show();
+}
+
+void UITabMain::OnCloseTab() {
+    // A close already under way is not started again (nor heard twice).
+    if (m_selectedID == INVALID || m_state == STATE::HIDING) return;
+    OnHiding(m_selectedID);
+}
+
+void UITabMain::OnImmediateHiding() {
+    if (m_selectedID == INVALID) return;
+    OnImmediateHiding(m_selectedID);
 }
 
 // ---- The game's events, passed to the open page ----

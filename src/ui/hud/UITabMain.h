@@ -83,6 +83,9 @@ public:
     void OnShowing(int _id, bool _immediate) override;
     void OnShowOver(int _id) override;
     void OnHiding(int _id) override;
+    // Switches the page's footer button off and hides the panel at the next frame, without a slide
+    // or a sound.
+    void OnImmediateHiding(int _id) override;
     void OnHide() override;
 
     // Controls.
@@ -90,6 +93,10 @@ public:
     void OnModuleLoupeButton();
     void OnMissionButton();
     void OnRecordButton();
+    // With a page open (and not already closing), the sliding close of that page.
+    void OnCloseTab();
+    // With a page open, the hiding without a slide.
+    void OnImmediateHiding();
 
 private:
     void Listen(bool _on);

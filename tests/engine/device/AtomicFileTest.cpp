@@ -56,6 +56,7 @@ TEST_F(AtomicFileTest, EachWriteKeepsThePreviousFileAsTheBackup) {
 // or a symbolic link (to the save itself or elsewhere) neither blocks the write nor is followed.
 TEST_F(AtomicFileTest, AnythingLeftAtTheTemporaryNameIsReplacedNeverFollowed) {
     const std::string temporary = engine::AtomicFile::TemporaryPath(path);
+    const std::string staging = engine::AtomicFile::TemporaryPath(path + ".bak");
     const std::string victim = dir.File("victim");
     const struct {
         const char* name;
@@ -65,6 +66,8 @@ TEST_F(AtomicFileTest, AnythingLeftAtTheTemporaryNameIsReplacedNeverFollowed) {
         {"link elsewhere", [&] { fs::create_symlink(victim, temporary); }},
         {"link to the save", [&] { fs::create_symlink(path, temporary); }},
         {"dangling link", [&] { fs::create_symlink(dir.File("nowhere"), temporary); }},
+        {"stale backup copy", [&] { std::ofstream(staging) << "half a backup"; }},
+        {"backup's link elsewhere", [&] { fs::create_symlink(victim, staging); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +80,7 @@ TEST_F(AtomicFileTest, AnythingLeftAtTheTemporaryNameIsReplacedNeverFollowed) {
         EXPECT_EQ(Read(path + ".bak"), "before");
         EXPECT_EQ(Read(victim), "untouched");
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
         EXPECT_FALSE(fs::exists(dir.File("nowhere")));
     }
 }
@@ -89,15 +93,15 @@ TEST_F(AtomicFileTest, RemovingTemporariesTakesOnlyThoseOfThisFile) {
     ASSERT_TRUE(Write("two"));
     const std::string target = dir.File("target");
     std::ofstream(target) << "kept";
-    for (const char* name :
-         {"data.sav.123.tmp", "data.sav.9.tmp", "data.sav.x.tmp", "other.sav.1.tmp", "data.sav.tmp"})
+    for (const char* name : {"data.sav.123.tmp", "data.sav.9.tmp", "data.sav.bak.5.tmp", "data.sav.x.tmp",
+                             "other.sav.1.tmp", "data.sav.tmp", "data.sav.bak.x.tmp"})
         std::ofstream(dir.File(name)) << "stale";
     fs::create_symlink(target, dir.File("data.sav.77.tmp"));
 
-    EXPECT_EQ(engine::AtomicFile::RemoveTemporaries(path), 3);
-    for (const char* gone : {"data.sav.123.tmp", "data.sav.9.tmp", "data.sav.77.tmp"})
+    EXPECT_EQ(engine::AtomicFile::RemoveTemporaries(path), 4);
+    for (const char* gone : {"data.sav.123.tmp", "data.sav.9.tmp", "data.sav.77.tmp", "data.sav.bak.5.tmp"})
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(gone)))) << gone;
-    for (const char* kept : {"data.sav.x.tmp", "other.sav.1.tmp", "data.sav.tmp"})
+    for (const char* kept : {"data.sav.x.tmp", "other.sav.1.tmp", "data.sav.tmp", "data.sav.bak.x.tmp"})
         EXPECT_TRUE(fs::exists(dir.File(kept))) << kept;
     EXPECT_EQ(Read(path), "two");
     EXPECT_EQ(Read(engine::AtomicFile::BackupPath(path)), "one");
@@ -123,6 +127,21 @@ TEST_F(AtomicFileTest, AWriteThatFailsHalfWayLeavesTheSaveAndItsBackup) {
     EXPECT_EQ(Read(path), "old save");
     EXPECT_EQ(Read(path + ".bak"), "old backup");
     EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path)));
+}
+
+// The current file replaced by something no backup can be made of: the write fails naming the
+// backup, and the backup made before stays as it was.
+TEST_F(AtomicFileTest, ACurrentFileThatCannotBecomeTheBackupFailsAndKeepsTheOldBackup) {
+    ASSERT_TRUE(Write("old backup")) << error;
+    ASSERT_TRUE(Write("old save")) << error;
+    fs::remove(path);
+    fs::create_directories(path + "/inside");
+    EXPECT_FALSE(Write("new save"));
+    EXPECT_NE(error.find("cannot keep the previous file as '" + path + ".bak'"), std::string::npos) << error;
+    EXPECT_EQ(Read(path + ".bak"), "old backup");
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path)));
+    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path + ".bak")));
 }
 
 // A write that waits until the test lets it go, noting what it wrote.

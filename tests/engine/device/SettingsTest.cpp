@@ -127,6 +127,7 @@ TEST_P(RefusedSettingTest, IsRefusedNamingTheKeyAndWhatItAccepts) {
     ASSERT_EQ(errors().size(), 1u) << "reported once";
     EXPECT_NE(errors()[0].find(c.named), std::string::npos) << errors()[0];
     EXPECT_NE(errors()[0].find(c.accepts), std::string::npos) << errors()[0];
+    EXPECT_EQ(errors()[0].find("sh0rtSecret"), std::string::npos) << errors()[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"VariableOutcome", "{}", "HALVORA_AD_OUTCOME", "banana",
                                   "HALVORA_AD_OUTCOME", "finished"},
                       RefusedCase{"VariableDelay", "{}", "HALVORA_AD_READY_DELAY", "-3",
-                                  "HALVORA_AD_READY_DELAY", "from 0 up"}),
+                                  "HALVORA_AD_READY_DELAY", "from 0 up"},
+                      // The save cipher's texts have its length; their values are never shown.
+                      RefusedCase{"KeyTooShort", R"({"saveKey": "sh0rtSecret"})", nullptr, nullptr,
+                                  "\"saveKey\" must be a text of exactly 16 bytes", "not a text of 11 bytes"},
+                      RefusedCase{"IvTooLong", R"({"saveIv": "0123456789abcdefX"})", nullptr, nullptr,
+                                  "\"saveIv\"", "not a text of 17 bytes"},
+                      RefusedCase{"KeyAsNumber", R"({"saveKey": 1234567890123456})", nullptr, nullptr,
+                                  "\"saveKey\"", "not a JSON number"},
+                      RefusedCase{"VariableKeyEmpty", "{}", "HALVORA_SAVE_KEY", "", "HALVORA_SAVE_KEY",
+                                  "a text of exactly 16 bytes, not a text of 0 bytes"},
+                      RefusedCase{"VariableIvShort", "{}", "HALVORA_SAVE_IV", "sh0rtSecret", "\"saveIv\"",
+                                  "not a text of 11 bytes"},
+                      // A key given twice would keep only one of its values.
+                      RefusedCase{"KeyTwice",
+                                  R"({"adOutcome": "failed", "adReadyDelay": 1, "adOutcome": "finished"})",
+                                  nullptr, nullptr, "\"adOutcome\"", "is given more than once"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, AnUnknownKeyOrVariableIsWarnedAboutOnceAndTheRestIsUsed) {

@@ -1,0 +1,277 @@
+// The `halvora` program's start, headless, as real processes: what it refuses before a game is
+// played (a data folder it cannot lock, a second game, an option or a setting given twice, a save
+// key of the wrong length, a text table cut short), and the quit signals from its first moments.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "ScratchDir.h"
+#include "engine/device/ScopedEnvironment.h"
+
+namespace {
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr auto kExitLimit = milliseconds(60'000);
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Whether the process catches `signal` (its handler is installed), from /proc/<pid>/status.
+bool Catches(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+class GameStartTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ChildProcess> StartGame(std::vector<std::string> args = {},
+                                            const std::string& name = "game") {
+        std::vector<std::string> all = {"--headless", "--data-dir", folder};
+        all.insert(all.end(), args.begin(), args.end());
+        return std::make_unique<ChildProcess>(HALVORA_PROGRAM, all, Errors(name));
+    }
+    std::string Errors(const std::string& name) const { return scratch.File(name + ".txt"); }
+    // Until the game holds the folder's locks, seen in /proc/locks without taking them.
+    static bool WaitForLock(ChildProcess& game) {
+        const std::string holder = " " + std::to_string(game.pid()) + " ";
+        for (int i = 0; i < 30'000 && game.running(); ++i) {
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);)
+                if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos)
+                    return true;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        return false;
+    }
+    // A copy of the assets whose settings and text tables the test may change; the rest are links.
+    std::string AssetsCopy() {
+        const std::string assets = scratch.File("assets");
+        const fs::path source = HALVORA_SOURCE_DIR "/assets";
+        fs::create_directories(assets);
+        for (const char* linked : {"effects", "skeletons", "sounds", "tables"})
+            fs::create_directory_symlink(source / linked, assets + "/" + linked);
+        fs::copy(source / "text", assets + "/text");
+        fs::copy_file(source / "settings.json", assets + "/settings.json");
+        return assets;
+    }
+    std::string SavePath() const { return folder + "/data.sav"; }
+
+    ScratchDir scratch;
+    std::string folder = scratch.File("data");
+    std::string lockFile = folder + "/halvora.lock";
+};
+
+// A data folder or a lock file the game cannot open or lock is not worked around: the start is
+// refused naming it, and once it is mended the next game plays.
+TEST_F(GameStartTest, ALockFileThatCannotBeUsedRefusesTheStartNamingIt) {
+    std::ofstream(folder) << "a file where the data folder should be";
+    auto notAFolder = StartGame({"--frames", "30"}, "file");
+    EXPECT_EQ(notAFolder->WaitForExit(kExitLimit), 2);
+    EXPECT_NE(ReadText(Errors("file")).find("halvora: the data folder '" + folder + "' cannot be locked"),
+              std::string::npos)
+        << ReadText(Errors("file"));
+    fs::remove(folder);
+
+    const std::string elsewhere = scratch.File("elsewhere");
+    std::ofstream(elsewhere) << "";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(lockFile + "/inside"); }},
+        {"a link to a file", [&] { fs::create_symlink(elsewhere, lockFile); }},
+        {"a dangling link", [&] { fs::create_symlink(elsewhere + "-nowhere", lockFile); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.plant();
+        auto refused = StartGame({"--frames", "30"}, "refused");
+        EXPECT_EQ(refused->WaitForExit(kExitLimit), 2);
+        const std::string text = ReadText(Errors("refused"));
+        EXPECT_NE(text.find("halvora: the data folder '" + folder + "' cannot be locked (" + lockFile + ": "),
+                  std::string::npos)
+            << text;
+        EXPECT_FALSE(fs::exists(SavePath())) << "a refused game wrote a save";
+        fs::remove_all(lockFile);
+        auto mended = StartGame({"--frames", "30"}, "mended");
+        EXPECT_EQ(mended->WaitForExit(kExitLimit), 0) << ReadText(Errors("mended"));
+    }
+}
+
+// Whatever becomes of the lock file while a game runs, a second game on the folder is refused.
+TEST_F(GameStartTest, ASecondGameIsRefusedWhateverBecameOfTheLockFile) {
+    const struct {
+        const char* name;
+        std::function<void()> tamper;
+    } cases[] = {
+        {"deleted", [&] { fs::remove(lockFile); }},
+        {"replaced by a folder",
+         [&] {
+             fs::remove(lockFile);
+             fs::create_directory(lockFile);
+         }},
+        {"replaced by a new file",
+         [&] {
+             fs::remove(lockFile);
+             std::ofstream(lockFile) << "";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        auto first = StartGame({}, "first");
+        ASSERT_TRUE(WaitForLock(*first)) << ReadText(Errors("first"));
+        c.tamper();
+        auto second = StartGame({"--frames", "30"}, "second");
+        EXPECT_EQ(second->WaitForExit(kExitLimit), 2);
+        EXPECT_NE(
+            ReadText(Errors("second")).find("the data folder '" + folder + "' is in use by another game"),
+            std::string::npos)
+            << ReadText(Errors("second"));
+        EXPECT_TRUE(first->running());
+        first->Signal(SIGTERM);
+        EXPECT_EQ(first->WaitForExit(kExitLimit), 0) << ReadText(Errors("first"));
+    }
+}
+
+// Refused before a game is played (no save is written), with status 2 and the culprit named.
+TEST_F(GameStartTest, AnOptionOrSettingGivenTwiceOrASaveKeyOfTheWrongLengthIsRefused) {
+    const std::string assets = AssetsCopy();
+    std::string settings = ReadText(assets + "/settings.json");
+    settings.replace(settings.find("{"), 1, "{\n  \"adOutcome\": \"skipped\",");
+    std::ofstream(assets + "/twice.json") << settings;
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* variable;
+        const char* value;
+        std::string says;
+    } cases[] = {
+        {"an option twice",
+         {"--frames", "5", "--frames", "7"},
+         nullptr,
+         nullptr,
+         "halvora: --frames is given more than once"},
+        {"a setting twice",
+         {"--frames", "30", "--assets", assets + "-twice"},
+         nullptr,
+         nullptr,
+         "\"adOutcome\" is given more than once"},
+        {"a short save key",
+         {"--frames", "30"},
+         "HALVORA_SAVE_KEY",
+         "short",
+         "HALVORA_SAVE_KEY (setting \"saveKey\") must be a text of exactly 16 bytes"},
+        {"a long save IV",
+         {"--frames", "30"},
+         "HALVORA_SAVE_IV",
+         "0123456789abcdef0",
+         "HALVORA_SAVE_IV (setting \"saveIv\") must be a text of exactly 16 bytes"},
+    };
+    // The assets with the repeated key: the rest as they are.
+    fs::create_directories(assets + "-twice");
+    for (const auto& entry : fs::directory_iterator(assets))
+        if (entry.path().filename() != "settings.json" && entry.path().filename() != "twice.json")
+            fs::create_directory_symlink(entry.path(), assets + "-twice/" + entry.path().filename().string());
+    fs::copy_file(assets + "/twice.json", assets + "-twice/settings.json");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnvironment environment;
+        if (c.variable) environment.Set(c.variable, c.value);
+        auto game = StartGame(c.args);
+        EXPECT_EQ(game->WaitForExit(kExitLimit), 2);
+        EXPECT_NE(ReadText(Errors("game")).find(c.says), std::string::npos) << ReadText(Errors("game"));
+        EXPECT_FALSE(fs::exists(SavePath()));
+    }
+}
+
+// A table cut inside a row stops the start naming its file and line; one cut between rows parses,
+// and its missing keys show as the key itself, each reported once.
+TEST_F(GameStartTest, ATextTableCutShortStopsTheStartAndOneShortOfRowsFallsBack) {
+    const std::string assets = AssetsCopy();
+    const std::string table = assets + "/text/en.tsv";
+    const std::string text = ReadText(table);
+    ScopedEnvironment environment;
+    environment.Set("HALVORA_SYSTEM_LANGUAGE", "en");
+
+    const std::size_t rowEnd = text.find('\n', text.size() / 2);
+    std::ofstream(table, std::ios::trunc) << text.substr(0, rowEnd + 8);
+    const int line = static_cast<int>(std::count(text.begin(), text.begin() + rowEnd + 1, '\n')) + 1;
+    auto cut = StartGame({"--frames", "30", "--assets", assets}, "cut");
+    EXPECT_EQ(cut->WaitForExit(kExitLimit), 1);
+    EXPECT_NE(
+        ReadText(Errors("cut"))
+            .find("text table " + table + ": line " + std::to_string(line) + " ends without a line feed"),
+        std::string::npos)
+        << ReadText(Errors("cut"));
+    EXPECT_FALSE(fs::exists(SavePath()));
+
+    // Only the first rows: the system-error text is kept, the labels further down are not.
+    const std::size_t fewRows = text.find('\n', text.size() / 20);
+    std::ofstream(table, std::ios::trunc) << text.substr(0, fewRows + 1);
+    auto shortOfRows = StartGame({"--frames", "300", "--assets", assets}, "short");
+    EXPECT_EQ(shortOfRows->WaitForExit(kExitLimit), 0) << ReadText(Errors("short"));
+    const std::string log = ReadText(Errors("short"));
+    std::istringstream lines(log);
+    std::set<std::string> reported;
+    for (std::string l; std::getline(lines, l);) {
+        const std::size_t at = l.find("text 'TL_");
+        if (at == std::string::npos) continue;
+        EXPECT_NE(l.find("' is missing in en; the key is shown"), std::string::npos) << l;
+        EXPECT_TRUE(reported.insert(l.substr(at)).second) << "reported twice: " << l;
+    }
+    EXPECT_FALSE(reported.empty()) << log;
+}
+
+// From its first moments the game quits on a quit signal as on the window's close (status 0); a
+// signal its parent ignores stays ignored.
+TEST_F(GameStartTest, AQuitSignalFromTheFirstMomentsEndsTheRunCleanlyAndAnIgnoredOneStaysIgnored) {
+    std::mt19937 random(std::random_device{}());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto game = StartGame({}, "early");
+        bool caught = false;
+        for (int i = 0; i < 100'000 && game->running() && !(caught = Catches(game->pid(), SIGTERM)); ++i)
+            std::this_thread::yield();
+        ASSERT_TRUE(caught) << ReadText(Errors("early"));
+        std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution<int>(0, 40)(random)));
+        game->Signal(round % 2 ? SIGINT : SIGTERM);
+        EXPECT_EQ(game->WaitForExit(kExitLimit), 0) << ReadText(Errors("early"));
+    }
+
+    // As nohup starts it: SIGHUP ignored.
+    ChildProcess ignoring(
+        "/bin/sh",
+        {"-c", "trap '' HUP; exec \"$0\" \"$@\"", HALVORA_PROGRAM, "--headless", "--data-dir", folder},
+        Errors("ignoring"));
+    ASSERT_TRUE(WaitForLock(ignoring)) << ReadText(Errors("ignoring"));
+    EXPECT_FALSE(Catches(ignoring.pid(), SIGHUP));
+    ignoring.Signal(SIGHUP);
+    EXPECT_FALSE(ignoring.WaitForExit(milliseconds(500))) << "the ignored SIGHUP ended the run";
+    ignoring.Signal(SIGTERM);
+    EXPECT_EQ(ignoring.WaitForExit(kExitLimit), 0) << ReadText(Errors("ignoring"));
+}
+
+}  // namespace
