@@ -177,6 +177,9 @@ public:
     void SetPauseAttack(bool _pause) override {
         if (Captain* captain = CharacterManager::GetCaptain()) captain->SetPauseAttack(_pause);
     }
+    void CaptainTapShot() override {
+        if (Captain* captain = CharacterManager::GetCaptain()) captain->TapShot();
+    }
     int GetCharacterID(const engine::GameObject& _object) override {
         if (const Crew* crew = _object.GetComponent<Crew>()) return static_cast<int>(crew->nameType());
         return _object.GetComponent<Captain>() ? CharacterManager::kCaptainID : -1;

@@ -1,6 +1,7 @@
 #include "stage/EnemyCollision.h"
 
 #include "rules/GRStage.h"
+#include "rules/services/CharacterServices.h"
 #include "stage/Enemy.h"
 
 namespace zuGame {
@@ -10,8 +11,13 @@ bool EnemyCollision::OnDamage(double _damage, AttackCharacterType _attackerType)
     return enemy ? enemy->OnDamage(_damage, _attackerType) : false;
 }
 
-void EnemyCollision::OnPointerDown(engine::PointerEventData&) {
+void EnemyCollision::OnStageTap() {
     if (Enemy* enemy = GRStage::spawnEnemy().get()) enemy->OnTouchAction();
+    CharacterServices::Get().CaptainTapShot();
+}
+
+void EnemyCollision::OnPointerDown(engine::PointerEventData&) {
+    OnStageTap();
 }
 
 }  // namespace zuGame

@@ -11,6 +11,9 @@ class EnemyCollision final : public engine::Behaviour,
                              public IDamageable,
                              public engine::IPointerDownHandler {
 public:
+    // A press on the stage or on the enemy: the current enemy's tap, then the ship's tap shot.
+    static void OnStageTap();
+
     // The current enemy's answer; false while there is none.
     bool OnDamage(double _damage, AttackCharacterType _attackerType) override;
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -5,8 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "rules/GRStage.h"
-#include "stage/Enemy.h"
+#include "stage/EnemyCollision.h"
 
 namespace zuGame {
 
@@ -40,7 +39,7 @@ void StageCollider::FitToRect() {
 }
 
 void StageCollider::OnPointerDown(engine::PointerEventData&) {
-    if (Enemy* enemy = GRStage::spawnEnemy().get()) enemy->OnTouchAction();
+    EnemyCollision::OnStageTap();
 }
 
 }  // namespace zuGame

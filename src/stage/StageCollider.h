@@ -1,5 +1,6 @@
 #pragma once
-// The full-stage tap area: a tap anywhere on the stage counts as a tap on the current enemy.
+// The full-stage tap area: a tap anywhere on the stage counts as a tap on the current enemy, and the
+// ship fires its tap shot.
 #include "engine/core/Behaviour.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Ref.h"

@@ -126,17 +126,18 @@ TEST_F(CaptainPoseTest, ADragFollowsTheFingerButStaysInsideTheMoveRange) {
     const engine::Vector2 from = Screen(start + Vector3{0, 0.5f, 0});
     input.PointerDown(from);
     Step(1, kFrame);
-    // The drag begins where the finger has gone by then; the ship keeps its offset to it.
+    // The ship is held by the point that was pressed: it follows the finger from the press on,
+    // the way to the drag threshold included.
     input.PointerMove(from + engine::Vector2{0, 20});
     Step(1, kFrame);
     EXPECT_TRUE(ship->isDrag());
     EXPECT_TRUE(zuGame::CharacterManager::IsDragCharacter(0));
-    EXPECT_EQ(ship->transform()->position(), start);
+    EXPECT_NEAR(ship->transform()->position().y - start.y, 0.2f, 0.01f);
     input.PointerMove(from + engine::Vector2{30, 60});
     Step(1, kFrame);
     const Vector3 moved = ship->transform()->position();
     EXPECT_NEAR(moved.x - start.x, 0.3f, 0.01f);
-    EXPECT_NEAR(moved.y - start.y, 0.4f, 0.01f);
+    EXPECT_NEAR(moved.y - start.y, 0.6f, 0.01f);
     for (const engine::Vector2 to :
          {engine::Vector2{749, 1333}, engine::Vector2{0, 0}, engine::Vector2{-400, 2000}}) {
         input.PointerMove(to);

@@ -354,4 +354,54 @@ TEST_F(CrewGameTest, AMemberDraggedByItselfIsDrawnInFrontAndAWarpThatClearsItEnd
     EXPECT_EQ(CharacterManager::GetCharacterObject(static_cast<int>(name)), nullptr);
 }
 
+// A quick flick of the mouse, whose first move already lies far from the press, drags as a finger
+// does: the character pressed takes the drag, whatever lies under the pointer by then, and keeps
+// the point it was grabbed by under the pointer. No hold comes first.
+TEST_F(CrewGameTest, AQuickDragMovesWhatWasPressedAndKeepsItsGrabPointUnderThePointer) {
+    PrepareCrew(1);
+    Crew* member = AllCrew().at(0);
+    zuGame::Captain* ship = CharacterManager::GetCaptain();
+    engine::PointerInput& pointer = engine->pointerInput();
+    const auto world = [](engine::Vector2 screen) {
+        return engine::Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+    };
+    const auto centre = [](const engine::Component& c) {
+        return Screen(c.GetComponent<engine::BoxCollider2D>()->bounds().center);
+    };
+    struct Case {
+        const char* what;
+        bool memberPressed;
+        bool overTheOther;  // the first move lands on the other character
+    };
+    for (const Case c :
+         {Case{"a member, flicked up", true, false}, Case{"a member, flicked onto the ship", true, true},
+          Case{"the ship, flicked left", false, false},
+          Case{"the ship, flicked onto the member", false, true}}) {
+        SCOPED_TRACE(c.what);
+        engine::Transform* pressed = c.memberPressed ? member->transform() : ship->transform();
+        const engine::Transform* other = c.memberPressed ? ship->transform() : member->transform();
+        const engine::Vector3 otherAt = other->position();
+        const engine::Vector2 press = centre(*pressed->gameObject()->GetComponent<engine::BoxCollider2D>());
+        const engine::Vector2 to =
+            c.overTheOther
+                ? centre(*other->gameObject()->GetComponent<engine::BoxCollider2D>())
+                : press + engine::Vector2{c.memberPressed ? 0.0f : -120.0f, c.memberPressed ? 120.0f : 0.0f};
+        const engine::Vector3 start = pressed->position();
+        // Down, one long move and up within two frames.
+        pointer.PointerDown(press);
+        pointer.PointerMove(to);
+        RunFrames(1);
+        pointer.PointerUp(to);
+        RunFrames(1);
+        const engine::Vector3 moved = world(to) - world(press);
+        EXPECT_NEAR(pressed->position().x, start.x + moved.x, 0.01f);
+        EXPECT_NEAR(pressed->position().y, start.y + moved.y, 0.01f);
+        EXPECT_EQ(other->position(), otherAt) << "the other character stays";
+        EXPECT_FALSE(member->isDrag());
+        EXPECT_FALSE(ship->isDrag());
+        pressed->SetPosition(start);
+        RunFrames(1);
+    }
+}
+
 }  // namespace

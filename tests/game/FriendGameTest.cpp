@@ -93,10 +93,12 @@ protected:
     }
     static engine::GameObject* Character(int _id) { return CharacterManager::GetCharacterObject(_id); }
     static engine::Vector3 At(int _id) { return Character(_id)->transform()->position(); }
-    // Drags the character by its body through the pointer input until it stands at `goal` (less the
-    // bit the finger moves before the drag begins).
+    // Drags the character through the pointer input until it stands at `goal`, grabbed on its body
+    // straight above where it stands: a press goes to the character standing nearest to it, and
+    // a member's body lies to one side of its feet.
     void DragTo(int _id, engine::Vector3 goal) {
-        const engine::Vector3 grab = Character(_id)->GetComponent<engine::BoxCollider2D>()->bounds().center;
+        const engine::Vector3 body = Character(_id)->GetComponent<engine::BoxCollider2D>()->bounds().center;
+        const engine::Vector3 grab{At(_id).x, body.y, body.z};
         const engine::Vector2 from = Screen(grab), to = Screen(grab + (goal - At(_id)));
         engine::PointerInput& pointer = engine->pointerInput();
         pointer.PointerDown(from);

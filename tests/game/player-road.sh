@@ -2,8 +2,8 @@
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
 # on the captain tab (the lessons' dialogs closed, the first mission claimed on the way), the
 # enemy-tap lesson's dialog closed after the first boss, a crew join on the crew tab once the guide
-# unlocks it (its dialog closed first), the spot lesson's dialog closed at the boss of stage 5 and
-# the boss-leave lesson's when that boss runs out of time, and the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
+# unlocks it (its dialog closed first), the spot lesson's dialog closed at the boss of stage 5, and
+# the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
 # every run the same one, headless or in a window; the state it leaves is checked. Then, on the save
 # it left, one run per screen of the small buttons and the shop figure, each ending with its screen
 # open, where the screenshot checker must see the screen's parts drawn:
@@ -67,14 +67,18 @@ frames=6300
             1628) echo "1628 tap object CrewBuild" ;;
             1642) echo "1642 tap object FooterCaptain" ;;
             # The boss of stage 5 brings the spot lesson, whose dialog is closed.
-            5200) echo "5200 tap object DialogOkButton" ;;
-            # That boss runs out of time: the boss-leave lesson's dialog is closed.
-            5820) echo "5820 tap object DialogOkButton" ;;
+            2600) echo "2600 tap object DialogOkButton" ;;
             *) button=0 ;;
         esac
-        # No enemy tap while a drag holds the pointer.
+        # No enemy tap while a drag holds the pointer. Every tap on the stage taps the enemy and
+        # fires the ship; once the crew has joined, the road taps the stage beside the enemy, so
+        # the bosses' pick-ups wait untouched and bring no lesson the road does not follow.
         if [ "$button" -eq 0 ] && { [ "$frame" -lt 1290 ] || [ "$frame" -gt 1332 ]; }; then
-            echo "$frame tap world 0 1.5"
+            if [ "$frame" -lt 1700 ]; then
+                echo "$frame tap world 0 1.5"
+            else
+                echo "$frame tap world 2 0.5"
+            fi
         fi
         # A few captain levels every 100 frames while the captain climbs to the command's level,
         # then the first command's unlock, tried until it is affordable.

@@ -403,10 +403,10 @@ bool Crew::IsOverGameObject() {
     return engine::Engine::Current().pointerInput().RaycastFront(engine::Input::touchPosition()) != nullptr;
 }
 
-engine::Vector3 Crew::PointerWorld(const engine::PointerEventData& _data) const {
+engine::Vector3 Crew::PointerWorld(engine::Vector2 _screen) const {
     engine::Vector3 p = transform()->position();
     if (const engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vector3 world = camera->ScreenToWorldPoint({_data.position.x, _data.position.y, 0});
+        const engine::Vector3 world = camera->ScreenToWorldPoint({_screen.x, _screen.y, 0});
         p.x = world.x;
         p.y = world.y;
     }
@@ -416,7 +416,9 @@ engine::Vector3 Crew::PointerWorld(const engine::PointerEventData& _data) const 
 bool Crew::HandOverDrag(engine::PointerEventData& _data) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !IsOverGameObject()) return false;
-    const engine::Vector3 origin = camera->ScreenToWorldPoint({_data.position.x, _data.position.y, 0});
+    // What lies under the press: a quick drag's pointer may already be over someone else.
+    const engine::Vector2 press = _data.pressPosition;
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({press.x, press.y, 0});
     engine::GameObject* nearest = gameObject();
     float best = SquaredDistance(origin, transform()->position());
     // An orthographic camera looks straight down z: the 2D ray has no length in the plane.
@@ -459,8 +461,9 @@ void Crew::OnBeginDrag(engine::PointerEventData& data) {
     m_requestReturn = false;
     m_isDraging = true;
     m_isTaping = false;
-    m_dragOffsetPos = transform()->position() - PointerWorld(data);
-    m_dragBeginPos = data.position;
+    // Held by the point that was pressed, as under a finger, however far a quick flick has gone.
+    m_dragOffsetPos = transform()->position() - PointerWorld(data.pressPosition);
+    m_dragBeginPos = data.pressPosition;
 }
 
 void Crew::OnDrag(engine::PointerEventData& data) {
@@ -481,7 +484,7 @@ void Crew::OnDrag(engine::PointerEventData& data) {
         return;
     }
     if (!m_isDraging) return;
-    engine::Vector3 p = PointerWorld(data) + m_dragOffsetPos;
+    engine::Vector3 p = PointerWorld(data.position) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);
     CharacterManager::UpdateFriendEffect(static_cast<int>(m_nameType));

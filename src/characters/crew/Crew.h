@@ -126,7 +126,7 @@ private:
     bool ProbeEnemyBox() const;
     void ApplyEulerZ(float _z);
     bool mirrored() const;
-    engine::Vector3 PointerWorld(const engine::PointerEventData& _data) const;
+    engine::Vector3 PointerWorld(engine::Vector2 _screen) const;
     // Hands the drag to a nearer character under the finger; true when it did.
     bool HandOverDrag(engine::PointerEventData& _data);
     // Ends a drag handed to another character (the pointer data of its last event).

@@ -134,8 +134,12 @@ void Captain::PlayTapAnimation() {
     m_isTaping = true;
 }
 
+void Captain::TapShot() {
+    if (!m_isDraging) PlayTapAnimation();
+}
+
 void Captain::OnPointerClick(engine::PointerEventData&) {
-    if (!m_isDraging && !m_crewComboTap) PlayTapAnimation();
+    if (!m_crewComboTap) TapShot();
     m_crewComboTap = false;
 }
 

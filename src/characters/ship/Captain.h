@@ -1,9 +1,9 @@
 #pragma once
 // The player's ship. It fires at the current enemy by itself on a cooldown and once more on every
-// tap of the ship, shows the equipped blaster, bullet and body modules, plays the opening of a new
-// game and the mother-ship strike of its command. Shots leave at the blaster animation's
-// "ev_attack_vfx" event, from the muzzle bone, along the direction the aim step keeps pointing at
-// the enemy's hit box. Outside the front-pose rectangle the ship takes its side pose; the player
+// tap of the ship or of the enemy (the stage's tap area), shows the equipped blaster, bullet and body
+// modules, plays the opening of a new game and the mother-ship strike of its command. Shots leave at the
+// blaster animation's "ev_attack_vfx" event, from the muzzle bone, along the direction the aim step keeps
+// pointing at the enemy's hit box. Outside the front-pose rectangle the ship takes its side pose; the player
 // drags it within the characters' move range, and spots pull it in and speed up its attack.
 //
 // The attack pause counter: automatic attacks start only while it is 0 or less. Pauses add 1,
@@ -55,6 +55,9 @@ public:
     void SetPauseAttack(bool _pause);
     void PlayOpeningAnimation();
     void PlayTapAnimation();
+    // The shot of a tap on the ship or on the enemy: none during a drag of the ship; it plays even
+    // while the attack pause is raised, so taps always shoot.
+    void TapShot();
     void SetBodySkin(const std::string& _skinName);
     void SetBlasterSkin(const std::string& _skinName);
 

@@ -63,10 +63,10 @@ engine::Vector3 BoxCentre() {
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, (c[0].z + c[2].z) * 0.5f};
 }
 
-engine::Vector3 PointerWorld(const engine::PointerEventData& _data, float _z) {
+engine::Vector3 PointerWorld(engine::Vector2 _screen, float _z) {
     const engine::Camera* camera = engine::Camera::main();
-    engine::Vector3 p = camera ? camera->ScreenToWorldPoint({_data.position.x, _data.position.y, 0})
-                               : engine::Vector3{_data.position.x, _data.position.y, 0};
+    engine::Vector3 p = camera ? camera->ScreenToWorldPoint({_screen.x, _screen.y, 0})
+                               : engine::Vector3{_screen.x, _screen.y, 0};
     p.z = _z;
     return p;
 }
@@ -211,7 +211,9 @@ Crew* Captain::overCrew() const {
 bool Captain::HandOverDrag(engine::PointerEventData& _data) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !IsOverGameObject()) return false;
-    const engine::Vector3 origin = camera->ScreenToWorldPoint({_data.position.x, _data.position.y, 0});
+    // What lies under the press: a quick drag's pointer may already be over someone else.
+    const engine::Vector2 press = _data.pressPosition;
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({press.x, press.y, 0});
     const auto squared = [&](engine::Vector3 p) {
         const engine::Vector3 d = p - origin;
         return d.x * d.x + d.y * d.y + d.z * d.z;
@@ -240,9 +242,11 @@ void Captain::OnBeginDrag(engine::PointerEventData& data) {
     if (HandOverDrag(data)) return;
     m_isDraging = true;
     m_isTaping = false;
-    const engine::Vector3 p = PointerWorld(data, transform()->position().z);
+    // The drag begins past the pointer's threshold, a long way off after a quick flick: the ship
+    // is held by the point that was pressed, as under a finger.
+    const engine::Vector3 p = PointerWorld(data.pressPosition, transform()->position().z);
     m_dragOffsetPos = transform()->position() - p;
-    m_dragBeginPos = data.position;
+    m_dragBeginPos = data.pressPosition;
 }
 
 void Captain::OnDrag(engine::PointerEventData& data) {
@@ -257,7 +261,7 @@ void Captain::OnDrag(engine::PointerEventData& data) {
     }
     // The rest of a drag whose holder has gone: the offset is not the ship's.
     if (!m_isDraging) return;
-    engine::Vector3 p = PointerWorld(data, transform()->position().z) + m_dragOffsetPos;
+    engine::Vector3 p = PointerWorld(data.position, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
     transform()->SetPosition(p);
     CharacterManager::UpdateFriendEffect(CharacterManager::kCaptainID);

@@ -40,6 +40,7 @@ struct PointerEventData : BaseEventData {
     Ref<GameObject> pointerPress;     // the object that handles the press
     Ref<GameObject> pointerDrag;      // the object that handles the drag
     bool dragging = false;
+    Vector2 scrollDelta;  // wheel notches: y above 0 away from the user, x to the right
 };
 
 class IPointerEnterHandler {
@@ -87,6 +88,12 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+// The wheel turned over the object, or over one below it that has no handler of its own.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 class IDropHandler {
 public:

@@ -90,6 +90,9 @@ void PointerInput::PointerUp(Vector2 screen) {
 void PointerInput::KeyDown(KeyCode key) {
     m_queue.push_back({Kind::Key, {}, key});
 }
+void PointerInput::Scroll(Vector2 screen, Vector2 notches) {
+    m_queue.push_back({Kind::Scroll, screen, KeyCode::Escape, notches});
+}
 void PointerInput::Tap(Vector2 screen) {
     PointerDown(screen);
     PointerUp(screen);
@@ -152,7 +155,7 @@ void PointerInput::Process() {
     m_queue.clear();
     bool moved = false;
     for (const Raw& raw : queue) {
-        moved = moved || raw.kind != Kind::Key;
+        moved = moved || raw.kind == Kind::Down || raw.kind == Kind::Move || raw.kind == Kind::Up;
         switch (raw.kind) {
             case Kind::Down:
                 HandleDown(raw.position);
@@ -165,6 +168,9 @@ void PointerInput::Process() {
                 break;
             case Kind::Key:
                 m_keysDown.push_back(raw.key);
+                break;
+            case Kind::Scroll:
+                HandleScroll(raw.position, raw.notches);
                 break;
         }
     }
@@ -237,6 +243,17 @@ void PointerInput::HandleUp(Vector2 p) {
     m_data.pointerPress = nullptr;
     m_data.rawPointerPress = nullptr;
     m_data.pointerDrag = nullptr;
+}
+
+void PointerInput::HandleScroll(Vector2 p, Vector2 notches) {
+    // The wheel's own event: it moves nothing of a press or drag in progress.
+    PointerEventData data;
+    data.position = data.pressPosition = p;
+    data.scrollDelta = notches;
+    GameObject* hit = RaycastFront(p);
+    data.pointerEnter = hit;
+    Execute<IScrollHandler>(HandlerOf<IScrollHandler>(hit), "OnScroll",
+                            [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 }  // namespace engine

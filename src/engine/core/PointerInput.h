@@ -1,10 +1,11 @@
 #pragma once
 // Turns raw pointer input into pointer events: enter/exit, down, up (to the pressed object),
 // click (when released over the pressed object), drag begin/drag/drag end (to the nearest drag
-// handler) and drop. Raycasters are asked front to back and the first one with a hit decides:
-// every UI raycaster (one per canvas, priority kUiPriority + the canvas's sort order) before every
-// world raycaster (kWorldPriority and below: the built-in pointer hit areas, and world colliders
-// added by the physics layer through AddRaycaster), so UI in front blocks the world behind it.
+// handler), drop, and the wheel's scroll (to the nearest scroll handler under the pointer). Raycasters are
+// asked front to back and the first one with a hit decides: every UI raycaster (one per canvas, priority
+// kUiPriority + the canvas's sort order) before every world raycaster (kWorldPriority and below: the built-in
+// pointer hit areas, and world colliders added by the physics layer through AddRaycaster), so UI in front
+// blocks the world behind it.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,6 +40,9 @@ public:
     void PointerMove(Vector2 screen);
     void PointerUp(Vector2 screen);
     void KeyDown(KeyCode key);
+    // The wheel turned by `notches` (y above 0 away from the user, x to the right) with the pointer
+    // at `screen`.
+    void Scroll(Vector2 screen, Vector2 notches);
     // A tap: down and up at the same point within one frame.
     void Tap(Vector2 screen);
 
@@ -65,15 +69,17 @@ public:
     static constexpr float kDragThreshold = 10.0f;
 
 private:
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Scroll };
     struct Raw {
         Kind kind;
         Vector2 position;
         KeyCode key;
+        Vector2 notches = {};
     };
     void HandleDown(Vector2 p);
     void HandleMove(Vector2 p);
     void HandleUp(Vector2 p);
+    void HandleScroll(Vector2 p, Vector2 notches);
     void UpdateHover(GameObject* hit);
     std::vector<PointerRaycaster*> RaycastOrder() const;
 

@@ -130,6 +130,13 @@ bool SdlWindow::PumpEvents() {
             case SDL_MOUSEMOTION:
                 input.PointerMove(toScreen(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Fractions come from touchpads; a flipped wheel reports the other way round.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.Scroll(toScreen(e.wheel.mouseX, e.wheel.mouseY),
+                             {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.KeyDown(KeyCode::Escape);
                 if (e.key.keysym.sym == SDLK_UP) input.KeyDown(KeyCode::UpArrow);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Below this many screen pixels a second the glide stops.
 constexpr float kStopSpeed = 1.0f;
+// Content of one block (a page of text) has no rows: a notch moves it this share of the view.
+constexpr float kBlockStepShare = 0.125f;
 
 // The shift of the content along one axis that keeps it over the viewport.
 float ClampShift(float shift, float contentMin, float contentSize, float viewMin, float viewSize,
@@ -97,6 +100,58 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 void ScrollRect::OnEndDrag(PointerEventData&) {
     m_dragging = false;
     if (!inertia) m_velocity = {};
+}
+
+Vector2 ScrollRect::RowStep() const {
+    RectTransform* rt = content.get();
+    RectTransform* view = Viewport();
+    if (!rt || !view) return {};
+    if (Canvas* canvas = rt->gameObject()->GetComponentInParent<Canvas>()) canvas->Layout();
+    // A row is the distance from the first shown child to the next one further along (top to top,
+    // left to left), so a layout's spacing and a grid's rows count as they lie on the screen. Rows
+    // wrapped in one group (a grid in the list) are the group's children.
+    const auto shown = [](const Transform* t) {
+        std::vector<const Transform*> parts;
+        for (const Transform* child : t->children())
+            if (child->gameObject()->activeInHierarchy() &&
+                child->gameObject()->GetComponent<RectTransform>())
+                parts.push_back(child);
+        return parts;
+    };
+    std::vector<const Transform*> rows = shown(rt->transform());
+    while (rows.size() == 1) {
+        std::vector<const Transform*> inner = shown(rows.front());
+        if (inner.empty()) break;
+        rows = std::move(inner);
+    }
+    Vector2 step;
+    if (!rows.empty()) {
+        const Rect first = rows.front()->gameObject()->GetComponent<RectTransform>()->screenRect();
+        for (const Transform* row : rows) {
+            const Rect r = row->gameObject()->GetComponent<RectTransform>()->screenRect();
+            if (step.x == 0 && r.x > first.x) step.x = r.x - first.x;
+            if (step.y == 0 && r.y + r.height < first.y + first.height)
+                step.y = first.y + first.height - (r.y + r.height);
+            if (step.x != 0 && step.y != 0) break;
+        }
+    }
+    const Rect v = view->screenRect();
+    if (step.x == 0) step.x = v.width * kBlockStepShare;
+    if (step.y == 0) step.y = v.height * kBlockStepShare;
+    return step;
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    RectTransform* rt = content.get();
+    const float k = ScreenPerUnit();
+    if (!rt || m_dragging || k == 0) return;
+    StopMovement();
+    // Turning the wheel away from the user shows what lies above: the content moves down.
+    const Vector2 step = RowStep();
+    Vector2 position = rt->anchoredPosition();
+    if (horizontal) position.x -= data.scrollDelta.x * step.x / k;
+    if (vertical) position.y -= data.scrollDelta.y * step.y / k;
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnDisable() {

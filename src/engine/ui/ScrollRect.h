@@ -2,8 +2,9 @@
 // The UI scroll view: a drag on it (past the pointer's drag threshold) moves its content's anchored
 // position with the finger along the enabled axes, kept so that the content covers the viewport
 // (content smaller than the viewport stays at its top, or left, edge). After the finger lifts,
-// the content glides on and slows down (inertia), in unscaled time as all UI motion. Built for
-// screen-space canvases. Widgets that extend it override the hooks and call these first.
+// the content glides on and slows down (inertia), in unscaled time as all UI motion. A wheel notch
+// moves it by one row of the content. Built for screen-space canvases. Widgets that extend it override the
+// hooks and call these first.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/PointerEvents.h"
@@ -16,7 +17,8 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     // The visible window; unset means the view's own rectangle.
@@ -37,6 +39,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -46,6 +49,8 @@ private:
     float ScreenPerUnit() const;
     // `position` kept within the range; `clampedX`/`clampedY` tell which axes it was kept on.
     Vector2 Clamp(Vector2 position, bool* clampedX = nullptr, bool* clampedY = nullptr) const;
+    // A wheel notch's move in screen pixels along each axis.
+    Vector2 RowStep() const;
 
     bool m_dragging = false;
     Vector2 m_pointerStart;

@@ -26,6 +26,10 @@ void CharacterServices::SetPauseAttack(bool _pause) {
     engine::Log::Debug("captain not built: SetPauseAttack(", _pause, ") ignored");
 }
 
+void CharacterServices::CaptainTapShot() {
+    engine::Log::Debug("captain not built: no tap shot");
+}
+
 int CharacterServices::GetCharacterID(const engine::GameObject&) {
     return -1;
 }

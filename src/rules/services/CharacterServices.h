@@ -46,6 +46,8 @@ public:
     virtual void PlayOpeningAnimation();
     // `Captain::SetPauseAttack`: true holds the ship's attack one step more; false lets it attack.
     virtual void SetPauseAttack(bool _pause);
+    // `Captain::TapShot` on the scene's captain: the shot of a tap, as a tap on the ship fires it.
+    virtual void CaptainTapShot();
     // The character whose collider is on this object, as a spot's trigger recognises it: its `Crew`
     // component's `nameType`, else 0 for its `Captain` component, else -1 (neither).
     virtual int GetCharacterID(const engine::GameObject& _object);

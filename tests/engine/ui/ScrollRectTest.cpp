@@ -5,6 +5,8 @@
 #include "UiFixture.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace {
@@ -115,6 +117,54 @@ TEST_F(ScrollRectTest, AFlickGlidesOnSlowsDownAndStopsAtTheEndAndAPressStopsIt) 
     for (int i = 0; i < 5; ++i) Drag({375, 520}, {375, 800});
     Step(1000, kFrame);
     EXPECT_NEAR(content->anchoredPosition().y, 1700, 1e-3f);
+}
+
+// A wheel notch over the list, or over a row in it, moves the content by one row as the layout lays
+// the rows out (spacing included), down for a notch towards the user; content of one block, such
+// as a page of text, moves an eighth of the view a notch.
+TEST_F(ScrollRectTest, AWheelNotchOverTheListScrollsItByOneRow) {
+    struct Case {
+        const char* what;
+        enum { Rows, Grid, Block } content;
+        float row;
+    };
+    for (const Case c : {Case{"rows 100 high, 10 apart", Case::Rows, 110},
+                         Case{"a grid of 80-pixel cells, 20 apart", Case::Grid, 100},
+                         Case{"one block of text", Case::Block, 300 / 8.0f}}) {
+        SCOPED_TRACE(c.what);
+        MakeView({400, 0}, false, true);
+        engine::GameObject* first = nullptr;
+        if (c.content == Case::Rows) {
+            content->gameObject()->AddComponent<engine::LinearLayoutGroup>()->SetSpacing(10);
+        } else if (c.content == Case::Grid) {
+            auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
+            grid->SetCellSize({80, 80});
+            grid->SetSpacing({20, 20});
+        }
+        for (int i = 0; i < (c.content == Case::Block ? 1 : 30); ++i) {
+            GameObject* row = Element("row", content->gameObject(), {200, -50},
+                                      {400, c.content == Case::Block ? 1000.0f : 100.0f});
+            if (!first) first = row;
+        }
+        content->SetSizeDelta({400, 1500});
+        Step(1, kFrame);
+        auto& input = engine->pointerInput();
+        const Vector2 overFirstRow{first->GetComponent<engine::RectTransform>()->screenRect().x + 20, 760};
+        input.Scroll(overFirstRow, {0, -1});
+        Step(1, kFrame);
+        EXPECT_NEAR(content->anchoredPosition().y, c.row, 1e-3f);
+        input.Scroll({375, 667}, {0, -2.5f});
+        Step(1, kFrame);
+        EXPECT_NEAR(content->anchoredPosition().y, 3.5f * c.row, 1e-3f) << "a touchpad's fractions count";
+        input.Scroll({375, 667}, {0, 10});
+        Step(1, kFrame);
+        EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f) << "kept at the top";
+        input.Scroll({100, 100}, {0, -1});
+        Step(1, kFrame);
+        EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f) << "the wheel outside the view scrolls nothing";
+        TearDown();
+        UiFixture::SetUp();
+    }
 }
 
 }  // namespace
