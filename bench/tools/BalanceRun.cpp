@@ -1,17 +1,26 @@
 // halvora_balance: a headless player for balance checks, for scripts/balance.
-//   halvora_balance --play-seconds S --csv FILE [--until-stage N] --headless [halvora options...]
-// --until-stage ends the run (and saves) as soon as the stage reaches N, before any warp there: the
-// player's road uses it to bring its save to the warp's stage.
+//   halvora_balance --play-seconds S --csv FILE [--until-stage N] [--until-warp] [--copy-at-stage N DIR]
+//                   --headless [halvora options...]
+// --until-stage ends the run (and saves) as soon as the stage reaches N with no lesson running or
+// waiting; --until-warp once the first warp is made and the guide has had nothing to teach for ten
+// game seconds after it. --copy-at-stage saves the game when the stage first reaches N with no
+// lesson running or waiting, and copies the data folder to DIR, the run going on: the player's road
+// plays its window run of the warp on that copy.
 // The game is set up, stepped and ended through the same calls as the program's (the options are the
 // program's own, a fixed seed making every run the same one). The player acts only by taps and
 // drags through the pointer input, as a finger would, and reads the rule state only to choose:
 //   - the enemy is tapped five times a second;
+//   - the lessons are followed: a tap item the boss dropped (skill point, module, memory) is tapped,
+//     the lesson's UFO is tapped, every crew combo's bubbles are tapped in turn, the first module is
+//     equipped through the module page and its menu, the first memory spent on the captain menu's
+//     status page, and a hyper core built whenever the circuits pay for one;
+//   - the first captain command is unlocked once affordable;
 //   - a dialog's OK button is tapped when one is open, and the review screen it may open is closed;
 //   - a mission whose reward waits is claimed in the missions menu, which is closed once none waits;
 //   - with the skill points for the first captain skill, it is learned as the lesson shows: the
 //     captain's details from the captain page, the skill tab, the level-up (else the menu is closed);
-//   - at the warp's stage the warp is unlocked on the captain page, started from the command bar and
-//     confirmed;
+//   - past the warp's stage (its boss beaten, where the guide teaches the warp) the warp is unlocked
+//     on the captain page, started from the command bar and confirmed;
 //   - after a boss ran out of time, its button is tapped again once the damage has grown;
 //   - a crew member joins whenever the join is affordable, and a member's free skill step is taken;
 //   - else the single level-up (captain or crew, one level) with the most damage per second gained
@@ -19,7 +28,9 @@
 // A list is dragged until the button to tap is inside it. The CSV gets a row at every stage change
 // and every game minute: game seconds, stage, captain level, crews, warps. Standard output gets one
 // line per milestone (the first boss beaten, stages 10, 50 and 100, each warp, stage 100 after the
-// first warp) with its game and wall time, and a summary at the end.
+// first warp) with its game and wall time, and a summary at the end: each lesson the guide ran with
+// the game seconds it started and ended, and the longest stretch the guide was busy.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -27,16 +38,22 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "characters/CharacterManager.h"
+#include "characters/combo/CrewComboAttack.h"
 #include "data/AchievementTypeDef.h"
 #include "data/CaptainCommandDef.h"
 #include "data/CaptainSkillEffectDef.h"
+#include "data/GDCaptainModule.h"
 #include "data/GDCommon.h"
 #include "data/GDCrew.h"
 #include "data/GamedataManager.h"
@@ -45,7 +62,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/device/DataFolder.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuButton2.h"
@@ -53,19 +72,30 @@
 #include "game/GameRun.h"
 #include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
+#include "rules/GRCaptainModule.h"
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
+#include "rules/GRHyperCore.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
+#include "rules/save/SaveDataManager.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
 #include "stage/StageMain.h"
+#include "stage/TapItem.h"
+#include "stage/UFO.h"
+#include "stage/UFOManager.h"
+#include "ui/guide/GameGuideManager.h"
+#include "ui/guide/GameGuidePointer.h"
+#include "ui/guide/GuideType.h"
 #include "ui/guide/ReviewMenuController.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Taps.h"
+#include "ui/menus/CaptainCommandMenuController.h"
 #include "ui/menus/CaptainMenuController.h"
+#include "ui/menus/EquipMenuController.h"
 #include "ui/menus/MissionMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
@@ -77,9 +107,12 @@ using zuGame::CaptainCommandDef;
 using zuGame::CaptainMenuController;
 using zuGame::CaptainSkillEffectDef;
 using zuGame::CrewNameDef;
+using zuGame::EquipMenuController;
+using zuGame::GameGuideManager;
 using zuGame::GRCaptain;
 using zuGame::GRCrew;
 using zuGame::GRStage;
+using zuGame::GuideType;
 using zuGame::MissionMenuController;
 using zuGame::UITabMain;
 using zuSystem::zuButton2;
@@ -90,11 +123,15 @@ constexpr float kEnemyX = 0, kEnemyY = 1.5f;
 // A button's click comes at the end of its release; an action that has not shown by then is retried.
 constexpr double kActionTimeout = 0.6;
 constexpr double kRowEvery = 60;
+// After the first warp, the guide's quiet time that ends an --until-warp run.
+constexpr double kQuietAfterWarp = 10;
+// The longest the guide may stay busy without a break: a lesson that long is stuck.
+constexpr double kLongestLesson = 180;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
                  "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] "
-                 "--headless [halvora options...]\n",
+                 "[--until-warp] [--copy-at-stage N DIR] --headless [halvora options...]\n",
                  why);
     return 2;
 }
@@ -125,10 +162,34 @@ zuButton2* ButtonOf(engine::Engine& engine, const std::string& name) {
     return canvas && canvas->IsShown() ? go->GetComponent<zuButton2>() : nullptr;
 }
 
+// The object's own button, or the nearest one it lies in.
+engine::GameObject* ButtonAround(engine::GameObject& go) {
+    for (engine::Transform* t = go.transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<zuButton2>()) return t->gameObject();
+    return nullptr;
+}
+
 engine::Rect ScreenRect(engine::GameObject& go) {
     if (auto* canvas = go.GetComponentInParent<engine::Canvas>()) canvas->Layout();
     const auto* rt = go.GetComponent<engine::RectTransform>();
     return rt ? rt->screenRect() : engine::Rect{};
+}
+
+GameGuideManager* Guide() {
+    static engine::Ref<GameGuideManager> guide;
+    if (!guide) guide = engine::FindObjectOfType<GameGuideManager>();
+    return guide.get();
+}
+
+GuideType Lesson() {
+    const GameGuideManager* guide = Guide();
+    return guide ? guide->executeGuideType() : GuideType::None;
+}
+
+// No lesson runs or waits its turn.
+bool GuideQuiet() {
+    const GameGuideManager* guide = Guide();
+    return !guide || (guide->executeGuideType() == GuideType::None && guide->cacheGuideList().empty());
 }
 
 int WarpStage() {
@@ -157,9 +218,16 @@ public:
         if (m_pending) {
             if (m_pending()) {
                 m_pending = nullptr;
+                m_missedInRow[m_lastName] = 0;
             } else if (now >= m_pendingUntil) {
                 m_pending = nullptr;
                 ++m_missed;
+                // A button that missed three times in a row (something lies over it) is left alone for a
+                // minute, so the other actions go on.
+                if (++m_missedInRow[m_lastName] >= 3) {
+                    m_missedInRow[m_lastName] = 0;
+                    m_skipUntil[m_lastName] = now + 60;
+                }
             }
             return;
         }
@@ -181,11 +249,42 @@ private:
         m_engine.pointerInput().Tap(camera->WorldToScreenPoint(engine::Vector3(kEnemyX, kEnemyY, 0)).xy());
     }
 
+    // A finger's tap on a point of the world; none off the screen.
+    bool TapWorld(engine::Vector3 world) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return false;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        const engine::Vector3 view = camera->ScreenToViewportPoint(screen);
+        if (view.x < 0 || view.x > 1 || view.y < 0 || view.y > 1) return false;
+        // Not where a button lies over it: the tap would be the button's (the records button opens its
+        // screen over the battle).
+        std::vector<engine::GameObject*> hits;
+        m_engine.pointerInput().RaycastAll(screen.xy(), hits);
+        for (const engine::GameObject* hit : hits)
+            if (hit && hit->GetComponentInParent<zuButton2>()) return false;
+        m_engine.pointerInput().Tap(screen.xy());
+        return true;
+    }
+
+    // A finger's tap on the centre of an object of a screen, waiting until `done` holds.
+    bool TapObject(engine::GameObject& go, std::function<bool()> done) {
+        const engine::Rect r = ScreenRect(go);
+        if (r.width <= 0 || r.height <= 0) return false;
+        m_engine.pointerInput().Tap({r.x + r.width / 2, r.y + r.height / 2});
+        m_pending = std::move(done);
+        ++m_taps;
+        m_pendingUntil = m_now + kActionTimeout;
+        return true;
+    }
+
     // Taps the named button and waits until `done` holds (or the time-out).
     bool TapButton(const std::string& name, std::function<bool()> done) {
         zuButton2* button = ButtonOf(m_engine, name);
         if (!button || button->state() == zuButton2::State::DISABLE) return false;
+        if (const auto skip = m_skipUntil.find(name); skip != m_skipUntil.end() && m_now < skip->second)
+            return false;
         if (!zuGame::kit::Taps::Tap(m_engine, name)) return false;
+        m_lastName = name;
         m_pending = std::move(done);
         ++m_taps;
         m_pendingUntil = m_now + kActionTimeout;
@@ -261,15 +360,26 @@ private:
             CaptainMenu();
             return;
         }
+        if (EquipMenuController::IsShow()) {
+            EquipMenu();
+            return;
+        }
+        // A command's details, opened by a tap that ended on its bar.
+        if (zuGame::CaptainCommandMenuController::IsShow()) {
+            TapButton("CommandMenuClose", [] { return !zuGame::CaptainCommandMenuController::IsShow(); });
+            return;
+        }
         if (zuGame::StageMain::isWarp() || zuGame::StageChangeMenuController::IsShow()) return;
+        if (Bubble() || TapItem() || GuideUFO()) return;
         if (zuGame::WarpMenuController::IsShow()) {
             TapButton("WarpButton", [] { return zuGame::StageMain::isWarp(); });
             return;
         }
         if (!Playing()) return;
-        if (GRStage::stageNo() >= WarpStage() && Warp()) return;
+        if (GRStage::stageNo() > WarpStage() && Warp()) return;
         if (Claim()) return;
         if (FirstSkill()) return;
+        if (EquipFirstModule() || FirstMemory() || BuildHyperCore() || FirstCommand()) return;
         if (Boss()) return;
         if (Join()) return;
         if (SkillStep()) return;
@@ -304,7 +414,15 @@ private:
     }
 
     bool Claim() {
-        if (zuGame::GRAchievement::HasCompleteMission() == AchievementTypeDef::Unknown) return false;
+        // The missions button's mark tells of a reward (and one is there to claim).
+        if (!zuGame::GRAchievement::hasCompleteMission() ||
+            zuGame::GRAchievement::HasCompleteMission() == AchievementTypeDef::Unknown)
+            return false;
+        // The first reward waits for the missions lesson, which shows the way to it; later ones wait
+        // for the lesson running to end.
+        if (zuGame::GRPlaylog::clearMissionNum() == 0 ? Lesson() != GuideType::Mission
+                                                      : Lesson() != GuideType::None)
+            return false;
         return TapButton("MissionButton", [] { return MissionMenuController::IsShow(); });
     }
 
@@ -341,6 +459,18 @@ private:
     }
 
     void CaptainMenu() {
+        if (FirstMemoryDue()) {
+            if (!CaptainMenuController::IsActiveTabStatus()) {
+                TapButton("StatusTabButton", [] { return CaptainMenuController::IsActiveTabStatus(); });
+                return;
+            }
+            // Every member's row has a memory button; the lesson's pointer, an anchor inside it, marks
+            // the one to tap.
+            const zuGame::GameGuidePointer* pointer =
+                GameGuideManager::GetGuidePoint(zuGame::GuidePointType::CrewMemoryButton);
+            engine::GameObject* button = pointer ? ButtonAround(pointer->placeParent()) : nullptr;
+            if (button && TapObject(*button, [] { return !FirstMemoryDue(); })) return;
+        }
         if (FirstSkillDue() && !CaptainMenuController::IsActiveTabSkill()) {
             TapButton("SkillTabButton", [] { return CaptainMenuController::IsActiveTabSkill(); });
             return;
@@ -351,6 +481,116 @@ private:
             return;
         }
         TapButton("CloseButton", [] { return !CaptainMenuController::IsShow(); });
+    }
+
+    // ---- The lessons' own steps ----
+
+    // The first waiting bubble of a crew combo: its member (or the ship) tapped.
+    bool Bubble() {
+        const zuGame::CrewComboAttack* combo = zuGame::CrewComboAttack::instance();
+        if (!combo) return false;
+        for (const auto& slot : combo->workVfxData()) {
+            if (!slot.busy || slot.endCheck || slot.waitTap != 1) continue;
+            const engine::GameObject* character = zuGame::CharacterManager::GetCharacterObject(slot.idTarget);
+            const auto* box = character ? character->GetComponent<engine::BoxCollider2D>() : nullptr;
+            if (!box || !TapWorld(box->bounds().center)) continue;
+            // The next bubble shows a moment later.
+            m_waitUntil = m_now + 0.2;
+            return true;
+        }
+        return false;
+    }
+
+    // A tap item hovering on the screen (the bosses' lesson baits): tapped.
+    bool TapItem() {
+        // A look over every object: once a second is enough for an item that waits for good.
+        if (m_now < m_nextItemLook) return false;
+        m_nextItemLook = m_now + 1;
+        for (const zuGame::TapItem* item : engine::FindObjectsOfType<zuGame::TapItem>()) {
+            if (item->state() != zuGame::TapItem::State::Loop || !item->gameObject()->activeInHierarchy())
+                continue;
+            if (!TapWorld(item->transform()->position())) continue;
+            m_waitUntil = m_now + 0.3;
+            return true;
+        }
+        return false;
+    }
+
+    // The UFO lesson's UFO, while it hovers.
+    bool GuideUFO() {
+        if (Lesson() != GuideType::UFOTap01) return false;
+        const zuGame::UFOManager* ufos = zuGame::UFOManager::instance();
+        const zuGame::UFO* ufo = ufos && ufos->spawnUFO() ? ufos->instanceUFO() : nullptr;
+        if (!ufo || ufo->state() != zuGame::UFO::State::IDLE || !TapWorld(ufo->transform()->position()))
+            return false;
+        m_waitUntil = m_now + 0.3;
+        return true;
+    }
+
+    // The module the module lesson watches: the first unequipped one.
+    static zuGame::GRCaptainModule::Module LessonModule() {
+        return Lesson() == GuideType::CaptainModule ? zuGame::GRCaptainModule::GetUnEquipModule() : nullptr;
+    }
+
+    bool EquipFirstModule() {
+        const zuGame::GRCaptainModule::Module module = LessonModule();
+        if (!module) return false;
+        const zuGame::GDCaptainModule::Data* row =
+            zuGame::GamedataManager::GDCaptainModule()->GetData(module->typeName);
+        if (!row) return false;
+        static const char* const kSlots[] = {"",         "SlotBlaster", "SlotBullet",
+                                             "SlotHead", "SlotBody",    "SlotPouch"};
+        const auto category = static_cast<std::size_t>(row->category);
+        if (category == 0 || category >= std::size(kSlots)) return false;
+        if (!OpenPage(UITabMain::TAB_MODULE, "FooterModule")) return true;
+        return TapButton(kSlots[category], [] { return EquipMenuController::IsShow(); });
+    }
+
+    void EquipMenu() {
+        const zuGame::GRCaptainModule::Module module = LessonModule();
+        if (module && !EquipMenuController::IsSelectedItem(*module)) {
+            // The lesson scrolls the module's button into the list.
+            if (engine::GameObject* button = EquipMenuController::GetModuleButtonObject(*module);
+                button &&
+                TapObject(*button, [module] { return EquipMenuController::IsSelectedItem(*module); }))
+                return;
+        } else if (module) {
+            TapButton("EquipButton", [module] { return module->equiping; });
+            return;
+        }
+        TapButton("CloseButton", [] { return !EquipMenuController::IsShow(); });
+    }
+
+    static bool FirstMemoryDue() {
+        return Lesson() == GuideType::MemoryLovelUp && zuGame::GRPlaylog::totalMemoryLevelupNum() == 0 &&
+               zuGame::GRInventory::memory() > 0;
+    }
+
+    bool FirstMemory() {
+        if (!FirstMemoryDue()) return false;
+        if (!OpenPage(UITabMain::TAB_CAPTAIN, "FooterCaptain") ||
+            !InView("PageCaptainList", "LevelUp_Captain"))
+            return true;
+        return TapButton("CaptainBarItem", [] { return CaptainMenuController::IsShow(); });
+    }
+
+    bool BuildHyperCore() {
+        if (!zuGame::GRHyperCore::CanBuildHyperCoreCost()) return false;
+        zuButton2* footer = ButtonOf(m_engine, "FooterHyperCore");
+        if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
+        if (!OpenPage(UITabMain::TAB_HYPER_CORE, "FooterHyperCore")) return true;
+        const int built = zuGame::GRPlaylog::collectHyperCoreNum();
+        return TapButton("HyperCoreBuild",
+                         [built] { return zuGame::GRPlaylog::collectHyperCoreNum() > built; });
+    }
+
+    // The first command once: its lesson comes with its unlock.
+    bool FirstCommand() {
+        constexpr CaptainCommandDef kFirst = CaptainCommandDef::CaptainCmd_MotherShipAttack;
+        if (GRCaptain::GetCaptainCommandLevel(kFirst) > 0 || !GRCaptain::CanUnlockCaptainCommand(kFirst))
+            return false;
+        return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Command_1",
+                         [] { return GRCaptain::GetCaptainCommandLevel(kFirst) > 0; });
     }
 
     static double Dps() { return kTapsPerSecond * GRCaptain::captainAtk(false) + GRCrew::crewTotalAtk(); }
@@ -438,6 +678,11 @@ private:
     std::int64_t m_missed = 0;
     double m_leftAt = -1;
     double m_leftDps = 0;
+    double m_nextItemLook = 0;
+    // The button last tapped, and those left alone until a time.
+    std::string m_lastName;
+    std::map<std::string, double> m_skipUntil;
+    std::map<std::string, int> m_missedInRow;
     std::function<bool()> m_pending;
     std::deque<std::function<void()>> m_queue;
 };
@@ -497,15 +742,98 @@ private:
     double m_nextRow = 0;
 };
 
+// Each lesson the guide runs, with the game seconds it started and ended, and the longest stretch
+// the guide was busy without a break.
+class LessonLog {
+public:
+    void After(double now) {
+        const GuideType running = Lesson();
+        if (running == m_running) return;
+        if (m_running != GuideType::None) {
+            m_lessons.back().end = now;
+            m_longest = std::max(m_longest, now - m_busySince);
+        }
+        if (running != GuideType::None) {
+            if (m_running == GuideType::None) m_busySince = now;
+            m_lessons.push_back({running, now, -1});
+        }
+        m_running = running;
+    }
+
+    // Prints the list and the summary; false when a lesson has not ended or the guide was busy too long.
+    bool Report(double now, double busyLimit) const {
+        int ended = 0;
+        for (const Entry& e : m_lessons) {
+            if (e.end >= 0) {
+                ++ended;
+                std::printf("lesson %.*s started %.1f ended %.1f\n", Printable(e.type), Name(e.type), e.start,
+                            e.end);
+            } else {
+                std::printf("lesson %.*s started %.1f unfinished\n", Printable(e.type), Name(e.type),
+                            e.start);
+            }
+        }
+        const double longest =
+            m_running == GuideType::None ? m_longest : std::max(m_longest, now - m_busySince);
+        std::printf("lessons %zu started %d ended, the guide busy %.1f game seconds at the longest\n",
+                    m_lessons.size(), ended, longest);
+        return ended == static_cast<int>(m_lessons.size()) && longest <= busyLimit;
+    }
+
+private:
+    static int Printable(GuideType type) { return static_cast<int>(zuGame::GuideTypeName(type).size()); }
+    static const char* Name(GuideType type) { return zuGame::GuideTypeName(type).data(); }
+
+    struct Entry {
+        GuideType type;
+        double start;
+        double end;
+    };
+    std::vector<Entry> m_lessons;
+    GuideType m_running = GuideType::None;
+    double m_busySince = 0;
+    double m_longest = 0;
+};
+
+// Saves the game and copies its data folder to `_to`.
+bool CopySave(const std::filesystem::path& _to) {
+    zuGame::SaveDataManager* saves = zuGame::SaveDataManager::Instance();
+    if (!saves || !saves->Save() || !saves->WaitForWriter()) return false;
+    std::error_code error;
+    std::filesystem::remove_all(_to, error);
+    std::filesystem::copy(engine::DataFolder::Path(), _to, std::filesystem::copy_options::recursive, error);
+    return !error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double playSeconds = -1;
     std::string csvPath;
     int untilStage = 0;
+    bool untilWarp = false;
+    int copyStage = 0;
+    std::string copyDir;
     int used = 1;
-    while (used + 1 < argc) {
+    const auto stageOf = [](std::string_view value, int& stage) {
+        const auto [end, failed] = std::from_chars(value.data(), value.data() + value.size(), stage);
+        return failed == std::errc() && end == value.data() + value.size() && stage >= 1;
+    };
+    while (used < argc) {
         const std::string_view flag = argv[used];
+        if (flag == "--until-warp") {
+            untilWarp = true;
+            ++used;
+            continue;
+        }
+        if (used + 1 >= argc) break;
+        if (flag == "--copy-at-stage") {
+            if (used + 2 >= argc || !stageOf(argv[used + 1], copyStage))
+                return Usage("--copy-at-stage takes a stage number above 0 and a folder");
+            copyDir = argv[used + 2];
+            used += 3;
+            continue;
+        }
         if (flag == "--play-seconds") {
             try {
                 std::size_t end = 0;
@@ -518,9 +846,7 @@ int main(int argc, char** argv) {
         } else if (flag == "--csv") {
             csvPath = argv[used + 1];
         } else if (flag == "--until-stage") {
-            const std::string_view value = argv[used + 1];
-            const auto [end, failed] = std::from_chars(value.data(), value.data() + value.size(), untilStage);
-            if (failed != std::errc() || end != value.data() + value.size() || untilStage < 1)
+            if (!stageOf(argv[used + 1], untilStage))
                 return Usage("--until-stage takes a stage number above 0");
         } else {
             break;
@@ -553,13 +879,34 @@ int main(int argc, char** argv) {
     }
     Player player(engine);
     Record record(csv);
+    LessonLog lessons;
     double now = 0;
-    while (now < playSeconds && !engine.quitRequested() &&
-           (untilStage == 0 || GRStage::stageNo() < untilStage)) {
+    // Since when the first warp is behind and the guide has been quiet; -1 while not.
+    double quietSince = -1;
+    while (now < playSeconds && !engine.quitRequested()) {
+        if (untilStage > 0 && GRStage::stageNo() >= untilStage && GuideQuiet()) break;
+        if (untilWarp) {
+            const bool quiet =
+                zuGame::GRPlaylog::useWarpNum() > 0 && !zuGame::StageMain::isWarp() && GuideQuiet();
+            if (!quiet)
+                quietSince = -1;
+            else if (quietSince < 0)
+                quietSince = now;
+            if (quiet && now - quietSince >= kQuietAfterWarp) break;
+        }
+        if (!copyDir.empty() && GRStage::stageNo() >= copyStage && GuideQuiet()) {
+            if (!CopySave(copyDir)) {
+                std::fprintf(stderr, "halvora_balance: cannot copy the save to %s\n", copyDir.c_str());
+                return 1;
+            }
+            std::printf("save copied at stage %d, game-seconds %.1f\n", GRStage::stageNo(), now);
+            copyDir.clear();
+        }
         player.Act(now);
         engine.Step(options.dt);
         now += options.dt;
         record.After(now);
+        lessons.After(now);
     }
     std::printf(
         "played %.1f game seconds in %.1f wall seconds: stage %d, captain level %d, %d crews, %d warps; "
@@ -567,6 +914,8 @@ int main(int argc, char** argv) {
         now, record.Wall(), GRStage::stageNo(), GRCaptain::captainLevel(), GRCrew::joinedCrewNum(),
         zuGame::GRPlaylog::useWarpNum(), static_cast<long long>(player.taps()),
         static_cast<long long>(player.missed()));
+    std::printf("lessons %s\n",
+                lessons.Report(now, kLongestLesson) ? "all ended in time" : "not all ended in time");
     csv.flush();
     if (!csv) {
         std::fprintf(stderr, "halvora_balance: cannot write %s\n", csvPath.c_str());

@@ -194,7 +194,7 @@ TEST_F(BattleGuideGameTest,
 
     zuGame::UFOManager& ufos = *zuGame::UFOManager::instance();
     ASSERT_TRUE(RunUntil([&] { return ufos.spawnUFO(); }, 5));
-    // The icon shows only while the UFO hovers; the first one flies off untouched.
+    // The icon shows only while the UFO hovers; this one flies off untouched.
     bool shownOnlyHovering = true, shown = false;
     while (ufos.spawnUFO()) {
         RunFrames(1);
@@ -207,11 +207,18 @@ TEST_F(BattleGuideGameTest,
     }
     EXPECT_TRUE(shown);
     EXPECT_TRUE(shownOnlyHovering);
+    // Gone untapped, it takes the lesson along, unlearnt and without a dialog: the guide is free.
+    RunFrames(1);
+    EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(Icon().active());
-    // The next one 3.0 s of game time later.
-    const std::int64_t gone = engine::Time::frameCount();
-    ASSERT_TRUE(RunUntil([&] { return ufos.spawnUFO(); }, 5 * 30));
-    EXPECT_NEAR((engine::Time::frameCount() - gone) * options.dt, 3.0, 0.1);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    EXPECT_FALSE(GRPlaylog::doneUFOTap());
+    RunSeconds(4);
+    EXPECT_FALSE(ufos.spawnUFO()) << "no UFO of the lesson's own until it comes again";
+    // The next enemy's death brings the lesson and its UFO again.
+    Kill();
+    ASSERT_EQ(Running(), GuideType::UFOTap01);
+    ASSERT_TRUE(ufos.spawnUFO());
 
     ASSERT_TRUE(RunUntil([&] { return ufos.instanceUFO()->state() == UFO::State::IDLE; }, 30 * 30));
     RunFrames(1);
@@ -251,7 +258,7 @@ TEST_F(BattleGuideGameTest,
     EXPECT_NE(StateOf("FooterCapsule"), State::DISABLE);
 }
 
-TEST_F(BattleGuideGameTest, TheComboLessonPointsAtEachWaitingBubbleAndEndsWithTheFirstCombo) {
+TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEndsWithTheFirstCombo) {
     Begin([] {
         GRPlaylog::doneGuideSkillPoint(true);
         GRPlaylog::crewComboNum(0);
@@ -259,17 +266,36 @@ TEST_F(BattleGuideGameTest, TheComboLessonPointsAtEachWaitingBubbleAndEndsWithTh
         for (int i = 0; i < 3; ++i) ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
         zuGame::GRCaptainSkill::GetSkillData(zuGame::CaptainSkillEffectDef::CS_StarStorm)->level = 2;
     });
-    RunFrames(1);
-    ASSERT_EQ(Running(), GuideType::CrewCombo);
-    EXPECT_FALSE(Icon().active()) << "no combo yet";
     CrewComboAttack& combo = *CrewComboAttack::instance();
     const auto waiting = [&](int id) {
         for (const auto& slot : combo.workVfxData())
             if (slot.busy && !slot.endCheck && slot.waitTap == 1 && slot.idTarget == id) return true;
         return false;
     };
+    const auto firstBubble = [&] {
+        return CrewComboAttack::IsCrewCombPlaying() && waiting(combo.teamAttackers()[0]);
+    };
+    // No lesson while no bubble is on the screen; it starts with the first one.
+    bool early = false;
     ASSERT_TRUE(RunUntil(
-        [&] { return CrewComboAttack::IsCrewCombPlaying() && waiting(combo.teamAttackers()[0]); }, 15 * 30));
+        [&] {
+            early |= !firstBubble() && Running() != GuideType::None;
+            return firstBubble();
+        },
+        15 * 30));
+    EXPECT_FALSE(early);
+    RunFrames(1);
+    ASSERT_EQ(Running(), GuideType::CrewCombo);
+    // A combo left untapped fails when its bubble's time runs out: the lesson goes with it, and the
+    // next combo's bubbles bring it again.
+    ASSERT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 10 * 30));
+    RunFrames(1);
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_FALSE(Icon().active());
+    EXPECT_EQ(GRPlaylog::crewComboNum(), 0);
+    ASSERT_TRUE(RunUntil(firstBubble, 15 * 30));
+    RunFrames(1);
+    ASSERT_EQ(Running(), GuideType::CrewCombo);
     for (int i = 0; i < combo.teamAttackerNum(); ++i) {
         const int id = combo.teamAttackers()[static_cast<std::size_t>(i)];
         ASSERT_TRUE(RunUntil([&] { return waiting(id); }, 30)) << "bubble " << i;

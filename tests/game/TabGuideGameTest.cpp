@@ -17,7 +17,11 @@
 #include "ScratchDir.h"
 #include "data/CaptainModuleNameDef.h"
 #include "data/CaptainSkillEffectDef.h"
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PointerInput.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +31,9 @@
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
+#include "rules/GRStage.h"
 #include "rules/GameEvents.h"
+#include "stage/TapItem.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -80,6 +86,18 @@ protected:
                Icon()->transform()->parent() == Manager()->m_guideIconParent->transform();
     }
     static State StateOf(const std::string& name) { return ButtonNamed(name)->state(); }
+    // The text key of the tutorial dialog on the screen; empty with none.
+    static std::string DialogKey() {
+        if (!DialogMenuController::IsShow()) return "";
+        return DialogMenuController::instance()->m_imageData.tlMain->label();
+    }
+    // The object's centre inside the named list's window.
+    static bool InList(const std::string& list, engine::GameObject& go) {
+        const engine::Rect view = Find(list)->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect r = go.GetComponent<engine::RectTransform>()->screenRect();
+        const float x = r.x + r.width / 2, y = r.y + r.height / 2;
+        return x >= view.x && x <= view.x + view.width && y >= view.y && y <= view.y + view.height;
+    }
     void CloseDialog() {
         ASSERT_TRUE(DialogMenuController::IsShow());
         Tap("DialogOkButton");
@@ -181,11 +199,29 @@ TEST_F(TabGuideGameTest, ANewGameTeachesTheCaptainLevelUpMissionsAndCrewInTurnAn
     zuSystem::zuIntBarItem* row = zuGame::MissionMenuController::GetCompleteItem();
     ASSERT_NE(row, nullptr);
     engine::GameObject* claim = row->buttons()[0]->gameObject();
+    // The row waits far down the list: the lesson scrolls the list to it, the icon on its button.
     EXPECT_TRUE(Icon()->active());
     EXPECT_EQ(Icon()->transform()->parent(), claim->transform());
-    // The row waits further down: the player drags the list to it, the icon going along.
+    EXPECT_TRUE(InList("MissionList", *claim));
+    EXPECT_TRUE(InList("MissionList", *Icon()->gameObject())) << "the pointer stands inside the list";
+    // Dragged out of the window, the row takes the pointer out of sight, and back into it again.
+    Drag("MissionList", -400);
+    RunFrames(2);
+    ASSERT_FALSE(InList("MissionList", *claim));
+    EXPECT_FALSE(Icon()->active());
     ScrollIntoView("MissionList", claim->name());
+    RunFrames(2);
+    EXPECT_TRUE(Icon()->active());
+    EXPECT_TRUE(InList("MissionList", *Icon()->gameObject()));
+    // Closed unclaimed, the menu takes no pointer along: it goes back to the missions button.
+    Tap("MissionMenuClose");
+    RunSeconds(0.5f);
+    ASSERT_FALSE(zuGame::MissionMenuController::IsShow());
+    EXPECT_TRUE(IconAt(GuidePointType::AchievementMenu));
+    Tap("MissionButton");
+    RunSeconds(0.5f);
     EXPECT_EQ(Icon()->transform()->parent(), claim->transform());
+    EXPECT_TRUE(InList("MissionList", *claim));
     Tap(claim->name());
     EXPECT_EQ(GRPlaylog::clearMissionNum(), 1);
     // The claim ends it: the menu closes by itself for the dialog, and the capsule page opens.
@@ -197,25 +233,29 @@ TEST_F(TabGuideGameTest, ANewGameTeachesTheCaptainLevelUpMissionsAndCrewInTurnAn
     EXPECT_EQ(StateOf("FooterCapsule"), State::OFF);
     CloseDialog();
 
-    // The first crew member paid for: the crew's lesson, from its tab button with the mask again.
+    // The first crew member paid for: the crew's lesson. First its dialog that a member can join,
+    // then the tab button with the mask again, then the join button; the join ends it, no dialog after.
     GRInventory::SetMineral(kRich);
     RunFrames(3);
     ASSERT_EQ(Running(), GuideType::CrewUnlock);
     EXPECT_EQ(StateOf("FooterCrew"), State::OFF);
+    RunSeconds(0.6f);
+    EXPECT_EQ(DialogKey(), "TL_GUIDE_CREW_UNLOCK");
+    EXPECT_EQ(GRPlaylog::maxCrewUnlockNum(), 0);
+    EXPECT_FALSE(Icon()->active());
+    CloseDialog();
+    RunFrames(3);
     EXPECT_TRUE(IconAt(GuidePointType::CrewTabButton));
     EXPECT_TRUE(MaskOn());
     Open("FooterCrew");
     EXPECT_TRUE(IconAt(GuidePointType::CrewUnlockButton));
     Tap("CrewBuild");
     EXPECT_EQ(GRPlaylog::maxCrewUnlockNum(), 1);
-    // Its dialog comes 1.5 s after the join.
-    RunSeconds(1.0f);
-    EXPECT_FALSE(DialogMenuController::IsShow());
-    RunSeconds(0.7f);
-    EXPECT_TRUE(DialogMenuController::IsShow());
+    RunFrames(2);
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_TRUE(IconHome());
-    CloseDialog();
+    RunSeconds(2);
+    EXPECT_FALSE(DialogMenuController::IsShow());
 
     PlayOnWithMinerals();
     EXPECT_EQ(Running(), GuideType::None);
@@ -234,10 +274,30 @@ TEST_F(TabGuideGameTest, TheCrewLessonGivesUpWithoutItsDialogWhenTheMineralsGoEl
     Start([] {
         GRPlaylog::maxCrewUnlockNum(0);
         GRPlaylog::doneEnemyTap(true);
+        GRPlaylog::clearMissionNum(1);
         GRInventory::SetMineral(kRich);
     });
+    // Due as play begins: its dialog shows. The minerals spent meanwhile, it ends as the dialog closes.
+    ASSERT_EQ(Running(), GuideType::CrewUnlock);
+    ASSERT_TRUE(RunUntil([] { return DialogKey() == "TL_GUIDE_CREW_UNLOCK"; }, 30));
+    GRInventory::SetMineral(0);
+    CloseDialog();
+    RunFrames(3);
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_TRUE(IconHome());
+    // The next mineral change asks again; spent before its dialog, no dialog comes.
+    GRInventory::SetMineral(kRich);
     RunFrames(3);
     ASSERT_EQ(Running(), GuideType::CrewUnlock);
+    GRInventory::SetMineral(0);
+    RunSeconds(1);
+    EXPECT_EQ(Running(), GuideType::None);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    // Spent while the icon shows the tab.
+    GRInventory::SetMineral(kRich);
+    RunSeconds(0.6f);
+    CloseDialog();
+    RunFrames(3);
     EXPECT_TRUE(IconAt(GuidePointType::CrewTabButton));
     GRInventory::SetMineral(0);
     RunFrames(3);
@@ -245,10 +305,6 @@ TEST_F(TabGuideGameTest, TheCrewLessonGivesUpWithoutItsDialogWhenTheMineralsGoEl
     EXPECT_FALSE(DialogMenuController::IsShow());
     EXPECT_TRUE(IconHome());
     EXPECT_FALSE(MaskOn());
-    // The next mineral change asks again.
-    GRInventory::SetMineral(kRich);
-    RunFrames(3);
-    EXPECT_EQ(Running(), GuideType::CrewUnlock);
 }
 
 TEST_F(TabGuideGameTest, TheHyperCoreLessonEndsOnTheFirstBuild) {
@@ -373,6 +429,113 @@ TEST_F(TabGuideGameTest, TheModuleLessonLeadsToTheNewModuleInTheListAndEndsOnIts
     EXPECT_TRUE(GRPlaylog::doneGuideModule());
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_TRUE(IconHome());
+}
+
+// The watched module sold in its menu, or scrapped by a drop at the module limit: the lesson cannot
+// be followed, so it ends without its dialog and unlearnt, and the next boss may drop the next bait.
+TEST_F(TabGuideGameTest, TheModuleLessonEndsWithoutItsDialogWhenItsModuleIsSoldOrScrapped) {
+    for (const bool sold : {true, false}) {
+        SCOPED_TRACE(sold ? "sold" : "scrapped");
+        Start([] {
+            GRPlaylog::clearMissionNum(1);
+            GRPlaylog::doneGuideSkillPoint(true);
+            GRPlaylog::crewComboNum(1);
+            const zuGame::GRCaptainModule::Module old =
+                zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_000, 1);
+            zuGame::GRCaptainModule::EquipModuleBlaster(old);
+            // One short of the limit, the rest of it in equipped-free bullets stronger than a new blaster.
+            const int limit = zuGame::GamedataManager::GDCommon()->captainModuleMaxNum();
+            while (zuGame::GRCaptainModule::GetAllModuleNum() < limit - 1)
+                zuGame::GRCaptainModule::AddModuleBullet(zuGame::CaptainModuleNameDef::Bullet_000, 50);
+            GRPlaylog::collectModuleNum(0);
+        });
+        const zuGame::GRCaptainModule::Module fresh =
+            zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_002, 1);
+        ASSERT_EQ(Running(), GuideType::CaptainModule);
+        const int blasters = zuGame::GRCaptainModule::GetModuleNum(zuGame::CaptainModuleCategoryDef::Blaster);
+        RunSeconds(0.4f);
+        Open("FooterModule");
+        Tap("SlotBlaster");
+        RunSeconds(0.3f);
+        ASSERT_TRUE(zuGame::EquipMenuController::IsShow());
+        if (sold) {
+            engine::GameObject* button = zuGame::EquipMenuController::GetModuleButtonObject(*fresh);
+            ASSERT_NE(button, nullptr);
+            Tap(button->name());
+            ASSERT_TRUE(zuGame::EquipMenuController::IsSelectedItem(*fresh));
+            Tap("SellButton");
+            ASSERT_TRUE(zuGame::EquipMenuController::instance()->sellMenuShown());
+            Tap("SellConfirmButton");
+        } else {
+            zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_007, 20);
+        }
+        // Sold, one blaster less; scrapped for the stronger one, as many.
+        ASSERT_EQ(zuGame::GRCaptainModule::GetModuleNum(zuGame::CaptainModuleCategoryDef::Blaster),
+                  sold ? blasters - 1 : blasters);
+        ASSERT_FALSE(std::any_of(zuGame::GRCaptainModule::moduleBlasterList().begin(),
+                                 zuGame::GRCaptainModule::moduleBlasterList().end(), [](const auto& m) {
+                                     return m->typeName == zuGame::CaptainModuleNameDef::Blaster_002;
+                                 }));
+        RunFrames(3);
+        EXPECT_EQ(Running(), GuideType::None);
+        EXPECT_TRUE(IconHome());
+        EXPECT_FALSE(MaskOn());
+        EXPECT_FALSE(GRPlaylog::doneGuideModule());
+        EXPECT_FALSE(Manager()->guideBossDropItem());
+        RunSeconds(1);
+        EXPECT_FALSE(DialogMenuController::IsShow());
+    }
+}
+
+// The skill point a boss drops is the bait: tapped, it brings the lesson, and it pays the first level
+// of the skill the lesson points at, so the lesson can be finished with it alone.
+TEST_F(TabGuideGameTest, TheSkillLessonIsFinishedWithTheOnePointItsBaitGives) {
+    StartNewGame([] {
+        GRPlaylog::clearMissionNum(1);
+        GRPlaylog::maxCaptainLevel(2);
+        zuGame::GRStage::stageNo(3);
+        GRPlaylog::maxStageNo(3);
+        GRPlaylog::crewComboNum(1);
+        GRInventory::SetMineral(1e12);
+        ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
+        GRInventory::SetMineral(0);
+        GRPlaylog::collectSkillPointNum(0);
+        GRInventory::SetSkillPoint(0);
+    });
+    // Past stage 2 with a member on board, the boss-drop check drops the one point; the player taps
+    // it where it hovers.
+    ASSERT_EQ(Running(), GuideType::None);
+    zuGame::TapItem* bait = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (zuGame::TapItem* item : engine::FindObjectsOfType<zuGame::TapItem>())
+                if (item->state() == zuGame::TapItem::State::Loop) bait = item;
+            return bait != nullptr;
+        },
+        5 * 30));
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(bait->transform()->position());
+    engine->pointerInput().Tap({at.x, at.y});
+    RunFrames(2);
+    ASSERT_EQ(GRInventory::skillPoint(), 1);
+    ASSERT_EQ(Running(), GuideType::CaptainSkillLevelUp);
+    // The item's own dialog, then the lesson's.
+    ASSERT_TRUE(DialogMenuController::IsShow());
+    RunSeconds(2);
+    Tap("DialogOkButton");
+    ASSERT_TRUE(RunUntil([] { return DialogKey() == "TL_GUIDE_SKILL_POINT"; }, 2 * 30));
+    CloseDialog();
+    Open("FooterCaptain");
+    Tap("CaptainBarItem");
+    RunSeconds(0.3f);
+    Tap("SkillTabButton");
+    RunFrames(3);
+    ASSERT_TRUE(IconAt(GuidePointType::CaptainSkillLevelUpButton));
+    Tap("SkillLevelupButton");
+    EXPECT_EQ(zuGame::GRCaptainSkill::GetLevel(zuGame::CaptainSkillEffectDef::CS_StarStorm), 1);
+    EXPECT_EQ(GRInventory::skillPoint(), 0);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(GRPlaylog::doneGuideSkillPoint());
+    EXPECT_NE(Running(), GuideType::CaptainSkillLevelUp);
 }
 
 TEST_F(TabGuideGameTest, TheMemoryLessonLeadsToTheStatusPageAndItsMemoryButton) {

@@ -2,7 +2,7 @@
 # The player's road from a new game, by taps only: the opening, taps on the enemy, captain level-ups
 # on the captain tab (the lessons' dialogs closed, the first mission claimed on the way), the
 # enemy-tap lesson's dialog closed after the first boss, a crew join on the crew tab once the guide
-# unlocks it, the spot lesson's dialog closed at the boss of stage 5, and
+# unlocks it (its dialog closed first), the spot lesson's dialog closed at the boss of stage 5, and
 # the unlock of the first captain command once the captain's level allows it. A fixed step (0.05 s) and a fixed seed make
 # every run the same one, headless or in a window; the state it leaves is checked. Then, on the save
 # it left, one run per screen of the small buttons and the shop figure, each ending with its screen
@@ -14,9 +14,11 @@
 #   shop     the bronze container's panel from the shop figure, its buy refused for want of batteries
 #   pointer  the road again up to the captain lesson, its pointer over the captain tab's button
 # With --to-warp BALANCE (a halvora_balance program), the road then goes on to the first warp:
-# BALANCE plays the save on, headless and by the screens' buttons, from the road's stage up to the
-# warp's stage 100 (some four game hours of play), and a last run unlocks the warp command on the
-# captain page, warps from the command bar and plays the first stage after the warp.
+# BALANCE plays a new game, headless and by the screens' buttons, following every lesson to the first
+# warp (some hours of game play); each lesson must end and the guide must never be busy for more than
+# three game minutes (the lessons and their game times are kept as lessons.txt). On its save at stage
+# 100 a last run unlocks the warp command on the captain page, warps from the command bar and plays
+# the first stage after the warp.
 # Usage: player-road.sh PROGRAM SHOTCHECK FOLDER [--to-warp BALANCE] [PROGRAM ARGUMENTS...]
 #   (e.g. --headless, --screenshot FILE for the road's own last frame); the scripts, the save, the
 #   pictures and the states go into FOLDER.
@@ -58,13 +60,14 @@ frames=6300
             1370) echo "1370 tap object DialogOkButton" ;;
             # After the first boss the guide teaches tapping the enemy, and its dialog is closed.
             1540) echo "1540 tap object DialogOkButton" ;;
-            # Then the guide unlocks the crew tab; the crew's lesson ends with its dialog.
-            1600) echo "1600 tap object FooterCrew" ;;
-            1614) echo "1614 tap object CrewBuild" ;;
-            1628) echo "1628 tap object FooterCaptain" ;;
-            1660) echo "1660 tap object DialogOkButton" ;;
+            # Then the guide unlocks the crew tab; the crew's lesson tells that a member can join,
+            # then shows the way to the join.
+            1600) echo "1600 tap object DialogOkButton" ;;
+            1614) echo "1614 tap object FooterCrew" ;;
+            1628) echo "1628 tap object CrewBuild" ;;
+            1642) echo "1642 tap object FooterCaptain" ;;
             # The boss of stage 5 brings the spot lesson, whose dialog is closed.
-            2560) echo "2560 tap object DialogOkButton" ;;
+            2600) echo "2600 tap object DialogOkButton" ;;
             *) button=0 ;;
         esac
         # No enemy tap while a drag holds the pointer. Every tap on the stage taps the enemy and
@@ -168,13 +171,29 @@ echo "1190 quit" >>"$folder/pointer.in"
 leg --data "$folder/pointer-data" pointer --region 50 108 55 12 <"$folder/pointer.in"
 
 [ -n "$balance" ] || exit 0
-# On to the warp's stage, by the balance player's taps on the same save.
-"$balance" --play-seconds 30000 --csv "$folder/to-warp.csv" --until-stage 100 --headless --dt 0.05 --seed 1 \
-    --data-dir "$folder/data" >"$folder/to-warp.txt" 2>"$folder/to-warp.log" || fail "the play to stage 100 failed"
-grep -q "stage 100," "$folder/to-warp.txt" || fail "the play did not reach stage 100 ($folder/to-warp.txt)"
+# The lessons' road: the balance player, headless and by the screens' buttons, plays a new game of its
+# own through every lesson it meets to the first warp (its boss of stage 100 beaten, where the guide
+# teaches the warp) and the lessons after it. Every lesson that starts must end, and the guide must
+# never stay busy longer than three game minutes; the list of lessons with their game times is kept
+# as lessons.txt. On the way, at stage 100, its save is copied for the window run of the warp below.
+rm -rf "$folder/balance-data" "$folder/at-warp"
+"$balance" --play-seconds 30000 --csv "$folder/to-warp.csv" --until-warp --copy-at-stage 100 "$folder/at-warp" \
+    --headless --dt 0.05 --seed 1 --data-dir "$folder/balance-data" >"$folder/to-warp.txt" 2>"$folder/to-warp.log" ||
+    fail "the play to the warp failed"
+grep '^lesson' "$folder/to-warp.txt" >"$folder/lessons.txt" || true
+grep -q '^milestone warp-1 ' "$folder/to-warp.txt" || fail "the play did not warp ($folder/to-warp.txt)"
+[ -d "$folder/at-warp" ] || fail "the play left no save at stage 100"
+grep -q '^lessons all ended in time$' "$folder/to-warp.txt" ||
+    fail "a lesson did not end, or the guide stayed busy too long ($folder/lessons.txt)"
+for lesson in CaptainLevelUp Mission EnemyTap01 CrewUnlock Spot ShipCommand CaptainSkillLevelUp CaptainModule \
+    MemoryLovelUp UFOTap01 CrewCombo CrewMove BuildHyperCore BossLeave Review Warp; do
+    grep -q "^lesson $lesson started [0-9.]* ended " "$folder/lessons.txt" || fail "the lesson $lesson did not come and end"
+done
+echo "player's road: every lesson came and ended on the way to the first warp"
+cat "$folder/lessons.txt"
 # The warp: the captain page scrolled to its last bar, the warp command unlocked, the page closed,
 # the warp started from the command bar and confirmed; it ends on the battle screen of the new run.
-leg warp --region 20 1130 170 70 --region 20 20 120 70 <<'EOF'
+leg --data "$folder/at-warp" warp --region 20 1130 170 70 --region 20 20 120 70 <<'EOF'
 100 tap object FooterCaptain
 130 drag ui 375 150 375 400 10
 146 drag ui 375 150 375 400 10
@@ -190,28 +209,23 @@ leg warp --region 20 1130 170 70 --region 20 20 120 70 <<'EOF'
 EOF
 [ "$(value m_useWarpNum warp)" -eq 1 ] || fail "the warp was not made"
 warped=$(value m_stageNo warp)
-# The first stage after the warp. The skill point the warp left brings the skill lesson at the start:
-# its dialog, the captain's details, the skill page and the skill learnt, the menu closing by itself.
-# Then taps on the enemy and captain level-ups on the captain page, which the run ends open on: the
-# footer's buttons, the captain's bar and the command's bar drawn.
+# The first stage after the warp. The circuits the warp left bring the hyper core lesson at the start:
+# the hyper core page, the build and its dialog. Then captain level-ups on the captain page while the
+# ship fights on by itself (taps on the enemy would pick up the items they drop, whose dialogs stop a
+# script that does not close them); the run ends on that page: the footer's buttons, the captain's
+# bar and the command's bar drawn.
 {
-    echo "40 tap object DialogOkButton"
-    echo "60 tap object FooterCaptain"
-    echo "80 tap object CaptainBarItem"
-    echo "100 tap object SkillTabButton"
-    echo "120 tap object SkillLevelupButton"
-    echo "150 tap object DialogOkButton"
+    echo "40 tap object FooterHyperCore"
+    echo "70 tap object HyperCoreBuild"
+    echo "100 tap object DialogOkButton"
+    echo "130 tap object FooterCaptain"
 } >"$folder/after-warp.in"
-for frame in $(seq 160 2 2999); do
-    if [ $((frame % 40)) -eq 20 ]; then
-        echo "$frame tap object LevelUp_Captain"
-    else
-        echo "$frame tap world 0 1.5"
-    fi
+for frame in $(seq 180 40 2999); do
+    echo "$frame tap object LevelUp_Captain"
 done >>"$folder/after-warp.in"
 echo "3000 quit" >>"$folder/after-warp.in"
-leg after-warp --region 20 20 120 70 --region 30 300 90 90 --region 30 150 90 90 <"$folder/after-warp.in"
+leg --data "$folder/at-warp" after-warp --region 20 20 120 70 --region 30 300 90 90 --region 30 150 90 90 <"$folder/after-warp.in"
 after=$(value m_stageNo after-warp)
 [ "$after" -gt "$warped" ] || fail "no stage was cleared after the warp (stage $after, from $warped)"
-echo "player's road: stage 100 reached by the balance player, the warp made from the command bar," \
+echo "player's road: the warp made from the command bar on the balance player's save at stage 100," \
     "stage $warped after it cleared (stage $after)"

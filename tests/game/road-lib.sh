@@ -10,8 +10,7 @@ fail() {
 
 # leg [--data DIR] NAME REGION... < SCRIPT: plays the script on the road's save, or on the one in
 # DIR (frames from the start of that run), keeps its last frame as NAME.png and its state as
-# NAME.json, and checks each region (X Y W H of the reference screen, origin lower left). The road's
-# own arguments come first, so the leg's picture wins.
+# NAME.json, and checks each region (X Y W H of the reference screen, origin lower left).
 leg() {
     local data="$folder/data"
     if [ "$1" = "--data" ]; then
@@ -21,7 +20,17 @@ leg() {
     local name="$1"
     shift
     cat >"$folder/$name.txt"
-    "$program" "${extra[@]}" --dt 0.05 --seed 1 --data-dir "$data" --script "$folder/$name.txt" \
+    # The road's own picture is its own run's: a leg keeps the rest of the road's arguments and its own
+    # picture (the program takes one --screenshot).
+    local args=() i
+    for ((i = 0; i < ${#extra[@]}; i++)); do
+        if [ "${extra[i]}" = "--screenshot" ]; then
+            i=$((i + 1))
+        else
+            args+=("${extra[i]}")
+        fi
+    done
+    "$program" "${args[@]}" --dt 0.05 --seed 1 --data-dir "$data" --script "$folder/$name.txt" \
         --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" || fail "the $name run failed"
     "$shotcheck" "$folder/$name.png" "$@" >/dev/null || fail "the $name screen is not drawn ($folder/$name.png)"
 }

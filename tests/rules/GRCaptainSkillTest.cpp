@@ -11,7 +11,7 @@ namespace {
 using namespace zuGame;
 using Skill = CaptainSkillEffectDef;
 
-// Sample rows: CS_StarStorm costs 2, 4, 6, 8, 10 and is worth 1..5; CS_InnFighter costs 1..10 and
+// Sample rows: CS_StarStorm costs 1, 4, 6, 8, 10 and is worth 1..5; CS_InnFighter costs 1..10 and
 // is worth 25, 50, 100, … 1000.
 class GRCaptainSkillTest : public rulestest::RulesFixture {
 protected:
@@ -57,7 +57,7 @@ TEST_F(GRCaptainSkillTest, AtTheMaximumNothingIsBought) {
         GRCaptainSkill::LevelUp(Skill::CS_StarStorm);
     ASSERT_EQ(GRCaptainSkill::GetLevel(Skill::CS_StarStorm), 5);
     const int held = GRInventory::skillPoint();
-    EXPECT_EQ(held, 100 - (2 + 4 + 6 + 8 + 10));
+    EXPECT_EQ(held, 100 - (1 + 4 + 6 + 8 + 10));
     EXPECT_EQ(GRCaptainSkill::LevelUp(Skill::CS_StarStorm), 0);
     EXPECT_EQ(GRInventory::skillPoint(), held);
     EXPECT_EQ(GRCaptainSkill::GetLevel(Skill::CS_StarStorm), 5);
@@ -72,14 +72,14 @@ TEST_F(GRCaptainSkillTest, ResetRefundsEveryPointSpentForTheFeeOnce) {
     EXPECT_TRUE(GRCaptainSkill::CanSkillReset());
     const int collectedBefore = GRPlaylog::collectSkillPointNum();
 
-    // 1 + 2 + 3 for the first skill, 2 for the second.
-    EXPECT_EQ(GRCaptainSkill::SkillResetRecoverNum(), 8);
+    // 1 + 2 + 3 for the first skill, 1 for the second.
+    EXPECT_EQ(GRCaptainSkill::SkillResetRecoverNum(), 7);
     GRCaptainSkill::SkillReset();
 
     EXPECT_EQ(GRInventory::skillPoint(), 20);
     EXPECT_EQ(GRInventory::battery(), 150 - 100);
     EXPECT_EQ(GRPlaylog::totalResetCaptainSkillNum(), 1);
-    EXPECT_EQ(GRPlaylog::collectSkillPointNum(), collectedBefore + 8);
+    EXPECT_EQ(GRPlaylog::collectSkillPointNum(), collectedBefore + 7);
     EXPECT_FALSE(GRCaptainSkill::CanSkillReset());
     EXPECT_EQ(GRCaptainSkill::GetLevel(Skill::CS_InnFighter), 0);
 }

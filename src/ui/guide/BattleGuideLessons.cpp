@@ -34,10 +34,8 @@ constexpr double kTapLessonMineral = 20;
 constexpr int kTapLessonMineralPerCoin = 10;
 constexpr int kTapLessonMaxCoins = 7;
 
-// UFO tap: the icon above the UFO, the gap between UFOs that flew off, and how long the battery
-// lesson waits for the first paid battery.
+// UFO tap: the icon above the UFO, and how long the battery lesson waits for the first paid battery.
 constexpr engine::Vector3 kAboveUFO{0, 90, 0};
-constexpr int kUFOGapWaits = 3;
 constexpr float kBatteryArrivalSeconds = 8;
 constexpr float kShopFadeSeconds = 1;
 
@@ -81,23 +79,24 @@ engine::Sequence UFOTap01Lesson(GameGuideManager& _manager, Module) {
     _manager.SendGuideIconHome();
     if (icon) icon->localEulerAngles(kPointDown);
     const auto tapped = [recieveNum] { return GRPlaylog::recieveUFOPresentNum() != recieveNum; };
-    while (!tapped()) {
-        UFOManager* ufoManager = _manager.m_ufoManager.get();
-        const engine::Ref<UFO> ufo = ufoManager ? ufoManager->CreateGuideUFO() : nullptr;
-        while (!tapped() && ufoManager && ufoManager->spawnUFO()) {
-            const UFO* flying = ufo.get();
-            // Shown only while it hovers, when a tap can reach it.
-            if (icon && flying && flying->state() == UFO::State::IDLE) {
-                icon->PlaceOverWorld(flying->transform()->position());
-                icon->localPosition(icon->localPosition() + kAboveUFO);
-            } else if (icon) {
-                icon->SetActive(false);
-            }
-            co_await engine::NextFrame{};
+    UFOManager* ufoManager = _manager.m_ufoManager.get();
+    const engine::Ref<UFO> ufo = ufoManager ? ufoManager->CreateGuideUFO() : nullptr;
+    while (!tapped() && ufoManager && ufoManager->spawnUFO()) {
+        const UFO* flying = ufo.get();
+        // Shown only while it hovers, when a tap can reach it.
+        if (icon && flying && flying->state() == UFO::State::IDLE) {
+            icon->PlaceOverWorld(flying->transform()->position());
+            icon->localPosition(icon->localPosition() + kAboveUFO);
+        } else if (icon) {
+            icon->SetActive(false);
         }
-        if (tapped()) break;
-        if (icon) icon->SetActive(false);
-        for (int i = 0; i < kUFOGapWaits; ++i) co_await kOneSecond;
+        co_await engine::NextFrame{};
+    }
+    if (!tapped()) {
+        // It flew off untouched: the lesson ends unlearnt, and an enemy's death brings the next one.
+        _manager.SendGuideIconHome();
+        _manager.EndGuide();
+        co_return;
     }
     const double batteryNum = GRInventory::battery();
     if (icon) icon->SetActive(false);
@@ -127,7 +126,9 @@ engine::Sequence UFOTap01Lesson(GameGuideManager& _manager, Module) {
 engine::Sequence CrewComboLesson(GameGuideManager& _manager, Module) {
     _manager.SendGuideIconHome();
     if (GameGuide* icon = _manager.guideIcon()) icon->localEulerAngles(kPointDown);
-    while (GRPlaylog::crewComboNum() <= 0) {
+    // Started by a combo's bubbles, it goes with that combo: made, or failed (a bubble's time ran out
+    // or its member left), when the next combo brings it again.
+    while (GRPlaylog::crewComboNum() <= 0 && _manager.CrewComboRunning()) {
         _manager.UpdateCrewComboGuideIcon();
         co_await engine::NextFrame{};
     }

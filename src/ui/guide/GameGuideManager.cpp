@@ -6,6 +6,7 @@
 #include "data/CaptainModuleCategoryDef.h"
 #include "data/CaptainModuleNameDef.h"
 #include "data/CaptainSkillEffectDef.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -146,6 +147,21 @@ void GameGuideManager::UpdateCrewComboGuideIcon() {
     }
 }
 
+bool GameGuideManager::CrewComboRunning() const {
+    const CrewComboAttack* combo = m_crewComboManager.get();
+    engine::Vector3 world;
+    return combo && combo->GuideIconPlace(world) != CrewComboAttack::GuidePlace::Hidden;
+}
+
+bool GameGuideManager::CrewComboBubbleShown() const {
+    const CrewComboAttack* combo = m_crewComboManager.get();
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Vector3 world;
+    if (!combo || !camera || combo->GuideIconPlace(world) != CrewComboAttack::GuidePlace::At) return false;
+    const engine::Vector3 view = camera->ScreenToViewportPoint(camera->WorldToScreenPoint(world));
+    return view.x >= 0 && view.x <= 1 && view.y >= 0 && view.y <= 1;
+}
+
 // ---- Set-up, frame and end ----
 
 void GameGuideManager::Start() {
@@ -193,10 +209,11 @@ void GameGuideManager::Update() {
         executeCacheRemainTime -= engine::Time::deltaTime();
         if (executeCacheRemainTime <= 0) TakePendingGuide();
     }
-    if (GRPlaylog::doneGuideSkillPoint() && GRPlaylog::crewComboNum() == 0 && !m_guideCrewCombo && isFree()) {
-        m_guideCrewCombo = true;
+    // The combo lesson points at bubbles: it waits until a combo shows them, and each combo that ends
+    // undone brings it again with the next.
+    if (GRPlaylog::doneGuideSkillPoint() && GRPlaylog::crewComboNum() == 0 && isFree() &&
+        CrewComboBubbleShown())
         ExecuteCrewComboGuide();
-    }
     if (GRPlaylog::clearMissionNum() == 0 && !m_guideMission && isFree() &&
         GRPlaylog::maxCaptainLevel() >= 2 && GRAchievement::hasCompleteMission()) {
         m_guideMission = true;

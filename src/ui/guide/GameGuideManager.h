@@ -95,6 +95,10 @@ public:
     void SendGuideIconHome();
     // For the crew-combo lesson, each frame: the icon over the bubble waiting for a tap.
     void UpdateCrewComboGuideIcon();
+    // A crew combo asks for taps.
+    bool CrewComboRunning() const;
+    // A combo's bubble waits for a tap inside the screen.
+    bool CrewComboBubbleShown() const;
 
     // ---- Conditional starters: true when they started their guide ----
     bool ExecuteMineralGuide();
@@ -154,7 +158,6 @@ private:
     float executeCacheRemainTime = 1;
     bool m_guideBossDropItem = false;
     bool m_guideMission = false;
-    bool m_guideCrewCombo = false;
     bool m_listening = false;
     engine::Ref<GameGuide> m_guideIcon;
     GuideType m_executeGuideType = GuideType::None;

@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/zuButton2.h"
 #include "framework/zuIntBarItem.h"
 #include "framework/zuTab.h"
@@ -27,6 +29,7 @@
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
+#include "ui/guide/GuideListView.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/menus/CaptainMenuController.h"
@@ -90,7 +93,8 @@ struct TabRoad {
     int page = UITabMain::TAB_CAPTAIN;
     GuidePointType tab = GuidePointType::CaptainTabButton;
     std::function<bool()> learned;
-    // Empty: the lesson is never given up.
+    // Empty: the lesson is never given up. Given up, it ends without its dialog: what it teaches
+    // cannot be done any more.
     std::function<bool()> givenUp;
     // Empty: the page's button is pointed at whenever the page is shown.
     std::function<bool()> pageButtonDue;
@@ -103,6 +107,31 @@ struct TabRoad {
 
 std::function<void(Pointing&)> PointAtButton(GuidePointType _type) {
     return [_type](Pointing& p) { p.PointAt(_type, AtPageButton); };
+}
+
+// Started with the stage scene, a lesson's dialog would pause the game under the loading screen,
+// whose own wait then never ends: the dialog waits for play to begin.
+Sequence WaitForPlay() {
+    const engine::Ref<GameMain> main(engine::FindObjectOfType<GameMain>());
+    while (main && main->loadingScreen()) co_await NextFrame{};
+}
+
+// The icon under a button in a scroll list, the list first scrolled to it; shown only while the
+// button stands inside the list's window, so it never points past the list's edge.
+void PointIntoList(Pointing& p, GameGuidePointer& _offsets, engine::GameObject& _button, int _position) {
+    GameGuide* icon = p.manager.guideIcon();
+    if (!icon) return;
+    engine::ScrollRect* list = _button.GetComponentInParent<engine::ScrollRect>();
+    const auto* rect = _button.GetComponent<engine::RectTransform>();
+    if (p.guideIndex != _position || icon->transform()->parent() != _button.transform()) {
+        if (list && rect) GuideListView::ScrollTo(*list, *rect);
+        icon->Setup(_offsets, &_button);
+        p.guide = &_offsets;
+        p.guideIndex = _position;
+    }
+    const auto* iconRect = icon->GetComponent<engine::RectTransform>();
+    if (list && rect && iconRect)
+        icon->SetActive(GuideListView::Inside(*list, *rect) && GuideListView::Inside(*list, *iconRect));
 }
 
 // Follows the player to the tab, the page's button and the menu's targets until the lesson is
@@ -207,7 +236,6 @@ Sequence CaptainLevelUp(GameGuideManager& _manager, Module) {
 }
 
 Sequence CrewUnlock(GameGuideManager& _manager, Module) {
-    Pointing p{_manager};
     TabRoad road;
     road.page = UITabMain::TAB_CREW;
     road.tab = GuidePointType::CrewTabButton;
@@ -215,14 +243,16 @@ Sequence CrewUnlock(GameGuideManager& _manager, Module) {
     // The minerals went elsewhere: the manager asks again at the next mineral change.
     road.givenUp = [] { return !GRCrew::CanBuildCrewMineral(); };
     road.pointPageButton = PointAtButton(GuidePointType::CrewUnlockButton);
-    co_await PointingLoop(p, road);
-    if (p.gaveUp) {
-        _manager.EndGuide();
-        co_return;
-    }
-    co_await kWait10;
+    // Its dialog tells that a member can join: before the join, and not once it is made or the
+    // minerals are gone.
     co_await kWait05;
-    DialogHelper::ShoGuideCrewUnlockDialog();
+    co_await WaitForPlay();
+    if (!road.learned() && !road.givenUp()) {
+        DialogHelper::ShoGuideCrewUnlockDialog();
+        while (DialogMenuController::IsShow()) co_await NextFrame{};
+    }
+    Pointing p{_manager};
+    co_await PointingLoop(p, road);
     _manager.EndGuide();
 }
 
@@ -242,10 +272,7 @@ Sequence BuildHyperCore(GameGuideManager& _manager, Module) {
 
 Sequence CaptainSkillLevelUp(GameGuideManager& _manager, Module) {
     co_await kWait05;
-    // Started with the stage scene, the lesson would pause the game under the loading screen, whose
-    // own wait then never ends: the dialog waits for play to begin.
-    const engine::Ref<GameMain> main(engine::FindObjectOfType<GameMain>());
-    while (main && main->loadingScreen()) co_await NextFrame{};
+    co_await WaitForPlay();
     DialogHelper::ShowLearnCaptainSkillDialog();
     while (DialogMenuController::IsShow()) co_await NextFrame{};
     Pointing p{_manager};
@@ -269,12 +296,19 @@ Sequence MemoryLovelUp(GameGuideManager& _manager, Module) {
     Pointing p{_manager};
     TabRoad road;
     road.learned = [] { return GRPlaylog::totalMemoryLevelupNum() > 0; };
+    // The memory button it points at is a member's: with none on board (a warp took them) there is
+    // none to tap.
+    road.givenUp = [] { return GRCrew::joinedCrewNum() == 0; };
     road.pageButtonDue = CaptainMenuClosed;
     road.pointPageButton = PointAtButton(GuidePointType::CaptainInfo);
     road.scrollToCaptainBar = true;
     road.menuSteps = CaptainStatusSteps;
     co_await PointingLoop(p, road);
     _manager.ClearGuideBossDropItem();
+    if (p.gaveUp) {
+        _manager.EndGuide();
+        co_return;
+    }
     GRPlaylog::doneGuideMemory(true);
     co_await kWait05;
     DialogHelper::ShowGuideMemoryLevelupDialog();
@@ -292,6 +326,17 @@ bool Equipped(const CaptainModuleAccessor& _module) {
     const GDCaptainModule::Data* row = RowOf(_module);
     const Module equipped = row ? GRCaptainModule::GetEquipModule(row->category) : nullptr;
     return equipped && equipped->typeName == _module.typeName;
+}
+
+// Still the player's: neither sold nor scrapped.
+bool Owned(const CaptainModuleAccessor& _module) {
+    const GDCaptainModule::Data* row = RowOf(_module);
+    const GRCaptainModule::ModuleList* list =
+        row ? GRCaptainModule::GetModuleDataList(row->category) : nullptr;
+    if (!list) return false;
+    for (const Module& owned : *list)
+        if (owned && owned->typeName == _module.typeName) return true;
+    return false;
 }
 
 GuidePointType SlotPointer(CaptainModuleCategoryDef _category, bool& _found) {
@@ -318,12 +363,7 @@ Sequence EquipmentSteps(Pointing& p, const CaptainModuleAccessor& _module) {
         !EquipMenuController::IsSelectedItem(_module) && EquipMenuController::IsShowEquipType(_module)) {
         GameGuidePointer* select = GameGuideManager::GetGuidePoint(GuidePointType::ModuleSelect);
         engine::GameObject* button = EquipMenuController::GetModuleButtonObject(_module);
-        GameGuide* icon = p.manager.guideIcon();
-        if (select && button && icon) {
-            icon->Setup(*select, button);
-            p.guide = select;
-            p.guideIndex = Menu3;
-        }
+        if (select && button) PointIntoList(p, *select, *button, Menu3);
     }
     if (EquipMenuController::IsShow() && EquipMenuController::IsSelectedItem(_module))
         p.PointAt(GuidePointType::ModuleEquip, Menu5);
@@ -346,6 +386,7 @@ Sequence CaptainModule(GameGuideManager& _manager, Module _module) {
     road.page = UITabMain::TAB_MODULE;
     road.tab = GuidePointType::ModuleTabButton;
     road.learned = [&] { return Equipped(*_module); };
+    road.givenUp = [&] { return !Owned(*_module); };
     road.pageButtonDue = [] { return !EquipMenuController::IsShow(); };
     // A category without a slot leaves the icon where it was.
     road.pointPageButton = [&](Pointing& pointing) {
@@ -354,6 +395,10 @@ Sequence CaptainModule(GameGuideManager& _manager, Module _module) {
     road.menuSteps = [&](Pointing& pointing) { return EquipmentSteps(pointing, *_module); };
     co_await PointingLoop(p, road);
     _manager.ClearGuideBossDropItem();
+    if (p.gaveUp) {
+        _manager.EndGuide();
+        co_return;
+    }
     GRPlaylog::doneGuideModule(true);
     co_await kWait05;
     DialogHelper::ShowGuideEwuipModuleDialog();
@@ -361,16 +406,14 @@ Sequence CaptainModule(GameGuideManager& _manager, Module _module) {
 }
 
 Sequence MissionStep(Pointing& p) {
-    if (p.guideIndex == Menu3 || !MissionMenuController::IsShow()) co_return;
+    if (!MissionMenuController::IsShow()) co_return;
     zuSystem::zuIntBarItem* row = MissionMenuController::GetCompleteItem();
     if (!row || row->buttons().empty() || !row->buttons()[0]) co_return;
     // The menu opened before any pointer was found: the missions button's offsets serve.
     GameGuidePointer* offsets =
         p.guide ? p.guide : GameGuideManager::GetGuidePoint(GuidePointType::AchievementMenu);
-    GameGuide* icon = p.manager.guideIcon();
-    if (!offsets || !icon) co_return;
-    icon->Setup(*offsets, row->buttons()[0]->gameObject());
-    p.guideIndex = Menu3;
+    if (!offsets) co_return;
+    PointIntoList(p, *offsets, *row->buttons()[0]->gameObject(), Menu3);
 }
 
 Sequence Mission(GameGuideManager& _manager, Module) {
