@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -151,6 +153,18 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
     return m_exitCode;
 }
 
+bool ChildProcess::WaitForFileLock() {
+    const std::string holder = " " + std::to_string(m_pid) + " ";
+    for (int i = 0; i < 30'000 && running(); ++i) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 void ChildProcess::Reap() {
     if (m_pid <= 0 || m_reaped) return;
     int status = 0;
@@ -159,4 +173,11 @@ void ChildProcess::Reap() {
     m_reaped = true;
     m_killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }

@@ -37,6 +37,9 @@ public:
     // Collects output until the child ends and gives its exit code, or -signal when a signal ended
     // it; none when it is still running after `limit`.
     std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+    // Until the child holds a file lock (flock), seen in /proc/locks without taking it; false when
+    // it does not within about 30 s.
+    bool WaitForFileLock();
 
     // The complete lines received so far.
     const std::vector<std::string>& lines() const { return m_lines; }
@@ -58,3 +61,6 @@ private:
     std::string m_partial;
     std::vector<std::string> m_lines;
 };
+
+// The whole text of a file, such as a child's standard error; empty when it cannot be read.
+std::string ReadText(const std::string& path);

@@ -36,13 +36,6 @@ using std::chrono::milliseconds;
 
 constexpr auto kExitLimit = milliseconds(60'000);
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 long long EnvNumber(const char* name, long long fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::atoll(text) : fallback;
@@ -64,19 +57,6 @@ protected:
     bool WaitForSave(ChildProcess& game) {
         for (int i = 0; i < 30'000 && game.running(); ++i) {
             if (fs::exists(SavePath())) return true;
-            std::this_thread::sleep_for(milliseconds(1));
-        }
-        return false;
-    }
-    // Until the game holds the folder's lock (its quit signals are handled from then on), seen in
-    // /proc/locks without taking the lock.
-    static bool WaitForLock(ChildProcess& game) {
-        const std::string holder = " " + std::to_string(game.pid()) + " ";
-        for (int i = 0; i < 30'000 && game.running(); ++i) {
-            std::ifstream locks("/proc/locks");
-            for (std::string line; std::getline(locks, line);)
-                if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos)
-                    return true;
             std::this_thread::sleep_for(milliseconds(1));
         }
         return false;
@@ -258,7 +238,7 @@ TEST_F(GameProcessTest, SigtermAtAnyMomentOfARunThatAutosavesSavesAndQuits) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string errors = scratch.File("stderr.txt");
         auto game = StartGame({"--dt", "1"}, errors);
-        ASSERT_TRUE(WaitForLock(*game)) << ReadText(errors);
+        ASSERT_TRUE(game->WaitForFileLock()) << ReadText(errors);
         std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution<int>(0, 600)(random)));
         game->Signal(SIGTERM);
         ASSERT_EQ(game->WaitForExit(kExitLimit), 0) << ReadText(errors);

@@ -26,13 +26,6 @@ using std::chrono::milliseconds;
 
 constexpr auto kExitLimit = milliseconds(60'000);
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Whether the process catches `signal` (its handler is installed), from /proc/<pid>/status.
 bool Catches(pid_t pid, int signal) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -51,18 +44,6 @@ protected:
         return std::make_unique<ChildProcess>(HALVORA_PROGRAM, all, Errors(name));
     }
     std::string Errors(const std::string& name) const { return scratch.File(name + ".txt"); }
-    // Until the game holds the folder's locks, seen in /proc/locks without taking them.
-    static bool WaitForLock(ChildProcess& game) {
-        const std::string holder = " " + std::to_string(game.pid()) + " ";
-        for (int i = 0; i < 30'000 && game.running(); ++i) {
-            std::ifstream locks("/proc/locks");
-            for (std::string line; std::getline(locks, line);)
-                if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos)
-                    return true;
-            std::this_thread::sleep_for(milliseconds(1));
-        }
-        return false;
-    }
     // A copy of the assets whose settings and text tables the test may change; the rest are links.
     std::string AssetsCopy() {
         const std::string assets = scratch.File("assets");
@@ -142,7 +123,7 @@ TEST_F(GameStartTest, ASecondGameIsRefusedWhateverBecameOfTheLockFile) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder);
         auto first = StartGame({}, "first");
-        ASSERT_TRUE(WaitForLock(*first)) << ReadText(Errors("first"));
+        ASSERT_TRUE(first->WaitForFileLock()) << ReadText(Errors("first"));
         c.tamper();
         auto second = StartGame({"--frames", "30"}, "second");
         EXPECT_EQ(second->WaitForExit(kExitLimit), 2);
@@ -266,7 +247,7 @@ TEST_F(GameStartTest, AQuitSignalFromTheFirstMomentsEndsTheRunCleanlyAndAnIgnore
         "/bin/sh",
         {"-c", "trap '' HUP; exec \"$0\" \"$@\"", HALVORA_PROGRAM, "--headless", "--data-dir", folder},
         Errors("ignoring"));
-    ASSERT_TRUE(WaitForLock(ignoring)) << ReadText(Errors("ignoring"));
+    ASSERT_TRUE(ignoring.WaitForFileLock()) << ReadText(Errors("ignoring"));
     EXPECT_FALSE(Catches(ignoring.pid(), SIGHUP));
     ignoring.Signal(SIGHUP);
     EXPECT_FALSE(ignoring.WaitForExit(milliseconds(500))) << "the ignored SIGHUP ended the run";

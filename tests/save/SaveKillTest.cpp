@@ -42,13 +42,6 @@ long long EnvNumber(const char* name, long long fallback) {
     return text && *text ? std::atoll(text) : fallback;
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The number after "<word> " in the line.
 long long NumberOf(const std::string& line, std::string_view word) {
     return std::stoll(line.substr(word.size() + 1));

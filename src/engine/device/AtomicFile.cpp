@@ -55,25 +55,33 @@ bool SyncFolder(const std::string& path, std::string& error) {
     return true;
 }
 
+// Opens `path` for reading (with `extraFlags`) and fills `info`; -1 with the reason when it cannot be
+// opened or is not a regular file.
+int OpenRegularFile(const std::string& path, int extraFlags, struct stat& info, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
+    if (fd < 0) {
+        error = Reason("cannot open", path);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0) {
+        error = Reason("cannot read", path);
+        CloseQuietly(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "'" + path + "' is not a file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A copy for file systems without hard links: written whole and synced under `to`, created
 // exclusively and never through a link.
 bool CopyFile(const std::string& from, const std::string& to, std::string& error) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0) {
-        error = Reason("cannot open", from);
-        return false;
-    }
     struct stat info {};
-    if (::fstat(in, &info) != 0) {
-        error = Reason("cannot read", from);
-        CloseQuietly(in);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = "'" + from + "' is not a file";
-        ::close(in);
-        return false;
-    }
+    const int in = OpenRegularFile(from, O_NOFOLLOW, info, error);
+    if (in < 0) return false;
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out < 0) {
         error = Reason("cannot create", to);
@@ -213,22 +221,9 @@ int AtomicFile::RemoveTemporariesOf(const std::string& path) {
 bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                          std::string& error) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = Reason("cannot open", path);
-        return false;
-    }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        error = Reason("cannot read", path);
-        CloseQuietly(fd);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = "'" + path + "' is not a file";
-        ::close(fd);
-        return false;
-    }
+    const int fd = OpenRegularFile(path, 0, info, error);
+    if (fd < 0) return false;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         error = "'" + path + "' is " + std::to_string(info.st_size) + " bytes, more than " +
                 std::to_string(maxBytes);
