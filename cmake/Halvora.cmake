@@ -34,5 +34,5 @@ function(halvora_test name dir)
   halvora_warnings(${name})
   # Parameterised cases are named by their name generators; the printed parameter values would
   # otherwise be added to the test names, and raw bytes change with every build.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120 COST ${arg_COST})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${HALVORA_TEST_TIMEOUT} COST ${arg_COST})
 endfunction()
