@@ -34,6 +34,10 @@ public:
     void SetPivot(Vector2 v) { Set(m_pivot, v); }
     void SetAnchoredPosition(Vector2 v) { Set(m_anchoredPosition, v); }
     void SetSizeDelta(Vector2 v) { Set(m_sizeDelta, v); }
+    // Canvas pixels the layout moves the rectangle (and what is laid out inside it) by, on top of
+    // where its fields put it: motion that composes with the layout, such as an animator's.
+    Vector2 motionOffset() const { return m_motionOffset; }
+    void SetMotionOffset(Vector2 v) { Set(m_motionOffset, v); }
 
     // The rectangle inside a parent rectangle (both in the same pixel space).
     Rect RectIn(Rect parent) const {
@@ -43,8 +47,8 @@ public:
         const float y1 = parent.y + parent.height * m_anchorMax.y;
         const float w = (x1 - x0) + m_sizeDelta.x;
         const float h = (y1 - y0) + m_sizeDelta.y;
-        const float px = x0 + (x1 - x0) * m_pivot.x + m_anchoredPosition.x;
-        const float py = y0 + (y1 - y0) * m_pivot.y + m_anchoredPosition.y;
+        const float px = x0 + (x1 - x0) * m_pivot.x + m_anchoredPosition.x + m_motionOffset.x;
+        const float py = y0 + (y1 - y0) * m_pivot.y + m_anchoredPosition.y + m_motionOffset.y;
         return {px - w * m_pivot.x, py - h * m_pivot.y, w, h};
     }
 
@@ -76,6 +80,7 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_anchoredPosition;
     Vector2 m_sizeDelta{100, 100};
+    Vector2 m_motionOffset;
     Rect m_rect;
     Rect m_screenRect;
     std::uint64_t m_laidOutBy = 0;

@@ -35,7 +35,8 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    // After the animations have posed the badge this frame.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
