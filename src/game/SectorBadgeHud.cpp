@@ -34,7 +34,7 @@ constexpr float kNumberWidth = 72;
 // The track of the five stage positions, right of the number: one skeleton unit from one to the next.
 constexpr float kTrackLeft = kNumberWidth + 20;
 constexpr float kTrackWidth = kWidth - kTrackLeft - 8;
-constexpr float kStagePitch = 30;
+constexpr float kStagePitch = 28;
 constexpr float kIconSize = 30;
 constexpr float kPipSize = 12;
 constexpr int kPipNum = 5;
