@@ -66,6 +66,9 @@ bool SkeletonAnimation::SetSkeleton(const std::string& name) {
     auto data = SkeletonCache::Load(name);
     m_data = data;
     m_state.SetData(m_data.get());
+    // Posed anew for the new bones.
+    m_pose.clear();
+    m_poseInputs.clear();
     if (!m_data) return false;
     m_skin = m_data->skins().front();
     m_skinIndex = 0;
@@ -115,13 +118,25 @@ const BonePose& SkeletonAnimation::PoseAt(int bone) const {
 void SkeletonAnimation::Pose() const {
     if (m_posedAt == m_state.version()) return;
     m_posedAt = m_state.version();
+    // What each track poses from: an animation that holds still poses the same at any time.
+    auto input = [this](int track) -> std::pair<const AnimationData*, float> {
+        const TrackEntry* entry = m_state.GetCurrent(track);
+        if (!entry || entry->animation->timelines.empty()) return {nullptr, 0};
+        return {entry->animation, entry->animation->holdsStill ? 0 : entry->animationTime()};
+    };
+    const auto tracks = static_cast<std::size_t>(m_state.trackCount());
+    bool same = !m_pose.empty() && m_poseInputs.size() == tracks;
+    for (std::size_t t = 0; same && t < tracks; ++t) same = m_poseInputs[t] == input(static_cast<int>(t));
+    if (same) return;
+    m_poseInputs.resize(tracks);
+    for (std::size_t t = 0; t < tracks; ++t) m_poseInputs[t] = input(static_cast<int>(t));
+
     const std::vector<BoneData>& bones = m_data->bones();
     m_pose.assign(bones.begin(), bones.end());
-    for (int track = 0; track < m_state.trackCount(); ++track) {
-        const TrackEntry* entry = m_state.GetCurrent(track);
-        if (!entry || entry->animation->timelines.empty()) continue;
-        const float time = entry->animationTime();
-        for (const BoneTimeline& timeline : entry->animation->timelines) {
+    for (std::size_t track = 0; track < tracks; ++track) {
+        const auto [animation, time] = m_poseInputs[track];
+        if (!animation) continue;
+        for (const BoneTimeline& timeline : animation->timelines) {
             const BoneData& rest = bones[static_cast<std::size_t>(timeline.bone)];
             BonePose& pose = m_pose[static_cast<std::size_t>(timeline.bone)];
             // Only what it keys: a later track leaves the rest of the bone to the earlier ones.

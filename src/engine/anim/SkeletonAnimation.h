@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
@@ -92,6 +93,9 @@ private:
     int m_drawCanvasOrder = kWorldCanvasOrder;
     int m_slot = -1;
     mutable std::vector<BonePose> m_pose;
+    // What m_pose was worked out from: per track, its animation and its time in it (0 for one that
+    // holds still or a track without one).
+    mutable std::vector<std::pair<const AnimationData*, float>> m_poseInputs;
     // The state's version m_pose was worked out for.
     mutable std::uint64_t m_posedAt = UINT64_MAX;
 };

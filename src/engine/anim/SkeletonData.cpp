@@ -356,6 +356,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
                          [](const EventData& a, const EventData& b) { return a.time < b.time; });
         if (!read.failed()) anim.timelines = ParseTimelines(*it, field, anim.duration, data->m_bones, read);
         if (!anim.timelines.empty()) data->m_moves = true;
+        anim.holdsStill = std::all_of(
+            anim.timelines.begin(), anim.timelines.end(),
+            [](const BoneTimeline& t) { return t.translate.size() <= 1 && t.rotate.size() <= 1; });
         data->m_animations.push_back(std::move(anim));
     }
     if (read.failed()) return nullptr;
@@ -383,6 +386,8 @@ void BonePose::ComposeUnder(const BonePose* parent) {
 }
 
 Vector2 BonePose::ToSkeleton(Vector2 p) const {
+    // Most bones stand unturned: the same point without the trigonometry.
+    if (worldRotation == 0) return {worldX + p.x * worldScaleX, worldY + p.y * worldScaleY};
     const float radians = worldRotation * math::kDeg2Rad;
     const float lx = p.x * worldScaleX, ly = p.y * worldScaleY;
     return {worldX + lx * std::cos(radians) - ly * std::sin(radians),

@@ -90,6 +90,8 @@ struct AnimationData {
     std::vector<EventData> events;
     // The bones it moves.
     std::vector<BoneTimeline> timelines;
+    // Whether it poses the bones the same all through (no bone has two keys of a kind).
+    bool holdsStill = true;
 };
 
 // Consecutive shapes on one bone, in the skeleton's space through the bone's rest pose: drawn

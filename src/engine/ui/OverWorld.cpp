@@ -1,11 +1,17 @@
 #include "engine/ui/OverWorld.h"
 
+#include <cmath>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+// A hundredth of a canvas pixel.
+constexpr float kStill = 0.01f;
+}  // namespace
 
 bool CentreOverWorldPoint(RectTransform& rect, Vector3 world) {
     const Camera* camera = Camera::main();
@@ -25,8 +31,12 @@ bool CentreOverWorldPoint(RectTransform& rect, Vector3 world) {
                          inCanvas.y + inCanvas.height * (min.y + (max.y - min.y) * pivot.y)};
     const Vector2 size =
         rect.rect().width > 0 ? Vector2{rect.rect().width, rect.rect().height} : rect.sizeDelta();
-    rect.SetAnchoredPosition(
-        {point.x - anchor.x + size.x * (pivot.x - 0.5f), point.y - anchor.y + size.y * (pivot.y - 0.5f)});
+    const Vector2 at{point.x - anchor.x + size.x * (pivot.x - 0.5f),
+                     point.y - anchor.y + size.y * (pivot.y - 0.5f)};
+    // The round trip through the camera leaves float noise as the camera moves (a shake): a rect
+    // that stays where it was needs no new layout.
+    const Vector2 was = rect.anchoredPosition();
+    if (std::abs(at.x - was.x) >= kStill || std::abs(at.y - was.y) >= kStill) rect.SetAnchoredPosition(at);
     return true;
 }
 

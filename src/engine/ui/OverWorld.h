@@ -7,8 +7,8 @@ namespace engine {
 class RectTransform;
 
 // Sets the rectangle's anchored position so that its centre stands over the world point, through
-// its parent's last layout. False, with nothing changed, without a main camera or a laid-out
-// parent rectangle.
+// its parent's last layout; one already within a hundredth of a pixel of it stays. False, with
+// nothing changed, without a main camera or a laid-out parent rectangle.
 bool CentreOverWorldPoint(RectTransform& rect, Vector3 world);
 
 }  // namespace engine

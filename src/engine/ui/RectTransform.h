@@ -34,10 +34,12 @@ public:
     void SetPivot(Vector2 v) { Set(m_pivot, v); }
     void SetAnchoredPosition(Vector2 v) { Set(m_anchoredPosition, v); }
     void SetSizeDelta(Vector2 v) { Set(m_sizeDelta, v); }
-    // Canvas pixels the layout moves the rectangle (and what is laid out inside it) by, on top of
-    // where its fields put it: motion that composes with the layout, such as an animator's.
+    // Pixels of the parent's rectangle the rectangle (and what is laid out inside it) stands moved
+    // by, on top of where its fields put it: motion that composes with the layout, such as an
+    // animator's. Changing it moves the rectangles the last layout made, with no new pass, so a
+    // motion of every frame costs no layout of its canvas; setting it back to zero lays out anew.
     Vector2 motionOffset() const { return m_motionOffset; }
-    void SetMotionOffset(Vector2 v) { Set(m_motionOffset, v); }
+    void SetMotionOffset(Vector2 v);
 
     // The rectangle inside a parent rectangle (both in the same pixel space).
     Rect RectIn(Rect parent) const {
@@ -65,6 +67,13 @@ public:
     }
     // The number of the layout pass that set the rectangles.
     std::uint64_t laidOutBy() const { return m_laidOutBy; }
+    // Set by the canvas layout with the rectangles: canvas pixels per pixel of the parent's
+    // rectangle, and screen pixels per canvas pixel.
+    Vector2 canvasScale() const { return m_canvasScale; }
+    void SetLaidOutScales(Vector2 inCanvas, Vector2 onScreen) {
+        m_canvasScale = inCanvas;
+        m_screenScale = onScreen;
+    }
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
@@ -83,6 +92,8 @@ private:
     Vector2 m_motionOffset;
     Rect m_rect;
     Rect m_screenRect;
+    Vector2 m_canvasScale{1, 1};
+    Vector2 m_screenScale{1, 1};
     std::uint64_t m_laidOutBy = 0;
 };
 
