@@ -8,8 +8,10 @@
 #include <string>
 
 #include "MainTabFixture.h"
+#include "ScratchDir.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuSafeAreaScreen.h"
@@ -90,6 +92,10 @@ TEST_F(SectorBadgeGameTest, AStageChangeMovesTheBadgeToTheNextPositionAndANewSec
 // position to the next during the move and resting on the position after it.
 TEST_F(SectorBadgeGameTest, ThePlanetTravelsAlongTheBadgesBone) {
     StartAt(7);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    engine->SetRenderer(std::move(renderer));
     RunFrames(2);
     auto centre = [](const char* name) {
         const engine::Rect r = Find(name)->GetComponent<engine::RectTransform>()->screenRect();
@@ -115,6 +121,8 @@ TEST_F(SectorBadgeGameTest, ThePlanetTravelsAlongTheBadgesBone) {
     EXPECT_GT(mid.x, centre("SectorPip2").x + 5);
     EXPECT_LT(mid.x, centre("SectorPip3").x - 5);
     EXPECT_GT(mid.y, centre("SectorPip2").y + 5) << "the planet hops over the track";
+    ScratchDir scratch;
+    EXPECT_TRUE(offscreen->SavePng((PictureFolder(scratch.path()) / "sector-badge-move.png").string()));
 
     RunSeconds(0.5f);
     EXPECT_EQ(Playing0(), "idle_stage003");

@@ -3,9 +3,9 @@
 
 #include "EngineFixture.h"
 #include "UiFixture.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/Animator.h"
 
 namespace {
