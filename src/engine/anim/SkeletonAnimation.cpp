@@ -21,7 +21,7 @@ ActiveSet<SkeletonAnimation>& Active() {
 
 const std::string kNoName;
 
-// A map of the plane: p -> (xx * p.x + yx * p.y, xy * p.x + yy * p.y) + (tx, ty).
+// A map of the plane: p -> origin + p.x * axisX + p.y * axisY.
 struct Affine {
     Vector2 axisX{1, 0}, axisY{0, 1}, origin;
 
