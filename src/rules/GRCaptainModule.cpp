@@ -128,7 +128,6 @@ const GRCaptainModule::Slot* GRCaptainModule::SlotOf(CaptainModuleCategoryDef _c
 }
 
 void GRCaptainModule::LoadData(const SDCaptainModule* _saveData) {
-    StatInputs::Changed();
     for (CaptainModuleCategoryDef category : kCategories) {
         const Slot* slot = SlotOf(category);
         // A second load must not keep the first one's slot when its file equips nothing.
@@ -154,6 +153,7 @@ void GRCaptainModule::LoadData(const SDCaptainModule* _saveData) {
             break;
         }
     }
+    StatInputs::Changed();
 }
 
 GRCaptainModule::ModuleList* GRCaptainModule::GetModuleDataList(CaptainModuleCategoryDef _category) {

@@ -44,7 +44,6 @@ const GDCaptainSkill::Data* GRCaptainSkill::RowOf(CaptainSkillEffectDef _type) {
 }
 
 void GRCaptainSkill::LoadData(const SDCaptainSkill* _saveData) {
-    StatInputs::Changed();
     m_skillLevelDatas = {};
     if (_saveData) _saveData->GetCaptainSkillData(m_skillLevelDatas);
     for (int slot = 0; slot < kSkillNum; ++slot) {
@@ -53,6 +52,7 @@ void GRCaptainSkill::LoadData(const SDCaptainSkill* _saveData) {
         level = ClampSaved(level, 0, row ? std::max(0, row->maxSkillLevel) : std::numeric_limits<int>::max(),
                            "SDCaptainSkill", "m_captainSkillDatas", slot, "m_level");
     }
+    StatInputs::Changed();
 }
 
 const CaptainSkillAccessor* GRCaptainSkill::SkillOf(CaptainSkillEffectDef _type) {

@@ -566,7 +566,6 @@ void GRCrew::ResetLoadedState() {
 }
 
 void GRCrew::LoadData(const SDCrew* _saveData) {
-    StatInputs::Changed();
     ResetLoadedState();
     if (_saveData != nullptr) {
         _saveData->GetCrewDatas(m_crewDatas);
@@ -625,6 +624,8 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         m_totalMemoryLevel = ClampToInt(static_cast<std::int64_t>(m_totalMemoryLevel) + record.memory);
         InitializeCrewSkillEffect(name);
     }
+    // Raised once all of it is in, so that nothing summed halfway through stands.
+    StatInputs::Changed();
 }
 
 void GRCrew::ClampLoadedRecords() {

@@ -290,6 +290,7 @@ void GRHyperCore::LoadData(SDHyperCore* _data) {
         seen[slot] = true;
         return false;
     });
+    StatInputs::Changed();
 }
 
 void GRHyperCore::PostLoadData() {
