@@ -17,6 +17,12 @@ void SkeletonOverRect::LateUpdate() {
     const engine::Rect canvasRect = area->rect();
     const engine::Rect r = area->screenRect();
     if (canvasRect.width <= 0) return;
+    // Most frames neither the rectangle nor the view moved.
+    const engine::Vector3 eye = camera->transform()->position();
+    if (m_placed && r == m_placedOver && eye == m_placedSeenFrom) return;
+    m_placed = true;
+    m_placedOver = r;
+    m_placedSeenFrom = eye;
     const engine::Vector3 low = camera->ScreenToWorldPoint({r.x, r.y, 0});
     const engine::Vector3 high = camera->ScreenToWorldPoint({r.x + r.width, r.y + r.height, 0});
     const float scale = (high.x - low.x) / canvasRect.width * m_pixelsPerUnit;

@@ -4,6 +4,7 @@
 // of its units, drawn in front of the rectangle's canvas. Placed after the frame's steps (the
 // camera's shakes included), before what reads its bones later in the frame.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -22,6 +23,12 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // The rectangle and the camera's place it was last placed for.
+    bool m_placed = false;
+    engine::Rect m_placedOver;
+    engine::Vector3 m_placedSeenFrom;
 };
 
 }  // namespace zuGame

@@ -79,6 +79,11 @@ void UISectorProgress::LateUpdate() {
     engine::Image* icon = m_iconSector.get();
     if (!skeleton || !icon) return;
     RigExtensionHelper::GetBoneSRT(*skeleton, kPlanetBone, m_workSTR);
+    // Resting, the planet stays where it stood.
+    if (m_followed && m_workSTR.position == m_followedAt && m_workSTR.localScale == m_followedScale) return;
+    m_followed = true;
+    m_followedAt = m_workSTR.position;
+    m_followedScale = m_workSTR.localScale;
     // A UI image stands where its rectangle is laid out: that is what goes to the bone.
     if (auto* rect = icon->GetComponent<engine::RectTransform>())
         engine::CentreOverWorldPoint(*rect, m_workSTR.position);

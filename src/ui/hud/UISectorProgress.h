@@ -47,6 +47,10 @@ private:
 
     engine::Ref<engine::SkeletonAnimation> m_skeletonAnimation;
     RigSRT m_workSTR;
+    // The bone's place the icon last went to.
+    bool m_followed = false;
+    engine::Vector3 m_followedAt;
+    engine::Vector3 m_followedScale;
     int m_prevSector = 0;
     bool m_listening = false;
 };
