@@ -8,8 +8,11 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "ScratchDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/PlaceholderSprite.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuIconDatabase.h"
@@ -33,7 +36,7 @@ void CollectIconNames(const nlohmann::json& node, bool underIconKey, std::vector
 // The texts' sprite tags draw the game's pictures: the text sheet by index (also as the default
 // sheet) and any icon by name; anything else has none and draws as a square.
 TEST_F(IconAssetsTest, SpriteTagsOfTheTextsFindTheirPictures) {
-    zuGame::RegisterIconAssets();
+    zuGame::RegisterIconAssets(HALVORA_SOURCE_DIR "/assets/icons");
     const struct {
         const char* tag;
         const char* sprite;  // null: none
@@ -62,7 +65,7 @@ TEST_F(IconAssetsTest, SpriteTagsOfTheTextsFindTheirPictures) {
 
 TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {
     LogCapture log;
-    zuGame::RegisterIconAssets();
+    zuGame::RegisterIconAssets(HALVORA_SOURCE_DIR "/assets/icons");
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         zuGame::SetIconLists(*root.AddComponent<zuIconDatabase>());
     });
@@ -105,6 +108,56 @@ TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {
         tableIcons += names.size();
     }
     EXPECT_GT(tableIcons, 0u);
+}
+
+// The pictures come from the icon folder's SVG files, read when first drawn: a good file gives its
+// picture at the icon's size; a missing one, or one that holds no picture, is named once in the log
+// and drawn as the kind's placeholder.
+TEST_F(IconAssetsTest, AMissingOrBrokenFileIsNamedOnceAndDrawnAsThePlaceholder) {
+    ScratchDir dir;
+    // Red over its top half, clear below.
+    std::ofstream(dir.File("img_icon_mineral.svg"))
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">"
+           "<rect x=\"0\" y=\"0\" width=\"8\" height=\"4\" fill=\"#ff0000\"/></svg>\n";
+    std::ofstream(dir.File("img_icon_battery.svg")) << "not a picture\n";
+    const std::string missing = dir.File("img_icon_circuit.svg"), broken = dir.File("img_icon_battery.svg");
+    auto mentions = [](const LogCapture& log, const std::string& text) {
+        int n = 0;
+        for (const std::string& message : log.messages(engine::LogLevel::Warning))
+            n += message.find(text) != std::string::npos;
+        return n;
+    };
+
+    LogCapture log;
+    zuGame::RegisterIconAssets(dir.path().string());
+    EXPECT_EQ(mentions(log, "'" + missing + "' is missing"), 1);
+    EXPECT_EQ(mentions(log, broken), 0) << "a file is read only when its picture is";
+    const auto good = engine::Resources::Load<engine::Sprite>("img_icon_mineral");
+    const auto bad = engine::Resources::Load<engine::Sprite>("img_icon_battery");
+    const auto none = engine::Resources::Load<engine::Sprite>("img_icon_circuit");
+    ASSERT_TRUE(good && bad && none);
+    EXPECT_TRUE(none->placeholder());
+
+    ASSERT_EQ(good->pixels().size(), 64u * 64u * 4u);
+    EXPECT_FALSE(good->placeholder());
+    const std::vector<std::uint8_t> red{255, 0, 0, 255}, clear{0, 0, 0, 0};
+    auto pixel = [&](int x, int y) {
+        const auto at = good->pixels().begin() + (y * 64 + x) * 4;
+        return std::vector<std::uint8_t>(at, at + 4);
+    };
+    EXPECT_EQ(pixel(32, 16), red);
+    EXPECT_EQ(pixel(32, 48), clear);
+
+    const auto placeholder =
+        engine::PlaceholderSprite::Make("img_icon_battery", 64, 64, engine::PlaceholderSprite::Glyph::Circle);
+    EXPECT_EQ(bad->pixels(), placeholder->pixels());
+    EXPECT_TRUE(bad->placeholder());
+    EXPECT_EQ(mentions(log, "'" + broken + "' cannot be read"), 1);
+    bad->pixels();
+    // A fresh engine registers the same pictures again, and nothing is read or logged twice.
+    zuGame::RegisterIconAssets(dir.path().string());
+    EXPECT_EQ(mentions(log, broken), 1);
+    EXPECT_EQ(mentions(log, missing), 1);
 }
 
 }  // namespace
