@@ -9,8 +9,8 @@
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/DrawSource.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/PlaceholderSprite.h"
