@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -158,6 +159,31 @@ TEST_F(IconAssetsTest, AMissingOrBrokenFileIsNamedOnceAndDrawnAsThePlaceholder) 
     zuGame::RegisterIconAssets(dir.path().string());
     EXPECT_EQ(mentions(log, broken), 1);
     EXPECT_EQ(mentions(log, missing), 1);
+}
+
+// A currency shows one picture wherever it appears: the counters, the texts, the dialogs, the shop
+// and the presents read files that hold the same picture.
+TEST_F(IconAssetsTest, EachCurrencyIsOnePicture) {
+    const std::vector<std::vector<std::string>> currencies = {
+        {"img_icon_mineral", "img_icon_mineral_l", "text_sprite_mineral", "img_shop_mineral_a",
+         "img_shop_mineral_a_l", "img_shop_mineral_b", "img_shop_mineral_b_l"},
+        {"img_icon_battery", "img_icon_battery_l", "img_icon_battery_s", "text_sprite_battery"},
+        {"img_icon_circuit", "text_sprite_circuit"},
+        {"img_icon_skillpoint", "img_icon_skillpoint_l", "img_icon_skillpoint_s", "text_sprite_skillpoint",
+         "img_shop_skillpoint", "img_shop_skillpoint_l"},
+        {"img_icon_bonds", "img_icon_bonds_l", "img_icon_bonds_s", "img_icon_memory", "img_shop_memory",
+         "img_shop_memory_l"},
+    };
+    auto read = [](const std::string& name) {
+        std::ifstream in(HALVORA_SOURCE_DIR "/assets/icons/" + name + ".svg");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& names : currencies) {
+        const std::string first = read(names.front());
+        ASSERT_FALSE(first.empty()) << names.front();
+        for (const std::string& name : names)
+            EXPECT_EQ(read(name), first) << name << " differs from " << names.front();
+    }
 }
 
 }  // namespace
