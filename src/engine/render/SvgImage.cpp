@@ -19,6 +19,12 @@ std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& 
         error = SDL_GetError();
         return std::nullopt;
     }
+    // Told apart first: the loader keeps what it parsed when a text holds no sized picture.
+    if (!IMG_isSVG(file)) {
+        SDL_RWclose(file);
+        error = "not an SVG picture";
+        return std::nullopt;
+    }
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_LoadSizedSVG_RW(file, width, height),
                                                                 SDL_FreeSurface);
     SDL_RWclose(file);
