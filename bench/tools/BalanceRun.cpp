@@ -995,7 +995,7 @@ public:
         }
         // The first normal enemy killed, timed from the start of play (a loaded save has no opening).
         if (const zuGame::Enemy* enemy = GRStage::spawnEnemy().get(); enemy && !enemy->boss()) {
-            if (enemy->life() > 0 && m_playStart < 0) m_playStart = now;
+            if (enemy->life() > 0 && m_playStart < 0 && m_openingEnd >= 0) m_playStart = now;
             if (enemy->life() <= 0 && m_playStart >= 0) Once("first-kill", now, now - m_playStart);
         }
         if (GRStage::IsBoss() && m_bossStage < 0) m_bossStage = stage;
