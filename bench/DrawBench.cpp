@@ -15,12 +15,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
+#include "engine/fx/GaussianBlur.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +73,7 @@ void BM_BlurredDrawFrame(benchmark::State& state) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
     auto* camera = go->AddComponent<engine::Camera>();
-    camera->SetBlurResolution(static_cast<int>(state.range(0)));
+    camera->SetBlur(&engine::GaussianBlur::Reduced, static_cast<int>(state.range(0)));
     camera->SetSharpFromCanvasOrder(2);  // of the items' orders 0, 1, 2: a third drawn sharp on top
     Rects rects(static_cast<int>(state.range(1)));
     world.Step(1.0f / 60);

@@ -29,7 +29,7 @@ void zuGauss::OnDisable() {
 
 void zuGauss::ApplyToCamera() {
     if (auto* camera = GetComponent<engine::Camera>())
-        camera->SetBlurResolution(isActiveAndEnabled() ? m_resolution : 0);
+        camera->SetBlur(&engine::GaussianBlur::Reduced, isActiveAndEnabled() ? m_resolution : 0);
 }
 
 }  // namespace zuSystem

@@ -7,7 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/StaticState.h"
-#include "engine/device/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace {
 using engine::DateTime;

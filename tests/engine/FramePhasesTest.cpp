@@ -5,9 +5,9 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/FramePhases.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
 
 namespace {
 using engine::FrameSlot;

@@ -10,8 +10,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/device/ScopedEnvironment.h"
-#include "engine/device/WallClock.h"
 #include "framework/FakeTimeServer.h"
 #include "framework/zuGameTime.h"
 

@@ -12,7 +12,7 @@
 #include "MainTabFixture.h"
 #include "data/gValue.h"
 #include "engine/core/PointerInput.h"
-#include "engine/device/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuGameTime.h"

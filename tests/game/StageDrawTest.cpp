@@ -10,7 +10,7 @@
 #include "EngineFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
-#include "engine/render/DrawList.h"
+#include "engine/core/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -16,7 +16,7 @@
 #include "data/GamedataManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
-#include "engine/device/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "rules/services/CharacterServices.h"
 #include "rules/services/HudServices.h"
 #include "rules/services/MenuServices.h"

@@ -10,9 +10,9 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
 
 namespace engine {
 

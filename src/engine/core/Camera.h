@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Renderer.h"
 
 namespace engine {
 
@@ -28,9 +29,14 @@ public:
     void SetBackgroundColor(Color c) { m_background = c; }
     float aspect() const;
 
-    // The blur's strength as a divisor of the screen size; 0 (or less) draws without it.
+    // The blur and its strength as a divisor of the screen size; none, or a resolution of 0 (or
+    // less), draws without it.
+    PictureBlur blur() const { return m_blur; }
     int blurResolution() const { return m_blurResolution; }
-    void SetBlurResolution(int resolution) { m_blurResolution = resolution; }
+    void SetBlur(PictureBlur blur, int resolution) {
+        m_blur = blur;
+        m_blurResolution = resolution;
+    }
     // Screen canvases of this sort order and above are drawn after the blur (by default none).
     int sharpFromCanvasOrder() const { return m_sharpFromCanvasOrder; }
     void SetSharpFromCanvasOrder(int order) { m_sharpFromCanvasOrder = order; }
@@ -46,6 +52,7 @@ private:
     float m_orthographicSize = 6.67f;
     bool m_enabled = true;
     Color m_background = {0.02f, 0.02f, 0.08f, 1};
+    PictureBlur m_blur = nullptr;
     int m_blurResolution = 0;
     int m_sharpFromCanvasOrder = INT_MAX;
 };

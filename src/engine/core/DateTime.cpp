@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/device/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 namespace {

@@ -6,13 +6,12 @@
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlaceholderPass.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Time.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
-#include "engine/render/PlaceholderPass.h"
 
 namespace engine {
 
@@ -101,6 +100,7 @@ void Engine::DrawFrame() {
     view.screenHeight = m_screenHeight;
     if (view.camera) {
         view.background = view.camera->backgroundColor();
+        view.blur = view.camera->blur();
         view.blurResolution = view.camera->blurResolution();
         view.sharpFrom = view.camera->sharpFromCanvasOrder();
     }

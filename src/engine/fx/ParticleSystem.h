@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Math.h"
 #include "engine/fx/ParticleEffectData.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
 
 namespace engine {
 

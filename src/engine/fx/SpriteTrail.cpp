@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/ActiveSet.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {

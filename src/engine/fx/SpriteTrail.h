@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawSource.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 // starting towards the edge `origin` (0 bottom, 1 right, 2 top, 3 left).
 #include <vector>
 
+#include "engine/core/DrawList.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 

@@ -8,14 +8,13 @@
 #include <cstring>
 
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/Log.h"
-#include "engine/fx/GaussianBlur.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/Font.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/RichTextLabel.h"
+#include "engine/render/TextSource.h"
 
 namespace engine {
 namespace {
@@ -145,10 +144,10 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
         for (; i < items.size() && !stop(items[i]); ++i)
             if (items[i].space == DrawSpace::Screen || view.camera) DrawItemNow(items[i], view, outW, outH);
     };
-    if (view.blurResolution > 0 && (!covered || items[i].canvasOrder < view.sharpFrom)) {
+    if (view.blur && view.blurResolution > 0 && (!covered || items[i].canvasOrder < view.sharpFrom)) {
         // The list is sorted by canvas order first, so what is blurred is a prefix of it.
         drawUntil([&](const DrawItem& item) { return item.canvasOrder >= view.sharpFrom; });
-        BlurPictureSoFar(view.blurResolution, outW, outH);
+        BlurPictureSoFar(view.blur, view.blurResolution, outW, outH);
     }
     drawUntil([](const DrawItem&) { return false; });
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -350,7 +349,7 @@ void SdlRenderer::DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axis
 
 // The picture drawn so far, read back, blurred at the reduced size and scaled back over the whole
 // output with linear filtering (the last step of the blur).
-void SdlRenderer::BlurPictureSoFar(int resolution, int outW, int outH) {
+void SdlRenderer::BlurPictureSoFar(PictureBlur blur, int resolution, int outW, int outH) {
     if (outW <= 0 || outH <= 0) return;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipped = false;
@@ -361,8 +360,7 @@ void SdlRenderer::BlurPictureSoFar(int resolution, int outW, int outH) {
         return;
     }
     int rw = 0, rh = 0;
-    const std::vector<std::uint8_t> reduced =
-        GaussianBlur::Reduced(m_blurPicture, outW, outH, resolution, rw, rh);
+    const std::vector<std::uint8_t> reduced = blur(m_blurPicture, outW, outH, resolution, rw, rh);
     if (reduced.empty()) return;
     if (!m_blurTexture || m_blurWidth != rw || m_blurHeight != rh) {
         if (m_blurTexture) SDL_DestroyTexture(m_blurTexture);

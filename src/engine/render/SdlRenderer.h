@@ -91,7 +91,7 @@ private:
     SDL_Texture* Keep(CachedTexture& cached, SDL_Texture* texture, int width, int height);
     void Release(CachedTexture& cached);
     void EvictUnused();
-    void BlurPictureSoFar(int resolution, int outW, int outH);
+    void BlurPictureSoFar(PictureBlur blur, int resolution, int outW, int outH);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface = nullptr;

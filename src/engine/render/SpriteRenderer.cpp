@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 

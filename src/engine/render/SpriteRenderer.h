@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawSource.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

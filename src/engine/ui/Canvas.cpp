@@ -6,10 +6,10 @@
 
 #include "engine/core/ActiveSet.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"

@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawSource.h"
 
 namespace engine {
 

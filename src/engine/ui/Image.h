@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include "LogCapture.h"
 #include "engine/anim/AnimTestSkeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {

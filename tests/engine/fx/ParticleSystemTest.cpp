@@ -8,11 +8,11 @@
 #include "EngineFixture.h"
 #include "LogCapture.h"
 #include "ScratchDir.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleEffects.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {

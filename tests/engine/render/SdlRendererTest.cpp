@@ -10,9 +10,10 @@
 #include "EngineFixture.h"
 #include "ScratchDir.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/DrawSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
+#include "engine/fx/GaussianBlur.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 
@@ -155,7 +156,7 @@ TEST_F(SdlRendererTest, TheCameraBlursWhatIsBelowItsSharpCanvasOrderAndDrawsTheR
     const int edges[] = {75, 300, 525};
     for (int resolution : {0, 2, 8}) {
         SCOPED_TRACE(resolution);
-        camera->SetBlurResolution(resolution);
+        camera->SetBlur(&engine::GaussianBlur::Reduced, resolution);
         Step();
         int w = 0, h = 0;
         const auto rgba = engine->renderer()->ReadPixels(w, h);

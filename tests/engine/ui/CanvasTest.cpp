@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/DrawList.h"
 #include "engine/render/CountingRenderer.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RichTextLabel.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/core/DrawList.h"
 
 namespace {
 using engine::DrawItem;

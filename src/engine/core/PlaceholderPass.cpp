@@ -1,11 +1,11 @@
-#include "engine/render/PlaceholderPass.h"
+#include "engine/core/PlaceholderPass.h"
 
 #include <functional>
 #include <string>
 
+#include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PointerHitArea.h"
-#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/core/DrawList.h"
 
 #include <algorithm>
 

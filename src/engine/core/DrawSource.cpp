@@ -1,4 +1,4 @@
-#include "engine/render/DrawSource.h"
+#include "engine/core/DrawSource.h"
 
 #include "engine/core/Engine.h"
 

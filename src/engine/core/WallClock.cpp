@@ -1,4 +1,4 @@
-#include "engine/device/WallClock.h"
+#include "engine/core/WallClock.h"
 
 #include <chrono>
 
