@@ -13,8 +13,8 @@
 namespace zuGame {
 namespace {
 
-// In front of the enemy and the crew, behind the particles.
-constexpr int kSkeletonSortingOrder = 150;
+// In front of the enemy and the crew (110), behind the pick-ups (120), so coins fly out of the blast.
+constexpr int kSkeletonSortingOrder = 115;
 
 struct EffectTemplate {
     std::string name;
