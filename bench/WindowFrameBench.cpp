@@ -19,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
+#include "rules/GRCaptainModule.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int kWidth = 750, kHeight = 1334;
 
-enum Screen { kBattle, kCaptain, kCrew, kModule, kCapsule, kShop, kDialog };
+enum Screen { kBattle, kCaptain, kCrew, kModule, kHyperCore, kCapsule, kShop, kDialog };
 
 // A window with a software renderer; closed with it.
 class Window {
@@ -88,8 +89,29 @@ private:
     bare::Frame* m_record = nullptr;
 };
 
-// A returning player with minerals and batteries to spend.
+// A returning player past every lesson, with minerals and batteries to spend.
 void ReturningPlayer() {
+    using zuGame::GRPlaylog;
+    using Done = void (*)(bool);
+    const Done lessons[] = {&GRPlaylog::doneEnemyTap,
+                            &GRPlaylog::doneUFOTap,
+                            &GRPlaylog::doneSpot,
+                            &GRPlaylog::doneGuideSkillPoint,
+                            &GRPlaylog::doneGuideModule,
+                            &GRPlaylog::doneGuideMemory,
+                            &GRPlaylog::doneGuideShipCommand,
+                            &GRPlaylog::doneGuideMineralReward,
+                            &GRPlaylog::doneGuideTapFever};
+    for (Done done : lessons) done(true);
+    // The main tab's lessons end once the play log shows each learned.
+    GRPlaylog::maxCaptainLevel(2);
+    GRPlaylog::maxCrewUnlockNum(1);
+    GRPlaylog::collectHyperCoreNum(1);
+    GRPlaylog::totalMemoryLevelupNum(1);
+    GRPlaylog::clearMissionNum(1);
+    // The module tab opens once there is a module.
+    zuGame::GRCaptainModule::EquipModuleBlaster(
+        zuGame::GRCaptainModule::AddModuleBlaster(zuGame::CaptainModuleNameDef::Blaster_000, 1));
     zuGame::GRInventory::SetMineral(1e6);
     zuGame::GRInventory::SetBattery(1500);
     zuGame::GRPlaylog::maxStageNo(1600);
@@ -97,7 +119,8 @@ void ReturningPlayer() {
 }
 
 bool Open(PlayingGame& game, int screen, std::string& error) {
-    static const char* const kTabs[] = {"", "FooterCaptain", "FooterCrew", "FooterModule", "FooterCapsule"};
+    static const char* const kTabs[] = {
+        "", "FooterCaptain", "FooterCrew", "FooterModule", "FooterHyperCore", "FooterCapsule"};
     if (screen >= kCaptain && screen <= kCapsule)
         return zuGame::kit::Taps::TapAndStep(game.world(), kTabs[screen], 1.0f, &error);
     if (screen == kShop) zuGame::ShopMenuController::Show();
@@ -163,7 +186,7 @@ double Least(const std::vector<double>& v) {
 BENCHMARK(BM_WindowFrame)
     ->ComputeStatistics("min", Least)
     ->ArgNames({"screen", "floor"})
-    ->ArgsProduct({{kBattle, kCaptain, kCrew, kModule, kCapsule, kShop, kDialog}, {0, 1}})
+    ->ArgsProduct({{kBattle, kCaptain, kCrew, kModule, kHyperCore, kCapsule, kShop, kDialog}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The battle's first frame in a fresh window: a fresh game each time, its first drawn frame timed.

@@ -22,8 +22,8 @@ drawn_frames() {
             }
         }
         END {
-            split("battle with its HUD|captain page|crew page|module page|capsule page|shop|dialog over the captain page", screen, "|")
-            for (s = 0; s < 7; s++) {
+            split("battle with its HUD|captain page|crew page|module page|hyper core page|capsule page|shop|dialog over the captain page", screen, "|")
+            for (s = 0; s < 8; s++) {
                 if (!((s, 0) in cpu) || !((s, 1) in cpu)) { printf "drawn frame, %s: not measured\n", screen[s + 1]; continue }
                 ratio = cpu[s, 1] > 0 ? cpu[s, 0] / cpu[s, 1] : 0
                 printf "drawn frame, %-30s %6.2f ms CPU, bare program %6.2f ms: %4.2f x   %s\n", screen[s + 1] ":", cpu[s, 0], cpu[s, 1], ratio,
