@@ -8,11 +8,9 @@
 // (scripts/bench-game runs these under a virtual one); without one they are skipped.
 #include <SDL.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "BareFrame.h"
 #include "PlayingGame.h"
@@ -178,13 +176,7 @@ void BM_WindowFrame(benchmark::State& state) {
     program.Draw();
     for (auto _ : state) program.Draw();
 }
-// The least of the repetitions: the machine's other work only ever adds to a frame.
-double Least(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
 BENCHMARK(BM_WindowFrame)
-    ->ComputeStatistics("min", Least)
     ->ArgNames({"screen", "floor"})
     ->ArgsProduct({{kBattle, kCaptain, kCrew, kModule, kHyperCore, kCapsule, kShop, kDialog}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
@@ -233,7 +225,6 @@ void BM_FirstWindowFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstWindowFrame)
-    ->ComputeStatistics("min", Least)
     ->ArgName("floor")
     ->Arg(0)
     ->Arg(1)

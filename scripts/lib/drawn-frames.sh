@@ -1,7 +1,8 @@
 # Drawn frames in a window of 750 x 1334 on SDL's software renderer (bench/WindowFrameBench.cpp):
 # each screen's CPU time a frame beside the bare SDL2 program drawing the same fills, copies and
-# text, and the first frame drawn in a fresh window beside the bare program's first. The least of
-# REPS repetitions of each, run under a virtual display when there is none. Targets: each screen at
+# text, and the first frame drawn in a fresh window beside the bare program's first. The median of
+# REPS repetitions of each (the machine's other work falls on both alike), run under a virtual
+# display when there is none. Targets: each screen at
 # most 8 ms and 1.3 x its bare program, the first frame at most 1.1 x.
 #   drawn_frames BENCH [REPS]
 drawn_frames() {
@@ -12,8 +13,8 @@ drawn_frames() {
         --benchmark_format=csv 2>/dev/null |
         awk -F, '
         function ms(v, unit) { return v * (unit == "us" ? 0.001 : unit == "ns" ? 1e-6 : unit == "s" ? 1000 : 1) }
-        $1 ~ /_min"$/ {
-            name = $1; gsub(/"/, "", name); sub(/_min$/, "", name)
+        $1 ~ /_median"$/ {
+            name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
             if (match(name, /screen:[0-9]+/)) {
                 s = substr(name, RSTART + 7, RLENGTH - 7)
                 cpu[s, name ~ /floor:1/] = ms($4, $5)
