@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PlaceholderSprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuButton2.h"
@@ -21,13 +20,13 @@
 #include "ui/hud/UIEnemyInfo.h"
 #include "ui/hud/UIEnemyProgress.h"
 #include "ui/kit/Canvases.h"
+#include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
 namespace zuGame {
 namespace {
 
 using enum kit::Anchor;
-using Glyph = engine::PlaceholderSprite::Glyph;
 using zuSystem::zuGlyphTextPanel;
 
 // Below the main tab panel's canvas (10), so an open page covers the ring, as the other HUD panels.
@@ -157,14 +156,14 @@ engine::GameObject& BuildProgressRing(const kit::Theme& _theme) {
     Filled(*now, engine::FillMethod::Radial360).fillOrigin = 2;
     done->SetFillAmount(0);
     now->SetFillAmount(0);
-    arrow->sprite = engine::PlaceholderSprite::Make("img_progress_arrow", 24, 24, Glyph::Triangle);
+    arrow->sprite = kit::Icons::Get("img_progress_arrow");
     auto* arrowAnimator = arrow->gameObject()->AddComponent<engine::Animator>();
     arrowAnimator->AddState({"idle", 0, {}, ""});
     AddPulse(*arrowAnimator, "OnMove", "move", "idle");
     arrowAnimator->AddTrigger("OnIdle", "idle");
 
     // The button's ON look offers the challenge, its OFF look (with the time left) the way out.
-    icon->sprite = engine::PlaceholderSprite::Make("img_icon_boss", 72, 72, Glyph::Person);
+    icon->sprite = kit::Icons::Get("img_icon_boss");
     auto* iconAnimator = icon->gameObject()->AddComponent<engine::Animator>();
     iconAnimator->AddState({"idle", 0, {}, ""});
     AddPulse(*iconAnimator, "OnBoss", "boss", "idle");

@@ -7,9 +7,9 @@
 #include "engine/device/Settings.h"
 #include "engine/fx/ParticleEffects.h"
 #include "framework/zuGDBase.h"
-#include "game/CaptainMenuTemplate.h"
 #include "game/CapsulePage.h"
 #include "game/CaptainCommandMenuTemplate.h"
+#include "game/CaptainMenuTemplate.h"
 #include "game/ComboWeapons.h"
 #include "game/CrewMenuTemplate.h"
 #include "game/CrewScene.h"
@@ -24,6 +24,7 @@
 #include "game/GuideMenuTemplates.h"
 #include "game/GuideScene.h"
 #include "game/HyperCoreTemplates.h"
+#include "game/IconAssets.h"
 #include "game/ItemScene.h"
 #include "game/LoadingScreen.h"
 #include "game/MainTabBars.h"
@@ -81,6 +82,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
         return false;
     }
     InstallGameServices();
+    RegisterIconAssets(assetsDir + "/icons");
     RegisterGlobalReferencesTemplate();
     RegisterEnemyTemplates();
     RegisterLoadingScreenTemplate();

@@ -19,7 +19,6 @@
 namespace zuGame {
 
 void RegisterGlobalReferencesTemplate() {
-    RegisterIconAssets();
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         AddGamedataManager(root);
         root.AddComponent<zuSystem::zuEventManager>();

@@ -7,7 +7,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PlaceholderSprite.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "game/HudSprites.h"
@@ -17,6 +16,7 @@
 #include "ui/hud/UIEnergyInfo.h"
 #include "ui/hud/UIInventoryInfo.h"
 #include "ui/kit/Canvases.h"
+#include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
 namespace zuGame {
@@ -108,10 +108,8 @@ void BuildEnergy(kit::Layout& _layout, const kit::Theme& _theme) {
     info->m_progressTimer = ring;
     info->m_progressEnergy = gauge;
     info->m_imageIcon = icon;
-    info->m_spriteFull = engine::PlaceholderSprite::Make("img_icon_energy_full", 64, 64,
-                                                         engine::PlaceholderSprite::Glyph::Bars);
-    info->m_spriteRecorver = engine::PlaceholderSprite::Make("img_icon_energy_recover", 64, 64,
-                                                             engine::PlaceholderSprite::Glyph::Plus);
+    info->m_spriteFull = kit::Icons::Get("img_icon_energy_full");
+    info->m_spriteRecorver = kit::Icons::Get("img_icon_energy_recover");
     info->m_tlEnergyInfo = text;
 }
 

@@ -1,11 +1,17 @@
 #include "game/IconAssets.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/CaptainModuleNameDef.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SvgImage.h"
 #include "engine/ui/PlaceholderSprite.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuIconDatabase.h"
@@ -114,6 +120,14 @@ std::vector<IconGroup> Groups() {
           "img_icon_bonds_s", "img_icon_mineral", "img_icon_module", "img_icon_capsule", "img_icon_memory",
           "img_icon_close", "img_icon_video", "img_icon_circuit", "img_icon_loupe_on", "img_icon_loupe_off",
           "img_icon_new"}},
+        // The energy gauge's icon when full and while it refills; the ring's boss button and arrow.
+        {&zuIconDatabase::iconDialogList,
+         Glyph::Bars,
+         64,
+         64,
+         {"img_icon_energy_full", "img_icon_energy_recover"}},
+        {&zuIconDatabase::iconDialogList, Glyph::Person, 72, 72, {"img_icon_boss"}},
+        {&zuIconDatabase::iconDialogList, Glyph::Triangle, 24, 24, {"img_progress_arrow"}},
         // The missions menu's medals: an empty one, then levels 1 to 5.
         {&zuIconDatabase::iconDialogList, Glyph::Circle, 64, 64, Range("img_icon_medal_", 0, 5)},
         // The equipment menu's equipped mark.
@@ -125,6 +139,12 @@ std::vector<IconGroup> Groups() {
          {"language_ja", "language_en", "language_fr", "language_it", "language_es", "language_de",
           "language_ko", "language_zh_cn", "language_zh_tw"}},
         {&zuIconDatabase::iconShopList, Glyph::Circle, 64, 64, ShopNames()},
+        // The ship's costumes on the costume button.
+        {&zuIconDatabase::iconShopList,
+         Glyph::Diamond,
+         36,
+         36,
+         {"img_ship_costume_001", "img_ship_costume_002"}},
         // The tutorial guide's pointer icon: it points down at what it stands over.
         {&zuIconDatabase::iconGuideList, Glyph::PointDown, 72, 72, {"img_guide_pointer"}},
     };
@@ -147,27 +167,64 @@ bool EndsWith(const std::string& s, const char* tail) {
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// The icon `name` drawn from `folder`/name.svg at its size on first use; without the file, or when
+// the file holds no picture, the kind's placeholder (each logged once, naming the file).
+std::shared_ptr<engine::Sprite> IconSprite(const std::filesystem::path& folder,
+                                           const std::set<std::string>& files, const std::string& name,
+                                           int width, int height, Glyph glyph) {
+    const std::string file = (folder / (name + ".svg")).string();
+    if (!files.count(name)) {
+        engine::Log::Warning("icon file '", file, "' is missing; a placeholder is drawn");
+        return engine::PlaceholderSprite::Make(name, width, height, glyph);
+    }
+    auto art = [file, width, height]() -> std::optional<std::vector<std::uint8_t>> {
+        std::string error;
+        auto pixels = engine::SvgImage::Rasterise(file, width, height, error);
+        if (!pixels)
+            engine::Log::Warning("icon file '", file, "' cannot be read (", error,
+                                 "); a placeholder is drawn");
+        return pixels;
+    };
+    auto fallback = [name, width, height, glyph] {
+        return engine::PlaceholderSprite::Make(name, width, height, glyph)->pixels();
+    };
+    return std::make_shared<engine::Sprite>(name, width, height, engine::PlaceholderSprite::ColorOf(name),
+                                            std::move(art), std::move(fallback));
+}
+
+// The names of the folder's SVG files, read once: one listing instead of a look-up per icon.
+std::set<std::string> SvgFiles(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".svg") names.insert(it->path().stem().string());
+    if (error)
+        engine::Log::Warning("icon folder '", folder.string(), "' cannot be read (", error.message(), ")");
+    return names;
+}
+
 }  // namespace
 
-void RegisterIconAssets() {
-    // Made once per process: the pictures depend on nothing but their names, and tests register
-    // the assets again for every fresh engine.
-    static const std::vector<std::shared_ptr<engine::Sprite>> sprites = [] {
-        std::vector<std::shared_ptr<engine::Sprite>> made;
+void RegisterIconAssets(const std::string& iconDir) {
+    // Made once per process and folder: the pictures depend on nothing else, and tests register the
+    // assets again for every fresh engine.
+    static std::map<std::string, std::vector<std::shared_ptr<engine::Sprite>>> s_made;
+    auto [it, added] = s_made.try_emplace(iconDir);
+    if (added) {
+        const std::filesystem::path folder(iconDir);
+        const std::set<std::string> files = SvgFiles(folder);
         for (const TextSprite& text : kTextSprites)
-            made.push_back(engine::PlaceholderSprite::Make(text.name, 48, 48, text.glyph));
+            it->second.push_back(IconSprite(folder, files, text.name, 48, 48, text.glyph));
         for (const IconGroup& group : Groups()) {
             for (const std::string& name : group.names) {
                 // Large and small forms keep the group's proportions.
                 const float scale = EndsWith(name, "_l") ? 1.5f : EndsWith(name, "_s") ? 0.5f : 1.0f;
-                made.push_back(engine::PlaceholderSprite::Make(name, static_cast<int>(group.width * scale),
-                                                               static_cast<int>(group.height * scale),
-                                                               group.glyph));
+                it->second.push_back(IconSprite(folder, files, name, static_cast<int>(group.width * scale),
+                                                static_cast<int>(group.height * scale), group.glyph));
             }
         }
-        return made;
-    }();
-    for (const auto& sprite : sprites) engine::Resources::Register(sprite->name(), sprite);
+    }
+    for (const auto& sprite : it->second) engine::Resources::Register(sprite->name(), sprite);
     // Sprite tags find their picture by sheet and index, or by a registered sprite's name.
     engine::RichTextLabel::SetSpriteSource(
         [](const engine::RichText::Run& run) -> std::shared_ptr<engine::Sprite> {

@@ -9,10 +9,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PlaceholderSprite.h"
 #include "framework/zuButton2.h"
 #include "ui/hud/ShipCostumeManager.h"
 #include "ui/kit/Canvases.h"
+#include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
 
 namespace zuGame {
@@ -49,15 +49,16 @@ const CostumeSprites& SpritesOf(std::size_t row) {
         std::array<CostumeSprites, kRows.size()> made;
         for (std::size_t i = 1; i < kRows.size(); ++i) {
             const std::string name = kRows[i].icon;
-            made[i].on = engine::PlaceholderSprite::Make(name, kIconSize, kIconSize,
-                                                         engine::PlaceholderSprite::Glyph::Diamond);
-            // The same picture at a third of its brightness.
-            std::vector<std::uint8_t> pixels = made[i].on->pixels();
-            for (std::size_t p = 0; p < pixels.size(); ++p)
-                if (p % 4 != 3) pixels[p] = static_cast<std::uint8_t>(pixels[p] / 3);
-            made[i].off = std::make_shared<engine::Sprite>(name + "_off", kIconSize, kIconSize,
-                                                           made[i].on->placeholderColor());
-            made[i].off->SetPixels(std::move(pixels));
+            made[i].on = kit::Icons::Get(name);
+            // The same picture at a third of its brightness, painted when first drawn.
+            const std::shared_ptr<engine::Sprite> on = made[i].on;
+            made[i].off = std::make_shared<engine::Sprite>(
+                name + "_off", on->width(), on->height(), on->placeholderColor(), [on] {
+                    std::vector<std::uint8_t> pixels = on->pixels();
+                    for (std::size_t p = 0; p < pixels.size(); ++p)
+                        if (p % 4 != 3) pixels[p] = static_cast<std::uint8_t>(pixels[p] / 3);
+                    return pixels;
+                });
         }
         return made;
     }();

@@ -15,6 +15,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
 #include "rules/SavedValue.h"
+#include "rules/StatInputs.h"
 #include "rules/save/SDCaptainModule.h"
 
 namespace zuGame {
@@ -100,6 +101,7 @@ const GDCaptainModule::Data* DrawFromPool(CaptainModuleCategoryDef _category, Ca
 }  // namespace
 
 void GRCaptainModule::ResetStatics() {
+    StatInputs::Changed();
     for (CaptainModuleCategoryDef category : kCategories) {
         const Slot* slot = SlotOf(category);
         slot->list->clear();
@@ -151,14 +153,18 @@ void GRCaptainModule::LoadData(const SDCaptainModule* _saveData) {
             break;
         }
     }
+    StatInputs::Changed();
 }
 
 GRCaptainModule::ModuleList* GRCaptainModule::GetModuleDataList(CaptainModuleCategoryDef _category) {
+    // The list and its records are writable through it, as through the two below.
+    StatInputs::Changed();
     const Slot* slot = SlotOf(_category);
     return slot ? slot->list : nullptr;
 }
 
 GRCaptainModule::Module GRCaptainModule::GetModuleData(CaptainModuleCategoryDef _category, int _index) {
+    StatInputs::Changed();
     const Slot* slot = SlotOf(_category);
     if (!slot || _index < 0 || _index >= static_cast<int>(slot->list->size())) return nullptr;
     return (*slot->list)[static_cast<std::size_t>(_index)];
@@ -218,6 +224,7 @@ GRCaptainModule::Module GRCaptainModule::Add(CaptainModuleCategoryDef _category,
     Module module = CreateModule(_typeName, _level);
     module->listIndex = static_cast<int>(slot->list->size());
     slot->list->push_back(module);
+    StatInputs::Changed();
     GRPlaylog::collectModuleNum(CountUp(GRPlaylog::collectModuleNum()));
     GameEvents::addModuleEvnet.Invoke(*module);
     return module;
@@ -255,6 +262,7 @@ bool GRCaptainModule::ScrapFrom(CaptainModuleCategoryDef _category) {
 void GRCaptainModule::RemoveAt(const Slot& _slot, int _index) {
     ModuleList& list = *_slot.list;
     list.erase(list.begin() + _index);
+    StatInputs::Changed();
     for (std::size_t p = static_cast<std::size_t>(_index); p < list.size(); ++p) {
         list[p]->listIndex = static_cast<int>(p);
         if (list[p]->equiping) *_slot.equipIndex = static_cast<int>(p);
@@ -309,6 +317,7 @@ void GRCaptainModule::Equip(CaptainModuleCategoryDef _category, const Module& _m
     if (Module current = GetModuleData(_category, *slot->equipIndex)) current->equiping = false;
     *slot->equipIndex = _module->listIndex;
     list[static_cast<std::size_t>(_module->listIndex)]->equiping = true;
+    StatInputs::Changed();
 }
 
 bool GRCaptainModule::GetHaveNewModule(CaptainModuleCategoryDef _category) {

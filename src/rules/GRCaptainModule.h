@@ -42,7 +42,9 @@ public:
     static void LoadData(const SDCaptainModule* _saveData);
     static void PostLoadData() {}
 
-    // The category forms answer null, 0 or false for a category outside the five slots.
+    // The category forms answer null, 0 or false for a category outside the five slots. The list and
+    // the records these hand out are writable, so each call counts as a change of the stat inputs
+    // (StatInputs).
     static ModuleList* GetModuleDataList(CaptainModuleCategoryDef _category);
     // Null past the list's end.
     static Module GetModuleData(CaptainModuleCategoryDef _category, int _index);

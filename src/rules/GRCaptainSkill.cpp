@@ -12,6 +12,7 @@
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
 #include "rules/SavedValue.h"
+#include "rules/StatInputs.h"
 #include "rules/save/SDCaptainSkill.h"
 
 namespace zuGame {
@@ -31,6 +32,11 @@ bool IsSkill(CaptainSkillEffectDef _type) {
 
 }  // namespace
 
+void GRCaptainSkill::ResetStatics() {
+    m_skillLevelDatas = {};
+    StatInputs::Changed();
+}
+
 const GDCaptainSkill::Data* GRCaptainSkill::RowOf(CaptainSkillEffectDef _type) {
     const zuGame::GDCaptainSkill* table = GamedataManager::GDCaptainSkill();
     if (!table || !IsSkill(_type)) return nullptr;
@@ -46,15 +52,22 @@ void GRCaptainSkill::LoadData(const SDCaptainSkill* _saveData) {
         level = ClampSaved(level, 0, row ? std::max(0, row->maxSkillLevel) : std::numeric_limits<int>::max(),
                            "SDCaptainSkill", "m_captainSkillDatas", slot, "m_level");
     }
+    StatInputs::Changed();
 }
 
-CaptainSkillAccessor* GRCaptainSkill::GetSkillData(CaptainSkillEffectDef _type) {
+const CaptainSkillAccessor* GRCaptainSkill::SkillOf(CaptainSkillEffectDef _type) {
     if (!IsSkill(_type)) return nullptr;
     return &m_skillLevelDatas[static_cast<std::size_t>(SlotOf(_type))];
 }
 
+CaptainSkillAccessor* GRCaptainSkill::GetSkillData(CaptainSkillEffectDef _type) {
+    // The caller may write through it.
+    StatInputs::Changed();
+    return const_cast<CaptainSkillAccessor*>(SkillOf(_type));
+}
+
 int GRCaptainSkill::GetLevel(CaptainSkillEffectDef _type) {
-    const CaptainSkillAccessor* skill = GetSkillData(_type);
+    const CaptainSkillAccessor* skill = SkillOf(_type);
     return skill ? skill->level : 0;
 }
 
@@ -97,6 +110,7 @@ int GRCaptainSkill::LevelUp(CaptainSkillEffectDef _type) {
     if (skill->level >= GetMaxLevel(_type)) return 0;
     GRInventory::SubSkillPoint(GetSkillPointCost(_type, skill->level));
     skill->level += 1;
+    StatInputs::Changed();
     return skill->level;
 }
 
@@ -125,6 +139,7 @@ void GRCaptainSkill::SkillReset() {
     GRPlaylog::totalResetCaptainSkillNum(CountUp(GRPlaylog::totalResetCaptainSkillNum()));
     const int refund = SkillResetRecoverNum();
     for (CaptainSkillAccessor& skill : m_skillLevelDatas) skill.Reset();
+    StatInputs::Changed();
     GRInventory::AddSkillPoint(refund);
     const zuGame::GDCommon* common = GamedataManager::GDCommon();
     GRInventory::SubBattery(common ? common->captainSkillResetBatteryCost() : 0);

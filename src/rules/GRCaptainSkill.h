@@ -26,7 +26,8 @@ public:
     static void PostLoadData() {}
     static void Update() {}
 
-    // Null for a type outside the eighteen skills.
+    // Null for a type outside the eighteen skills. Counts as a change of the stat inputs
+    // (StatInputs), as its caller may write.
     static CaptainSkillAccessor* GetSkillData(CaptainSkillEffectDef _type);
     // 0 for a type outside the eighteen skills.
     static int GetLevel(CaptainSkillEffectDef _type);
@@ -51,7 +52,8 @@ public:
 
 private:
     static const GDCaptainSkill::Data* RowOf(CaptainSkillEffectDef _type);
-    static void ResetStatics() { m_skillLevelDatas = {}; }
+    static const CaptainSkillAccessor* SkillOf(CaptainSkillEffectDef _type);
+    static void ResetStatics();
 
     static inline SkillLevelArray m_skillLevelDatas{};
     static const bool s_resetRegistered;

@@ -4,9 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 #include "data/CaptainCommandDef.h"
@@ -27,6 +25,7 @@
 #include "rules/GameEvents.h"
 #include "rules/GameUtility.h"
 #include "rules/SavedValue.h"
+#include "rules/StatInputs.h"
 #include "rules/save/SDCrew.h"
 #include "rules/services/StageServices.h"
 
@@ -72,34 +71,15 @@ CrewSkillUnlockData Awakening(int _unlockLevel, const char* _label, int _effectV
                                "TL_EFFECT_VALUE_004", _effectValue);
 }
 
-// Everything the after-frame recompute reads, and what it leaves, so that a frame in which none of
-// it changed skips the recompute: its result would be the same.
-// A member is kept as a byte copy of its whole record: equal bytes read as the same values, and one
-// compare of the bytes is cheaper than one of each field (a changed field the recompute does not read
-// only costs a recompute with the same result).
-static_assert(std::is_trivially_copyable_v<CrewDataAccessor>);
-struct MemberInputs {
-    const CrewDataAccessor* record;
-    std::array<unsigned char, sizeof(CrewDataAccessor)> bytes;
-    static MemberInputs Of(const CrewDataAccessor& _record) {
-        MemberInputs in{&_record, {}};
-        std::memcpy(in.bytes.data(), &_record, sizeof(CrewDataAccessor));
-        return in;
-    }
-    bool Holds(const CrewDataAccessor& _record) const {
-        return record == &_record && std::memcmp(bytes.data(), &_record, sizeof(CrewDataAccessor)) == 0;
-    }
+// What the last recompute read: the stat inputs, the command's factor, and the record it raises
+// (valid once one ran). A frame with the same key skips the recompute, whose result would be the same.
+struct RecomputeKey {
+    StatInputs::Key inputs;
+    double factor = 0;
+    double maxCrewAtk = 0;
+    bool operator==(const RecomputeKey&) const = default;
 };
-struct RecomputeInputs {
-    double factor = 0, melee = 0, ranged = 0, special = 0;
-    const void* memoryTable = nullptr;
-    std::vector<CrewNameDef> joined;
-    std::vector<MemberInputs> members;
-    double meleeDps = 0, rangedDps = 0, specialDps = 0, maxCrewAtk = 0;
-    int meleeNum = 0, rangedNum = 0, specialNum = 0, totalMemoryLevel = 0;
-};
-// The inputs as the last recompute left them (valid once one ran).
-RecomputeInputs s_recomputed;
+RecomputeKey s_recomputed;
 bool s_recomputedValid = false;
 
 }  // namespace
@@ -128,6 +108,7 @@ const std::array<CrewSkillUnlockData, GRCrew::kSkillUnlockNum>& GRCrew::skillUnl
 const bool GRCrew::s_resetRegistered = engine::RegisterStaticReset(&GRCrew::ResetStatics);
 
 void GRCrew::ResetStatics() {
+    StatInputs::Changed();
     m_crewDatas = {};
     m_crewMemoryOrders = {};
     m_joinedCrewList.clear();
@@ -154,34 +135,44 @@ void GRCrew::EnsureRecords() {
 
 // ---- records ----
 
-CrewDataAccessor* GRCrew::GetCrewData(CrewNameDef _name) {
+CrewDataAccessor* GRCrew::RecordOf(CrewNameDef _name) {
     const int slot = SlotOf(_name);
     return slot >= 0 ? m_crewDatas[slot].get() : nullptr;
 }
 
+const CrewDataAccessor* GRCrew::CrewData(CrewNameDef _name) {
+    return RecordOf(_name);
+}
+
+CrewDataAccessor* GRCrew::GetCrewData(CrewNameDef _name) {
+    // The caller may write through it.
+    StatInputs::Changed();
+    return RecordOf(_name);
+}
+
 int GRCrew::GetCrewLevel(CrewNameDef _name) {
-    const CrewDataAccessor* record = GetCrewData(_name);
+    const CrewDataAccessor* record = RecordOf(_name);
     return record != nullptr ? record->level : 0;
 }
 
 int GRCrew::GetCrewMemoryLevel(CrewNameDef _name) {
-    const CrewDataAccessor* record = GetCrewData(_name);
+    const CrewDataAccessor* record = RecordOf(_name);
     return record != nullptr ? record->memory : 0;
 }
 
 double GRCrew::CrewAtk(CrewNameDef _name) {
-    const CrewDataAccessor* record = GetCrewData(_name);
+    const CrewDataAccessor* record = RecordOf(_name);
     return record != nullptr ? record->atk : 0.0;
 }
 
 double GRCrew::CrewBaseAtk(CrewNameDef _name) {
-    const CrewDataAccessor* record = GetCrewData(_name);
+    const CrewDataAccessor* record = RecordOf(_name);
     // The base attack reads the member's row, which only a joined member has.
     return record != nullptr && record->gdData != nullptr ? record->baseAtk() : 0.0;
 }
 
 double GRCrew::CrewStatusAtk(CrewNameDef _name) {
-    const CrewDataAccessor* record = GetCrewData(_name);
+    const CrewDataAccessor* record = RecordOf(_name);
     return record != nullptr ? record->statusAtk : 0.0;
 }
 
@@ -227,7 +218,7 @@ CrewNameDef GRCrew::BuildCrew() {
         return CrewNameDef::Unknown;
     }
     const CrewNameDef name = ChooseJoiningCrew();
-    CrewDataAccessor* record = GetCrewData(name);
+    CrewDataAccessor* record = RecordOf(name);
     const GDCrew::Data* row = RowOf(name);
     if (record == nullptr || row == nullptr) {
         engine::Log::Error("crew member ", static_cast<int>(name), " has no record or row");
@@ -235,6 +226,7 @@ CrewNameDef GRCrew::BuildCrew() {
     }
     StageServices::Get().Play(SoundDataID::BuildCrewSE);
     const double price = cost->needMineral;
+    StatInputs::Changed();
 
     record->level = row->initialLevelHigh ? cost->initialLevel_H : cost->initialLevel;
     record->gdData = row;
@@ -299,13 +291,14 @@ double GRCrew::ComputeCrewLevelupMineralCost(CrewNameDef _name, int _level, int 
 }
 
 void GRCrew::CrewLevelUp(CrewNameDef _name, int _num) {
-    CrewDataAccessor* record = GetCrewData(_name);
+    CrewDataAccessor* record = RecordOf(_name);
     if (record == nullptr || record->gdData == nullptr) {
         engine::Log::Error("crew member ", static_cast<int>(_name), " has not joined");
         return;
     }
     const int n = LevelupNumFloor(record->level, _num);
     const double price = ComputeCrewLevelupMineralCost(_name, record->level, n, false);
+    StatInputs::Changed();
     record->level += n;
     record->growScale = GrowScaleOf(record->level);
     UpdateCrewSkillEffect(_name);
@@ -317,7 +310,7 @@ void GRCrew::CrewLevelUp(CrewNameDef _name, int _num) {
 // ---- skill steps ----
 
 const CrewSkillUnlockData* GRCrew::GetCanCrewSkillUnlockData(CrewNameDef _name) {
-    const CrewDataAccessor* record = GetCrewData(_name);
+    const CrewDataAccessor* record = RecordOf(_name);
     if (record == nullptr) return nullptr;
     const int next = std::max(-1, record->unlockSkillIndex) + 1;
     if (next >= kSkillUnlockNum) return nullptr;
@@ -327,7 +320,7 @@ const CrewSkillUnlockData* GRCrew::GetCanCrewSkillUnlockData(CrewNameDef _name) 
 
 bool GRCrew::CanCrewSkillUnlockIndexAndSet(CrewNameDef _name) {
     const CrewSkillUnlockData* step = GetCanCrewSkillUnlockData(_name);
-    CrewDataAccessor* record = GetCrewData(_name);
+    CrewDataAccessor* record = RecordOf(_name);
     if (step == nullptr || record == nullptr || record->gdData == nullptr) return false;
     ApplySkillStep(*record, *step);
     ForceLateUpdate();
@@ -336,7 +329,7 @@ bool GRCrew::CanCrewSkillUnlockIndexAndSet(CrewNameDef _name) {
 }
 
 void GRCrew::UpdateCrewSkillEffect(CrewNameDef _name) {
-    CrewDataAccessor* record = GetCrewData(_name);
+    CrewDataAccessor* record = RecordOf(_name);
     if (record == nullptr || record->gdData == nullptr) return;
     // A step whose level equals the member's waits for the player.
     for (int step = std::max(-1, record->unlockSkillIndex) + 1; step < kSkillUnlockNum; ++step) {
@@ -348,6 +341,7 @@ void GRCrew::UpdateCrewSkillEffect(CrewNameDef _name) {
 }
 
 void GRCrew::ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step) {
+    StatInputs::Changed();
     if (_step.awaking) {
         _record.awakingValue += _step.effectValue;
         return;
@@ -369,7 +363,7 @@ double GRCrew::ComputeCrewBaseAtk(const GDCrew::Data* _data, int _level) {
 }
 
 int GRCrew::GetCrewDPSMemoryBonus(CrewNameDef _name) {
-    return GetCrewDPSMemoryBonus(GetCrewData(_name));
+    return GetCrewDPSMemoryBonus(RecordOf(_name));
 }
 
 int GRCrew::GetCrewDPSMemoryBonus(const CrewDataAccessor* _data) {
@@ -412,7 +406,7 @@ double GRCrew::ComputeCrewAtk(CrewDataAccessor* _data, int _level) {
 
 double GRCrew::ComputeCrewAtkFast(CrewNameDef _name, double _meleeBonus, double _rangedBonus,
                                   double _specialBonus) {
-    CrewDataAccessor* record = GetCrewData(_name);
+    CrewDataAccessor* record = RecordOf(_name);
     if (record == nullptr || record->gdData == nullptr) return 0;
     const double bonus = TypeBonus(record->attackType, _meleeBonus, _rangedBonus, _specialBonus);
     record->statusAtk = WithBonuses(record->baseAtk(), bonus, *record);
@@ -422,11 +416,12 @@ double GRCrew::ComputeCrewAtkFast(CrewNameDef _name, double _meleeBonus, double 
 // ---- bonds and highest members ----
 
 int GRCrew::CrewMemoryLevelUp(CrewNameDef _name) {
-    CrewDataAccessor* record = GetCrewData(_name);
+    CrewDataAccessor* record = RecordOf(_name);
     if (record == nullptr) return 0;
     const zuGame::GDCommon* common = GamedataManager::GDCommon();
     if (common == nullptr || record->memory >= common->crewMemoryMaxLevel()) return record->memory;
     record->memory += 1;
+    StatInputs::Changed();
     GRInventory::SubMemory(1);
     GRPlaylog::totalMemoryLevelupNum(CountUp(GRPlaylog::totalMemoryLevelupNum()));
     // Ties go to the newer.
@@ -471,8 +466,10 @@ std::shared_ptr<engine::Sprite> GRCrew::GetCrewNameByMaxMemoryLevel() {
 }
 
 void GRCrew::SetCrewFriendValue(CrewNameDef _name, int _value) {
-    CrewDataAccessor* record = GetCrewData(_name);
-    if (record != nullptr) record->friendValue = _value;
+    CrewDataAccessor* record = RecordOf(_name);
+    if (record == nullptr) return;
+    record->friendValue = _value;
+    StatInputs::Changed();
 }
 
 // ---- recompute ----
@@ -483,52 +480,6 @@ void GRCrew::ForceLateUpdate() {
     m_doneLateUpdate = true;
 }
 
-void GRCrew::GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special) {
-    RecomputeInputs& in = s_recomputed;
-    in.factor = _factor;
-    in.melee = _melee;
-    in.ranged = _ranged;
-    in.special = _special;
-    in.memoryTable = GamedataManager::GDCrewMemory();
-    in.joined = m_joinedCrewList;
-    in.members.clear();
-    for (CrewNameDef name : m_joinedCrewList) {
-        const CrewDataAccessor* r = GetCrewData(name);
-        if (r == nullptr) continue;
-        in.members.push_back(MemberInputs::Of(*r));
-    }
-    in.meleeDps = m_crewMeleeDps;
-    in.rangedDps = m_crewRangedDps;
-    in.specialDps = m_crewSpecialDps;
-    in.maxCrewAtk = GRPlaylog::maxCrewAtk();
-    in.meleeNum = m_crewMeleeNum;
-    in.rangedNum = m_crewRangedNum;
-    in.specialNum = m_crewSpecialNum;
-    in.totalMemoryLevel = m_totalMemoryLevel;
-}
-
-// The inputs read in place against those the last recompute left, with no copy made: most frames
-// change none of them.
-bool GRCrew::RecomputeInputsUnchanged(double _factor, double _melee, double _ranged, double _special) {
-    const RecomputeInputs& was = s_recomputed;
-    if (!s_recomputedValid || was.factor != _factor || was.melee != _melee || was.ranged != _ranged ||
-        was.special != _special ||
-        was.memoryTable != static_cast<const void*>(GamedataManager::GDCrewMemory()) ||
-        was.joined != m_joinedCrewList)
-        return false;
-    std::size_t i = 0;
-    for (CrewNameDef name : m_joinedCrewList) {
-        const CrewDataAccessor* r = GetCrewData(name);
-        if (r == nullptr) continue;
-        if (i == was.members.size() || !was.members[i].Holds(*r)) return false;
-        ++i;
-    }
-    return i == was.members.size() && was.meleeDps == m_crewMeleeDps && was.rangedDps == m_crewRangedDps &&
-           was.specialDps == m_crewSpecialDps && was.maxCrewAtk == GRPlaylog::maxCrewAtk() &&
-           was.meleeNum == m_crewMeleeNum && was.rangedNum == m_crewRangedNum &&
-           was.specialNum == m_crewSpecialNum && was.totalMemoryLevel == m_totalMemoryLevel;
-}
-
 void GRCrew::LateUpdate() {
     if (m_doneLateUpdate) {
         m_doneLateUpdate = false;
@@ -537,15 +488,16 @@ void GRCrew::LateUpdate() {
     const double factor = GRCaptain::IsExecuteCaptainCommand(CaptainCommandDef::CaptainCmd_BusterCall)
                               ? GRCaptain::CaptainCommandEffectValue(CaptainCommandDef::CaptainCmd_BusterCall)
                               : 1.0;
+    if (s_recomputedValid && s_recomputed == RecomputeKey{StatInputs::key(), factor, GRPlaylog::maxCrewAtk()})
+        return;
     const auto [melee, ranged, special] = GameUtility::CrewAtkOfEachType();
-    if (RecomputeInputsUnchanged(factor, melee, ranged, special)) return;
 
     m_crewMeleeDps = m_crewRangedDps = m_crewSpecialDps = 0;
     m_crewMeleeNum = m_crewRangedNum = m_crewSpecialNum = 0;
     m_totalMemoryLevel = 0;
 
     for (CrewNameDef name : m_joinedCrewList) {
-        CrewDataAccessor* record = GetCrewData(name);
+        CrewDataAccessor* record = RecordOf(name);
         if (record == nullptr) continue;
         double atk = ComputeCrewAtkFast(name, melee, ranged, special);
         if (record->friendValue > 0) atk += atk * (record->friendValue / 100.0);
@@ -575,14 +527,14 @@ void GRCrew::LateUpdate() {
     m_crewMeleeDps = std::nearbyint(factor * m_crewMeleeDps);
     m_crewRangedDps = std::nearbyint(factor * m_crewRangedDps);
     m_crewSpecialDps = std::nearbyint(factor * m_crewSpecialDps);
-    // What this recompute read and left, to know the next frame that nothing changed.
-    GatherRecomputeInputs(factor, melee, ranged, special);
+    s_recomputed = {StatInputs::key(), factor, GRPlaylog::maxCrewAtk()};
     s_recomputedValid = true;
 }
 
 // ---- warp ----
 
 void GRCrew::ResetCrew() {
+    StatInputs::Changed();
     EnsureRecords();
     m_joinedCrewList.clear();
     m_unkownCrewList.clear();
@@ -592,7 +544,7 @@ void GRCrew::ResetCrew() {
     const int rowCount = table != nullptr ? table->GetDataCount() : 0;
     for (int i = 0; i < rowCount; ++i) {
         const GDCrew::Data* row = table->GetData(i);
-        CrewDataAccessor* record = row != nullptr ? GetCrewData(row->nameType) : nullptr;
+        CrewDataAccessor* record = row != nullptr ? RecordOf(row->nameType) : nullptr;
         if (record == nullptr) continue;
         record->level = 0;
         record->gdData = nullptr;
@@ -646,7 +598,7 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
     int maxMemory = 0;
     for (int i = 0; i < rowCount; ++i) {
         const GDCrew::Data* row = table->GetData(i);
-        const CrewDataAccessor* record = row != nullptr ? GetCrewData(row->nameType) : nullptr;
+        const CrewDataAccessor* record = row != nullptr ? RecordOf(row->nameType) : nullptr;
         if (record == nullptr) continue;
         if (record->level <= 0) m_unkownCrewList.push_back(row->nameType);
         if (record->level > maxLevel) {
@@ -666,12 +618,14 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
     }
 
     for (CrewNameDef name : m_joinedCrewList) {
-        CrewDataAccessor& record = *GetCrewData(name);
+        CrewDataAccessor& record = *RecordOf(name);
         record.gdData = table->GetData(name);
         record.growScale = GrowScaleOf(record.level);
         m_totalMemoryLevel = ClampToInt(static_cast<std::int64_t>(m_totalMemoryLevel) + record.memory);
         InitializeCrewSkillEffect(name);
     }
+    // Raised once all of it is in, so that nothing summed halfway through stands.
+    StatInputs::Changed();
 }
 
 void GRCrew::ClampLoadedRecords() {
@@ -689,7 +643,7 @@ void GRCrew::ClampLoadedRecords() {
 }
 
 void GRCrew::InitializeCrewSkillEffect(CrewNameDef _name) {
-    CrewDataAccessor* record = GetCrewData(_name);
+    CrewDataAccessor* record = RecordOf(_name);
     if (record == nullptr || record->gdData == nullptr) return;
     record->attackType = record->gdData->attackType;
     const int last = std::min(record->unlockSkillIndex, kSkillUnlockNum - 1);

@@ -51,8 +51,10 @@ public:
     static double crewComboRangedAtk() { return Average(m_crewRangedDps, m_crewRangedNum); }
     static double crewComboSpecialAtk() { return Average(m_crewSpecialDps, m_crewSpecialNum); }
 
-    // The member's record; null outside 1 to 25.
+    // The member's record; null outside 1 to 25. The writable one counts as a change of the stat
+    // inputs (StatInputs), as its caller may write; readers take the other.
     static CrewDataAccessor* GetCrewData(CrewNameDef _name);
+    static const CrewDataAccessor* CrewData(CrewNameDef _name);
     // 0 outside 1 to 25.
     static int GetCrewLevel(CrewNameDef _name);
     static int GetCrewMemoryLevel(CrewNameDef _name);
@@ -119,7 +121,8 @@ public:
     static float ComputeAttackInterval() { return 1.0f; }
 
     // After-frame recompute of every joined member's attack and the per-type totals; skipped once
-    // after an explicit recompute, and whenever nothing it reads or leaves has changed since the last.
+    // after an explicit recompute, and while the stat inputs' key, the command's factor and the
+    // highest-attack record stand as the last recompute left them.
     static void LateUpdate();
     // The warp's reset: nobody joined, every level 0; bonds, colours and friend values stay.
     static void ResetCrew();
@@ -140,8 +143,7 @@ private:
     static void EnsureRecords();
     static void ClampLoadedRecords();
     static void ForceLateUpdate();
-    static void GatherRecomputeInputs(double _factor, double _melee, double _ranged, double _special);
-    static bool RecomputeInputsUnchanged(double _factor, double _melee, double _ranged, double _special);
+    static CrewDataAccessor* RecordOf(CrewNameDef _name);
     static void ApplySkillStep(CrewDataAccessor& _record, const CrewSkillUnlockData& _step);
     static CrewNameDef ChooseJoiningCrew();
     static void PlaceInMemoryOrders(CrewNameDef _name);

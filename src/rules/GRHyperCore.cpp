@@ -15,6 +15,7 @@
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
 #include "rules/SavedValue.h"
+#include "rules/StatInputs.h"
 #include "rules/save/SDHyperCore.h"
 #include "rules/services/StageServices.h"
 
@@ -64,6 +65,7 @@ double CurveStep(HyperCoreCostType _costType, double _l) {
 const bool GRHyperCore::s_resetRegistered = engine::RegisterStaticReset(&GRHyperCore::ResetStatics);
 
 void GRHyperCore::ResetStatics() {
+    StatInputs::Changed();
     m_hyperCoreDatas = {};
     m_hyperCoreList.clear();
     m_discountHyperCore = false;
@@ -76,13 +78,19 @@ const GDHyperCore::Data* GRHyperCore::GetRow(HyperCoreTypeDef _type) {
     return table != nullptr ? table->GetData(_type) : nullptr;
 }
 
-HyperCoreDataAccessor* GRHyperCore::GetHyperCoreData(HyperCoreTypeDef _type) {
+HyperCoreDataAccessor* GRHyperCore::RecordOf(HyperCoreTypeDef _type) {
     if (!IsCoreType(_type)) return nullptr;
     return m_hyperCoreDatas[SlotOf(_type)].get();
 }
 
+HyperCoreDataAccessor* GRHyperCore::GetHyperCoreData(HyperCoreTypeDef _type) {
+    // The caller may write through it.
+    StatInputs::Changed();
+    return RecordOf(_type);
+}
+
 int GRHyperCore::GetHyperCoreLevel(HyperCoreTypeDef _type) {
-    const HyperCoreDataAccessor* data = GetHyperCoreData(_type);
+    const HyperCoreDataAccessor* data = RecordOf(_type);
     return data != nullptr ? data->level : 0;
 }
 
@@ -144,7 +152,7 @@ double GRHyperCore::ComputeLvelupHyperCoreCost(HyperCoreCostType _costType, int 
 
 double GRHyperCore::ComputeLvelupHyperCoreCost(HyperCoreTypeDef _type, const GDHyperCore::Data* _data,
                                                int _num) {
-    const HyperCoreDataAccessor* record = GetHyperCoreData(_type);
+    const HyperCoreDataAccessor* record = RecordOf(_type);
     if (record == nullptr || _data == nullptr) return std::numeric_limits<double>::max();
     const int n = std::clamp(_num, 0, LevelsLeft(*_data, record->level));
     return ComputeLvelupHyperCoreCost(_data->costType, record->level, n);
@@ -157,7 +165,7 @@ double GRHyperCore::ComputeLvelupHyperCoreCost(HyperCoreTypeDef _type, int _num)
 }
 
 void GRHyperCore::HyperCoreLevelUp(HyperCoreTypeDef _type, int _num) {
-    HyperCoreDataAccessor* record = GetHyperCoreData(_type);
+    HyperCoreDataAccessor* record = RecordOf(_type);
     const GDHyperCore::Data* row = GetRow(_type);
     ENGINE_FAIL_RETURN(record == nullptr || row == nullptr, , "no hyper core ", static_cast<int>(_type));
     // An unbuilt core is not in the built list; levelling it would make it both built and unbuilt.
@@ -188,13 +196,13 @@ double GRHyperCore::ScrapGetCircuitNum() {
 void GRHyperCore::ScrapHyperCore(HyperCoreTypeDef _type) {
     const auto built = std::find(m_hyperCoreList.begin(), m_hyperCoreList.end(), _type);
     // Scrapping a core that is not built would pay a refund and list the core as unbuilt twice.
-    ENGINE_FAIL_RETURN(built == m_hyperCoreList.end() || GetHyperCoreData(_type) == nullptr, , "hyper core ",
+    ENGINE_FAIL_RETURN(built == m_hyperCoreList.end() || RecordOf(_type) == nullptr, , "hyper core ",
                        static_cast<int>(_type), " is not built");
     const double fee = ScrapNeedBatteryNum();
     const double refund = ScrapGetCircuitNum();
     GRInventory::SubBattery(fee);
     GRInventory::AddCircuit(refund);
-    GetHyperCoreData(_type)->level = 0;
+    RecordOf(_type)->level = 0;
     m_hyperCoreList.erase(built);
     m_unkownHyperCoreList.push_back(_type);
     CacheHyperCoreTotalDamageValue();
@@ -237,12 +245,15 @@ double GRHyperCore::ComputeHyperCoreEffectRatio(HyperCoreTypeDef _type) {
 }
 
 void GRHyperCore::CacheHyperCoreTotalDamageValue() {
+    // Every change of a level ends here.
+    StatInputs::Changed();
     double sum = 0;
     for (HyperCoreTypeDef type : m_hyperCoreList) sum += ComputeHyperCoreDamageValue(type, false);
     m_totlaHyperCoreDamage = sum;
 }
 
 void GRHyperCore::LoadData(SDHyperCore* _data) {
+    StatInputs::Changed();
     m_hyperCoreList.clear();
     m_unkownHyperCoreList.clear();
     m_totlaHyperCoreDamage = 0;
@@ -279,6 +290,7 @@ void GRHyperCore::LoadData(SDHyperCore* _data) {
         seen[slot] = true;
         return false;
     });
+    StatInputs::Changed();
 }
 
 void GRHyperCore::PostLoadData() {

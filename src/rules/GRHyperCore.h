@@ -31,7 +31,8 @@ public:
     static bool discountHyperCore() { return m_discountHyperCore; }
     static void discountHyperCore(bool _value) { m_discountHyperCore = _value; }
 
-    // Null for Unknown, values outside the enumeration and empty slots.
+    // Null for Unknown, values outside the enumeration and empty slots. Counts as a change of the
+    // stat inputs (StatInputs), as its caller may write.
     static HyperCoreDataAccessor* GetHyperCoreData(HyperCoreTypeDef _type);
     // 0 when there is no record.
     static int GetHyperCoreLevel(HyperCoreTypeDef _type);
@@ -83,6 +84,7 @@ public:
 private:
     static void ResetStatics();
     static const GDHyperCore::Data* GetRow(HyperCoreTypeDef _type);
+    static HyperCoreDataAccessor* RecordOf(HyperCoreTypeDef _type);
     static const bool s_resetRegistered;
 
     static inline HyperCoreDataArray m_hyperCoreDatas;

@@ -25,6 +25,7 @@
 #include "rules/GRCrew.h"
 #include "rules/GRHyperCore.h"
 #include "rules/GRPerk.h"
+#include "rules/StatInputs.h"
 #include "rules/services/StageServices.h"
 
 namespace zuGame {
@@ -80,6 +81,7 @@ void GameUtility::ResetStatics() {
 }
 
 void GameUtility::ResetCrewEffect() {
+    StatInputs::Changed();
     m_totalDamage_CrewSkill = 0;
     m_captainAtk_CrewSkill = 0;
     m_captainCriticalAtk_CrewSkill = 0;
@@ -98,6 +100,7 @@ void GameUtility::ResetCrewEffect() {
 }
 
 void GameUtility::AddCrewSkillEffect(CrewSkillEffectDef _skillType, int _value) {
+    StatInputs::Changed();
     switch (_skillType) {
         case CrewSkillEffectDef::CriticalDamage:
             m_captainCriticalAtk_CrewSkill += _value;
@@ -152,9 +155,17 @@ void GameUtility::AddCrewSkillEffect(CrewSkillEffectDef _skillType, int _value) 
 // --- Captain ---
 
 double GameUtility::CaptainAtk() {
-    return m_totalDamage_CrewSkill + HCT() + CS(CaptainSkillEffectDef::CS_PreciseShot) +
-           m_captainAtk_CrewSkill + MOD(CaptainModuleEffectDef::CaptainDamage) +
-           HC(HyperCoreTypeDef::HyperCore_008) + CaptainMemoryAtk();
+    // Read by every shot and every counter: summed again only when an input changed.
+    static StatInputs::Key key;
+    static int memoryLevel = 0;
+    static double atk = 0;
+    if (key == StatInputs::key() && memoryLevel == GRCrew::totalMemoryLevel()) return atk;
+    key = StatInputs::key();
+    memoryLevel = GRCrew::totalMemoryLevel();
+    atk = m_totalDamage_CrewSkill + HCT() + CS(CaptainSkillEffectDef::CS_PreciseShot) +
+          m_captainAtk_CrewSkill + MOD(CaptainModuleEffectDef::CaptainDamage) +
+          HC(HyperCoreTypeDef::HyperCore_008) + CaptainMemoryAtk();
+    return atk;
 }
 double GameUtility::CaptainAtkRatio() {
     return CaptainAtk() / 100;
@@ -253,6 +264,10 @@ double GameUtility::CrewSpecialAtk() {
            MOD(CaptainModuleEffectDef::CrewSpecialDamage) + HC(HyperCoreTypeDef::HyperCore_014);
 }
 GameUtility::CrewAtks GameUtility::CrewAtkOfEachType() {
+    static StatInputs::Key key;
+    static CrewAtks atks{};
+    if (key == StatInputs::key()) return atks;
+    key = StatInputs::key();
     // The four module effects from one walk of the equipped modules.
     static constexpr std::array kEffects{
         CaptainModuleEffectDef::CrewTotalDamage, CaptainModuleEffectDef::CrewMeleeDamage,
@@ -260,12 +275,13 @@ GameUtility::CrewAtks GameUtility::CrewAtkOfEachType() {
     std::array<double, kEffects.size()> mod{};
     GRCaptainModule::GetEquipModuleEffects(kEffects, mod);
     const double shared = m_totalDamage_CrewSkill + HCT() + m_crewAtk_CrewSkill + mod[0];
-    return {shared + CS(CaptainSkillEffectDef::CS_InnFighter) + m_crewMeleeAtk_CrewSkill + mod[1] +
+    atks = {shared + CS(CaptainSkillEffectDef::CS_InnFighter) + m_crewMeleeAtk_CrewSkill + mod[1] +
                 HC(HyperCoreTypeDef::HyperCore_012),
             shared + CS(CaptainSkillEffectDef::CS_Sniping) + m_crewRangedAtk_CrewSkill + mod[2] +
                 HC(HyperCoreTypeDef::HyperCore_013),
             shared + CS(CaptainSkillEffectDef::CS_Prediction) + m_crewSpecialAtk_CrewSkill + mod[3] +
                 HC(HyperCoreTypeDef::HyperCore_014)};
+    return atks;
 }
 double GameUtility::CrewSpecialAtkRatio() {
     return CrewSpecialAtk() / 100;

@@ -1,7 +1,8 @@
 #pragma once
 // The one place where every derived stat of the economy is summed from its sources: crew skills
 // (gathered here into accumulators), captain skills, equipped modules, hyper cores, and the running
-// captain commands and perks. Every other term is read live from its owner, so no stat is cached.
+// captain commands and perks. Every term is read live from its owner, except that the captain's attack and
+// the crew's per-type attack, read every frame, are summed again only when StatInputs changed.
 // Most stats are percentages with a "Ratio" twin that divides by 100.
 //
 // Also the start of play, the play-time stopwatch and the range the characters may be dragged in.

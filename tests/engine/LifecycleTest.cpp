@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -253,6 +254,23 @@ TEST_F(LifecycleTest, TransformKeepsWorldOrLocalPlacementOnReparent) {
     EXPECT_EQ(c->transform()->position(), (engine::Vector3{12, 2, 0}));
     EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
     EXPECT_EQ(a->transform()->Find("c"), c->transform());
+}
+
+// A half turn about y, in any number of whole turns either way, shows the back; the turn's edge
+// (exactly a quarter) does not, nor does an angle that is no number.
+TEST_F(LifecycleTest, MirroredIsBeyondAQuarterTurnAboutY) {
+    struct Case {
+        float y;
+        bool mirrored;
+    } cases[] = {{0, false},       {90, false}, {90.5f, true}, {-90.5f, true}, {180, true},
+                 {-180, true},     {269, true}, {270, false},  {-270, false},  {360, false},
+                 {450.5f, true},   {540, true}, {-719, false}, {1e9f, false},  {std::nanf(""), false},
+                 {INFINITY, false}};
+    GameObject* a = GameObject::Create("a");
+    for (const Case& c : cases) {
+        a->transform()->SetLocalEulerAngles({0, c.y, 0});
+        EXPECT_EQ(a->transform()->mirrored(), c.mirrored) << c.y;
+    }
 }
 
 TEST_F(LifecycleTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
+#include "ScratchDir.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/PlaceholderSprite.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuIconDatabase.h"
@@ -33,7 +37,7 @@ void CollectIconNames(const nlohmann::json& node, bool underIconKey, std::vector
 // The texts' sprite tags draw the game's pictures: the text sheet by index (also as the default
 // sheet) and any icon by name; anything else has none and draws as a square.
 TEST_F(IconAssetsTest, SpriteTagsOfTheTextsFindTheirPictures) {
-    zuGame::RegisterIconAssets();
+    zuGame::RegisterIconAssets(HALVORA_SOURCE_DIR "/assets/icons");
     const struct {
         const char* tag;
         const char* sprite;  // null: none
@@ -62,7 +66,7 @@ TEST_F(IconAssetsTest, SpriteTagsOfTheTextsFindTheirPictures) {
 
 TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {
     LogCapture log;
-    zuGame::RegisterIconAssets();
+    zuGame::RegisterIconAssets(HALVORA_SOURCE_DIR "/assets/icons");
     engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
         zuGame::SetIconLists(*root.AddComponent<zuIconDatabase>());
     });
@@ -105,6 +109,81 @@ TEST_F(IconAssetsTest, EveryListedIconIsEnteredOnceWithAPicture) {
         tableIcons += names.size();
     }
     EXPECT_GT(tableIcons, 0u);
+}
+
+// The pictures come from the icon folder's SVG files, read when first drawn: a good file gives its
+// picture at the icon's size; a missing one, or one that holds no picture, is named once in the log
+// and drawn as the kind's placeholder.
+TEST_F(IconAssetsTest, AMissingOrBrokenFileIsNamedOnceAndDrawnAsThePlaceholder) {
+    ScratchDir dir;
+    // Red over its top half, clear below.
+    std::ofstream(dir.File("img_icon_mineral.svg"))
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">"
+           "<rect x=\"0\" y=\"0\" width=\"8\" height=\"4\" fill=\"#ff0000\"/></svg>\n";
+    std::ofstream(dir.File("img_icon_battery.svg")) << "not a picture\n";
+    const std::string missing = dir.File("img_icon_circuit.svg"), broken = dir.File("img_icon_battery.svg");
+    auto mentions = [](const LogCapture& log, const std::string& text) {
+        int n = 0;
+        for (const std::string& message : log.messages(engine::LogLevel::Warning))
+            n += message.find(text) != std::string::npos;
+        return n;
+    };
+
+    LogCapture log;
+    zuGame::RegisterIconAssets(dir.path().string());
+    EXPECT_EQ(mentions(log, "'" + missing + "' is missing"), 1);
+    EXPECT_EQ(mentions(log, broken), 0) << "a file is read only when its picture is";
+    const auto good = engine::Resources::Load<engine::Sprite>("img_icon_mineral");
+    const auto bad = engine::Resources::Load<engine::Sprite>("img_icon_battery");
+    const auto none = engine::Resources::Load<engine::Sprite>("img_icon_circuit");
+    ASSERT_TRUE(good && bad && none);
+    EXPECT_TRUE(none->placeholder());
+
+    ASSERT_EQ(good->pixels().size(), 64u * 64u * 4u);
+    EXPECT_FALSE(good->placeholder());
+    const std::vector<std::uint8_t> red{255, 0, 0, 255}, clear{0, 0, 0, 0};
+    auto pixel = [&](int x, int y) {
+        const auto at = good->pixels().begin() + (y * 64 + x) * 4;
+        return std::vector<std::uint8_t>(at, at + 4);
+    };
+    EXPECT_EQ(pixel(32, 16), red);
+    EXPECT_EQ(pixel(32, 48), clear);
+
+    const auto placeholder =
+        engine::PlaceholderSprite::Make("img_icon_battery", 64, 64, engine::PlaceholderSprite::Glyph::Circle);
+    EXPECT_EQ(bad->pixels(), placeholder->pixels());
+    EXPECT_TRUE(bad->placeholder());
+    EXPECT_EQ(mentions(log, "'" + broken + "' cannot be read"), 1);
+    bad->pixels();
+    // A fresh engine registers the same pictures again, and nothing is read or logged twice.
+    zuGame::RegisterIconAssets(dir.path().string());
+    EXPECT_EQ(mentions(log, broken), 1);
+    EXPECT_EQ(mentions(log, missing), 1);
+}
+
+// A currency shows one picture wherever it appears: the counters, the texts, the dialogs, the shop
+// and the presents read files that hold the same picture.
+TEST_F(IconAssetsTest, EachCurrencyIsOnePicture) {
+    const std::vector<std::vector<std::string>> currencies = {
+        {"img_icon_mineral", "img_icon_mineral_l", "text_sprite_mineral", "img_shop_mineral_a",
+         "img_shop_mineral_a_l", "img_shop_mineral_b", "img_shop_mineral_b_l"},
+        {"img_icon_battery", "img_icon_battery_l", "img_icon_battery_s", "text_sprite_battery"},
+        {"img_icon_circuit", "text_sprite_circuit"},
+        {"img_icon_skillpoint", "img_icon_skillpoint_l", "img_icon_skillpoint_s", "text_sprite_skillpoint",
+         "img_shop_skillpoint", "img_shop_skillpoint_l"},
+        {"img_icon_bonds", "img_icon_bonds_l", "img_icon_bonds_s", "img_icon_memory", "img_shop_memory",
+         "img_shop_memory_l"},
+    };
+    auto read = [](const std::string& name) {
+        std::ifstream in(HALVORA_SOURCE_DIR "/assets/icons/" + name + ".svg");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& names : currencies) {
+        const std::string first = read(names.front());
+        ASSERT_FALSE(first.empty()) << names.front();
+        for (const std::string& name : names)
+            EXPECT_EQ(read(name), first) << name << " differs from " << names.front();
+    }
 }
 
 }  // namespace

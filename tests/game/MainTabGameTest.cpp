@@ -176,6 +176,24 @@ TEST_F(MainTabGameTest, ACommandUnlockedAndLevelledOnTheCaptainPageChargesTheRul
     EXPECT_EQ(ButtonNamed("LevelUp_Command_7")->state(), State::DISABLE);
 }
 
+TEST_F(MainTabGameTest, ACaptainLevelUpPastACommandsUnlockLevelDropsItsUnlockNote) {
+    const auto type = CaptainCommandDef::CaptainCmd_MotherShipAttack;
+    const int unlockLevel = zuGame::GamedataManager::GDCaptainCommand()->GetData(type)->unlockLevel;
+    Start([&] {
+        GRInventory::SetMineral(kRich);
+        GRCaptain::CaptainLevelUp(unlockLevel - 2);
+        GRInventory::SetMineral(kRich);
+    });
+    Open("FooterCaptain");
+    EXPECT_EQ(Label(CaptainBar(1), 5), "TL_UNLOCK_LEVEL");
+    Tap("LevelUp_Captain");
+    ASSERT_EQ(GRCaptain::captainLevel(), unlockLevel);
+    EXPECT_EQ(ButtonNamed("LevelUp_Command_1")->state(), State::OFF);
+    EXPECT_EQ(Label(CaptainBar(1), 4), "TL_UNLOCK");
+    EXPECT_EQ(Label(CaptainBar(1), 5),
+              zuGame::GamedataManager::GDCaptainCommand()->GetData(type)->effectShortLabel);
+}
+
 TEST_F(MainTabGameTest, JoiningAddsTheMembersBarAndTheMemberToTheStage) {
     Start([] { GRInventory::SetMineral(kRich); });
     Open("FooterCrew");

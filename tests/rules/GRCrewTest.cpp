@@ -538,21 +538,20 @@ TEST_F(GRCrewTest, AnExplicitRecomputeSkipsTheNextAfterFrameOne) {
     EXPECT_EQ(GRCrew::CrewAtk(Crew(1)), std::nearbyint(atk * 1.5));
 }
 
-// The recompute is skipped while nothing it reads or leaves changed; whatever changed is picked up
-// at the next frame, and what others overwrote is put right.
+// The recompute is skipped while nothing it reads or leaves changed; whatever changed through a
+// record taken for writing is picked up at the next frame, and what others overwrote is put right.
 TEST_F(GRCrewTest, TheAfterFrameRecomputeFollowsEveryChange) {
     LoadJoined({{1, 45, 3, -1}, {7, 10, 1, -1}, {14, 3, 2, -1}});
     GRCrew::LateUpdate();
     const double atk = GRCrew::CrewAtk(Crew(14));
     const double maxAtk = GRPlaylog::maxCrewAtk();
-    CrewDataAccessor& record = *GRCrew::GetCrewData(Crew(14));
-    record.atk = 0;
+    GRCrew::GetCrewData(Crew(14))->atk = 0;
     GRPlaylog::maxCrewAtk(0);
     GRCrew::LateUpdate();
     EXPECT_EQ(GRCrew::CrewAtk(Crew(14)), atk);
     EXPECT_EQ(GRPlaylog::maxCrewAtk(), maxAtk);
     // A hundred points more: the base attack once more.
-    record.awakingValue += 100;
+    GRCrew::GetCrewData(Crew(14))->awakingValue += 100;
     GRCrew::LateUpdate();
     const double raised = atk + GRCrew::CrewBaseAtk(Crew(14));
     EXPECT_EQ(GRCrew::CrewAtk(Crew(14)), raised);

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         zuGame::RegisterTextAssets(HALVORA_SOURCE_DIR "/assets/text");
-        zuGame::RegisterIconAssets();
+        zuGame::RegisterIconAssets(HALVORA_SOURCE_DIR "/assets/icons");
         engine::Resources::RegisterTemplate("zuGlobalReferences", [](engine::GameObject& root) {
             engine::GameObject* text = engine::GameObject::Create("text");
             text->transform()->SetParent(root.transform(), false);

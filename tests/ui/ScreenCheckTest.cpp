@@ -2,6 +2,8 @@
 
 #include "KitFixture.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PlaceholderSprite.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuButton2.h"
 #include "framework/zuGlyphTextPanel.h"
@@ -103,6 +105,24 @@ TEST_F(ScreenCheckTest, WrappedTextThatRunsOutOfItsBox) {
     const auto faults = Check();
     EXPECT_EQ(Count(faults, Kind::TextOverflow), 9) << "too long in every language\n"
                                                     << ScreenCheck::Describe(faults);
+}
+
+// A picture shown without its art is a fault; the icon caption over it is no picture of its own.
+TEST_F(ScreenCheckTest, AnIconWithoutArtIsAPlaceholder) {
+    // clang-format off
+    Layout(*canvas)
+        .Icon("Mineral", "img_icon_mineral").At(-100, 0)
+        .Icon("Unknown", "img_icon_nothing_drawn").At(100, 0)
+        .Image("Hidden", engine::Color::white()).At(0, 200);
+    // clang-format on
+    engine::GameObject::Find("Hidden")->GetComponent<engine::Image>()->sprite =
+        engine::PlaceholderSprite::Make("img_hidden", 8, 8, engine::PlaceholderSprite::Glyph::Ring);
+    engine::GameObject::Find("Hidden")->GetComponent<engine::Image>()->color.a = 0;
+    const auto faults = Check();
+    ASSERT_EQ(faults.size(), 1u) << ScreenCheck::Describe(faults);
+    EXPECT_EQ(faults[0].kind, Kind::NoArt);
+    EXPECT_EQ(faults[0].where, "Menu/Unknown");
+    EXPECT_EQ(faults[0].detail, "no art for 'img_icon_nothing_drawn'");
 }
 
 }  // namespace

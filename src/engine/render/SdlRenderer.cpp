@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/Font.h"
+#include "engine/render/NoArt.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextSource.h"
@@ -274,11 +275,17 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
                 SDL_RenderDrawRectF(m_renderer, &dest);
             else
                 fillRect(nullptr, 0, 0);
+            // A named box stands in for something's picture.
+            if (!item.label.empty()) NoArt::Report(item.label);
             drawLabel();
             break;
         case DrawKind::Sprite: {
             int w = 0, h = 0;
             SDL_Texture* texture = SpriteTexture(item, w, h);
+            if (item.sprite && item.sprite->placeholder())
+                NoArt::Report(item.sprite->name());
+            else if (!texture && !item.label.empty())
+                NoArt::Report(item.label);
             if (texture && c.a != 0 && FillShape::IsFull(item.fill) &&
                 DrawScaledSprite(item, AtTextureSize(dest, w, h), c))
                 break;
@@ -296,6 +303,7 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
                 DrawShapes(item, o, {x.x - o.x, x.y - o.y}, {y.x - o.x, y.y - o.y});
                 break;
             }
+            NoArt::Report(item.label);
             SDL_RenderDrawRectF(m_renderer, &dest);
             SDL_RenderDrawLineF(m_renderer, dest.x, dest.y, dest.x + dest.w, dest.y + dest.h);
             SDL_RenderDrawLineF(m_renderer, dest.x + dest.w, dest.y, dest.x, dest.y + dest.h);

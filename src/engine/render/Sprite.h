@@ -2,12 +2,14 @@
 // A named image with its native size in pixels. Without art, sprites are drawn as placeholder
 // shapes in their colour; `pixels` holds RGBA rows when an image exists. A sprite may be given a
 // painter instead of pixels: it runs on the first read of the pixels, so that pictures nobody looks
-// at cost nothing at start. `version` names the sprite's pixels: never shared by two sprites (nor
-// reused when one is freed) and renewed when they are replaced, so a renderer may keep what it made
-// of them by it. Main thread only, as the rest of the scene.
+// at cost nothing at start. A sprite may instead read its art on that first read (a file, say), with a
+// painter to fall back on when the art cannot be read: it then counts as a placeholder. `version` names the
+// sprite's pixels: never shared by two sprites (nor reused when one is freed) and renewed when they are
+// replaced, so a renderer may keep what it made of them by it. Main thread only, as the rest of the scene.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ namespace engine {
 class Sprite final : public Resource {
 public:
     using Painter = std::function<std::vector<std::uint8_t>()>;
+    // Gives the art's RGBA rows, or none when there is no art to read.
+    using ArtReader = std::function<std::optional<std::vector<std::uint8_t>>()>;
 
     Sprite(std::string name, int width, int height, Color placeholderColor = Color::white())
         : m_name(std::move(name)),
@@ -30,15 +34,30 @@ public:
         : Sprite(std::move(name), width, height, placeholderColor) {
         m_painter = std::move(painter);
     }
+    Sprite(std::string name, int width, int height, Color placeholderColor, ArtReader art, Painter fallback)
+        : Sprite(std::move(name), width, height, placeholderColor, std::move(fallback)) {
+        m_art = std::move(art);
+    }
 
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     Color placeholderColor() const { return m_placeholderColor; }
-    // Stands in for art that does not exist yet (PlaceholderSprite), so screens may caption it.
+    // Stands in for art that does not exist yet (PlaceholderSprite), so screens may caption it. Art
+    // read on first use that could not be read makes it one from that read on.
     bool placeholder() const { return m_placeholder; }
     void SetPlaceholder(bool placeholder) { m_placeholder = placeholder; }
     const std::vector<std::uint8_t>& pixels() const {
+        if (m_art) {
+            std::optional<std::vector<std::uint8_t>> art = m_art();
+            m_art = nullptr;
+            if (art) {
+                m_pixels = std::move(*art);
+                m_painter = nullptr;
+            } else {
+                m_placeholder = true;
+            }
+        }
         if (m_painter) {
             m_pixels = m_painter();
             m_painter = nullptr;
@@ -47,6 +66,7 @@ public:
     }
     // Pixels set here replace the painter's, painted or not.
     void SetPixels(std::vector<std::uint8_t> rgba) {
+        m_art = nullptr;
         m_painter = nullptr;
         m_pixels = std::move(rgba);
         m_version = NextVersion();
@@ -63,7 +83,8 @@ private:
     int m_width;
     int m_height;
     Color m_placeholderColor;
-    bool m_placeholder = false;
+    mutable bool m_placeholder = false;
+    mutable ArtReader m_art;
     mutable Painter m_painter;
     mutable std::vector<std::uint8_t> m_pixels;
     std::uint64_t m_version;

@@ -44,7 +44,7 @@ void SDCrew::Save() {
     const int rowCount = table != nullptr ? std::min(table->GetDataCount(), GRCrew::kCrewNum) : 0;
     for (int i = 0; i < rowCount; ++i) {
         const GDCrew::Data* row = table->GetData(i);
-        const CrewDataAccessor* record = row != nullptr ? GRCrew::GetCrewData(row->nameType) : nullptr;
+        const CrewDataAccessor* record = row != nullptr ? GRCrew::CrewData(row->nameType) : nullptr;
         if (record == nullptr) continue;
         CrewData& saved = (*m_crewDatas)[static_cast<std::size_t>(row->nameType) - 1];
         saved.m_level = record->level;

@@ -334,12 +334,18 @@ void UITabMainCaptain::AllUpdateCaptainCommandBarButton(bool _updateText) {
 void UITabMainCaptain::OnCaptainLevelupButton(engine::GameObject*) {
     SoundManager::Play(SoundDataID::LevelupSE);
     // The wallet raises its event inside the level-up: the page redraws itself just after.
+    const int before = GRCaptain::captainLevel();
     m_levelup = true;
     GRCaptain::CaptainLevelUp(m_levelupNum);
     m_levelup = false;
     UpdateCaptainBarText();
     UpdateCaptainBarButton(true);
-    AllUpdateCaptainCommandBarButton(false);
+    // A command whose unlock level was just passed loses its "Unlocks at" note: its texts are redrawn.
+    const int after = GRCaptain::captainLevel();
+    for (int k = 1; k < kBarNum; ++k) {
+        const GDCaptainCommand::Data* row = CommandRow(k);
+        UpdateCaptainCommandBarButton(k, row && before < row->unlockLevel && row->unlockLevel <= after);
+    }
 }
 
 void UITabMainCaptain::OnCaptainCommandLevelupButton(engine::GameObject* _button) {

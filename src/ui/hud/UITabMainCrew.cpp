@@ -232,7 +232,7 @@ void UITabMainCrew::UpdateCostumeIcon() {
         if (!item) continue;
         const CrewNameDef name = KeyOf(*item);
         const GDCrew::Data* row = CrewRow(name);
-        const CrewDataAccessor* record = GRCrew::GetCrewData(name);
+        const CrewDataAccessor* record = GRCrew::CrewData(name);
         if (!row || !record || row->costumeType == CrewCostumeTypeDef::Unknown) continue;
         if (Crew* crew = CharacterManager::GetCrew(name)) crew->SetSkin(row->SkinOf(record->colorIndex));
         ShowIcon(*item, *row, record->colorIndex);

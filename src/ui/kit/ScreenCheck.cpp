@@ -8,9 +8,12 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "framework/zuButton2.h"
@@ -61,6 +64,22 @@ std::string SizeText(float w, float h) {
     return out.str();
 }
 
+// The name of the placeholder the object shows, as the renderer reports it when drawn: an image's
+// placeholder sprite (its art read first, so a file that cannot be read counts), or a skeleton
+// without shapes. Empty when it shows art or nothing.
+std::string NoArtOf(GameObject& go) {
+    if (const auto* image = go.GetComponent<engine::Image>();
+        image && image->isActiveAndEnabled() && image->color.a > 0 && image->sprite) {
+        image->sprite->pixels();
+        if (image->sprite->placeholder()) return image->sprite->name();
+    }
+    if (const auto* skeleton = go.GetComponent<engine::SkeletonAnimation>();
+        skeleton && skeleton->isActiveAndEnabled() && skeleton->color().a > 0 && skeleton->data() &&
+        skeleton->data()->shapes().empty())
+        return skeleton->data()->name();
+    return {};
+}
+
 void CheckStructure(GameObject& root, const Theme& theme, std::vector<Fault>& faults) {
     Walk(root, root.name(), [&](GameObject& go, const std::string& path) {
         if (const auto* bound = go.GetComponent<Bound>())
@@ -68,6 +87,8 @@ void CheckStructure(GameObject& root, const Theme& theme, std::vector<Fault>& fa
                 if (!entry.target)
                     faults.push_back({Fault::Kind::UnboundReference, path,
                                       "bound " + Demangled(entry.type) + " is missing"});
+        if (const std::string name = NoArtOf(go); !name.empty())
+            faults.push_back({Fault::Kind::NoArt, path, "no art for '" + name + "'"});
         const auto* rt = go.GetComponent<engine::RectTransform>();
         if (rt && IsButton(go)) {
             const Rect r = rt->rect();
@@ -135,7 +156,7 @@ std::vector<Fault> ScreenCheck::Run(GameObject& root, const std::vector<Referenc
 
 std::string ScreenCheck::Describe(const std::vector<Fault>& faults) {
     static constexpr const char* kKinds[] = {"unbound reference", "overlapping buttons", "text overflow",
-                                             "small button"};
+                                             "small button", "placeholder"};
     std::string out;
     for (const Fault& fault : faults)
         out += std::string(kKinds[static_cast<int>(fault.kind)]) + ": " + fault.where + ": " + fault.detail +

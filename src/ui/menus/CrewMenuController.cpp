@@ -105,7 +105,7 @@ void FillRow(zuSystem::zuBar<>& _row, const CrewSkillUnlockData& _step, const GD
 // ---- static operations ----
 
 void CrewMenuController::Show(CrewNameDef _nameType, UITabMainCrew* _tabCrew) {
-    const CrewDataAccessor* record = GRCrew::GetCrewData(_nameType);
+    const CrewDataAccessor* record = GRCrew::CrewData(_nameType);
     if (!CrewRow(_nameType) || !record || record->level <= 0) {
         engine::Log::Error("CrewMenuController: crew ", static_cast<int>(_nameType),
                            " has not joined; no menu shown");
@@ -195,7 +195,7 @@ bool CrewMenuController::HasColorSelector() const {
 }
 
 int CrewMenuController::ShownColorIndex() {
-    const CrewDataAccessor* record = GRCrew::GetCrewData(m_crewNameType);
+    const CrewDataAccessor* record = GRCrew::CrewData(m_crewNameType);
     const GDCrew::Data* row = CrewRow(m_crewNameType);
     if (!record || !row) return 0;
     const int index = record->colorIndex;
@@ -220,7 +220,7 @@ void CrewMenuController::ShowColor(int _index) {
 
 void CrewMenuController::SetupCrewInfo() {
     const GDCrew::Data* row = CrewRow(m_crewNameType);
-    const CrewDataAccessor* record = GRCrew::GetCrewData(m_crewNameType);
+    const CrewDataAccessor* record = GRCrew::CrewData(m_crewNameType);
     if (!row || !record) return;
     Write(m_crewInfo.textCrewName, row->textLabel);
     Write(m_crewInfo.textCrewSubName, row->textSubLabel);
@@ -261,7 +261,7 @@ void CrewMenuController::SetupCrewInfo() {
 
 void CrewMenuController::SetupUnlockRows() {
     const GDCrew::Data* row = CrewRow(m_crewNameType);
-    const CrewDataAccessor* record = GRCrew::GetCrewData(m_crewNameType);
+    const CrewDataAccessor* record = GRCrew::CrewData(m_crewNameType);
     if (!row || !record) return;
     const auto& steps = GRCrew::skillUnlockDatas();
     const int last = std::min(static_cast<int>(steps.size()), static_cast<int>(m_barItems.size())) - 1;

@@ -79,7 +79,7 @@ int UITabCaptainStatus::RankedCount() {
     int count = 0;
     for (CrewNameDef crew : orders) {
         if (crew == CrewNameDef::Unknown) break;
-        if (!GRCrew::GetCrewData(crew)) {
+        if (!GRCrew::CrewData(crew)) {
             if (!m_loggedBadRanking)
                 engine::Log::Error("UITabCaptainStatus: bond ranking slot ", count, " names crew ",
                                    static_cast<int>(crew), ", which does not exist; the list ends there");

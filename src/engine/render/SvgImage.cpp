@@ -1,0 +1,51 @@
+#include "engine/render/SvgImage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& path, int width, int height,
+                                                             std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "no size to draw it at";
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    // Told apart first: the loader keeps what it parsed when a text holds no sized picture.
+    if (!IMG_isSVG(file)) {
+        SDL_RWclose(file);
+        error = "not an SVG picture";
+        return std::nullopt;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_LoadSizedSVG_RW(file, width, height),
+                                                                SDL_FreeSurface);
+    SDL_RWclose(file);
+    if (!loaded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        error = rgba ? "the picture has no area" : SDL_GetError();
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    const int w = std::min(width, rgba->w), h = std::min(height, rgba->h);
+    const int left = (width - w) / 2, top = (height - h) / 2;
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(source + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), w * 4,
+                    out.begin() + (static_cast<std::ptrdiff_t>(top + y) * width + left) * 4);
+    return out;
+}
+
+}  // namespace engine
