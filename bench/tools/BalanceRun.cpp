@@ -1,35 +1,48 @@
 // halvora_balance: a headless player for balance checks, for scripts/balance.
-//   halvora_balance --play-seconds S --csv FILE [--until-stage N] [--until-warp] [--copy-at-stage N DIR]
-//                   --headless [halvora options...]
+//   halvora_balance --play-seconds S --csv FILE [--until-stage N] [--until-warp] [--no-warp]
+//                   [--copy-at-stage N DIR] --headless [halvora options...]
 // --until-stage ends the run (and saves) as soon as the stage reaches N with no lesson running or
 // waiting; --until-warp once the first warp is made and the guide has had nothing to teach for ten
-// game seconds after it. --copy-at-stage saves the game when the stage first reaches N with no
-// lesson running or waiting, and copies the data folder to DIR, the run going on: the player's road
-// plays its window run of the warp on that copy.
+// game seconds after it. --no-warp never warps (to play a loaded save where it stands).
+// --copy-at-stage saves the game when the stage first reaches N with no lesson running or waiting,
+// and copies the data folder to DIR, the run going on: the player's road plays its window run of the
+// warp on that copy.
 // The game is set up, stepped and ended through the same calls as the program's (the options are the
 // program's own, a fixed seed making every run the same one). The player acts only by taps and
-// drags through the pointer input, as a finger would, and reads the rule state only to choose:
+// drags through the pointer input, as a finger would, and reads the rule state only to choose, as a
+// greedy person does:
 //   - the enemy is tapped five times a second;
 //   - the lessons are followed: a tap item the boss dropped (skill point, module, memory) is tapped,
 //     the lesson's UFO is tapped, every crew combo's bubbles are tapped in turn, the first module is
 //     equipped through the module page and its menu, the first memory spent on the captain menu's
-//     status page, and a hyper core built whenever the circuits pay for one;
-//   - the first captain command is unlocked once affordable;
+//     status page, the first skill learnt as the lesson shows;
 //   - a dialog's OK button is tapped when one is open, and the review screen it may open is closed;
 //   - a mission whose reward waits is claimed in the missions menu, which is closed once none waits;
-//   - with the skill points for the first captain skill, it is learned as the lesson shows: the
-//     captain's details from the captain page, the skill tab, the level-up (else the menu is closed);
-//   - past the warp's stage (its boss beaten, where the guide teaches the warp) the warp is unlocked
-//     on the captain page, started from the command bar and confirmed;
+//   - while a boss is up, every unlocked command that is ready and paid for by the energy is fired
+//     from the command bar;
 //   - after a boss ran out of time, its button is tapped again once the damage has grown;
-//   - a crew member joins whenever the join is affordable, and a member's free skill step is taken;
+//   - circuits build a hyper core whenever they pay for one, else level the built core with the most
+//     damage per circuit; skill points go to the skill with the best gain per point (fewer enemies a
+//     stage, and the way to that skill, first), memories to the bond of the member with the most
+//     damage, both in the captain menu;
+//   - a crew member joins whenever the join is affordable, a member's free skill step is taken, and
+//     each command is unlocked once affordable;
 //   - else the single level-up (captain or crew, one level) with the most damage per second gained
-//     for its minerals is bought once affordable, the captain's taps counted at five a second.
-// A list is dragged until the button to tap is inside it. The CSV gets a row at every stage change
-// and every game minute: game seconds, stage, captain level, crews, warps. Standard output gets one
-// line per milestone (the first boss beaten, stages 10, 50 and 100, each warp, stage 100 after the
-// first warp) with its game and wall time, and a summary at the end: each lesson the guide ran with
-// the game seconds it started and ended, and the longest stretch the guide was busy.
+//     for its minerals is bought once affordable, the captain's taps counted at five a second;
+//   - a page left unused for two seconds is closed;
+//   - past the warp's stage (its boss beaten, where the guide teaches the warp) the warp is unlocked
+//     on the captain page, started from the command bar and confirmed, once the circuits a minute of
+//     the run would fall by playing a stage more, and past stage 100 at the latest.
+// A list is dragged until the button to tap is inside it; a button that cannot be tapped on its
+// open page is left alone for a while. The CSV gets a row at every stage change and every game
+// minute: game seconds, stage, captain level, crews, warps. Standard output gets one line per
+// milestone with its game and wall time (the opening's end, the first normal enemy killed, the first
+// boss beaten counted from the opening's end, stages 10, 50 and 100, each warp with its run's time,
+// stage 100 after each warp counted from that warp), and a summary at the end: the boss fights (kills
+// with their mean and longest time, per run too, and each stage's time-outs with the farming time up
+// to its kill), the commands fired, the taps per button, what was spent on what, the skills and hyper
+// cores owned, each lesson the guide ran with the game seconds it started and ended, and the longest
+// stretch the guide was busy.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -83,6 +96,7 @@
 #include "rules/save/SaveDataManager.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
+#include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 #include "stage/TapItem.h"
 #include "stage/UFO.h"
@@ -131,7 +145,7 @@ constexpr double kLongestLesson = 180;
 int Usage(const char* why) {
     std::fprintf(stderr,
                  "halvora_balance: %s\nusage: halvora_balance --play-seconds S --csv FILE [--until-stage N] "
-                 "[--until-warp] [--copy-at-stage N DIR] --headless [halvora options...]\n",
+                 "[--until-warp] [--no-warp] [--copy-at-stage N DIR] --headless [halvora options...]\n",
                  why);
     return 2;
 }
@@ -199,11 +213,12 @@ int WarpStage() {
 
 class Player {
 public:
-    explicit Player(engine::Engine& engine) : m_engine(engine) {}
+    Player(engine::Engine& engine, bool warps) : m_engine(engine), m_warps(warps) {}
 
     // Input for the next frame, at game time `now`.
     void Act(double now) {
         m_now = now;
+        if (zuGame::StageMain::isWarp()) m_runStart = now;
         if (!m_queue.empty()) {
             m_queue.front()();
             m_queue.pop_front();
@@ -238,6 +253,12 @@ public:
     // Button taps, and those whose effect did not come in time.
     std::int64_t taps() const { return m_taps; }
     std::int64_t missed() const { return m_missed; }
+    std::int64_t commandsFired() const { return m_commandsFired; }
+    // Captain menu visits that found nothing to buy.
+    std::int64_t fruitlessVisits() const { return m_fruitlessVisits; }
+    // What was spent, by currency and purchase.
+    const std::map<std::string, double>& spent() const { return m_spent; }
+    const std::map<std::string, std::int64_t>& tapsByButton() const { return m_tapsByButton; }
 
 private:
     void TapEnemy() {
@@ -285,6 +306,8 @@ private:
             return false;
         if (!zuGame::kit::Taps::Tap(m_engine, name)) return false;
         m_lastName = name;
+        m_lastTap = m_now;
+        ++m_tapsByButton[name];
         m_pending = std::move(done);
         ++m_taps;
         m_pendingUntil = m_now + kActionTimeout;
@@ -338,9 +361,15 @@ private:
     // Taps a button inside a page's list: opens the page, scrolls, taps.
     bool TapInPage(UITabMain::TabID id, const char* footer, const char* list, const std::string& name,
                    std::function<bool()> done) {
+        if (const auto skip = m_skipUntil.find(name); skip != m_skipUntil.end() && m_now < skip->second)
+            return false;
         if (!OpenPage(id, footer)) return true;
         if (!InView(list, name)) return true;
-        return TapButton(name, std::move(done));
+        if (TapButton(name, std::move(done))) return true;
+        // Not there or not enabled on its open page: left alone for half a minute, so that two
+        // wishes do not flip the pages for good.
+        m_skipUntil[name] = m_now + 30;
+        return false;
     }
 
     void Choose() {
@@ -376,14 +405,35 @@ private:
             return;
         }
         if (!Playing()) return;
-        if (GRStage::stageNo() > WarpStage() && Warp()) return;
+        if (m_warps && WarpDue() && Warp()) return;
+        if (Commands()) return;
         if (Claim()) return;
         if (FirstSkill()) return;
         if (EquipFirstModule() || FirstMemory() || BuildHyperCore() || FirstCommand()) return;
         if (Boss()) return;
+        if (SpendSkillPoint() || SpendMemory() || LevelHyperCore()) return;
         if (Join()) return;
         if (SkillStep()) return;
-        LevelUp();
+        if (UnlockCommand()) return;
+        if (LevelUp()) return;
+        ClosePage();
+    }
+
+    // Past the warp's stage (its boss beaten, where the guide teaches the warp), once the circuits a
+    // minute of this run would fall by playing one stage more: the stage's time is the last one's.
+    bool WarpDue() {
+        const int stage = GRStage::stageNo();
+        if (stage <= WarpStage()) return false;
+        if (stage != m_stageSeen) {
+            m_lastStageTime = m_now - m_stageSince;
+            m_stageSince = m_now;
+            m_stageSeen = stage;
+        }
+        if (stage > std::max(WarpStage(), 100)) return true;
+        const double run = std::max(1.0, m_now - m_runStart);
+        const double now = GRStage::ComputeWarpCircuitNum(stage);
+        const double next = GRStage::ComputeWarpCircuitNum(stage + 1);
+        return now / run >= next / (run + std::max(1.0, m_lastStageTime));
     }
 
     bool Warp() {
@@ -393,16 +443,7 @@ private:
                 [] { return GRCaptain::GetCaptainCommandLevel(CaptainCommandDef::CaptainCmd_FTL) >= 1; });
         }
         // An open page covers the command bar: its footer closes it.
-        if (auto* panel = engine::FindObjectOfType<UITabMain>();
-            panel && panel->selectedID() != UITabMain::INVALID) {
-            if (panel->IsTabMoving()) {
-                m_waitUntil = m_now + 0.2;
-                return true;
-            }
-            const char* footer =
-                panel->selectedID() == UITabMain::TAB_CAPTAIN ? "FooterCaptain" : "FooterCrew";
-            return TapButton(footer, [panel] { return panel->selectedID() == UITabMain::INVALID; });
-        }
+        if (ClosePage(true)) return true;
         return TapButton("CommandFTL", [] { return zuGame::WarpMenuController::IsShow(); });
     }
 
@@ -477,8 +518,49 @@ private:
         }
         if (FirstSkillDue() &&
             CaptainMenuController::IsSelectCaptainSkill(CaptainSkillEffectDef::CS_StarStorm)) {
-            TapButton("SkillLevelupButton", [] { return !FirstSkillDue(); });
+            TapButton("SkillLevelupButton",
+                      Spent("skill points on skills", 1, [] { return !FirstSkillDue(); }));
             return;
+        }
+        // Past the lessons: every memory on a bond, every skill point on a skill.
+        if (Lesson() == GuideType::None && !FirstSkillDue()) {
+            if (const int slot = BestMemorySlot(); slot >= 0) {
+                if (!CaptainMenuController::IsActiveTabStatus()) {
+                    TapButton("StatusTabButton", [] { return CaptainMenuController::IsActiveTabStatus(); });
+                    return;
+                }
+                const std::string button = "MemoryLevelup" + std::to_string(slot);
+                if (!InView("CrewMemoryList", button)) return;
+                const int total = zuGame::GRPlaylog::totalMemoryLevelupNum();
+                if (TapButton(button, Spent("memories on bonds", 1, [total] {
+                                  return zuGame::GRPlaylog::totalMemoryLevelupNum() > total;
+                              })))
+                    return;
+            }
+            if (const CaptainSkillEffectDef skill = BestSkill(); skill != CaptainSkillEffectDef::Unknown) {
+                if (!CaptainMenuController::IsActiveTabSkill()) {
+                    TapButton("SkillTabButton", [] { return CaptainMenuController::IsActiveTabSkill(); });
+                    return;
+                }
+                if (!CaptainMenuController::IsSelectCaptainSkill(skill)) {
+                    if (TapButton("SkillNode" + std::to_string(static_cast<int>(skill)),
+                                  [skill] { return CaptainMenuController::IsSelectCaptainSkill(skill); }))
+                        return;
+                } else {
+                    const int level = zuGame::GRCaptainSkill::GetLevel(skill);
+                    if (TapButton("SkillLevelupButton",
+                                  Spent("skill points on skills",
+                                        zuGame::GRCaptainSkill::GetSkillPointCost(skill), [skill, level] {
+                                            return zuGame::GRCaptainSkill::GetLevel(skill) > level;
+                                        })))
+                        return;
+                }
+            }
+        }
+        // A visit that found nothing it could buy is not made again for a minute.
+        if (BestSkill() != CaptainSkillEffectDef::Unknown || BestMemorySlot() >= 0) {
+            m_skipUntil["CaptainBarItem"] = m_now + 60;
+            ++m_fruitlessVisits;
         }
         TapButton("CloseButton", [] { return !CaptainMenuController::IsShow(); });
     }
@@ -578,10 +660,11 @@ private:
         if (!zuGame::GRHyperCore::CanBuildHyperCoreCost()) return false;
         zuButton2* footer = ButtonOf(m_engine, "FooterHyperCore");
         if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
-        if (!OpenPage(UITabMain::TAB_HYPER_CORE, "FooterHyperCore")) return true;
-        const int built = zuGame::GRPlaylog::collectHyperCoreNum();
-        return TapButton("HyperCoreBuild",
-                         [built] { return zuGame::GRPlaylog::collectHyperCoreNum() > built; });
+        const int built = zuGame::GRHyperCore::GetHyperCoreNum();
+        return TapInPage(
+            UITabMain::TAB_HYPER_CORE, "FooterHyperCore", "PageHyperCoreList", "HyperCoreBuild",
+            Spent("circuits on hyper core builds", zuGame::GRHyperCore::ComputeBuildHyperCoreCost(),
+                  [built] { return zuGame::GRHyperCore::GetHyperCoreNum() > built; }));
     }
 
     // The first command once: its lesson comes with its unlock.
@@ -618,7 +701,8 @@ private:
         if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
         const int joined = GRCrew::joinedCrewNum();
         return TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", "CrewBuild",
-                         [joined] { return GRCrew::joinedCrewNum() > joined; });
+                         Spent("minerals on joins", GRCrew::GetBuildCrewMineral(),
+                               [joined] { return GRCrew::joinedCrewNum() > joined; }));
     }
 
     static std::string CrewButton(CrewNameDef name) {
@@ -636,7 +720,7 @@ private:
         return false;
     }
 
-    void LevelUp() {
+    bool LevelUp() {
         // The best gain per mineral: the captain's taps, or one member's attack (its damage a second).
         const int level = GRCaptain::captainLevel();
         double bestCost = GRCaptain::ComputeCaptainLevelupMineralCost(1);
@@ -658,19 +742,225 @@ private:
                 best = name;
             }
         }
-        if (bestCost > zuGame::GRInventory::mineral()) return;
+        if (bestCost > zuGame::GRInventory::mineral()) return false;
         if (best == CrewNameDef::Unknown) {
-            TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Captain",
-                      [level] { return GRCaptain::captainLevel() > level; });
-            return;
+            return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Captain",
+                             Spent("minerals on captain levels", bestCost,
+                                   [level] { return GRCaptain::captainLevel() > level; }));
         }
         const int crewLevel = GRCrew::GetCrewLevel(best);
-        TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", CrewButton(best),
-                  [best, crewLevel] { return GRCrew::GetCrewLevel(best) > crewLevel; });
+        return TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", CrewButton(best),
+                         Spent("minerals on crew levels", bestCost,
+                               [best, crewLevel] { return GRCrew::GetCrewLevel(best) > crewLevel; }));
     }
 
+    // `_done`, counting `_amount` under `_what` the first time it holds.
+    std::function<bool()> Spent(const char* _what, double _amount, std::function<bool()> _done) {
+        return [this, _what, _amount, done = std::move(_done)] {
+            if (!done()) return false;
+            m_spent[_what] += _amount;
+            return true;
+        };
+    }
+
+    // While a boss is up: every unlocked command that is ready and whose energy is there, from the
+    // command bar (an open page covers it, so its footer closes it first).
+    bool Commands() {
+        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
+        if (!enemy || !enemy->boss()) return false;
+        for (const auto& [type, button] : kCommandButtons) {
+            const zuGame::CaptainCommandAccessor* record = GRCaptain::GetCaptainCommandData(type);
+            if (!record || record->level < 1 || record->executeCommand || record->executeCoolDown ||
+                GRCaptain::energy() < static_cast<float>(GRCaptain::CaptainCommandNeedEnergy(type)))
+                continue;
+            if (const auto skip = m_skipUntil.find(button); skip != m_skipUntil.end() && m_now < skip->second)
+                continue;
+            if (ClosePage(true)) return true;
+            const CaptainCommandDef fired = type;
+            if (TapButton(button, [fired] { return GRCaptain::IsExecuteCaptainCommand(fired); })) {
+                ++m_commandsFired;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Closes the open page: always with `_now`, else once nothing was bought for two seconds.
+    bool ClosePage(bool _now = false) {
+        auto* panel = engine::FindObjectOfType<UITabMain>();
+        if (!panel || panel->selectedID() == UITabMain::INVALID) return false;
+        if (!_now && m_now < m_lastTap + 2) return false;
+        if (panel->IsTabMoving()) {
+            m_waitUntil = m_now + 0.2;
+            return true;
+        }
+        static const std::map<int, const char*> kFooters{{UITabMain::TAB_CAPTAIN, "FooterCaptain"},
+                                                         {UITabMain::TAB_CREW, "FooterCrew"},
+                                                         {UITabMain::TAB_HYPER_CORE, "FooterHyperCore"},
+                                                         {UITabMain::TAB_MODULE, "FooterModule"},
+                                                         {UITabMain::TAB_CAPSULE, "FooterCapsule"}};
+        const auto footer = kFooters.find(panel->selectedID());
+        if (footer == kFooters.end()) return false;
+        return TapButton(footer->second, [panel] { return panel->selectedID() == UITabMain::INVALID; });
+    }
+
+    // The next command's unlock (the first has its lesson), once affordable.
+    bool UnlockCommand() {
+        for (int i = 2; i <= 6; ++i) {
+            const auto type = static_cast<CaptainCommandDef>(i);
+            if (GRCaptain::GetCaptainCommandLevel(type) > 0 || !GRCaptain::CanUnlockCaptainCommand(type))
+                continue;
+            const double cost = GRCaptain::ComputeCaptainCommandLevelupMineralCost(type, 1);
+            return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList",
+                             "LevelUp_Command_" + std::to_string(i),
+                             Spent("minerals on commands", cost,
+                                   [type] { return GRCaptain::GetCaptainCommandLevel(type) > 0; }));
+        }
+        return false;
+    }
+
+    // The skill a point buys best: the damage skill of the largest share of the damage, else the one
+    // that opens the tree or brings circuits; none while the points do not reach.
+    static CaptainSkillEffectDef BestSkill() {
+        using zuGame::GRCaptainSkill;
+        const zuGame::GDCaptainSkill* table = zuGame::GamedataManager::GDCaptainSkill();
+        if (!table) return CaptainSkillEffectDef::Unknown;
+        // A skill is open once a skill that leads to it has a level; the first always is.
+        std::set<CaptainSkillEffectDef> open{CaptainSkillEffectDef::CS_StarStorm};
+        for (int i = 0; i < table->GetDataCount(); ++i) {
+            const zuGame::GDCaptainSkill::Data* row = table->GetData(i);
+            if (!row || GRCaptainSkill::GetLevel(row->type) < 1) continue;
+            for (const CaptainSkillEffectDef lead : row->leadSkills) open.insert(lead);
+        }
+        const double total = std::max(1.0, Dps());
+        const double captain = kTapsPerSecond * GRCaptain::captainAtk(false) / total;
+        const auto weight = [&](CaptainSkillEffectDef _type) {
+            switch (_type) {
+                case CaptainSkillEffectDef::CS_InnFighter:
+                    return GRCrew::crewTotalMeleeAtk() / total;
+                case CaptainSkillEffectDef::CS_Sniping:
+                    return GRCrew::crewTotalRangedAtk() / total;
+                case CaptainSkillEffectDef::CS_Prediction:
+                    return GRCrew::crewTotalSpecialAtk() / total;
+                case CaptainSkillEffectDef::CS_PreciseShot:
+                    return captain;
+                case CaptainSkillEffectDef::CS_OverTechnology:
+                    return 0.5;
+                default:
+                    return 0.01;
+            }
+        };
+        CaptainSkillEffectDef best = CaptainSkillEffectDef::Unknown;
+        double bestRatio = 0;
+        for (const CaptainSkillEffectDef type : open) {
+            const int level = GRCaptainSkill::GetLevel(type);
+            if (level >= GRCaptainSkill::GetMaxLevel(type)) continue;
+            const int cost = GRCaptainSkill::GetSkillPointCost(type);
+            if (cost <= 0 || cost > zuGame::GRInventory::skillPoint()) continue;
+            const double gain = GRCaptainSkill::GetSkillEffectValue(type, level + 1) -
+                                GRCaptainSkill::GetSkillEffectValue(type, level);
+            // Fewer enemies a stage shortens every stage: that skill and the way to it come first.
+            const bool jammer = type == CaptainSkillEffectDef::CS_HyperJammer ||
+                                (level < 1 && (type == CaptainSkillEffectDef::CS_StarStorm ||
+                                               type == CaptainSkillEffectDef::CS_InnFighter ||
+                                               type == CaptainSkillEffectDef::CS_StarFormation1 ||
+                                               type == CaptainSkillEffectDef::CS_TractorBeam));
+            const double ratio = (jammer ? 1000 : (1 + gain) * weight(type)) / cost;
+            if (ratio > bestRatio) {
+                bestRatio = ratio;
+                best = type;
+            }
+        }
+        return best;
+    }
+
+    // The bond a memory raises best: the member with the most damage (its bond adds to its attack).
+    static int BestMemorySlot() {
+        if (zuGame::GRInventory::memory() < 1) return -1;
+        const auto& orders = GRCrew::crewMemoryOrders();
+        const int most = zuGame::GamedataManager::GDCommon()->crewMemoryMaxLevel();
+        int best = -1;
+        double bestAtk = -1;
+        for (std::size_t i = 0; i < orders.size() && orders[i] != CrewNameDef::Unknown; ++i) {
+            const zuGame::CrewDataAccessor* record = GRCrew::GetCrewData(orders[i]);
+            if (!record || record->memory >= most || record->atk <= bestAtk) continue;
+            bestAtk = record->atk;
+            best = static_cast<int>(i);
+        }
+        return best;
+    }
+
+    // Skill points and memories are spent in the captain menu, opened from the captain page.
+    bool SpendSkillPoint() {
+        if (BestSkill() == CaptainSkillEffectDef::Unknown) return false;
+        return OpenCaptainMenu();
+    }
+    bool SpendMemory() {
+        if (BestMemorySlot() < 0) return false;
+        return OpenCaptainMenu();
+    }
+    bool OpenCaptainMenu() {
+        if (const auto skip = m_skipUntil.find("CaptainBarItem");
+            skip != m_skipUntil.end() && m_now < skip->second)
+            return false;
+        if (!OpenPage(UITabMain::TAB_CAPTAIN, "FooterCaptain") ||
+            !InView("PageCaptainList", "LevelUp_Captain"))
+            return true;
+        return TapButton("CaptainBarItem", [] { return CaptainMenuController::IsShow(); });
+    }
+
+    // The built core with the most damage a circuit, once its level-up is affordable.
+    bool LevelHyperCore() {
+        using zuGame::GRHyperCore;
+        const zuGame::GDHyperCore* table = zuGame::GamedataManager::GDHyperCore();
+        if (!table) return false;
+        zuGame::HyperCoreTypeDef best = zuGame::HyperCoreTypeDef::Unknown;
+        double bestRatio = 0, bestCost = 0;
+        for (const zuGame::HyperCoreTypeDef type : GRHyperCore::haveHyperCoreList()) {
+            const zuGame::GDHyperCore::Data* row = table->GetData(type);
+            const int level = GRHyperCore::GetHyperCoreLevel(type);
+            if (!row || (row->maxLevel > 0 && level >= row->maxLevel)) continue;
+            const double cost = GRHyperCore::ComputeLvelupHyperCoreCost(type, row, 1);
+            const double gain = GRHyperCore::ComputeHyperCoreDamageValue(row, level + 1, true) -
+                                GRHyperCore::ComputeHyperCoreDamageValue(row, level, true) + 1;
+            if (cost > 0 && gain / cost > bestRatio) {
+                bestRatio = gain / cost;
+                bestCost = cost;
+                best = type;
+            }
+        }
+        if (best == zuGame::HyperCoreTypeDef::Unknown || bestCost > zuGame::GRInventory::circuit())
+            return false;
+        zuButton2* footer = ButtonOf(m_engine, "FooterHyperCore");
+        if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
+        const int level = GRHyperCore::GetHyperCoreLevel(best);
+        return TapInPage(UITabMain::TAB_HYPER_CORE, "FooterHyperCore", "PageHyperCoreList",
+                         "PowerUp_" + table->GetData(best)->name,
+                         Spent("circuits on hyper core levels", bestCost, [best, level] {
+                             return zuGame::GRHyperCore::GetHyperCoreLevel(best) > level;
+                         }));
+    }
+
+    static inline const std::pair<CaptainCommandDef, const char*> kCommandButtons[] = {
+        {CaptainCommandDef::CaptainCmd_MotherShipAttack, "CommandMotherShipAttack"},
+        {CaptainCommandDef::CaptainCmd_Inspiration, "CommandInspiration"},
+        {CaptainCommandDef::CaptainCmd_MineralDrop, "CommandMineralDrop"},
+        {CaptainCommandDef::CaptainCmd_BlasterSafetyRelease, "CommandBlasterSafetyRelease"},
+        {CaptainCommandDef::CaptainCmd_BusterCall, "CommandBusterCall"},
+        {CaptainCommandDef::CaptainCmd_Jamming, "CommandJamming"}};
+
     engine::Engine& m_engine;
+    const bool m_warps;
     double m_now = 0;
+    double m_runStart = 0;
+    double m_stageSince = 0;
+    double m_lastStageTime = 0;
+    int m_stageSeen = 0;
+    double m_lastTap = 0;
+    std::int64_t m_commandsFired = 0;
+    std::int64_t m_fruitlessVisits = 0;
+    std::map<std::string, double> m_spent;
+    std::map<std::string, std::int64_t> m_tapsByButton;
     double m_nextEnemyTap = 0;
     double m_waitUntil = 0;
     double m_pendingUntil = 0;
@@ -687,7 +977,7 @@ private:
     std::deque<std::function<void()>> m_queue;
 };
 
-// The CSV and the milestones.
+// The CSV, the milestones and the boss fights.
 class Record {
 public:
     Record(std::ofstream& csv) : m_csv(csv), m_start(std::chrono::steady_clock::now()) {
@@ -697,17 +987,35 @@ public:
     void After(double now) {
         const int stage = GRStage::stageNo();
         const int warps = zuGame::GRPlaylog::useWarpNum();
+        // A loaded save's warps are no milestones.
+        if (m_warps < 0) m_warps = warps;
+        if (m_openingEnd < 0 && Playing() && !Intro()) {
+            m_openingEnd = now;
+            Once("opening-end", now);
+        }
+        // The first normal enemy killed, timed from the start of play (a loaded save has no opening).
+        if (const zuGame::Enemy* enemy = GRStage::spawnEnemy().get(); enemy && !enemy->boss()) {
+            if (enemy->life() > 0 && m_playStart < 0 && m_openingEnd >= 0) m_playStart = now;
+            if (enemy->life() <= 0 && m_playStart >= 0) Once("first-kill", now, now - m_playStart);
+        }
         if (GRStage::IsBoss() && m_bossStage < 0) m_bossStage = stage;
-        if (m_bossStage >= 0 && stage > m_bossStage) Once("first-boss", now);
+        if (m_bossStage >= 0 && stage > m_bossStage)
+            Once("first-boss", now, m_openingEnd >= 0 ? now - m_openingEnd : -1);
         if (warps == 0) {
             for (const int mark : {10, 50, 100})
                 if (stage >= mark) Once("stage-" + std::to_string(mark), now);
         } else if (stage < 100) {
             m_belowAfterWarp = true;
         } else if (m_belowAfterWarp) {
-            Once("stage-100-after-warp", now);
+            // Stage 100 again after each warp, timed from that warp.
+            m_belowAfterWarp = false;
+            Once("stage-100-after-warp-" + std::to_string(warps), now, now - m_warpAt);
         }
-        if (warps > m_warps) Once("warp-" + std::to_string(warps), now);
+        if (warps > m_warps) {
+            Once("warp-" + std::to_string(warps), now, now - m_warpAt);
+            m_warpAt = now;
+        }
+        Bosses(now, stage);
         if (stage != m_stage || warps != m_warps || now >= m_nextRow) {
             m_stage = stage;
             m_warps = warps;
@@ -723,11 +1031,83 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
     }
 
+    // The boss fights: kills with their mean and longest time, the time-outs with the farming after
+    // each stage's first, up to the kill.
+    void Report() const {
+        double total = 0, longest = 0;
+        for (const double t : m_kills) {
+            total += t;
+            longest = std::max(longest, t);
+        }
+        std::printf("bosses %zu killed, mean fight %.1f s, longest %.1f s; %d time-outs at %zu stages\n",
+                    m_kills.size(), m_kills.empty() ? 0.0 : total / static_cast<double>(m_kills.size()),
+                    longest, m_timeOuts, m_farming.size());
+        std::map<int, std::pair<double, int>> runs;
+        for (std::size_t i = 0; i < m_kills.size(); ++i) {
+            runs[m_killRuns[i]].first += m_kills[i];
+            ++runs[m_killRuns[i]].second;
+        }
+        for (const auto& [warps, sum] : runs)
+            std::printf("bosses of run %d: %d killed, mean fight %.1f s\n", warps + 1, sum.second,
+                        sum.first / sum.second);
+        double most = 0;
+        for (const auto& [key, seconds] : m_farming) {
+            std::printf("boss time-out stage %d (run %d): %.1f s of farming%s\n", key.second, key.first + 1,
+                        seconds, key == m_farmKey && m_farmSince >= 0 ? " and on" : "");
+            most = std::max(most, seconds);
+        }
+        std::printf("farming after a time-out %.1f s at the longest\n", most);
+    }
+
 private:
-    void Once(const std::string& name, double now) {
+    static bool Intro() {
+        const zuGame::StageEffect* effect = zuGame::StageEffect::instance();
+        return effect && effect->isIntro();
+    }
+
+    void Bosses(double now, int stage) {
+        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
+        const bool fighting = enemy && enemy->boss() && enemy->life() > 0 && !GRStage::leavedBoss() &&
+                              !zuGame::StageMain::isWarp();
+        if (m_fightSince >= 0 && !fighting) {
+            if (!GRStage::leavedBoss() && stage == m_fightStage &&
+                zuGame::GRPlaylog::useWarpNum() == m_fightWarps) {
+                // Killed: its life is gone (the stage moves on after its death).
+                m_kills.push_back(now - m_fightSince);
+                m_killRuns.push_back(m_fightWarps);
+            } else if (GRStage::leavedBoss()) {
+                ++m_timeOuts;
+                const std::pair<int, int> key{m_fightWarps, stage};
+                m_farming.try_emplace(key, 0.0);
+                m_farmKey = key;
+                m_farmSince = now;
+            }
+            m_fightSince = -1;
+        }
+        if (m_fightSince < 0 && fighting) {
+            m_fightSince = now;
+            m_fightStage = stage;
+            m_fightWarps = zuGame::GRPlaylog::useWarpNum();
+            if (m_farmSince >= 0) {
+                m_farming[m_farmKey] += now - m_farmSince;
+                m_farmSince = -1;
+            }
+        }
+        // Farming goes on until the boss is up again; a warp in between ends it.
+        if (m_farmSince >= 0 && zuGame::GRPlaylog::useWarpNum() != m_farmKey.first) m_farmSince = -1;
+        if (m_farmSince >= 0 && stage != m_farmKey.second) m_farmSince = -1;
+        if (m_farmSince >= 0) {
+            m_farming[m_farmKey] += now - m_farmSince;
+            m_farmSince = now;
+        }
+    }
+
+    void Once(const std::string& name, double now, double since = -1) {
         if (!m_seen.insert(name).second) return;
-        std::printf("milestone %s game-seconds %.1f wall-seconds %.1f stage %d captain-level %d crews %d\n",
-                    name.c_str(), now, Wall(), GRStage::stageNo(), GRCaptain::captainLevel(),
+        char extra[64] = "";
+        if (since >= 0) std::snprintf(extra, sizeof extra, " after %.1f", since);
+        std::printf("milestone %s game-seconds %.1f%s wall-seconds %.1f stage %d captain-level %d crews %d\n",
+                    name.c_str(), now, extra, Wall(), GRStage::stageNo(), GRCaptain::captainLevel(),
                     GRCrew::joinedCrewNum());
         std::fflush(stdout);
     }
@@ -735,11 +1115,24 @@ private:
     std::ofstream& m_csv;
     std::chrono::steady_clock::time_point m_start;
     std::set<std::string> m_seen;
+    double m_openingEnd = -1;
+    double m_playStart = -1;
+    double m_warpAt = 0;
     int m_bossStage = -1;
     bool m_belowAfterWarp = false;
     int m_stage = -1;
-    int m_warps = 0;
+    int m_warps = -1;
     double m_nextRow = 0;
+    double m_fightSince = -1;
+    int m_fightStage = 0;
+    int m_fightWarps = 0;
+    std::vector<double> m_kills;
+    std::vector<int> m_killRuns;
+    int m_timeOuts = 0;
+    // Farming seconds by (warps before, stage).
+    std::map<std::pair<int, int>, double> m_farming;
+    std::pair<int, int> m_farmKey{};
+    double m_farmSince = -1;
 };
 
 // Each lesson the guide runs, with the game seconds it started and ended, and the longest stretch
@@ -812,6 +1205,7 @@ int main(int argc, char** argv) {
     std::string csvPath;
     int untilStage = 0;
     bool untilWarp = false;
+    bool warps = true;
     int copyStage = 0;
     std::string copyDir;
     int used = 1;
@@ -823,6 +1217,11 @@ int main(int argc, char** argv) {
         const std::string_view flag = argv[used];
         if (flag == "--until-warp") {
             untilWarp = true;
+            ++used;
+            continue;
+        }
+        if (flag == "--no-warp") {
+            warps = false;
             ++used;
             continue;
         }
@@ -877,7 +1276,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halvora_balance: %s\n", error.c_str());
         return 1;
     }
-    Player player(engine);
+    Player player(engine, warps);
     Record record(csv);
     LessonLog lessons;
     double now = 0;
@@ -914,6 +1313,23 @@ int main(int argc, char** argv) {
         now, record.Wall(), GRStage::stageNo(), GRCaptain::captainLevel(), GRCrew::joinedCrewNum(),
         zuGame::GRPlaylog::useWarpNum(), static_cast<long long>(player.taps()),
         static_cast<long long>(player.missed()));
+    record.Report();
+    std::printf("commands fired %lld; captain menu visits without a purchase %lld\n",
+                static_cast<long long>(player.commandsFired()),
+                static_cast<long long>(player.fruitlessVisits()));
+    for (const auto& [name, count] : player.tapsByButton())
+        std::printf("taps %s %lld\n", name.c_str(), static_cast<long long>(count));
+    for (const auto& [what, amount] : player.spent()) std::printf("spent %.6g %s\n", amount, what.c_str());
+    for (int i = 1; i <= zuGame::GRCaptainSkill::kSkillNum; ++i)
+        if (const int level = zuGame::GRCaptainSkill::GetLevel(static_cast<CaptainSkillEffectDef>(i));
+            level > 0)
+            std::printf("skill %d level %d\n", i, level);
+    for (const zuGame::HyperCoreTypeDef core : zuGame::GRHyperCore::haveHyperCoreList())
+        std::printf("hyper core %d level %d\n", static_cast<int>(core),
+                    zuGame::GRHyperCore::GetHyperCoreLevel(core));
+    std::printf("left: %.6g skill points, %.6g memories, %.6g circuits\n",
+                static_cast<double>(zuGame::GRInventory::skillPoint()),
+                static_cast<double>(zuGame::GRInventory::memory()), zuGame::GRInventory::circuit());
     std::printf("lessons %s\n",
                 lessons.Report(now, kLongestLesson) ? "all ended in time" : "not all ended in time");
     csv.flush();

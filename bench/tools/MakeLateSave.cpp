@@ -6,7 +6,7 @@
 // credited just before), and the file written by the save manager. The late game: stage 1,500, all
 // 25 crew joined at level 1,500 with bond level 40, every module owned (one Legend equipped per
 // slot), captain level 2,500 with every command and skill at its maximum, and every hyper core built
-// and levelled. The returning player: stage 120 after one warp, captain level 300 with the first
+// and levelled. The returning player: stage 120 after one warp, captain level 500 with the first
 // command, five crew members, a few spare modules per slot, no hyper core yet, and a wallet with
 // something of every currency to spend on the menus. A folder that already holds a save is refused:
 // it may be a player's.
@@ -201,7 +201,7 @@ bool MakeLateGame(std::string& error) {
 }
 
 constexpr int kReturningStageNo = 120;
-constexpr int kReturningCaptainLevel = 300;
+constexpr int kReturningCaptainLevel = 500;
 constexpr int kReturningCrewNum = 5;
 constexpr int kReturningSpareModules = 3;
 

@@ -35,6 +35,9 @@ constexpr float kMineralWidth = 236;
 constexpr float kBatteryWidth = 172;
 constexpr float kIconSize = 56;
 constexpr float kIconInset = 12;
+// A counter's hop as a pick-up lands.
+constexpr float kBounceSeconds = 0.25f;
+constexpr float kBounceHeight = 12;
 // A slim strip in the bottom left corner, just above the captain command buttons and left of the
 // sector badge: the row under the counters holds the small buttons. Shown only, so the spots and the
 // crew behind it keep their taps.
@@ -61,11 +64,14 @@ engine::GameObject* PickUpTarget(const std::string& _name, float _iconLeft) {
     return go;
 }
 
-// "OnGet": a short state the counter enters as a pick-up lands, back to rest after it.
+// "OnGet": the counter hops as a pick-up lands, dips as it comes down and settles at rest.
 engine::Animator* GetAnimator(engine::GameObject& _counter) {
     auto* animator = _counter.AddComponent<engine::Animator>();
     animator->AddState({"idle", 0, {}, ""});
-    animator->AddState({"get", 0.25f, {}, "idle"});
+    animator->AddState({"get",
+                        kBounceSeconds,
+                        {{0, {}}, {0.08f, {0, kBounceHeight, 0}}, {0.18f, {0, -3, 0}}, {kBounceSeconds, {}}},
+                        "idle"});
     animator->AddTrigger("OnGet", "get");
     return animator;
 }

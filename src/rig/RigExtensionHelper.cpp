@@ -17,7 +17,7 @@ bool RigExtensionHelper::GetBonePosition(const engine::SkeletonAnimation& animat
 bool RigExtensionHelper::GetBoneRotation(const engine::SkeletonAnimation& animation, const std::string& _name,
                                          engine::Vector3& _rot) {
     _rot = {};
-    const engine::BoneData* bone = FindBone(animation, _name);
+    const engine::BonePose* bone = animation.FindBonePose(_name);
     if (!bone) return false;
     _rot.z = bone->rotation;
     return true;
@@ -26,7 +26,7 @@ bool RigExtensionHelper::GetBoneRotation(const engine::SkeletonAnimation& animat
 bool RigExtensionHelper::GetBoneScale(const engine::SkeletonAnimation& animation, const std::string& _name,
                                       engine::Vector3& _scale) {
     _scale = engine::Vector3::one();
-    const engine::BoneData* bone = FindBone(animation, _name);
+    const engine::BonePose* bone = animation.FindBonePose(_name);
     if (!bone) return false;
     _scale.x = bone->scaleX;
     _scale.y = bone->scaleY;
@@ -37,7 +37,7 @@ bool RigExtensionHelper::GetBoneSRT(const engine::SkeletonAnimation& animation, 
                                     RigSRT& _srt) {
     _srt = RigSRT{};
     // Looked up once: the ship asks for its muzzle every frame.
-    const engine::BoneData* bone = FindBone(animation, _name);
+    const engine::BonePose* bone = animation.FindBonePose(_name);
     if (!bone) return false;
     _srt.position = animation.transform()->TransformPoint({bone->worldX, bone->worldY, 0});
     _srt.localEulerAngles.z = bone->rotation;

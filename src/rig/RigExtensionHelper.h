@@ -1,12 +1,12 @@
 #pragma once
 // Bone and tint operations on a skeletal animation whose skeleton is set. A missing bone is
-// reported by a false result with neutral outputs, which callers use as they are. Nothing here
-// allocates.
+// reported by a false result with neutral outputs, which callers use as they are. Positions,
+// rotations and scales are the bones' as the animation poses them now. Nothing here allocates.
 #include <string>
 
-#include "rig/RigSRT.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Math.h"
+#include "rig/RigSRT.h"
 
 namespace zuGame {
 

@@ -183,9 +183,10 @@ TEST_F(CaptainAttackTest, ModuleLooksSetTheBulletStyleColourAndMuzzle) {
     zuGame::GameEvents::equipModuleEvent.Invoke(CaptainModuleCategoryDef::Head,
                                                 Module(CaptainModuleNameDef::Head_003));
     EXPECT_EQ(ship->blasterRare(), zuGame::CaptainModuleRareDef::Legend);
-    Step(1, kFrame);
+    // Where the bone stands as the ship's step reads it, before the frame moves the idle on.
     engine::Vector3 legendBone;
     ASSERT_TRUE(ship->m_aniBlaster->GetBoneWorldPosition("null_muzzle003", legendBone));
+    Step(1, kFrame);
     EXPECT_NEAR(ship->srtMuzzle().position.x, legendBone.x, 1e-4);
     EXPECT_NEAR(ship->srtMuzzle().position.y, legendBone.y, 1e-4);
 

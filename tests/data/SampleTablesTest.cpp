@@ -222,9 +222,11 @@ TEST(SampleTablesTest, CostsGrowWithProgress) {
         EXPECT_GE(row->initialLevel, before->initialLevel) << n;
         EXPECT_GE(row->initialLevel_H, row->initialLevel) << n;
     }
+    // The first builds share the one circuit a warp from stage 100 pays; later ones cost more.
     for (int n = 1; n < 20; ++n) {
-        EXPECT_GT(s.hyperCoreCost.GetNeedCircuitNum(n), s.hyperCoreCost.GetNeedCircuitNum(n - 1)) << n;
+        EXPECT_GE(s.hyperCoreCost.GetNeedCircuitNum(n), s.hyperCoreCost.GetNeedCircuitNum(n - 1)) << n;
     }
+    EXPECT_GT(s.hyperCoreCost.GetNeedCircuitNum(19), s.hyperCoreCost.GetNeedCircuitNum(0));
     for (int i = 0; i < s.achievement.GetDataCount(); ++i) {
         const auto& goals = s.achievement.GetData(i)->valueArray;
         EXPECT_TRUE(std::is_sorted(goals.begin(), goals.end())) << i;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@
 #include "MainTabFixture.h"
 #include "NoGuideLessons.h"
 #include "ScratchDir.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GRHyperCore.h"
 #include "rules/GRInventory.h"
@@ -267,6 +271,46 @@ TEST_F(GuideGameTest, TheIconAndTheMaskHoleStandAtTheRegisteredPointerAndTapsPas
     EXPECT_FALSE(mask.isEnabled());
     EXPECT_FALSE(icon->active());
     EXPECT_EQ(icon->transform()->parent(), Manager()->m_guideIconParent->transform());
+}
+
+// Shown by a lesson, the icon's picture nods down towards the button and back, over and over, as
+// it is drawn; hidden, it rests.
+TEST_F(GuideGameTest, TheShownIconNodsTowardsWhatItPointsAt) {
+    Lesson(GuideType::CaptainLevelUp, PointingLesson);
+    StartNewPlayer(kRich);
+    engine->SetRenderer(engine::SdlRenderer::CreateOffscreen(750, 1334));
+    RunSeconds(1.6f);
+    ASSERT_NE(logs[GuideType::CaptainLevelUp]->found, nullptr);
+    zuGame::GameGuide* icon = Manager()->guideIcon();
+    ASSERT_TRUE(icon->active());
+    engine::GameObject* picture = icon->transform()->GetChild(0)->gameObject();
+    const engine::Image* image = picture->GetComponent<engine::Image>();
+    // The picture's drawn rectangle, as the frame's draw list holds it.
+    auto drawn = [&]() -> std::optional<engine::Rect> {
+        for (const engine::DrawItem& item : engine->drawList().items())
+            if (item.space == engine::DrawSpace::Screen && item.sprite && item.sprite == image->sprite.get())
+                return item.rect;
+        return std::nullopt;
+    };
+    const engine::Rect still = ScreenRect(*icon->gameObject());
+    float lowest = still.y, highest = -1e9f;
+    for (int i = 0; i < 30; ++i) {
+        RunFrames(1);
+        const std::optional<engine::Rect> r = drawn();
+        ASSERT_TRUE(r.has_value()) << "the icon is not drawn";
+        lowest = std::min(lowest, r->y);
+        highest = std::max(highest, r->y);
+        EXPECT_EQ(ScreenRect(*icon->gameObject()).y, still.y) << "the icon itself stays on its pointer";
+    }
+    const float scale = engine::Canvas::scaleFactor();
+    EXPECT_GT(highest - lowest, 9 * scale) << "a nod of 12 reference pixels";
+    EXPECT_LE(highest - lowest, 12 * scale + 0.01f);
+    EXPECT_LE(highest, still.y + 0.01f) << "it nods down, towards the button";
+
+    Open("FooterCaptain");
+    RunFrames(2);
+    EXPECT_FALSE(icon->active());
+    EXPECT_EQ(picture->GetComponent<engine::RectTransform>()->motionOffset(), (engine::Vector2{}));
 }
 
 TEST_F(GuideGameTest, ALessonWhosePointerIsGoneWaitsAndSaysSoOnce) {

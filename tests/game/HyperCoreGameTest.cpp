@@ -89,7 +89,8 @@ protected:
 };
 
 TEST_F(HyperCoreGameTest, ABuildChargesTheRulesPriceAndTheDiscountOnce) {
-    StartWith(0, 100);
+    // Past the first builds, which cost the one circuit no discount goes below.
+    StartWith(3, 100);
     struct Case {
         bool discount;
     };
@@ -123,7 +124,7 @@ TEST_F(HyperCoreGameTest, ABuildChargesTheRulesPriceAndTheDiscountOnce) {
     Open("FooterHyperCore");
     EXPECT_EQ(ButtonNamed("HyperCoreBuild")->state(), State::DISABLE);
     TapInList("HyperCoreBuild");
-    EXPECT_EQ(GRHyperCore::GetHyperCoreNum(), 3);
+    EXPECT_EQ(GRHyperCore::GetHyperCoreNum(), 6);
 }
 
 TEST_F(HyperCoreGameTest, EachMultiplierPowersUpByItsLevelsForTheRulesPrice) {
@@ -176,7 +177,7 @@ TEST_F(HyperCoreGameTest, EachMultiplierPowersUpByItsLevelsForTheRulesPrice) {
 }
 
 TEST_F(HyperCoreGameTest, ADiscountTurnedOnWhileShownLowersEveryPriceAtOnce) {
-    StartWith(2, kCircuits);
+    StartWith(3, kCircuits);
     const HyperCoreTypeDef first = GRHyperCore::haveHyperCoreList()[0];
     const std::string fullBuild = Label(Page()->barBuild(), 0);
     const std::string fullPowerUp = Label(Bar(first), 5);

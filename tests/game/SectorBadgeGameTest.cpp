@@ -4,11 +4,14 @@
 // the UFO's band and the spots.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "MainTabFixture.h"
+#include "ScratchDir.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuSafeAreaScreen.h"
@@ -83,6 +86,48 @@ TEST_F(SectorBadgeGameTest, AStageChangeMovesTheBadgeToTheNextPositionAndANewSec
     EXPECT_EQ(Shown(), "999");
     ChangeTo(1000);
     EXPECT_EQ(Shown(), "1000");
+}
+
+// The planet rides the badge's bone: over the bone as the camera sees it, hopping from one stage
+// position to the next during the move and resting on the position after it.
+TEST_F(SectorBadgeGameTest, ThePlanetTravelsAlongTheBadgesBone) {
+    StartAt(7);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    engine->SetRenderer(std::move(renderer));
+    RunFrames(2);
+    auto centre = [](const char* name) {
+        const engine::Rect r = Find(name)->GetComponent<engine::RectTransform>()->screenRect();
+        return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    auto bone = [this] {
+        engine::Vector3 world;
+        EXPECT_TRUE(
+            badge->skeletonAnimation()->GetBoneWorldPosition(zuGame::UISectorProgress::kPlanetBone, world));
+        return engine::Camera::main()->WorldToScreenPoint(world).xy();
+    };
+    auto near = [](engine::Vector2 a, engine::Vector2 b) {
+        return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+    };
+    EXPECT_TRUE(near(centre("SectorPlanet"), centre("SectorPip2")));
+    EXPECT_TRUE(near(centre("SectorPlanet"), bone()));
+
+    ChangeTo(8);
+    RunSeconds(0.25f);
+    ASSERT_EQ(Playing0(), "move_2to3");
+    const engine::Vector2 mid = centre("SectorPlanet");
+    EXPECT_TRUE(near(mid, bone()));
+    EXPECT_GT(mid.x, centre("SectorPip2").x + 5);
+    EXPECT_LT(mid.x, centre("SectorPip3").x - 5);
+    EXPECT_GT(mid.y, centre("SectorPip2").y + 5) << "the planet hops over the track";
+    ScratchDir scratch;
+    EXPECT_TRUE(offscreen->SavePng((PictureFolder(scratch.path()) / "sector-badge-move.png").string()));
+
+    RunSeconds(0.5f);
+    EXPECT_EQ(Playing0(), "idle_stage003");
+    EXPECT_TRUE(near(centre("SectorPlanet"), centre("SectorPip3")));
+    EXPECT_TRUE(near(centre("SectorPlanet"), bone()));
 }
 
 TEST_F(SectorBadgeGameTest, AWarpToStage51RestsAtTheFirstPositionOfSector11) {

@@ -123,6 +123,9 @@ TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
     const engine::Color bg = engine::Camera::main()->backgroundColor();
     const Rgba background{Byte(bg.r), Byte(bg.g), Byte(bg.b), 255};
 
+    // Held still, so the battle draws the same before the pause and after it.
+    for (engine::SkeletonAnimation* skeleton : engine::FindObjectsOfType<engine::SkeletonAnimation>())
+        skeleton->SetTimeScale(0);
     auto expectSharpPanel = [&] {
         EXPECT_EQ(Count(panelRect, white), 200 * 100);
         EXPECT_EQ(At(57, 450), background);

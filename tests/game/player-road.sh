@@ -185,8 +185,12 @@ grep -q '^milestone warp-1 ' "$folder/to-warp.txt" || fail "the play did not war
 [ -d "$folder/at-warp" ] || fail "the play left no save at stage 100"
 grep -q '^lessons all ended in time$' "$folder/to-warp.txt" ||
     fail "a lesson did not end, or the guide stayed busy too long ($folder/lessons.txt)"
+# The boss time-out's lesson comes only after a boss ran out of time, which this first run may never
+# meet: it must come when the play reports a time-out.
+due=""
+grep -q '^bosses .* 0 time-outs' "$folder/to-warp.txt" || due=BossLeave
 for lesson in CaptainLevelUp Mission EnemyTap01 CrewUnlock Spot ShipCommand CaptainSkillLevelUp CaptainModule \
-    MemoryLovelUp UFOTap01 CrewCombo CrewMove BuildHyperCore BossLeave Review Warp; do
+    MemoryLovelUp UFOTap01 CrewCombo CrewMove BuildHyperCore $due Review Warp; do
     grep -q "^lesson $lesson started [0-9.]* ended " "$folder/lessons.txt" || fail "the lesson $lesson did not come and end"
 done
 echo "player's road: every lesson came and ended on the way to the first warp"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "RulesFixture.h"
+#include "data/GDHyperCore.h"
+#include "data/GamedataManager.h"
 #include "rules/GRHyperCore.h"
 #include "rules/GRInventory.h"
 #include "rules/GRPlaylog.h"
@@ -110,7 +112,7 @@ TEST_F(GRHyperCoreTest, BuildTakesARandomUnbuiltCoreAndChargesIt) {
     GRInventory::SetCircuit(100);
     HyperCoreEvents events;
 
-    ASSERT_EQ(GRHyperCore::ComputeBuildHyperCoreCost(), 2);  // row 1
+    ASSERT_EQ(GRHyperCore::ComputeBuildHyperCoreCost(), 1);  // row 1
     const HyperCoreTypeDef built = GRHyperCore::BuildHyperCore();
 
     ASSERT_NE(built, HyperCoreTypeDef::Unknown);
@@ -118,7 +120,7 @@ TEST_F(GRHyperCoreTest, BuildTakesARandomUnbuiltCoreAndChargesIt) {
     EXPECT_EQ(GRHyperCore::GetHyperCoreLevel(built), 1);
     EXPECT_EQ(GRHyperCore::haveHyperCoreList(),
               (std::vector<HyperCoreTypeDef>{HyperCoreTypeDef::HyperCore_008, built}));
-    EXPECT_EQ(GRInventory::circuit(), 98);
+    EXPECT_EQ(GRInventory::circuit(), 99);
     EXPECT_EQ(zuGame::GRPlaylog::collectHyperCoreNum(), 2);
     EXPECT_EQ(events.built, std::vector<HyperCoreTypeDef>{built});
     EXPECT_EQ(stage.log.Count("Play(" +
@@ -160,10 +162,10 @@ TEST_F(GRHyperCoreTest, NothingLeftToBuild) {
 }
 
 TEST_F(GRHyperCoreTest, CanBuildNeedsTheCircuits) {
-    LoadCores(FirstCores(3));  // row 3 costs 5
-    GRInventory::SetCircuit(4);
+    LoadCores(FirstCores(3));  // row 3 costs 2
+    GRInventory::SetCircuit(1);
     EXPECT_FALSE(GRHyperCore::CanBuildHyperCoreCost());
-    GRInventory::SetCircuit(5);
+    GRInventory::SetCircuit(2);
     EXPECT_TRUE(GRHyperCore::CanBuildHyperCoreCost());
 }
 
@@ -251,7 +253,7 @@ TEST_F(GRHyperCoreTest, ScrapUsesTheCountBeforeRemoval) {
         GRHyperCore::haveHyperCoreList(),
         (std::vector<HyperCoreTypeDef>{HyperCoreTypeDef::HyperCore_003, HyperCoreTypeDef::HyperCore_008}));
     EXPECT_EQ(events.scrapped, std::vector<HyperCoreTypeDef>{HyperCoreTypeDef::HyperCore_005});
-    EXPECT_EQ(GRHyperCore::ComputeHyperCoreTotalDamageValue(), 4 * 5 + 2 * 10);
+    EXPECT_EQ(GRHyperCore::ComputeHyperCoreTotalDamageValue(), 4 * 5000 + 2 * 5000);
 }
 
 TEST_F(GRHyperCoreTest, NoScrapPriceWithoutCores) {
@@ -280,25 +282,33 @@ TEST_F(GRHyperCoreTest, AScrappedCoreIsTheLastOneLeftToBuild) {
 }
 
 TEST_F(GRHyperCoreTest, DamageAndEffectValues) {
-    // Core 1 deals 5 per level, cores 8 and 11 deal 10; core 11 adds 5 % per level to the damage.
+    // The sample cores deal 5000 per level; core 11 adds 5 % per level to the damage. A row dealing 5
+    // per level shows the rounding.
     LoadCores({{1, 3}, {8, 2}, {11, 2}});
+    const zuGame::GDHyperCore* table = zuGame::GamedataManager::GDHyperCore();
+    zuGame::GDHyperCore::Data five = *table->GetData(HyperCoreTypeDef::HyperCore_001);
+    five.damageValue = 5;
     struct Case {
-        int type, level;
+        const zuGame::GDHyperCore::Data* row;
+        int level;
         bool bonus;
         double damage;
     };
     const Case cases[] = {
-        {1, 1, false, 5}, {1, 1, true, 6},                   // 5.5 to even
-        {1, 3, true, 16},                                    // 16.5 to even
-        {8, 7, true, 77}, {8, 0, true, 0}, {0, 4, true, 0},  // no row
+        {&five, 1, false, 5},
+        {&five, 1, true, 6},   // 5.5 to even
+        {&five, 3, true, 16},  // 16.5 to even
+        {table->GetData(HyperCoreTypeDef::HyperCore_008), 7, true, 38500},
+        {table->GetData(HyperCoreTypeDef::HyperCore_008), 0, true, 0},
+        {nullptr, 4, true, 0},  // no row
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GRHyperCore::ComputeHyperCoreDamageValue(Core(c.type), c.level, c.bonus), c.damage)
-            << c.type << " at " << c.level;
+        EXPECT_EQ(GRHyperCore::ComputeHyperCoreDamageValue(c.row, c.level, c.bonus), c.damage)
+            << (c.row ? c.row->name : "no row") << " at " << c.level;
     }
-    EXPECT_EQ(GRHyperCore::ComputeHyperCoreDamageValue(HyperCoreTypeDef::HyperCore_008, true), 22);
-    // 15 + 20 + 20 cached, plus 10 %.
-    EXPECT_DOUBLE_EQ(GRHyperCore::ComputeHyperCoreTotalDamageValue(), 55 + 5.5);
+    EXPECT_EQ(GRHyperCore::ComputeHyperCoreDamageValue(HyperCoreTypeDef::HyperCore_008, true), 11000);
+    // 15000 + 10000 + 10000 cached, plus 10 %.
+    EXPECT_DOUBLE_EQ(GRHyperCore::ComputeHyperCoreTotalDamageValue(), 35000 + 3500);
 
     EXPECT_EQ(GRHyperCore::ComputeHyperCoreEffectValue(HyperCoreTypeDef::HyperCore_008), 40);
     EXPECT_EQ(GRHyperCore::ComputeHyperCoreEffectValue(HyperCoreTypeDef::HyperCore_001), -3);
@@ -319,7 +329,7 @@ TEST_F(GRHyperCoreTest, AFileWithoutBuildOrderListsTheBuiltCoresInTypeOrder) {
     EXPECT_EQ(
         GRHyperCore::haveHyperCoreList(),
         (std::vector<HyperCoreTypeDef>{HyperCoreTypeDef::HyperCore_005, HyperCoreTypeDef::HyperCore_013}));
-    EXPECT_EQ(GRHyperCore::ComputeHyperCoreTotalDamageValue(), 5 + 20);
+    EXPECT_EQ(GRHyperCore::ComputeHyperCoreTotalDamageValue(), 5000 + 2 * 5000);
 }
 
 TEST_F(GRHyperCoreTest, AFileWithoutLevelsLoadsAsNoCores) {

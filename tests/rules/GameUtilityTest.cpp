@@ -271,15 +271,15 @@ TEST_F(GameUtilityTest, EachSourceAddsItsShare) {
         {"through leaser 1",
          [] { SetSkill(CaptainSkillEffectDef::CS_ThroughLeaser, 1); },
          {{"SplashDamage", 5}}},
-        // Cores deal 10 damage per level to captain and crew and raise their own stat by their effect.
+        // Cores deal 5000 damage per level to captain and crew and raise their own stat by their effect.
         {"core 8 at level 2",
          [] {
              LoadCores({{8, 2}});
          },
-         {{"CaptainAtk", 20 + 40},
-          {"CaptainHyperCoreAtk", 60},
-          {"CrewMeleeAtk", 20},
-          {"CrewSpecialHyperCoreAtk", 20}}},
+         {{"CaptainAtk", 10000 + 40},
+          {"CaptainHyperCoreAtk", 10040},
+          {"CrewMeleeAtk", 10000},
+          {"CrewSpecialHyperCoreAtk", 10000}}},
         {"core 7 at level 1",
          [] {
              LoadCores({{7, 1}});
@@ -299,7 +299,7 @@ TEST_F(GameUtilityTest, EachSourceAddsItsShare) {
          [] {
              LoadCores({{13, 1}});
          },
-         {{"CrewRangedAtk", 10 + 20}, {"CrewRangedHyperCoreAtk", 30}, {"CrewMeleeAtk", 10}}},
+         {{"CrewRangedAtk", 5000 + 20}, {"CrewRangedHyperCoreAtk", 5020}, {"CrewMeleeAtk", 5000}}},
         {"core 20 at level 2",
          [] {
              LoadCores({{20, 2}});
@@ -309,7 +309,7 @@ TEST_F(GameUtilityTest, EachSourceAddsItsShare) {
          [] {
              LoadCores({{8, 1}, {11, 2}});
          },
-         {{"CaptainAtk", 30 * 1.1 + 20}, {"CrewMeleeAtk", 33}}},
+         {{"CaptainAtk", 15000 + 1500 + 20}, {"CrewMeleeAtk", 16500}}},
         // A blaster's effect is raised by the blaster core.
         {"blaster damage 10",
          [] {
@@ -321,7 +321,7 @@ TEST_F(GameUtilityTest, EachSourceAddsItsShare) {
              LoadCores({{15, 2}});
              EquipModules({{CaptainModuleNameDef::Blaster_001, 10}});
          },
-         {{"CaptainAtk", 20 + 11}, {"CaptainModuleAtk", 11}}},
+         {{"CaptainAtk", 10000 + 11}, {"CaptainModuleAtk", 11}}},
         {"helmet crew damage 8",
          [] {
              EquipModules({{CaptainModuleNameDef::Head_001, 8}});

@@ -1,6 +1,6 @@
 // The HUD's counters in the booted stage scene: energy regenerates one step per recovery period of
 // scaled time, stands still while time is stopped and stops at the maximum; the energy text; a
-// coin or battery that lands on its counter counts the counter up and plays its arrival; the
+// coin or battery that lands on its counter counts the counter up and plays its arrival, a hop; the
 // damage-per-second texts; the screen check in every language. A lone energy panel without a
 // recovery period gives no step and no NaN.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
@@ -139,6 +140,32 @@ TEST_F(HudCountersTest, ACoinOrBatteryLandingOnItsCounterCountsItUpAndPlaysItsAr
     EXPECT_EQ(info.m_aniMineral->firedTriggers().back(), "OnGet");
     ASSERT_GT(info.m_aniBattery->firedTriggers().size(), batteries);
     EXPECT_EQ(info.m_aniBattery->firedTriggers().back(), "OnGet");
+}
+
+// The arrival hops the counter, its icon and amount with it, and sets it back where it was.
+TEST_F(HudCountersTest, ALandingCoinHopsItsCounterAndTheCounterSettlesBack) {
+    engine::GameObject* counter = engine::GameObject::Find("MineralCounter");
+    engine::GameObject* icon = engine::GameObject::Find("MineralIcon");
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(icon, nullptr);
+    auto y = [](engine::GameObject* go) { return go->GetComponent<engine::RectTransform>()->rect().y; };
+    const float rest = y(counter), iconRest = y(icon);
+    const double mineral = GRInventory::mineral();
+    zuGame::ItemManager::CreateBonusMineralByWorldPos({0, 0, 0}, 0.1f, 50, 1, false);
+    for (int i = 0; i < 600 && GRInventory::mineral() == mineral; ++i) Step();
+    ASSERT_GT(GRInventory::mineral(), mineral);
+    float highest = rest, iconHighest = iconRest;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        highest = std::max(highest, y(counter));
+        iconHighest = std::max(iconHighest, y(icon));
+    }
+    EXPECT_GT(highest - rest, 9);
+    EXPECT_LE(highest - rest, 12.01f);
+    EXPECT_NEAR(iconHighest - iconRest, highest - rest, 1e-3);
+    EXPECT_EQ(y(counter), rest);
+    EXPECT_EQ(y(icon), iconRest);
+    EXPECT_EQ(UIInventoryInfo::instance()->m_aniMineral->currentStateName(), "idle");
 }
 
 TEST_F(HudCountersTest, ADamagePerSecondTextChangesAndAnimatesOnlyWithItsValue) {

@@ -24,6 +24,7 @@ float TrackEntry::animationTime() const {
 }
 
 void AnimationState::SetData(const SkeletonData* data) {
+    ++m_version;
     m_data = data;
     ClearTracks();
 }
@@ -57,6 +58,7 @@ bool AnimationState::SetAnimation(int track, const std::string& name, bool loop)
     if (track < 0) return false;
     const AnimationData* anim = Find(name);
     if (!anim) return false;
+    ++m_version;
     Track& t = TrackAt(track);
     t.active = true;
     t.current = MakeEntry(track, anim, loop, 0);
@@ -73,6 +75,7 @@ bool AnimationState::AddAnimation(int track, const std::string& name, bool loop,
     if (track < 0) return false;
     const AnimationData* anim = Find(name);
     if (!anim) return false;
+    ++m_version;
     Track& t = TrackAt(track);
     TrackEntry entry = MakeEntry(track, anim, loop, delay);
     if (t.active) {
@@ -90,10 +93,12 @@ bool AnimationState::AddAnimation(int track, const std::string& name, bool loop,
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<std::size_t>(track) >= m_tracks.size()) return;
+    ++m_version;
     m_tracks[static_cast<std::size_t>(track)] = Track{};
 }
 
 void AnimationState::ClearTracks() {
+    ++m_version;
     m_tracks.clear();
 }
 
@@ -110,6 +115,7 @@ bool AnimationState::IsCurrent(int track, std::uint64_t serial) const {
 
 void AnimationState::Update(float delta) {
     if (!(delta >= 0)) return;
+    ++m_version;
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
         // Most steps of a track switch nothing and pass nothing to fire: AdvanceTrack's result
         // without its walk.

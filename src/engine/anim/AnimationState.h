@@ -64,6 +64,9 @@ public:
     void ClearTracks();
     // The track's current animation, or none. Valid until the state next changes.
     const TrackEntry* GetCurrent(int track) const;
+    int trackCount() const { return static_cast<int>(m_tracks.size()); }
+    // Changes whenever what the tracks play or where they are in it may have changed.
+    std::uint64_t version() const { return m_version; }
 
     // Advances every track by `delta` seconds, firing events and completions.
     void Update(float delta);
@@ -92,6 +95,7 @@ private:
     const SkeletonData* m_data;
     std::vector<Track> m_tracks;
     std::uint64_t m_nextSerial = 1;
+    std::uint64_t m_version = 0;
     EventListeners m_events;
     CompleteListeners m_completions;
 };

@@ -1,11 +1,16 @@
 #pragma once
 // Plays one skeleton on a scene object: animation tracks, skin, tint and time scale, bones seen
-// through the object's transform. Every active and enabled one is advanced on scaled time by the
-// frame phase "SkeletalAnimation" (after the step sequences), on unscaled time when asked (so it
-// plays while the game is paused), and drawn as its file's shapes in its tint and skin colours, or
-// without shapes as a placeholder: its bounds in its tint with the skeleton's name.
+// through the object's transform. The bones stand as the tracks' animations pose them (the rest
+// pose where none keys them; a later track over an earlier one), worked out when first asked for
+// after the tracks change, so a skeleton nobody looks at or draws costs no posing. Every active and enabled
+// one is advanced on scaled time by the frame phase "SkeletalAnimation" (after the step sequences), on
+// unscaled time when asked (so it plays while the game is paused), and drawn as its file's shapes in its tint
+// and skin colours, or without shapes as a placeholder: its bounds in its tint with the skeleton's name.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -55,8 +60,11 @@ public:
     int drawCanvasOrder() const { return m_drawCanvasOrder; }
     void SetDrawCanvasOrder(int order) { m_drawCanvasOrder = order; }
 
+    // The bone as authored (its rest pose).
     const BoneData* FindBone(const std::string& name) const;
-    // The bone's rest position (z 0) through the object's transform; false and zero without it.
+    // The bone as posed now; none without it.
+    const BonePose* FindBonePose(const std::string& name) const;
+    // The posed bone's position (z 0) through the object's transform; false and zero without it.
     bool GetBoneWorldPosition(const std::string& name, Vector3& out) const;
 
     // Advances the tracks by `delta` scaled seconds times the time scale, at once.
@@ -69,6 +77,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // The pose of every bone, by the skeleton's bone order.
+    const BonePose& PoseAt(int bone) const;
+    void Pose() const;
+
     std::shared_ptr<const SkeletonData> m_data;
     AnimationState m_state;
     std::string m_skin;
@@ -80,6 +92,12 @@ private:
     int m_sortingOrder = 0;
     int m_drawCanvasOrder = kWorldCanvasOrder;
     int m_slot = -1;
+    mutable std::vector<BonePose> m_pose;
+    // What m_pose was worked out from: per track, its animation and its time in it (0 for one that
+    // holds still or a track without one).
+    mutable std::vector<std::pair<const AnimationData*, float>> m_poseInputs;
+    // The state's version m_pose was worked out for.
+    mutable std::uint64_t m_posedAt = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -11,32 +11,114 @@ namespace {
 
 // Parents come first, so one pass in file order composes every bone's rest pose.
 void ComposeWorldPose(std::vector<BoneData>& bones) {
-    for (BoneData& b : bones) {
-        if (b.parent < 0) {
-            b.worldX = b.x;
-            b.worldY = b.y;
-            b.worldRotation = b.rotation;
-            b.worldScaleX = b.scaleX;
-            b.worldScaleY = b.scaleY;
-            continue;
-        }
-        const BoneData& p = bones[static_cast<std::size_t>(b.parent)];
-        const float radians = p.worldRotation * math::kDeg2Rad;
-        const float lx = b.x * p.worldScaleX, ly = b.y * p.worldScaleY;
-        b.worldX = p.worldX + lx * std::cos(radians) - ly * std::sin(radians);
-        b.worldY = p.worldY + lx * std::sin(radians) + ly * std::cos(radians);
-        b.worldRotation = p.worldRotation + b.rotation;
-        b.worldScaleX = p.worldScaleX * b.scaleX;
-        b.worldScaleY = p.worldScaleY * b.scaleY;
-    }
+    for (BoneData& b : bones)
+        b.ComposeUnder(b.parent < 0 ? nullptr : &bones[static_cast<std::size_t>(b.parent)]);
 }
 
-// A point of the bone's space in the skeleton's space, through the bone's rest pose.
-Vector2 OnBone(const BoneData& bone, Vector2 p) {
-    const float radians = bone.worldRotation * math::kDeg2Rad;
-    const float lx = p.x * bone.worldScaleX, ly = p.y * bone.worldScaleY;
-    return {bone.worldX + lx * std::cos(radians) - ly * std::sin(radians),
-            bone.worldY + lx * std::sin(radians) + ly * std::cos(radians)};
+// Linear between the keys around `time`; the first before them, the last after.
+template <class Key, class Value, class Get>
+Value Sample(const std::vector<Key>& keys, float time, Get get) {
+    if (keys.empty()) return Value{};
+    if (!(time > keys.front().time)) return get(keys.front());
+    if (time >= keys.back().time) return get(keys.back());
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    const Key& a = *(next - 1);
+    const Key& b = *next;
+    const float t = (time - a.time) / (b.time - a.time);
+    return get(a) + (get(b) - get(a)) * t;
+}
+
+// A key's time: a number within the duration, after the key before it.
+float KeyTime(const nlohmann::json& key, const std::string& field, float duration, float before,
+              JsonFieldReader& read) {
+    if (!key.contains("time")) read.Fail(field + ".time", "is missing");
+    const float time = read.Number(key, "time", field, 0);
+    if (read.failed()) return 0;
+    if (time < 0 || time > duration)
+        read.Fail(field + ".time", "must lie within the animation's duration");
+    else if (!(time > before))
+        read.Fail(field + ".time", "must come after the key before it");
+    return time;
+}
+
+// A key's value: a finite number that a float holds.
+float KeyValue(const nlohmann::json& key, const char* name, const std::string& field, bool required,
+               JsonFieldReader& read) {
+    if (required && !key.contains(name)) read.Fail(field + "." + name, "is missing");
+    const float v = read.Number(key, name, field, 0);
+    if (!std::isfinite(v)) read.Fail(field + "." + name, "must be a number within float range");
+    return v;
+}
+
+// The keys of one list ("translate" or "rotate") of a bone's entry, each made by `make`.
+template <class Key, class Make>
+std::vector<Key> ParseKeys(const nlohmann::json& entry, const char* list, const std::string& field,
+                           float duration, JsonFieldReader& read, Make make) {
+    std::vector<Key> keys;
+    auto it = entry.find(list);
+    if (it == entry.end()) return keys;
+    const std::string lfield = field + "." + list;
+    if (!it->is_array() || it->empty()) {
+        read.Fail(lfield, "must be an array of one or more keys");
+        return keys;
+    }
+    float before = -1;
+    for (std::size_t i = 0; i < it->size() && !read.failed(); ++i) {
+        const auto& k = (*it)[i];
+        const std::string kfield = lfield + "[" + std::to_string(i) + "]";
+        if (!k.is_object()) {
+            read.Fail(kfield, "must be an object");
+            break;
+        }
+        Key key;
+        key.time = KeyTime(k, kfield, duration, before, read);
+        make(k, kfield, key);
+        before = key.time;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// An animation's "bones": the keys of each bone it names.
+std::vector<BoneTimeline> ParseTimelines(const nlohmann::json& anim, const std::string& field, float duration,
+                                         const std::vector<BoneData>& bones, JsonFieldReader& read) {
+    std::vector<BoneTimeline> timelines;
+    auto it = anim.find("bones");
+    if (it == anim.end()) return timelines;
+    if (!it->is_object()) {
+        read.Fail(field + ".bones", "must be an object of bone names and their keys");
+        return timelines;
+    }
+    for (auto entry = it->begin(); entry != it->end() && !read.failed(); ++entry) {
+        const std::string bfield = field + ".bones." + entry.key();
+        auto bone = std::find_if(bones.begin(), bones.end(),
+                                 [&](const BoneData& b) { return b.name == entry.key(); });
+        if (bone == bones.end()) {
+            read.Fail(bfield, "names no bone of the skeleton");
+            break;
+        }
+        if (!entry->is_object()) {
+            read.Fail(bfield, "must be an object with \"translate\" or \"rotate\" keys");
+            break;
+        }
+        BoneTimeline timeline;
+        timeline.bone = static_cast<int>(bone - bones.begin());
+        timeline.translate = ParseKeys<TranslateKey>(
+            *entry, "translate", bfield, duration, read,
+            [&](const nlohmann::json& k, const std::string& kfield, TranslateKey& key) {
+                key.offset = {KeyValue(k, "x", kfield, false, read), KeyValue(k, "y", kfield, false, read)};
+            });
+        timeline.rotate =
+            ParseKeys<RotateKey>(*entry, "rotate", bfield, duration, read,
+                                 [&](const nlohmann::json& k, const std::string& kfield, RotateKey& key) {
+                                     key.angle = KeyValue(k, "angle", kfield, true, read);
+                                 });
+        if (timeline.translate.empty() && timeline.rotate.empty())
+            read.Fail(bfield, "must hold \"translate\" or \"rotate\" keys");
+        timelines.push_back(std::move(timeline));
+    }
+    return timelines;
 }
 
 // The colours of each skin, by skin order; white where "skinColors" names none.
@@ -97,16 +179,17 @@ std::vector<Vector2> ShapeOutline(const nlohmann::json& shape, const std::string
     return outline;
 }
 
-// The file's shapes made into triangles once, in the skeleton's space.
-ShapeMesh ParseShapes(const nlohmann::json& json, const std::vector<BoneData>& bones,
-                      const std::vector<std::string>& skins, JsonFieldReader& read) {
-    ShapeMesh mesh(static_cast<int>(skins.size()));
+// The file's shapes made into triangles once, in the skeleton's space, one run per stretch of
+// shapes on one bone.
+std::vector<ShapeRun> ParseShapes(const nlohmann::json& json, const std::vector<BoneData>& bones,
+                                  const std::vector<std::string>& skins, JsonFieldReader& read) {
+    std::vector<ShapeRun> runs;
     const std::vector<Color> skinColors = SkinColors(json, skins, read);
     auto it = json.find("shapes");
-    if (it == json.end() || read.failed()) return mesh;
+    if (it == json.end() || read.failed()) return runs;
     if (!it->is_array()) {
         read.Fail("shapes", "must be an array");
-        return mesh;
+        return runs;
     }
     for (std::size_t i = 0; i < it->size() && !read.failed(); ++i) {
         const auto& shape = (*it)[i];
@@ -143,17 +226,21 @@ ShapeMesh ParseShapes(const nlohmann::json& json, const std::vector<BoneData>& b
         }
         std::vector<Vector2> outline = ShapeOutline(shape, type, field, read);
         if (read.failed()) break;
-        for (Vector2& p : outline) p = OnBone(*bone, p);
+        for (Vector2& p : outline) p = bone->ToSkeleton(p);
         // A number past what a float holds reads as infinity, and its outline would be nonsense.
         if (!std::all_of(outline.begin(), outline.end(),
                          [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
             read.Fail(field, "reaches too far: its numbers must stay within float range");
             break;
         }
-        if (!mesh.AddPolygon(outline, colors))
+        const int boneIndex = static_cast<int>(bone - bones.begin());
+        if (runs.empty() || runs.back().bone != boneIndex)
+            runs.push_back({boneIndex, ShapeMesh(static_cast<int>(skins.size()))});
+        if (!runs.back().mesh.AddPolygon(outline, colors))
             read.Fail(field + ".points", "must outline a simple polygon: some area and no crossing edges");
     }
-    return mesh;
+    if (!runs.empty() && runs.back().mesh.empty()) runs.pop_back();
+    return runs;
 }
 
 }  // namespace
@@ -267,13 +354,52 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
         }
         std::stable_sort(anim.events.begin(), anim.events.end(),
                          [](const EventData& a, const EventData& b) { return a.time < b.time; });
+        if (!read.failed()) anim.timelines = ParseTimelines(*it, field, anim.duration, data->m_bones, read);
+        if (!anim.timelines.empty()) data->m_moves = true;
+        anim.holdsStill = std::all_of(
+            anim.timelines.begin(), anim.timelines.end(),
+            [](const BoneTimeline& t) { return t.translate.size() <= 1 && t.rotate.size() <= 1; });
         data->m_animations.push_back(std::move(anim));
     }
     if (read.failed()) return nullptr;
     ComposeWorldPose(data->m_bones);
-    data->m_shapes = ParseShapes(json, data->m_bones, data->m_skins, read);
+    data->m_shapeRuns = ParseShapes(json, data->m_bones, data->m_skins, read);
     if (read.failed()) return nullptr;
     return data;
+}
+
+void BonePose::ComposeUnder(const BonePose* parent) {
+    if (!parent) {
+        worldX = x;
+        worldY = y;
+        worldRotation = rotation;
+        worldScaleX = scaleX;
+        worldScaleY = scaleY;
+        return;
+    }
+    const Vector2 at = parent->ToSkeleton({x, y});
+    worldX = at.x;
+    worldY = at.y;
+    worldRotation = parent->worldRotation + rotation;
+    worldScaleX = parent->worldScaleX * scaleX;
+    worldScaleY = parent->worldScaleY * scaleY;
+}
+
+Vector2 BonePose::ToSkeleton(Vector2 p) const {
+    // Most bones stand unturned: the same point without the trigonometry.
+    if (worldRotation == 0) return {worldX + p.x * worldScaleX, worldY + p.y * worldScaleY};
+    const float radians = worldRotation * math::kDeg2Rad;
+    const float lx = p.x * worldScaleX, ly = p.y * worldScaleY;
+    return {worldX + lx * std::cos(radians) - ly * std::sin(radians),
+            worldY + lx * std::sin(radians) + ly * std::cos(radians)};
+}
+
+Vector2 BoneTimeline::TranslationAt(float time) const {
+    return Sample<TranslateKey, Vector2>(translate, time, [](const TranslateKey& k) { return k.offset; });
+}
+
+float BoneTimeline::RotationAt(float time) const {
+    return Sample<RotateKey, float>(rotate, time, [](const RotateKey& k) { return k.angle; });
 }
 
 const BoneData* SkeletonData::FindBone(const std::string& name) const {

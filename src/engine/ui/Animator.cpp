@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -59,6 +60,12 @@ Vector3 Animator::OffsetAt(const State& state, float time) {
 }
 
 void Animator::ApplyOffset(Vector3 offset) {
+    if (offset == m_applied) return;
+    if (auto* rect = GetComponent<RectTransform>()) {
+        rect->SetMotionOffset(offset.xy());
+        m_applied = offset;
+        return;
+    }
     Transform* t = transform();
     t->SetLocalPosition(t->localPosition() - m_applied + offset);
     m_applied = offset;

@@ -2,8 +2,10 @@
 // A small state machine of named, timed states driven by named triggers, on scaled time. A state
 // may move its object: its keys give a local-position offset over the state's time, added to
 // wherever others put the object (the offset applied last frame is taken back first), so a shake
-// composes with other motion. A state that ends goes to its next state (the default state when it
-// names none); the default state rests. An unknown trigger is ignored.
+// composes with other motion. On a UI object the offset is in canvas pixels and moves its laid-out
+// rectangle (RectTransform::motionOffset), since the layout, not the transform, places it. A state that ends
+// goes to its next state (the default state when it names none); the default state rests. An unknown trigger
+// is ignored.
 #include <string>
 #include <vector>
 

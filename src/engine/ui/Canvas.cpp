@@ -80,6 +80,7 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, const Place
         inner = placement.ScaledAbout(pivot, {k.x, k.y});
         const Rect placed = inner.Apply(own);
         rt->SetLaidOut(placed, toScreen.Apply(placed), pass);
+        rt->SetLaidOutScales(placement.scale, toScreen.scale);
     }
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -104,6 +105,7 @@ bool MapToScreen(GameObject& go, const Placement& toScreen, bool hiddenToo, std:
     if (rt) {
         if (rt->laidOutBy() != pass) return false;
         rt->SetLaidOut(rt->rect(), toScreen.Apply(rt->rect()), pass);
+        rt->SetLaidOutScales(rt->canvasScale(), toScreen.scale);
     }
     return MapChildrenToScreen(go, toScreen, hiddenToo, pass);
 }

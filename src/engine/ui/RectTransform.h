@@ -34,6 +34,12 @@ public:
     void SetPivot(Vector2 v) { Set(m_pivot, v); }
     void SetAnchoredPosition(Vector2 v) { Set(m_anchoredPosition, v); }
     void SetSizeDelta(Vector2 v) { Set(m_sizeDelta, v); }
+    // Pixels of the parent's rectangle the rectangle (and what is laid out inside it) stands moved
+    // by, on top of where its fields put it: motion that composes with the layout, such as an
+    // animator's. Changing it moves the rectangles the last layout made, with no new pass, so a
+    // motion of every frame costs no layout of its canvas; setting it back to zero lays out anew.
+    Vector2 motionOffset() const { return m_motionOffset; }
+    void SetMotionOffset(Vector2 v);
 
     // The rectangle inside a parent rectangle (both in the same pixel space).
     Rect RectIn(Rect parent) const {
@@ -43,8 +49,8 @@ public:
         const float y1 = parent.y + parent.height * m_anchorMax.y;
         const float w = (x1 - x0) + m_sizeDelta.x;
         const float h = (y1 - y0) + m_sizeDelta.y;
-        const float px = x0 + (x1 - x0) * m_pivot.x + m_anchoredPosition.x;
-        const float py = y0 + (y1 - y0) * m_pivot.y + m_anchoredPosition.y;
+        const float px = x0 + (x1 - x0) * m_pivot.x + m_anchoredPosition.x + m_motionOffset.x;
+        const float py = y0 + (y1 - y0) * m_pivot.y + m_anchoredPosition.y + m_motionOffset.y;
         return {px - w * m_pivot.x, py - h * m_pivot.y, w, h};
     }
 
@@ -61,6 +67,13 @@ public:
     }
     // The number of the layout pass that set the rectangles.
     std::uint64_t laidOutBy() const { return m_laidOutBy; }
+    // Set by the canvas layout with the rectangles: canvas pixels per pixel of the parent's
+    // rectangle, and screen pixels per canvas pixel.
+    Vector2 canvasScale() const { return m_canvasScale; }
+    void SetLaidOutScales(Vector2 inCanvas, Vector2 onScreen) {
+        m_canvasScale = inCanvas;
+        m_screenScale = onScreen;
+    }
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
@@ -76,8 +89,11 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_anchoredPosition;
     Vector2 m_sizeDelta{100, 100};
+    Vector2 m_motionOffset;
     Rect m_rect;
     Rect m_screenRect;
+    Vector2 m_canvasScale{1, 1};
+    Vector2 m_screenScale{1, 1};
     std::uint64_t m_laidOutBy = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/OverWorld.h"
 #include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
 
@@ -83,27 +83,8 @@ void GameGuide::PlaceUnder(engine::GameObject& _parent) {
 }
 
 void GameGuide::PlaceOverWorld(engine::Vector3 _world) {
-    const engine::Camera* camera = engine::Camera::main();
     engine::RectTransform* rect = m_rectTransform.get();
-    const engine::RectTransform* parent =
-        transform()->parent() ? transform()->parent()->gameObject()->GetComponent<engine::RectTransform>()
-                              : nullptr;
-    if (!camera || !rect || !parent) return;
-    // Screen pixels into the parent's canvas pixels, then the offset from the icon's anchor point.
-    const engine::Rect inCanvas = parent->rect();
-    const engine::Rect onScreen = parent->screenRect();
-    if (onScreen.width <= 0 || inCanvas.width <= 0) return;
-    const float k = onScreen.width / inCanvas.width;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(_world);
-    const engine::Vector2 point{inCanvas.x + (screen.x - onScreen.x) / k,
-                                inCanvas.y + (screen.y - onScreen.y) / k};
-    const engine::Vector2 min = rect->anchorMin(), max = rect->anchorMax(), pivot = rect->pivot();
-    const engine::Vector2 anchor{inCanvas.x + inCanvas.width * (min.x + (max.x - min.x) * pivot.x),
-                                 inCanvas.y + inCanvas.height * (min.y + (max.y - min.y) * pivot.y)};
-    const engine::Vector2 size =
-        rect->rect().width > 0 ? engine::Vector2{rect->rect().width, rect->rect().height} : rect->sizeDelta();
-    rect->SetAnchoredPosition(
-        {point.x - anchor.x + size.x * (pivot.x - 0.5f), point.y - anchor.y + size.y * (pivot.y - 0.5f)});
+    if (!rect || !engine::CentreOverWorldPoint(*rect, _world)) return;
     SetActive(true);
 }
 

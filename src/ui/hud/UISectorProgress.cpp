@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "rig/RigExtensionHelper.h"
 #include "rules/GRStage.h"
@@ -72,12 +74,21 @@ void UISectorProgress::UpdateSectorProgress(bool _awake) {
     }
 }
 
-void UISectorProgress::Update() {
+void UISectorProgress::LateUpdate() {
     const engine::SkeletonAnimation* skeleton = m_skeletonAnimation.get();
     engine::Image* icon = m_iconSector.get();
     if (!skeleton || !icon) return;
     RigExtensionHelper::GetBoneSRT(*skeleton, kPlanetBone, m_workSTR);
-    icon->transform()->SetPosition(m_workSTR.position);
+    // Resting, the planet stays where it stood.
+    if (m_followed && m_workSTR.position == m_followedAt && m_workSTR.localScale == m_followedScale) return;
+    m_followed = true;
+    m_followedAt = m_workSTR.position;
+    m_followedScale = m_workSTR.localScale;
+    // A UI image stands where its rectangle is laid out: that is what goes to the bone.
+    if (auto* rect = icon->GetComponent<engine::RectTransform>())
+        engine::CentreOverWorldPoint(*rect, m_workSTR.position);
+    else
+        icon->transform()->SetPosition(m_workSTR.position);
     icon->transform()->SetLocalScale({m_workSTR.localScale.x, m_workSTR.localScale.y, 1});
 }
 

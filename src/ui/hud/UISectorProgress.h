@@ -35,7 +35,8 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    // After the animations have posed the badge this frame.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -46,6 +47,10 @@ private:
 
     engine::Ref<engine::SkeletonAnimation> m_skeletonAnimation;
     RigSRT m_workSTR;
+    // The bone's place the icon last went to.
+    bool m_followed = false;
+    engine::Vector3 m_followedAt;
+    engine::Vector3 m_followedScale;
     int m_prevSector = 0;
     bool m_listening = false;
 };

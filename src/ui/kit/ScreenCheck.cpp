@@ -75,7 +75,7 @@ std::string NoArtOf(GameObject& go) {
     }
     if (const auto* skeleton = go.GetComponent<engine::SkeletonAnimation>();
         skeleton && skeleton->isActiveAndEnabled() && skeleton->color().a > 0 && skeleton->data() &&
-        skeleton->data()->shapes().empty())
+        !skeleton->data()->hasShapes())
         return skeleton->data()->name();
     return {};
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -97,10 +98,72 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"bones": [{"name": "root"}], "shapes": [{"type": "circle", "bone": "root", "radius": 1,
                    "color": "red"}], "animations": {}})",
                    R"(shapes[0].color must be an array of 4 numbers or "skin")"},
+        BrokenCase{"KeysOfUnknownBone",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"arm": {"translate": [{"time": 0}]}}}}})",
+                   "animations.idle.bones.arm names no bone of the skeleton"},
+        BrokenCase{"BoneWithoutKeys",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {}}}}})",
+                   R"(animations.idle.bones.root must hold "translate" or "rotate" keys)"},
+        BrokenCase{"KeysNotAnArray",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"rotate": {"time": 0, "angle": 1}}}}}})",
+                   "animations.idle.bones.root.rotate must be an array of one or more keys"},
+        BrokenCase{"KeyTimeAsText",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"translate": [{"time": "0.5", "x": 1}]}}}}})",
+                   "animations.idle.bones.root.translate[0].time must be a number"},
+        BrokenCase{"KeyWithoutTime",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"translate": [{"x": 1}]}}}}})",
+                   "animations.idle.bones.root.translate[0].time is missing"},
+        BrokenCase{"KeyValueAsText",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"translate": [{"time": 0, "y": "up"}]}}}}})",
+                   "animations.idle.bones.root.translate[0].y must be a number"},
+        BrokenCase{"UnsortedKeyTimes",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"rotate": [{"time": 0.5, "angle": 1}, {"time": 0.2, "angle": 2}]}}}}})",
+                   "animations.idle.bones.root.rotate[1].time must come after the key before it"},
+        BrokenCase{"RepeatedKeyTime",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"rotate": [{"time": 0.5, "angle": 1}, {"time": 0.5, "angle": 2}]}}}}})",
+                   "animations.idle.bones.root.rotate[1].time must come after the key before it"},
+        BrokenCase{"KeyPastTheEnd",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"translate": [{"time": 1.5}]}}}}})",
+                   "animations.idle.bones.root.translate[0].time must lie within the animation's duration"},
+        BrokenCase{"RotateWithoutAngle",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"rotate": [{"time": 0}]}}}}})",
+                   "animations.idle.bones.root.rotate[0].angle is missing"},
+        BrokenCase{"KeyPastFloatRange",
+                   R"({"bones": [{"name": "root"}], "animations": {"idle": {"duration": 1,
+                   "bones": {"root": {"translate": [{"time": 0, "x": 1e39}]}}}}})",
+                   "animations.idle.bones.root.translate[0].x must be a number within float range"},
         BrokenCase{"SkinColourOfUnknownSkin",
                    R"({"skins": ["plain"], "skinColors": {"gold": [1, 1, 0, 1]}, "animations": {}})",
                    "skinColors.gold names no skin of the skeleton"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// JSON text holds no NaN, but a document built otherwise may.
+TEST(SkeletonFileTest, ANotANumberKeyIsRefused) {
+    nlohmann::json json = nlohmann::json::parse(R"({"bones": [{"name": "root"}],
+        "animations": {"idle": {"duration": 1, "bones": {"root": {"rotate": [{"time": 0, "angle": 0}]}}}}})");
+    json["animations"]["idle"]["bones"]["root"]["rotate"][0]["angle"] = std::nan("");
+    std::string error;
+    EXPECT_EQ(SkeletonData::Parse("x", json, "x.json", error), nullptr);
+    EXPECT_NE(error.find("x.json: animations.idle.bones.root.rotate[0].angle must be a number"),
+              std::string::npos)
+        << error;
+    json["animations"]["idle"]["bones"]["root"]["rotate"][0]["angle"] = 0;
+    json["animations"]["idle"]["bones"]["root"]["rotate"][0]["time"] = std::nan("");
+    EXPECT_EQ(SkeletonData::Parse("x", json, "x.json", error), nullptr);
+    EXPECT_NE(error.find("x.json: animations.idle.bones.root.rotate[0].time must be a number"),
+              std::string::npos)
+        << error;
+}
 
 TEST(SkeletonFileTest, UnreadableFilesAreRefused) {
     ScratchDir dir;
@@ -147,19 +210,26 @@ TEST(SkeletonFileTest, ShapesAreMadeIntoTrianglesOnTheirBones) {
         "animations": {}})"),
                                     "x.json", error);
     ASSERT_NE(data, nullptr) << error;
-    const ShapeMesh& mesh = data->shapes();
-    ASSERT_EQ(mesh.skinCount(), 2);
+    // One run per bone in turn: the L on the root, the rectangle on the arm.
+    const std::vector<ShapeRun>& runs = data->shapeRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].bone, 0);
+    EXPECT_EQ(runs[1].bone, 1);
+    const ShapeMesh& l = runs[0].mesh;
+    const ShapeMesh& rect = runs[1].mesh;
+    ASSERT_EQ(l.skinCount(), 2);
     // The L of six corners is four triangles, the rectangle two.
-    ASSERT_EQ(mesh.indices().size(), 3u * (4 + 2));
-    ASSERT_EQ(mesh.points().size(), 6u + 4u);
+    ASSERT_EQ(l.indices().size(), 3u * 4);
+    ASSERT_EQ(rect.indices().size(), 3u * 2);
+    ASSERT_EQ(rect.points().size(), 4u);
     // The rectangle's first corner (0.5, -0.25) on the arm: doubled along it, turned up, moved to x 2.
-    const Vector2 corner = mesh.points()[6];
+    const Vector2 corner = rect.points()[0];
     EXPECT_NEAR(corner.x, 2.25f, 1e-5f);
     EXPECT_NEAR(corner.y, 1.0f, 1e-5f);
-    EXPECT_EQ(mesh.ColorsOf(0)[0], Color::white());
-    EXPECT_EQ(mesh.ColorsOf(0)[6], Color::white());  // "plain" has no skin colour
-    EXPECT_EQ(mesh.ColorsOf(1)[0], Color::white());
-    EXPECT_EQ(mesh.ColorsOf(1)[6], (Color{1, 0.8f, 0, 1}));
+    EXPECT_EQ(l.ColorsOf(0)[0], Color::white());
+    EXPECT_EQ(rect.ColorsOf(0)[0], Color::white());  // "plain" has no skin colour
+    EXPECT_EQ(l.ColorsOf(1)[0], Color::white());
+    EXPECT_EQ(rect.ColorsOf(1)[0], (Color{1, 0.8f, 0, 1}));
     EXPECT_EQ(data->SkinIndex("gold"), 1);
     EXPECT_EQ(data->SkinIndex("silver"), -1);
 }

@@ -129,7 +129,7 @@ TEST(SkeletonFilesTest, WhatTheBattleShowsHasShapes) {
         for (const char* prefix : {"enemy_", "mineorite", "captain_", "mother_ship", "ufo_main", "spot",
                                    "combo_bubble", "friend_icon", "crew_"})
             if (name.rfind(prefix, 0) == 0) {
-                EXPECT_FALSE(data->shapes().empty()) << name;
+                EXPECT_TRUE(data->hasShapes()) << name;
                 ++shaped;
             }
     EXPECT_EQ(shaped, 6 + 1 + 2 + 1 + 1 + 1 + 1 + 1 + 25);

@@ -23,11 +23,22 @@ constexpr const char* kShaped = R"({
                {"type": "circle", "bone": "root", "x": -1, "radius": 0.1, "color": "skin"}],
     "animations": {}})";
 
+// A square on the root at (-1, 0) and one on the arm at (1, 0); "swing" turns the arm a quarter
+// about its origin at (1, 0) and carries it 1 up.
+constexpr const char* kSwinging = R"({
+    "size": [1, 1], "tint": [1, 1, 1, 1],
+    "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 1}],
+    "shapes": [{"type": "rect", "bone": "root", "x": -1, "width": 0.4, "height": 0.4, "color": [0, 0, 1, 1]},
+               {"type": "rect", "bone": "arm", "x": 0.5, "width": 0.6, "height": 0.2, "color": [1, 0, 0, 1]}],
+    "animations": {"swing": {"duration": 1, "bones": {"arm": {
+        "translate": [{"time": 0}, {"time": 1, "y": 1}], "rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}}}})";
+
 class SkeletonShapesDrawTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         files.Write("shaped", kShaped);
+        files.Write("swinging", kSwinging);
         files.Use();
         GameObject* cam = GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
@@ -89,6 +100,27 @@ TEST_F(SkeletonShapesDrawTest, ShapesStandOnTheirBonesInSkinAndTint) {
     anim->SetColor({1, 1, 1, 0});
     Step();
     EXPECT_EQ(At(1, 1), black);
+}
+
+// Shapes on a bone move as its pose moves; those on a bone at rest stay.
+TEST_F(SkeletonShapesDrawTest, ShapesFollowTheirBonesPose) {
+    SkeletonAnimation* anim = Make("swinging", {0, 0, 0}, 1);
+    const std::vector<int> red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    Step();
+    EXPECT_EQ(At(1.5f, 0), red);
+    EXPECT_EQ(At(-1, 0), blue);
+    anim->state().SetAnimation(0, "swing");
+    anim->Advance(1);
+    Step();
+    // Turned up about (1, 1): the bar now runs from (1, 1.2) to (1, 1.8).
+    EXPECT_EQ(At(1, 1.5f), red);
+    EXPECT_EQ(At(1.5f, 0), black);
+    EXPECT_EQ(At(-1, 0), blue);
+    // Mirrored, the moved arm is mirrored too.
+    anim->transform()->SetEulerAngles({0, 180, 0});
+    Step();
+    EXPECT_EQ(At(-1, 1.5f), red);
+    EXPECT_EQ(At(1, 0), blue);
 }
 
 TEST_F(SkeletonShapesDrawTest, OneWithoutShapesKeepsTheNamedBox) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "UiFixture.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
@@ -54,6 +56,59 @@ TEST_F(AnimatorTest, UnknownTriggerIsIgnoredAndFiredTriggersAreKept) {
     animator->SetTrigger("Shake_Lv1");
     animator->SetTrigger("Shake_Lv1");
     EXPECT_EQ(animator->firedTriggers(), (std::vector<std::string>{"Shake_Lv1", "Shake_Lv1"}));
+}
+
+// On a UI object the offset moves what the canvas draws, and what is laid out inside it, in canvas
+// pixels; the fields the layout reads stay as others set them.
+class UiAnimatorTest : public UiFixture {
+protected:
+    // The drawn rectangle of the object's image.
+    engine::Rect Drawn(const engine::GameObject* go) {
+        const engine::Rect laid = go->GetComponent<engine::RectTransform>()->screenRect();
+        for (const engine::DrawItem& item : engine->drawList().items())
+            if (item.space == engine::DrawSpace::Screen && item.rect.width == laid.width &&
+                item.rect.height == laid.height)
+                if (item.sprite == go->GetComponent<engine::Image>()->sprite.get()) return item.rect;
+        ADD_FAILURE() << go->name() << " is not drawn";
+        return {};
+    }
+};
+
+TEST_F(UiAnimatorTest, TheOffsetReachesTheDrawnRectOfTheObjectAndWhatLiesInIt) {
+    engine::Canvas* canvas = MakeCanvas("Hud");
+    engine::GameObject* counter = Element("Counter", canvas->gameObject(), {200, 300}, {100, 40});
+    engine::GameObject* icon = Element("Icon", counter, {20, 20}, {30, 30});
+    icon->GetComponent<engine::Image>()->color = {1, 0, 0, 1};
+    auto* animator = counter->AddComponent<Animator>();
+    animator->AddState({"idle", 0, {}, ""});
+    animator->AddState({"get", 0.4f, {{0, {}}, {0.2f, {0, 10, 0}}, {0.4f, {}}}, "idle"});
+    animator->AddTrigger("OnGet", "get");
+    Step();
+    const engine::Rect restCounter = Drawn(counter), restIcon = Drawn(icon);
+
+    animator->SetTrigger("OnGet");
+    Step(1, 0.1f);
+    EXPECT_NEAR(Drawn(counter).y - restCounter.y, 5, 1e-3);
+    EXPECT_NEAR(Drawn(icon).y - restIcon.y, 5, 1e-3);
+    EXPECT_EQ(Drawn(counter).x, restCounter.x);
+    Step(1, 0.1f);
+    EXPECT_NEAR(Drawn(counter).y - restCounter.y, 10, 1e-3);
+    // The layout's own fields are untouched: it is the same anchored position, moved.
+    EXPECT_EQ(counter->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              (engine::Vector2{200, 300}));
+    EXPECT_EQ(counter->transform()->localPosition(), (Vector3{}));
+
+    Step(3, 0.1f);
+    EXPECT_EQ(animator->currentStateName(), "idle");
+    EXPECT_EQ(Drawn(counter).y, restCounter.y);
+    EXPECT_EQ(Drawn(icon).y, restIcon.y);
+
+    // Switched off mid-state, it takes its offset back.
+    animator->SetTrigger("OnGet");
+    Step(2, 0.1f);
+    animator->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Drawn(counter).y, restCounter.y);
 }
 
 }  // namespace

@@ -148,3 +148,33 @@ TEST_F(CanvasLayoutTest, AWorldCanvasFollowsTheCameraAndLaysOutWhatItDidNotPlace
 }
 
 }  // namespace
+
+// A motion offset moves what the last pass laid out, the object and what lies in it, where a pass
+// would put them (through a scaled parent too), and does no pass of its canvas.
+TEST_F(CanvasLayoutTest, AMotionOffsetMovesTheLaidOutRectsWithoutAPass) {
+    engine::Canvas* canvas = MakeCanvas("canvas");
+    engine::GameObject* other = Element("other", canvas->gameObject(), {300, 300}, {10, 10});
+    engine::GameObject* scaled = Element("scaled", canvas->gameObject(), {100, 100}, {80, 80});
+    scaled->transform()->SetLocalScale({2, 2, 1});
+    engine::GameObject* moving = Element("moving", scaled, {40, 40}, {20, 20});
+    engine::GameObject* inside = Element("inside", moving, {10, 10}, {4, 4});
+    Step();
+    const Rect before = RectOf(moving)->rect(), insideBefore = RectOf(inside)->rect();
+    Mark(other);
+    RectOf(moving)->SetMotionOffset({5, -3});
+    Step();
+    EXPECT_EQ(RectOf(other)->rect(), kMarker) << "no pass";
+    const Rect after = RectOf(moving)->rect(), insideAfter = RectOf(inside)->rect();
+    EXPECT_EQ(after, (Rect{before.x + 10, before.y - 6, before.width, before.height}));
+    EXPECT_EQ(insideAfter,
+              (Rect{insideBefore.x + 10, insideBefore.y - 6, insideBefore.width, insideBefore.height}));
+    EXPECT_EQ(RectOf(moving)->screenRect(), after);
+    // A pass for another reason puts them where they are.
+    RectOf(other)->SetSizeDelta({12, 12});
+    Step();
+    EXPECT_EQ(RectOf(moving)->rect(), after);
+    EXPECT_EQ(RectOf(inside)->rect(), insideAfter);
+    RectOf(moving)->SetMotionOffset({});
+    Step();
+    EXPECT_EQ(RectOf(moving)->rect(), before);
+}
