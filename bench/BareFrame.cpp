@@ -65,13 +65,6 @@ public:
                 if (picture >= 0) Copy(AtSize(dest, picture), picture, {255, 255, 255, 255});
                 break;
             }
-            case DrawKind::Marker: {
-                const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
-                Line(cx - 4, cy, cx + 4, cy, c);
-                Line(cx, cy - 4, cx, cy + 4, c);
-                Label(item, dest);
-                break;
-            }
         }
     }
 

@@ -20,7 +20,7 @@ namespace {
 
 class PlaceholderPassTest : public EngineFixture {};
 
-TEST_F(PlaceholderPassTest, ActiveWorldObjectsWithNothingToShowGetAPlaceholder) {
+TEST_F(PlaceholderPassTest, ATapTargetWithNothingToShowGetsAPlaceholderAndAPlainObjectNothing) {
     engine::GameObject* target = engine::GameObject::Create("target");
     target->transform()->SetPosition({1, 2, 0});
     target->transform()->SetLocalScale({2, 1, 1});
@@ -36,15 +36,13 @@ TEST_F(PlaceholderPassTest, ActiveWorldObjectsWithNothingToShowGetAPlaceholder) 
     Step();
 
     const auto& items = engine->drawList().items();
-    ASSERT_EQ(items.size(), 2u);
-    // Sorted: the plain marker (order 0) before the target (order 4).
-    EXPECT_EQ(items[0].kind, engine::DrawKind::Marker);
-    EXPECT_EQ(items[0].rect, (engine::Rect{-3, 0, 0, 0}));
-    EXPECT_EQ(items[1].kind, engine::DrawKind::Rect);
-    EXPECT_TRUE(items[1].outline);
-    EXPECT_EQ(items[1].rect, (engine::Rect{-0.5f, 1.5f, 3, 1}));
-    EXPECT_EQ(std::string(items[1].label), "target");
-    EXPECT_EQ(items[1].space, engine::DrawSpace::World);
+    ASSERT_EQ(items.size(), 1u) << "the plain object, a manager or a parent, draws nothing";
+    EXPECT_EQ(items[0].kind, engine::DrawKind::Rect);
+    EXPECT_TRUE(items[0].outline);
+    EXPECT_EQ(items[0].rect, (engine::Rect{-0.5f, 1.5f, 3, 1}));
+    EXPECT_EQ(items[0].orderInLayer, 4);
+    EXPECT_EQ(std::string(items[0].label), "target");
+    EXPECT_EQ(items[0].space, engine::DrawSpace::World);
 }
 
 // Whether an object shows itself follows its components as they come and go, also through a base
@@ -52,25 +50,26 @@ TEST_F(PlaceholderPassTest, ActiveWorldObjectsWithNothingToShowGetAPlaceholder) 
 TEST_F(PlaceholderPassTest, AnObjectLosesItsPlaceholderWhileAComponentShowsIt) {
     engine->SetRenderer(std::make_unique<CountingRenderer>());
     engine::GameObject* go = engine::GameObject::Create("thing");
-    auto markers = [&] {
+    go->AddComponent<engine::PointerHitArea>()->size = {1, 1};
+    auto placeholders = [&] {
         Step();
         int n = 0;
-        for (const auto& item : engine->drawList().items()) n += item.kind == engine::DrawKind::Marker;
+        for (const auto& item : engine->drawList().items()) n += item.outline && item.label == "thing";
         return n;
     };
-    EXPECT_EQ(markers(), 1);
+    EXPECT_EQ(placeholders(), 1);
     auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
     auto* camera = go->AddComponent<engine::Camera>();
-    EXPECT_EQ(markers(), 0);
+    EXPECT_EQ(placeholders(), 0);
     skeleton->SetEnabled(false);
-    EXPECT_EQ(markers(), 0) << "a disabled component still owns its object's looks";
+    EXPECT_EQ(placeholders(), 0) << "a disabled component still owns its object's looks";
     // Destruction waits for the end of a frame.
     engine::Destroy(skeleton);
     Step();
-    EXPECT_EQ(markers(), 0) << "the camera still shows it";
+    EXPECT_EQ(placeholders(), 0) << "the camera still shows it";
     engine::Destroy(camera);
     Step();
-    EXPECT_EQ(markers(), 1);
+    EXPECT_EQ(placeholders(), 1);
 }
 
 // A headless run that draws nothing can switch the draw list off; a renderer draws all the same.

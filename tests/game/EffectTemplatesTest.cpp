@@ -78,7 +78,6 @@ void ExpectNoPlaceholder(const engine::DrawList& list) {
         if (item.kind == engine::DrawKind::Sprite) {
             EXPECT_NE(item.sprite, nullptr) << "a sprite without a picture";
         }
-        EXPECT_NE(item.kind, engine::DrawKind::Marker);
     }
 }
 

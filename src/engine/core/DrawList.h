@@ -29,7 +29,6 @@ enum class DrawKind : std::uint8_t {
     Sprite,    // a sprite's pixels, or a placeholder in its colour when it has none
     Skeleton,  // a skeleton's shapes, or without them its bounds with a cross and its label
     Text,      // a text's image, drawn into the rectangle
-    Marker,    // a small cross at the rectangle's centre (an object with nothing else to show)
 };
 
 enum class DrawSpace : std::uint8_t { World, Screen };

@@ -21,20 +21,17 @@ Color ColourOf(const std::string& name) {
 void PlaceholderPass::Submit(const Engine& engine, DrawList& list) {
     engine.ForEachObject(false, [&](GameObject* go) {
         if (go->showsItself()) return;
+        auto* area = go->GetComponent<PointerHitArea>();
+        if (!area) return;
         DrawItem item;
         item.color = ColourOf(go->name());
         const Vector3 p = go->transform()->position();
-        if (auto* area = go->GetComponent<PointerHitArea>()) {
-            const Vector3 scale = go->transform()->lossyScale();
-            const float w = area->size.x * scale.x, h = area->size.y * scale.y;
-            item.rect = {p.x - w / 2, p.y - h / 2, w, h};
-            item.outline = true;
-            item.orderInLayer = area->sortingOrder;
-            item.label = go->name();
-        } else {
-            item.kind = DrawKind::Marker;
-            item.rect = {p.x, p.y, 0, 0};
-        }
+        const Vector3 scale = go->transform()->lossyScale();
+        const float w = area->size.x * scale.x, h = area->size.y * scale.y;
+        item.rect = {p.x - w / 2, p.y - h / 2, w, h};
+        item.outline = true;
+        item.orderInLayer = area->sortingOrder;
+        item.label = go->name();
         list.Add(item);
     });
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The frame's fallback visuals: every active world object that shows nothing of its own (no
-// component that shows itself: a draw source, a UI rectangle, a camera; Component.h) is drawn as a
-// placeholder in a colour of its own, its pointer hit area as an outlined rectangle with its name, otherwise
-// a small cross. Registered by the engine as the Draw phase kPhaseName, which submits only while the engine
-// has a renderer.
+// The frame's fallback visuals: an active world object that takes taps but shows nothing of its own
+// (no component that shows itself: a draw source, a UI rectangle, a camera; Component.h) has its
+// pointer hit area drawn as an outlined rectangle with its name, in a colour of its own, so it can still
+// be found and tapped. Objects with neither (managers, parents, plain colliders) draw nothing.
+// Registered by the engine as the Draw phase kPhaseName, which submits only while the engine has a
+// renderer.
 #include <string_view>
 
 namespace engine {

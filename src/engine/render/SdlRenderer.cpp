@@ -324,13 +324,6 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             }
             break;
         }
-        case DrawKind::Marker: {
-            const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
-            SDL_RenderDrawLineF(m_renderer, cx - 4, cy, cx + 4, cy);
-            SDL_RenderDrawLineF(m_renderer, cx, cy - 4, cx, cy + 4);
-            drawLabel();
-            break;
-        }
     }
 }
 
