@@ -24,15 +24,18 @@ std::vector<std::string> SplitFonts(std::string_view fonts) {
 std::string ExpandLineFeeds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
+    // Copied a run at a time up to each backslash-n, not a character at a time: the tables are loaded
+    // at every start.
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find("\\n", from);
+        if (at == std::string_view::npos) {
+            out.append(text.substr(from));
+            return out;
         }
+        out.append(text.substr(from, at - from));
+        out += '\n';
+        from = at + 2;
     }
-    return out;
 }
 
 }  // namespace
