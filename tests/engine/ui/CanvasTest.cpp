@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/PointerHitArea.h"
 #include "engine/render/CountingRenderer.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RichTextLabel.h"
@@ -74,7 +75,7 @@ TEST_F(CanvasTest, CanvasesDrawInSortOrderInFrontOfTheWorldAndSiblingsInHierarch
     engine::GameObject* b1 = Element("b1", back->gameObject(), {100, 100}, {10, 10});
     Element("b2", back->gameObject(), {100, 100}, {10, 10});
     Element("b1child", b1, {0, 0}, {10, 10});
-    engine::GameObject::Create("world object");
+    engine::GameObject::Create("world tap target")->AddComponent<engine::PointerHitArea>()->size = {1, 1};
     engine->SetRenderer(std::make_unique<CountingRenderer>());  // world placeholders are drawn frames only
     Step();
     std::vector<int> orders;
