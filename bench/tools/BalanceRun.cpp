@@ -27,8 +27,10 @@
 //     damage, both in the captain menu;
 //   - a crew member joins whenever the join is affordable, a member's free skill step is taken, and
 //     each command is unlocked once affordable;
-//   - else the single level-up (captain or crew, one level) with the most damage per second gained
-//     for its minerals is bought once affordable, the captain's taps counted at five a second;
+//   - else the level-up (captain or crew) with the most damage per second gained for its minerals is
+//     bought once affordable, the captain's taps counted at five a second: ten or a hundred levels in
+//     one tap (the page's multiplier set first) where the minerals pay for them and their gain per
+//     mineral still beats every other single level, else one;
 //   - a page left unused for two seconds is closed;
 //   - past the warp's stage (its boss beaten, where the guide teaches the warp) the warp is unlocked
 //     on the captain page, started from the command bar and confirmed, once the circuits a minute of
@@ -720,38 +722,90 @@ private:
         return false;
     }
 
+    // The best gain per mineral: the captain's taps, or one member's attack (its damage a second). Ten
+    // or a hundred levels at once take one tap (and the multiplier's) where the minerals pay for them
+    // and their gain per mineral still beats every other single level.
     bool LevelUp() {
-        // The best gain per mineral: the captain's taps, or one member's attack (its damage a second).
-        const int level = GRCaptain::captainLevel();
-        double bestCost = GRCaptain::ComputeCaptainLevelupMineralCost(1);
-        double bestRatio = kTapsPerSecond *
-                           (GRCaptain::ComputeCaptainAtk(level + 1) - GRCaptain::ComputeCaptainAtk(level)) /
-                           bestCost;
-        CrewNameDef best = CrewNameDef::Unknown;
-        for (const CrewNameDef name : GRCrew::joinedCrewList()) {
-            zuGame::CrewDataAccessor* record = GRCrew::GetCrewData(name);
-            const zuGame::GDCrew::Data* row = zuGame::GamedataManager::GDCrew()->GetData(name);
-            if (!record || !row || record->level >= row->maxLevel) continue;
-            const double cost = GRCrew::ComputeCrewLevelupMineralCost(name, 1, true);
+        struct Offer {
+            CrewNameDef crew = CrewNameDef::Unknown;  // Unknown: the captain
+            double ratio = 0;
+        };
+        const auto captainGain = [](int _levels) {
+            const int level = GRCaptain::captainLevel();
+            const int top = std::min(zuGame::GamedataManager::GDCommon()->captainMaxLevel(), level + _levels);
+            return kTapsPerSecond * (GRCaptain::ComputeCaptainAtk(top) - GRCaptain::ComputeCaptainAtk(level));
+        };
+        // A member's gain over `_levels` levels and their cost; none past its top level.
+        const auto crewOffer = [](CrewNameDef _name, int _levels, double& _cost) {
+            zuGame::CrewDataAccessor* record = GRCrew::GetCrewData(_name);
+            const zuGame::GDCrew::Data* row = zuGame::GamedataManager::GDCrew()->GetData(_name);
+            if (!record || !row || record->level + _levels > row->maxLevel) return -1.0;
+            _cost = GRCrew::ComputeCrewLevelupMineralCost(_name, _levels, true);
             // The rule keeps the attack it computes last: the current level goes last.
-            const double next = GRCrew::ComputeCrewAtk(record, record->level + 1);
-            const double gain = next - GRCrew::ComputeCrewAtk(record, -1);
-            if (cost > 0 && gain / cost > bestRatio) {
-                bestRatio = gain / cost;
-                bestCost = cost;
-                best = name;
+            const double next = GRCrew::ComputeCrewAtk(record, record->level + _levels);
+            return next - GRCrew::ComputeCrewAtk(record, -1);
+        };
+        const auto costOf = [&](CrewNameDef _name, int _levels) {
+            if (_name == CrewNameDef::Unknown) return GRCaptain::ComputeCaptainLevelupMineralCost(_levels);
+            double cost = -1;
+            return crewOffer(_name, _levels, cost) < 0 ? -1.0 : cost;
+        };
+        const auto gainOf = [&](CrewNameDef _name, int _levels) {
+            if (_name == CrewNameDef::Unknown) return captainGain(_levels);
+            double cost = 0;
+            return crewOffer(_name, _levels, cost);
+        };
+        Offer best, second;
+        const auto consider = [&](CrewNameDef _name) {
+            const double cost = costOf(_name, 1);
+            if (cost <= 0) return;
+            const Offer offer{_name, gainOf(_name, 1) / cost};
+            if (offer.ratio > best.ratio) {
+                second = best;
+                best = offer;
+            } else if (offer.ratio > second.ratio) {
+                second = offer;
+            }
+        };
+        if (GRCaptain::captainLevel() < zuGame::GamedataManager::GDCommon()->captainMaxLevel())
+            consider(CrewNameDef::Unknown);
+        for (const CrewNameDef name : GRCrew::joinedCrewList()) consider(name);
+        if (best.ratio <= 0) return false;
+        int levels = 1;
+        for (const int n : {100, 10}) {
+            const double cost = costOf(best.crew, n);
+            if (cost > 0 && cost <= zuGame::GRInventory::mineral() &&
+                gainOf(best.crew, n) / cost >= second.ratio) {
+                levels = n;
+                break;
             }
         }
-        if (bestCost > zuGame::GRInventory::mineral()) return false;
-        if (best == CrewNameDef::Unknown) {
-            return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Captain",
-                             Spent("minerals on captain levels", bestCost,
+        const double cost = costOf(best.crew, levels);
+        if (cost > zuGame::GRInventory::mineral()) return false;
+        const bool captain = best.crew == CrewNameDef::Unknown;
+        const UITabMain::TabID tab = captain ? UITabMain::TAB_CAPTAIN : UITabMain::TAB_CREW;
+        const char* footer = captain ? "FooterCaptain" : "FooterCrew";
+        if (!OpenPage(tab, footer)) return true;
+        if (Multiplier(tab, levels)) return true;
+        if (captain) {
+            const int level = GRCaptain::captainLevel();
+            return TapInPage(tab, footer, "PageCaptainList", "LevelUp_Captain",
+                             Spent("minerals on captain levels", cost,
                                    [level] { return GRCaptain::captainLevel() > level; }));
         }
-        const int crewLevel = GRCrew::GetCrewLevel(best);
-        return TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", CrewButton(best),
-                         Spent("minerals on crew levels", bestCost,
-                               [best, crewLevel] { return GRCrew::GetCrewLevel(best) > crewLevel; }));
+        const CrewNameDef name = best.crew;
+        const int crewLevel = GRCrew::GetCrewLevel(name);
+        return TapInPage(tab, footer, "PageCrewList", CrewButton(name),
+                         Spent("minerals on crew levels", cost,
+                               [name, crewLevel] { return GRCrew::GetCrewLevel(name) > crewLevel; }));
+    }
+
+    // Taps the open page's multiplier until one tap buys `_levels` levels; false once it does.
+    bool Multiplier(UITabMain::TabID _tab, int _levels) {
+        if (UITabMain::GetLevelNums(_tab) == _levels) return false;
+        const int before = UITabMain::GetLevelNums(_tab);
+        TapButton("LevelNumsButton", [_tab, before] { return UITabMain::GetLevelNums(_tab) != before; });
+        return true;
     }
 
     // `_done`, counting `_amount` under `_what` the first time it holds.
