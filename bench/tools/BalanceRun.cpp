@@ -27,6 +27,8 @@
 //     damage, both in the captain menu;
 //   - a crew member joins whenever the join is affordable, a member's free skill step is taken, and
 //     each command is unlocked once affordable;
+//   - a command's next level where its damage a second (its effect over a boss fight, spread over its
+//     cooldown) per mineral beats the best level-up's;
 //   - else the level-up (captain or crew) with the most damage per second gained for its minerals is
 //     bought once affordable, the captain's taps counted at five a second: ten or a hundred levels in
 //     one tap (the page's multiplier set first) where the minerals pay for them and their gain per
@@ -771,6 +773,7 @@ private:
             consider(CrewNameDef::Unknown);
         for (const CrewNameDef name : GRCrew::joinedCrewList()) consider(name);
         if (best.ratio <= 0) return false;
+        if (LevelCommand(best.ratio)) return true;
         int levels = 1;
         for (const int n : {100, 10}) {
             const double cost = costOf(best.crew, n);
@@ -798,6 +801,68 @@ private:
         return TapInPage(tab, footer, "PageCrewList", CrewButton(name),
                          Spent("minerals on crew levels", cost,
                                [name, crewLevel] { return GRCrew::GetCrewLevel(name) > crewLevel; }));
+    }
+
+    // A command's next level, where its damage a second (its effect's gain, spread over its cooldown or
+    // the time the energy takes to pay for every unlocked command, the longer) per mineral beats `_ratio`,
+    // the best level-up's, and the minerals pay for it. The mineral drop brings no damage and is left at its
+    // unlock.
+    bool LevelCommand(double _ratio) {
+        const double taps = kTapsPerSecond * GRCaptain::captainAtk(false);
+        // The energy bounds how often the unlocked commands fire, all of them sharing it.
+        double energyNeed = 0;
+        for (int i = 1; i <= 6; ++i)
+            if (const auto type = static_cast<CaptainCommandDef>(i);
+                GRCaptain::GetCaptainCommandLevel(type) > 0)
+                energyNeed += GRCaptain::CaptainCommandNeedEnergy(type);
+        const float period = zuGame::GamedataManager::GDCommon()->baseEnergyRecoverSecond();
+        const double recovery = period > 0 ? zuGame::GameUtility::EnergyRecover() / period : 0;
+        const double cycle = recovery > 0 ? energyNeed / recovery : 0;
+        int best = 0;
+        double bestCost = 0;
+        for (int i = 1; i <= 6; ++i) {
+            const auto type = static_cast<CaptainCommandDef>(i);
+            const int level = GRCaptain::GetCaptainCommandLevel(type);
+            if (level < 1) continue;
+            const double cost = GRCaptain::ComputeCaptainCommandLevelupMineralCost(type, 1);
+            const double cooldown = std::max<double>(GRCaptain::CaptainCommandCoolDownTime(type), cycle);
+            if (cost <= 0 || cooldown <= 0) continue;
+            const double step = GRCaptain::CaptainCommandEffectValue(type, level + 1) -
+                                GRCaptain::CaptainCommandEffectValue(type, level);
+            const double share = std::max(1.0f, GRCaptain::CaptainCommandEffectTime(type)) / cooldown;
+            double gain = 0;
+            switch (type) {
+                case CaptainCommandDef::CaptainCmd_MotherShipAttack:  // one shot of the captain's attack
+                    gain = GRCaptain::captainAtk(false) * step / cooldown;
+                    break;
+                case CaptainCommandDef::CaptainCmd_Inspiration:  // the taps' critical chance, in percent
+                    gain = taps * step / 100 * share;
+                    break;
+                case CaptainCommandDef::CaptainCmd_BlasterSafetyRelease:  // the taps, as a factor
+                    gain = taps * step * share;
+                    break;
+                case CaptainCommandDef::CaptainCmd_BusterCall:  // the crew's attack, as a factor
+                    gain = GRCrew::crewTotalAtk() * step * share;
+                    break;
+                case CaptainCommandDef::CaptainCmd_Jamming:  // the enemy's life, in percent
+                    gain = Dps() * step / 100 * share;
+                    break;
+                default:
+                    break;
+            }
+            if (gain / cost > _ratio && cost <= zuGame::GRInventory::mineral()) {
+                _ratio = gain / cost;
+                best = i;
+                bestCost = cost;
+            }
+        }
+        if (best == 0) return false;
+        const auto type = static_cast<CaptainCommandDef>(best);
+        const int level = GRCaptain::GetCaptainCommandLevel(type);
+        return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList",
+                         "LevelUp_Command_" + std::to_string(best),
+                         Spent("minerals on command levels", bestCost,
+                               [type, level] { return GRCaptain::GetCaptainCommandLevel(type) > level; }));
     }
 
     // Taps the open page's multiplier until one tap buys `_levels` levels; false once it does.
