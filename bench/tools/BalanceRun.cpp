@@ -27,12 +27,13 @@
 //     damage, both in the captain menu;
 //   - a crew member joins whenever the join is affordable, a member's free skill step is taken, and
 //     each command is unlocked once affordable;
-//   - a command's next level where its damage a second (its effect over a boss fight, spread over its
-//     cooldown) per mineral beats the best level-up's;
+//   - a command's next level where its damage a second (its effect, spread over its cooldown or the
+//     energy's time for all commands) per mineral beats the best level-up's, the next join's price
+//     left;
 //   - else the level-up (captain or crew) with the most damage per second gained for its minerals is
 //     bought once affordable, the captain's taps counted at five a second: ten or a hundred levels in
-//     one tap (the page's multiplier set first) where the minerals pay for them and their gain per
-//     mineral still beats every other single level, else one;
+//     one tap (the page's multiplier set first) where the minerals pay for them with the next join's
+//     price left and the last of them still beats every other single level, else one;
 //   - a page left unused for two seconds is closed;
 //   - past the warp's stage (its boss beaten, where the guide teaches the warp) the warp is unlocked
 //     on the captain page, started from the command bar and confirmed, once the circuits a minute of
@@ -725,8 +726,9 @@ private:
     }
 
     // The best gain per mineral: the captain's taps, or one member's attack (its damage a second). Ten
-    // or a hundred levels at once take one tap (and the multiplier's) where the minerals pay for them
-    // and their gain per mineral still beats every other single level.
+    // or a hundred levels take one tap (and the multiplier's) where the minerals pay for them with the
+    // next join's price left (a join comes first) and the last of them still gains more per mineral
+    // than any other single level: the levels single taps would buy in a row.
     bool LevelUp() {
         struct Offer {
             CrewNameDef crew = CrewNameDef::Unknown;  // Unknown: the captain
@@ -773,12 +775,18 @@ private:
             consider(CrewNameDef::Unknown);
         for (const CrewNameDef name : GRCrew::joinedCrewList()) consider(name);
         if (best.ratio <= 0) return false;
-        if (LevelCommand(best.ratio)) return true;
         int levels = 1;
+        // A member's join comes before levels: a batch leaves its price.
+        const double joinSavings = GRCrew::GetBuildCrewMineral() > 0 ? GRCrew::GetBuildCrewMineral() : 0;
+        if (LevelCommand(best.ratio, joinSavings)) return true;
         for (const int n : {100, 10}) {
             const double cost = costOf(best.crew, n);
-            if (cost > 0 && cost <= zuGame::GRInventory::mineral() &&
-                gainOf(best.crew, n) / cost >= second.ratio) {
+            // The last of those levels still beats every other single one: the same levels the single
+            // steps would buy in a row.
+            const double lastCost = cost - costOf(best.crew, n - 1);
+            const double lastGain = gainOf(best.crew, n) - gainOf(best.crew, n - 1);
+            if (cost > 0 && cost + joinSavings <= zuGame::GRInventory::mineral() && lastCost > 0 &&
+                lastGain / lastCost >= second.ratio) {
                 levels = n;
                 break;
             }
@@ -804,10 +812,10 @@ private:
     }
 
     // A command's next level, where its damage a second (its effect's gain, spread over its cooldown or
-    // the time the energy takes to pay for every unlocked command, the longer) per mineral beats `_ratio`,
-    // the best level-up's, and the minerals pay for it. The mineral drop brings no damage and is left at its
-    // unlock.
-    bool LevelCommand(double _ratio) {
+    // the time the energy takes to pay for every unlocked command, the longer) per mineral beats
+    // `_ratio`, the best level-up's, and the minerals pay for it with `_savings` left. The mineral drop
+    // brings no damage and is left at its unlock.
+    bool LevelCommand(double _ratio, double _savings) {
         const double taps = kTapsPerSecond * GRCaptain::captainAtk(false);
         // The energy bounds how often the unlocked commands fire, all of them sharing it.
         double energyNeed = 0;
@@ -850,7 +858,7 @@ private:
                 default:
                     break;
             }
-            if (gain / cost > _ratio && cost <= zuGame::GRInventory::mineral()) {
+            if (gain / cost > _ratio && cost + _savings <= zuGame::GRInventory::mineral()) {
                 _ratio = gain / cost;
                 best = i;
                 bestCost = cost;
