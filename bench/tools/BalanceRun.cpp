@@ -835,6 +835,11 @@ private:
             const double cost = GRCaptain::ComputeCaptainCommandLevelupMineralCost(type, 1);
             const double cooldown = std::max<double>(GRCaptain::CaptainCommandCoolDownTime(type), cycle);
             if (cost <= 0 || cooldown <= 0) continue;
+            // A level asks more energy: not where the energy would then hold the commands back.
+            const double more = GRCaptain::CaptainCommandNeedEnergy(type, level + 1) -
+                                GRCaptain::CaptainCommandNeedEnergy(type, level);
+            if (recovery <= 0 || (energyNeed + more) / recovery > GRCaptain::CaptainCommandCoolDownTime(type))
+                continue;
             const double step = GRCaptain::CaptainCommandEffectValue(type, level + 1) -
                                 GRCaptain::CaptainCommandEffectValue(type, level);
             const double share = std::max(1.0f, GRCaptain::CaptainCommandEffectTime(type)) / cooldown;
