@@ -16,7 +16,9 @@ namespace {
 // In front of every other menu, which sort at the menu order itself; its layouts' canvases just
 // above it.
 constexpr int kDialogOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 50;
-constexpr int kLayoutOrder = kDialogOrder + 1;
+// The item reveal's burst and sparkles draw over the window, behind the picture and the texts.
+constexpr int kRevealOrder = kDialogOrder + 1;
+constexpr int kLayoutOrder = kDialogOrder + 2;
 
 // The window, and the strip at its bottom that the OK button takes.
 constexpr float kWindowWidth = 640;
@@ -99,7 +101,9 @@ void RegisterDialogMenuTemplate() {
         dialog->m_btnOk->On();
         for (engine::Canvas* layout : canvas) layout->sortingOrder = kLayoutOrder;
         skeleton->SetSkeleton("dialog_reveal");
+        skeleton->SetDrawCanvasOrder(kRevealOrder);
         particle->SetEffect("vfx_dialog_getobject");
+        particle->SetDrawCanvasOrder(kRevealOrder);
 
         // The OK button's caption, and its badge for an offer paid by watching a video.
         zuSystem::zuButton2* ok = dialog->m_btnOk.get();

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/zuIconDatabase.h"
 #include "stage/Battery.h"
 #include "stage/ItemManager.h"
 #include "stage/Memory.h"
@@ -19,15 +20,16 @@ namespace {
 // Pick-ups draw in front of the enemy.
 constexpr int kPickUpSortingOrder = 120;
 
+// Each pick-up shows its currency's icon, the picture the HUD counter and the dialogs show.
 template <class Item>
-void RegisterPickUp(const std::string& name, engine::Color color, engine::Vector2 size, float radius) {
+void RegisterPickUp(const std::string& name, const std::string& icon, engine::Vector2 size, float radius) {
     engine::Resources::RegisterTemplate(name, [=](engine::GameObject& root) {
         root.SetLayer(kPickUpLayer);
         auto* renderer = root.AddComponent<engine::SpriteRenderer>();
-        renderer->color = color;
+        renderer->sprite = zuSystem::zuIconDatabase::GetIcon(icon);
         renderer->size = size;
         renderer->sortingOrder = kPickUpSortingOrder;
-        renderer->label = name;
+        renderer->label = icon;
         root.AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
         root.AddComponent<Item>();
     });
@@ -42,11 +44,11 @@ engine::GameObject* Parent(const std::string& name, engine::GameObject& manager)
 }  // namespace
 
 void RegisterItemTemplates() {
-    RegisterPickUp<Mineral>(kMineralTemplate, {1.0f, 0.82f, 0.25f, 1}, {0.22f, 0.22f}, 0.12f);
-    RegisterPickUp<Battery>(kBatteryTemplate, {0.35f, 1.0f, 0.45f, 1}, {0.26f, 0.38f}, 0.3f);
-    RegisterPickUp<SkillPoint>(kSkillPointTemplate, {0.35f, 0.6f, 1.0f, 1}, {0.4f, 0.4f}, 0.3f);
-    RegisterPickUp<Memory>(kMemoryTemplate, {1.0f, 0.45f, 0.7f, 1}, {0.4f, 0.4f}, 0.3f);
-    RegisterPickUp<Module>(kModuleTemplate, {0.7f, 0.45f, 1.0f, 1}, {0.45f, 0.45f}, 0.32f);
+    RegisterPickUp<Mineral>(kMineralTemplate, "img_icon_mineral", {0.3f, 0.3f}, 0.12f);
+    RegisterPickUp<Battery>(kBatteryTemplate, "img_icon_battery", {0.42f, 0.42f}, 0.3f);
+    RegisterPickUp<SkillPoint>(kSkillPointTemplate, "img_icon_skillpoint", {0.5f, 0.5f}, 0.3f);
+    RegisterPickUp<Memory>(kMemoryTemplate, "img_icon_memory", {0.5f, 0.5f}, 0.3f);
+    RegisterPickUp<Module>(kModuleTemplate, "img_icon_module", {0.55f, 0.55f}, 0.32f);
 }
 
 ItemManager& BuildItemManager() {

@@ -1,10 +1,16 @@
 #include "game/SoundAssets.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -78,12 +84,60 @@ std::vector<std::shared_ptr<engine::AudioClip>> MakeClips() {
     };
 }
 
+// The clip files a folder holds, by clip name: <name>.wav, else <name>.ogg. Files that name no clip,
+// and an .ogg beside a .wav of the same name, are reported and left out.
+std::map<std::string, std::string> ClipFiles(const std::string& soundDir,
+                                             const std::set<std::string>& names) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(soundDir, error))
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
+            found.push_back(entry.path());
+    // WAV before OGG, whatever order the folder lists them in.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.extension() != b.extension() ? a.extension() == ".wav" : a < b;
+    });
+    for (const std::filesystem::path& path : found) {
+        const std::string name = path.stem().string();
+        if (!names.contains(name))
+            engine::Log::Warning("sounds: '", path.string(), "' names no clip of the game; ignored");
+        else if (!files.emplace(name, path.string()).second)
+            engine::Log::Warning("sounds: '", path.string(), "' is ignored: '", files[name], "' replaces \"",
+                                 name, "\" already");
+    }
+    return files;
+}
+
+// The synthesised clips, each replaced by its clip file when the folder has one that plays.
+std::vector<std::shared_ptr<engine::AudioClip>> WithClipFiles(
+    const std::vector<std::shared_ptr<engine::AudioClip>>& synthesised, const std::string& soundDir) {
+    std::set<std::string> names;
+    for (const auto& clip : synthesised) names.insert(clip->name());
+    const std::map<std::string, std::string> files = ClipFiles(soundDir, names);
+    std::vector<std::shared_ptr<engine::AudioClip>> clips = synthesised;
+    if (files.empty()) return clips;
+    engine::ClipDecoder decoder;
+    for (auto& clip : clips) {
+        const auto file = files.find(clip->name());
+        if (file == files.end()) continue;
+        std::string error;
+        if (auto decoded = decoder.Decode(clip->name(), file->second, error))
+            clip = std::move(decoded);
+        else
+            engine::Log::Error("sounds: '", file->second, "' cannot be played (", error, "); the built-in \"",
+                               clip->name(), "\" plays instead");
+    }
+    return clips;
+}
+
 }  // namespace
 
 void RegisterSoundAssets(const std::string& soundDir) {
     // Made once per process (each clip synthesises its samples at its first play); tests register the assets
     // again for every fresh engine.
-    static const auto clips = MakeClips();
+    static const auto synthesised = MakeClips();
+    const auto clips = WithClipFiles(synthesised, soundDir);
     for (const auto& clip : clips) engine::Resources::Register(clip->name(), clip);
     auto table = std::make_shared<SoundSetTable>();
     try {

@@ -19,6 +19,7 @@
 # three game minutes (the lessons and their game times are kept as lessons.txt). On its save at stage
 # 100 a last run unlocks the warp command on the captain page, warps from the command bar and plays
 # the first stage after the warp.
+# No run of the road draws a picture without its art (the program logs `no art for 'NAME'`).
 # Usage: player-road.sh PROGRAM SHOTCHECK FOLDER [--to-warp BALANCE] [PROGRAM ARGUMENTS...]
 #   (e.g. --headless, --screenshot FILE for the road's own last frame); the scripts, the save, the
 #   pictures and the states go into FOLDER.
@@ -38,6 +39,7 @@ source "$(dirname "$0")/road-lib.sh"
 # A new game every time: the road's own save folder starts empty.
 rm -rf "$folder/data"
 mkdir -p "$folder"
+: >"$folder/no-art.txt"
 script="$folder/road.txt"
 frames=6300
 
@@ -95,7 +97,8 @@ frames=6300
 } >"$script"
 
 "$program" "$@" --frames "$frames" --dt 0.05 --seed 1 --data-dir "$folder/data" --script "$script" \
-    --dump-state "$folder/state.json"
+    --dump-state "$folder/state.json" 2>"$folder/road.log" || { cat "$folder/road.log" >&2; fail "the road's run failed"; }
+played "$folder/road.log"
 
 state="$folder/state.json"
 level=$(grep -o '"m_captainLevel": [0-9]*' "$state" | grep -o '[0-9]*$')
@@ -170,7 +173,10 @@ awk '$1 + 0 < 1190 && $1 !~ /^#/' "$script" >"$folder/pointer.in"
 echo "1190 quit" >>"$folder/pointer.in"
 leg --data "$folder/pointer-data" pointer --region 50 108 55 12 <"$folder/pointer.in"
 
-[ -n "$balance" ] || exit 0
+if [ -z "$balance" ]; then
+    all_art
+    exit 0
+fi
 # The lessons' road: the balance player, headless and by the screens' buttons, plays a new game of its
 # own through every lesson it meets to the first warp (its boss of stage 100 beaten, where the guide
 # teaches the warp) and the lessons after it. Every lesson that starts must end, and the guide must
@@ -233,3 +239,4 @@ after=$(value m_stageNo after-warp)
 [ "$after" -gt "$warped" ] || fail "no stage was cleared after the warp (stage $after, from $warped)"
 echo "player's road: the warp made from the command bar on the balance player's save at stage 100," \
     "stage $warped after it cleared (stage $after)"
+all_art

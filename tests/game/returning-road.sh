@@ -7,7 +7,7 @@
 #   core      the hyper core page: the first core built with circuits
 #   capsule   the capsule page: a capsule bought and used, and the trial of the reward video watched
 # A fixed step (0.05 s) and a fixed seed make every run the same one, headless or in a window; the
-# state the last run leaves is checked.
+# state the last run leaves is checked, and no run draws a picture without its art.
 # Usage: returning-road.sh PROGRAM MAKESAVE SHOTCHECK FOLDER [PROGRAM ARGUMENTS...]
 #   (e.g. --headless); the scripts, the save, the pictures and the state go into FOLDER.
 set -euo pipefail
@@ -18,6 +18,7 @@ folder="$4"
 shift 4
 rm -rf "$folder/data"
 mkdir -p "$folder"
+: >"$folder/no-art.txt"
 extra=("$@")
 road="returning player's road"
 source "$(dirname "$0")/road-lib.sh"
@@ -73,3 +74,4 @@ grep -A1 '"m_hyperCoreList"' "$state" | grep -q '"HyperCore_' || fail "no hyper 
 [ "$(value m_nextPerkRewardTime capsule)" -gt 0 ] || fail "the reward video's cool-down did not start"
 echo "returning player's road: a skill learnt, a blaster equipped and one sold, a hyper core built," \
     "a capsule used and a reward video watched"
+all_art

@@ -8,9 +8,22 @@ fail() {
     exit 1
 }
 
+# played LOG: shows what a run logged (LOG) and keeps, in no-art.txt, each picture it drew without
+# its art (the program logs `no art for 'NAME'`); all_art, at the road's end, fails the road when any
+# was drawn, naming each with its runs.
+played() {
+    cat "$1" >&2
+    grep -o "no art for '[^']*'" "$1" | sed "s|^|$(basename "$1" .log): |" >>"$folder/no-art.txt" || true
+}
+all_art() {
+    [ -s "$folder/no-art.txt" ] || return 0
+    fail "pictures drawn without their art: $(sort -u "$folder/no-art.txt" | tr '\n' ';')"
+}
+
 # leg [--data DIR] NAME REGION... < SCRIPT: plays the script on the road's save, or on the one in
-# DIR (frames from the start of that run), keeps its last frame as NAME.png and its state as
-# NAME.json, and checks each region (X Y W H of the reference screen, origin lower left).
+# DIR (frames from the start of that run), keeps its last frame as NAME.png, its state as NAME.json
+# and its log as NAME.log, and checks each region (X Y W H of the reference screen, origin lower
+# left) and that it drew no picture without art.
 leg() {
     local data="$folder/data"
     if [ "$1" = "--data" ]; then
@@ -31,7 +44,9 @@ leg() {
         fi
     done
     "$program" "${args[@]}" --dt 0.05 --seed 1 --data-dir "$data" --script "$folder/$name.txt" \
-        --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" || fail "the $name run failed"
+        --screenshot "$folder/$name.png" --dump-state "$folder/$name.json" 2>"$folder/$name.log" ||
+        { cat "$folder/$name.log" >&2; fail "the $name run failed"; }
+    played "$folder/$name.log"
     "$shotcheck" "$folder/$name.png" "$@" >/dev/null || fail "the $name screen is not drawn ($folder/$name.png)"
 }
 

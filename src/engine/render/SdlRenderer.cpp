@@ -72,19 +72,56 @@ bool CoversOutput(const DrawItem& item, const RenderView& view, int outW, int ou
     return r.x <= 0 && r.y <= 0 && r.x + r.w >= outW && r.y + r.h >= outH;
 }
 
-SDL_Texture* TextureFromRgba(SDL_Renderer* renderer, int w, int h, const std::uint8_t* rgba) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+// RGBA rows as a texture of `format`, converted once here when that is another byte order.
+SDL_Texture* TextureFromRgba(SDL_Renderer* renderer, Uint32 format, int w, int h, const std::uint8_t* rgba) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
+    if (format == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
+    } else {
+        std::vector<std::uint8_t> converted(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba, w * 4, format, converted.data(), w * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), w * 4);
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
+
+// Where each channel of a 32-bit pixel of `format` lies in memory, little-endian (-1: none).
+struct ByteOrder {
+    int r, g, b, a;
+    explicit ByteOrder(const SDL_PixelFormat& format)
+        : r(format.Rshift / 8),
+          g(format.Gshift / 8),
+          b(format.Bshift / 8),
+          a(format.Amask ? format.Ashift / 8 : -1) {}
+    bool rgba() const { return r == 0 && g == 1 && b == 2 && a == 3; }
+};
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer blits fastest between pixels of one byte order.
+    if (const SDL_Surface* window = WindowSurface())
+        if (window->format->format == SDL_PIXELFORMAT_RGB888 ||
+            window->format->format == SDL_PIXELFORMAT_ARGB8888)
+            m_textureFormat = SDL_PIXELFORMAT_ARGB8888;
+}
+
+SDL_Surface* SdlRenderer::WindowSurface() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+    if (!window) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return nullptr;
+    // Eight bits a channel, each in a byte of its own (ByteOrder).
+    const SDL_PixelFormat& f = *surface->format;
+    const bool bytes = f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 &&
+                       f.Rshift % 8 == 0 && f.Gshift % 8 == 0 && f.Bshift % 8 == 0 &&
+                       (!f.Amask || (f.Aloss == 0 && f.Ashift % 8 == 0));
+    return bytes ? surface : nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
@@ -131,6 +168,7 @@ void SdlRenderer::Render(const DrawList& list, const RenderView& view) {
     m_clipped = false;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+    m_target = m_surface ? m_surface : WindowSurface();
     const std::vector<DrawItem>& items = list.items();
     // Drawing starts at the last item that paints over the whole output; the clear, and a blur
     // of a picture painted over, are left out with what is below it.
@@ -296,13 +334,14 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
     }
 }
 
-// SDL's software renderer blends a translucent fill into this surface format one pixel at a time
-// through its general path, milliseconds for a cover over the whole output. Off-screen the fill is
-// blended here, with the same arithmetic (the colour premultiplied, then c = c * (255 - a) / 255 +
-// premultiplied, alpha likewise), so the picture is the same.
+// SDL's software renderer blends a translucent fill one pixel at a time through its general path,
+// milliseconds for a cover over the whole output. Into a surface whose pixels can be written (the
+// off-screen one, a software-rendered window's) the fill is blended here, with the same arithmetic
+// (the colour premultiplied, then c = c * (255 - a) / 255 + premultiplied, alpha likewise), so the
+// picture is the same.
 bool SdlRenderer::BlendFillOnSurface(SDL_Rect rect, SDL_Color c) {
-    if (!m_surface || m_surface->format->format != SDL_PIXELFORMAT_ABGR8888) return false;
-    SDL_Rect bounds{0, 0, m_surface->w, m_surface->h};
+    if (!m_target) return false;
+    SDL_Rect bounds{0, 0, m_target->w, m_target->h};
     if (m_clipped && !SDL_IntersectRect(&bounds, &m_clip, &bounds)) return true;
     if (!SDL_IntersectRect(&rect, &bounds, &rect)) return true;
     // What is queued lands first.
@@ -310,19 +349,21 @@ bool SdlRenderer::BlendFillOnSurface(SDL_Rect rect, SDL_Color c) {
     // Sixteen bytes (four pixels) at a time in 16-bit steps, which the compiler turns into vector
     // code; v / 255 is (v + 1 + (v >> 8)) >> 8 for every product of two bytes.
     const std::uint16_t keep = static_cast<std::uint16_t>(255 - c.a);
-    const std::uint8_t premultiplied[4] = {static_cast<std::uint8_t>(c.r * c.a / 255),
-                                           static_cast<std::uint8_t>(c.g * c.a / 255),
-                                           static_cast<std::uint8_t>(c.b * c.a / 255), c.a};
+    const Uint32 pixel =
+        SDL_MapRGBA(m_target->format, static_cast<Uint8>(c.r * c.a / 255),
+                    static_cast<Uint8>(c.g * c.a / 255), static_cast<Uint8>(c.b * c.a / 255), c.a);
+    std::uint8_t premultiplied[4];
+    std::memcpy(premultiplied, &pixel, 4);
     std::uint8_t add[16];
     for (int k = 0; k < 16; ++k) add[k] = premultiplied[k % 4];
     auto blend = [keep](std::uint8_t byte, std::uint8_t plus) {
         const auto v = static_cast<std::uint16_t>(byte * keep);
         return static_cast<std::uint8_t>(((v + 1 + (v >> 8)) >> 8) + plus);
     };
-    auto* pixels = static_cast<std::uint8_t*>(m_surface->pixels);
+    auto* pixels = static_cast<std::uint8_t*>(m_target->pixels);
     const int rowBytes = rect.w * 4;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * m_surface->pitch + rect.x * 4;
+        std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * m_target->pitch + rect.x * 4;
         int j = 0;
         for (; j + 16 <= rowBytes; j += 16)
             for (int k = 0; k < 16; ++k) p[j + k] = blend(p[j + k], add[k]);
@@ -397,7 +438,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     const auto& pixels = sprite->pixels();
     if (pixels.empty() || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
         return nullptr;
-    SDL_Texture* texture = TextureFromRgba(m_renderer, w, h, pixels.data());
+    SDL_Texture* texture = TextureFromRgba(m_renderer, m_textureFormat, w, h, pixels.data());
     if (!texture) return nullptr;
     CachedTexture& cached = m_sprites[sprite->version()];
     cached.width = w;
@@ -413,8 +454,8 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
 // times the cost of a plain blit. A sprite whose pixels are each opaque or clear, untinted, at a
 // size it keeps from one frame to the next, is scaled once per size by that same blit onto a clear
 // picture, which leaves the source pixel or nothing, and then copied plainly: the same pixels.
-// Off-screen, any other is blended straight into the surface with SDL's own arithmetic, sampling
-// the source pixels SDL's scaled copy samples. A rectangle cut by the clip or the output's edge is
+// Into a surface whose pixels can be written, any other is blended straight with SDL's own arithmetic,
+// sampling the source pixels SDL's scaled copy samples. A rectangle cut by the clip or the output's edge is
 // left to SDL, whose scaled blit then samples the cut part anew.
 bool SdlRenderer::DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, SDL_Color tint) {
     const auto found = m_sprites.find(item.sprite->version());
@@ -462,8 +503,8 @@ SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const Cached
         SDL_FillRect(scaled, nullptr, 0);
         SDL_Rect whole{0, 0, at.w, at.h};
         if (SDL_BlitScaled(from, nullptr, scaled, &whole) == 0 && scaled->pitch == at.w * 4)
-            texture =
-                TextureFromRgba(m_renderer, at.w, at.h, static_cast<const std::uint8_t*>(scaled->pixels));
+            texture = TextureFromRgba(m_renderer, m_textureFormat, at.w, at.h,
+                                      static_cast<const std::uint8_t*>(scaled->pixels));
     }
     if (from) SDL_FreeSurface(from);
     if (scaled) SDL_FreeSurface(scaled);
@@ -481,7 +522,7 @@ SDL_Texture* SdlRenderer::ScaledSpriteTexture(const DrawItem& item, const Cached
 // asked of SDL itself, once per size.
 bool SdlRenderer::BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, int width, int height,
                                        const SDL_Rect& at, SDL_Color tint) {
-    if (!m_surface || m_surface->format->format != SDL_PIXELFORMAT_ABGR8888) return false;
+    if (!m_target) return false;
     if (rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return false;
     const std::vector<int>& columns = SampledFrom(false, width, at.w);
     const std::vector<int>& rows = SampledFrom(true, height, at.h);
@@ -490,14 +531,16 @@ bool SdlRenderer::BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, in
     // What is queued lands first.
     SDL_RenderFlush(m_renderer);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    auto* out = static_cast<std::uint8_t*>(m_surface->pixels);
+    const ByteOrder order(*m_target->format);
+    const bool sameOrder = order.rgba();
+    auto* out = static_cast<std::uint8_t*>(m_target->pixels);
     for (int y = 0; y < at.h; ++y) {
         const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(rows[static_cast<std::size_t>(y)]) *
                                                     static_cast<std::size_t>(width) * 4;
-        std::uint8_t* d = out + static_cast<std::ptrdiff_t>(at.y + y) * m_surface->pitch + at.x * 4;
+        std::uint8_t* d = out + static_cast<std::ptrdiff_t>(at.y + y) * m_target->pitch + at.x * 4;
         for (int x = 0; x < at.w; ++x, d += 4) {
             const std::uint8_t* p = row + static_cast<std::size_t>(columns[static_cast<std::size_t>(x)]) * 4;
-            if (!tinted && (p[3] == 0 || p[3] == 255)) {
+            if (sameOrder && !tinted && (p[3] == 0 || p[3] == 255)) {
                 if (p[3] == 255) std::memcpy(d, p, 4);
                 continue;
             }
@@ -510,17 +553,17 @@ bool SdlRenderer::BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, in
             }
             if (a == 0) continue;
             if (a == 255) {
-                d[0] = static_cast<std::uint8_t>(r);
-                d[1] = static_cast<std::uint8_t>(g);
-                d[2] = static_cast<std::uint8_t>(b);
-                d[3] = 255;
+                d[order.r] = static_cast<std::uint8_t>(r);
+                d[order.g] = static_cast<std::uint8_t>(g);
+                d[order.b] = static_cast<std::uint8_t>(b);
+                if (order.a >= 0) d[order.a] = 255;
                 continue;
             }
             const unsigned keep = 255 - a;
-            d[0] = static_cast<std::uint8_t>(r * a / 255 + keep * d[0] / 255);
-            d[1] = static_cast<std::uint8_t>(g * a / 255 + keep * d[1] / 255);
-            d[2] = static_cast<std::uint8_t>(b * a / 255 + keep * d[2] / 255);
-            d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
+            d[order.r] = static_cast<std::uint8_t>(r * a / 255 + keep * d[order.r] / 255);
+            d[order.g] = static_cast<std::uint8_t>(g * a / 255 + keep * d[order.g] / 255);
+            d[order.b] = static_cast<std::uint8_t>(b * a / 255 + keep * d[order.b] / 255);
+            if (order.a >= 0) d[order.a] = static_cast<std::uint8_t>(a + keep * d[order.a] / 255);
         }
     }
     return true;
@@ -577,7 +620,7 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
         return found->second.texture;
     }
     if (w <= 0 || h <= 0) return nullptr;
-    SDL_Texture* texture = TextureFromRgba(m_renderer, w, h, image->rgba.data());
+    SDL_Texture* texture = TextureFromRgba(m_renderer, m_textureFormat, w, h, image->rgba.data());
     if (!texture) return nullptr;
     CachedTexture& cached = m_texts[image->version];
     cached.width = w;

@@ -6,7 +6,9 @@
 // a window after it was shown gives undefined pixels). A view with a blur has the picture read
 // back once the items below its sharp order are drawn, blurred at the reduced size and scaled back
 // with linear filtering before the rest is drawn. What lies under an opaque cover over the whole
-// output is not drawn at all.
+// output is not drawn at all. Translucent fills and scaled blends are written straight into the
+// pixels where they can be (off-screen, or a window SDL's software renderer draws into), and a
+// software-rendered window gets its textures in its own byte order, which SDL blits fastest.
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -93,8 +95,17 @@ private:
     void EvictUnused();
     void BlurPictureSoFar(PictureBlur blur, int resolution, int outW, int outH);
 
+    // The window's surface when this is SDL's software renderer drawing into a window, else none.
+    SDL_Surface* WindowSurface() const;
+
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface = nullptr;
+    // What the frame is drawn into, when its pixels can be written: the off-screen surface or a
+    // software-rendered window's surface.
+    SDL_Surface* m_target = nullptr;
+    // Of sprite and text textures: the output's byte order where the software renderer blits a
+    // window's pixels, else RGBA bytes.
+    std::uint32_t m_textureFormat = SDL_PIXELFORMAT_ABGR8888;
     std::shared_ptr<Font> m_labelFont;
     bool m_keepLastFrame = false;
     SDL_Surface* m_lastFrame = nullptr;

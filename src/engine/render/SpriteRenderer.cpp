@@ -11,10 +11,7 @@ void SpriteRenderer::SubmitDraw(DrawList& list) {
     if (!isActiveAndEnabled() || IsPendingDestroy()) return;
     const Vector3 p = transform()->position();
     const Vector3 scale = transform()->lossyScale();
-    const Vector2 base = sprite ? Vector2(static_cast<float>(sprite->width()) * kUnitsPerPixel,
-                                          static_cast<float>(sprite->height()) * kUnitsPerPixel)
-                                : size;
-    const float w = base.x * std::fabs(scale.x), h = base.y * std::fabs(scale.y);
+    const float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
     DrawItem item;
     item.kind = DrawKind::Sprite;
     item.space = DrawSpace::World;

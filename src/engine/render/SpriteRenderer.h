@@ -1,7 +1,7 @@
 #pragma once
-// A world sprite centred on its object: its sprite's pixels at kUnitsPerPixel world units a pixel,
-// or, without a sprite, a placeholder of `size` in its colour. Switching the component off hides
-// it without touching the object.
+// A world sprite centred on its object, `size` world units at unit scale: its sprite's pixels
+// stretched over it, tinted by its colour, or without a sprite a placeholder in its colour.
+// Switching the component off hides it without touching the object.
 #include <memory>
 #include <string>
 
@@ -14,11 +14,9 @@ namespace engine {
 
 class SpriteRenderer final : public Behaviour, public DrawSource {
 public:
-    static constexpr float kUnitsPerPixel = 0.01f;
-
     std::shared_ptr<const Sprite> sprite;
     Color color = Color::white();
-    // World size at unit scale when there is no sprite.
+    // World size at unit scale.
     Vector2 size{0.3f, 0.3f};
     int sortingOrder = 0;
     // Printed on the placeholder.

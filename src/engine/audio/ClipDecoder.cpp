@@ -1,0 +1,92 @@
+#include "engine/audio/ClipDecoder.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 44100;
+
+}  // namespace
+
+ClipDecoder::ClipDecoder() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) return;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        // Only for this set-up: the game's own device, opened later, takes the usual driver.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!initialised) {
+            m_error = std::string("no audio driver to decode with: ") + SDL_GetError();
+            return;
+        }
+        m_openedAudio = true;
+    }
+    // Mono 16-bit: the clips' own format, so decoded chunks need no conversion.
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 1, 1024) != 0) {
+        m_error = std::string("no mixer to decode with: ") + Mix_GetError();
+        return;
+    }
+    m_openedMixer = true;
+}
+
+ClipDecoder::~ClipDecoder() {
+    if (m_openedMixer) Mix_CloseAudio();
+    if (m_openedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> ClipDecoder::Decode(const std::string& name, const std::string& path,
+                                               std::string& error) {
+    if (!m_error.empty()) {
+        error = m_error;
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    // A mixer opened by someone else may be in another format.
+    SDL_AudioCVT cvt;
+    const int built =
+        SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), frequency, AUDIO_S16SYS, 1, frequency);
+    std::vector<Uint8> bytes(static_cast<std::size_t>(chunk->alen) *
+                             static_cast<std::size_t>(built > 0 ? std::max(1, cvt.len_mult) : 1));
+    std::memcpy(bytes.data(), chunk->abuf, chunk->alen);
+    int length = static_cast<int>(chunk->alen);
+    Mix_FreeChunk(chunk);
+    if (built < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (built == 1) {
+        cvt.buf = bytes.data();
+        cvt.len = length;
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        length = cvt.len_cvt;
+    }
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(length) / sizeof(std::int16_t));
+    if (samples.empty()) {
+        error = "it holds no sound";
+        return nullptr;
+    }
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return std::make_shared<AudioClip>(name, frequency, std::move(samples));
+}
+
+}  // namespace engine
