@@ -27,8 +27,13 @@
 //     damage, both in the captain menu;
 //   - a crew member joins whenever the join is affordable, a member's free skill step is taken, and
 //     each command is unlocked once affordable;
-//   - else the single level-up (captain or crew, one level) with the most damage per second gained
-//     for its minerals is bought once affordable, the captain's taps counted at five a second;
+//   - a command's next level where its damage a second (its effect, spread over its cooldown or the
+//     energy's time for all commands) per mineral beats the best level-up's, the next join's price
+//     left;
+//   - else the level-up (captain or crew) with the most damage per second gained for its minerals is
+//     bought once affordable, the captain's taps counted at five a second: ten or a hundred levels in
+//     one tap (the page's multiplier set first) where the minerals pay for them with the next join's
+//     price left and the last of them still beats every other single level, else one;
 //   - a page left unused for two seconds is closed;
 //   - past the warp's stage (its boss beaten, where the guide teaches the warp) the warp is unlocked
 //     on the captain page, started from the command bar and confirmed, once the circuits a minute of
@@ -720,38 +725,165 @@ private:
         return false;
     }
 
+    // The best gain per mineral: the captain's taps, or one member's attack (its damage a second). Ten
+    // or a hundred levels take one tap (and the multiplier's) where the minerals pay for them with the
+    // next join's price left (a join comes first) and the last of them still gains more per mineral
+    // than any other single level: the levels single taps would buy in a row.
     bool LevelUp() {
-        // The best gain per mineral: the captain's taps, or one member's attack (its damage a second).
-        const int level = GRCaptain::captainLevel();
-        double bestCost = GRCaptain::ComputeCaptainLevelupMineralCost(1);
-        double bestRatio = kTapsPerSecond *
-                           (GRCaptain::ComputeCaptainAtk(level + 1) - GRCaptain::ComputeCaptainAtk(level)) /
-                           bestCost;
-        CrewNameDef best = CrewNameDef::Unknown;
-        for (const CrewNameDef name : GRCrew::joinedCrewList()) {
-            zuGame::CrewDataAccessor* record = GRCrew::GetCrewData(name);
-            const zuGame::GDCrew::Data* row = zuGame::GamedataManager::GDCrew()->GetData(name);
-            if (!record || !row || record->level >= row->maxLevel) continue;
-            const double cost = GRCrew::ComputeCrewLevelupMineralCost(name, 1, true);
+        struct Offer {
+            CrewNameDef crew = CrewNameDef::Unknown;  // Unknown: the captain
+            double ratio = 0;
+        };
+        const auto captainGain = [](int _levels) {
+            const int level = GRCaptain::captainLevel();
+            const int top = std::min(zuGame::GamedataManager::GDCommon()->captainMaxLevel(), level + _levels);
+            return kTapsPerSecond * (GRCaptain::ComputeCaptainAtk(top) - GRCaptain::ComputeCaptainAtk(level));
+        };
+        // A member's gain over `_levels` levels and their cost; none past its top level.
+        const auto crewOffer = [](CrewNameDef _name, int _levels, double& _cost) {
+            zuGame::CrewDataAccessor* record = GRCrew::GetCrewData(_name);
+            const zuGame::GDCrew::Data* row = zuGame::GamedataManager::GDCrew()->GetData(_name);
+            if (!record || !row || record->level + _levels > row->maxLevel) return -1.0;
+            _cost = GRCrew::ComputeCrewLevelupMineralCost(_name, _levels, true);
             // The rule keeps the attack it computes last: the current level goes last.
-            const double next = GRCrew::ComputeCrewAtk(record, record->level + 1);
-            const double gain = next - GRCrew::ComputeCrewAtk(record, -1);
-            if (cost > 0 && gain / cost > bestRatio) {
-                bestRatio = gain / cost;
-                bestCost = cost;
-                best = name;
+            const double next = GRCrew::ComputeCrewAtk(record, record->level + _levels);
+            return next - GRCrew::ComputeCrewAtk(record, -1);
+        };
+        const auto costOf = [&](CrewNameDef _name, int _levels) {
+            if (_name == CrewNameDef::Unknown) return GRCaptain::ComputeCaptainLevelupMineralCost(_levels);
+            double cost = -1;
+            return crewOffer(_name, _levels, cost) < 0 ? -1.0 : cost;
+        };
+        const auto gainOf = [&](CrewNameDef _name, int _levels) {
+            if (_name == CrewNameDef::Unknown) return captainGain(_levels);
+            double cost = 0;
+            return crewOffer(_name, _levels, cost);
+        };
+        Offer best, second;
+        const auto consider = [&](CrewNameDef _name) {
+            const double cost = costOf(_name, 1);
+            if (cost <= 0) return;
+            const Offer offer{_name, gainOf(_name, 1) / cost};
+            if (offer.ratio > best.ratio) {
+                second = best;
+                best = offer;
+            } else if (offer.ratio > second.ratio) {
+                second = offer;
+            }
+        };
+        if (GRCaptain::captainLevel() < zuGame::GamedataManager::GDCommon()->captainMaxLevel())
+            consider(CrewNameDef::Unknown);
+        for (const CrewNameDef name : GRCrew::joinedCrewList()) consider(name);
+        if (best.ratio <= 0) return false;
+        int levels = 1;
+        // A member's join comes before levels: a batch leaves its price.
+        const double joinSavings = GRCrew::GetBuildCrewMineral() > 0 ? GRCrew::GetBuildCrewMineral() : 0;
+        if (LevelCommand(best.ratio, joinSavings)) return true;
+        for (const int n : {100, 10}) {
+            const double cost = costOf(best.crew, n);
+            // The last of those levels still beats every other single one: the same levels the single
+            // steps would buy in a row.
+            const double lastCost = cost - costOf(best.crew, n - 1);
+            const double lastGain = gainOf(best.crew, n) - gainOf(best.crew, n - 1);
+            if (cost > 0 && cost + joinSavings <= zuGame::GRInventory::mineral() && lastCost > 0 &&
+                lastGain / lastCost >= second.ratio) {
+                levels = n;
+                break;
             }
         }
-        if (bestCost > zuGame::GRInventory::mineral()) return false;
-        if (best == CrewNameDef::Unknown) {
-            return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList", "LevelUp_Captain",
-                             Spent("minerals on captain levels", bestCost,
+        const double cost = costOf(best.crew, levels);
+        if (cost > zuGame::GRInventory::mineral()) return false;
+        const bool captain = best.crew == CrewNameDef::Unknown;
+        const UITabMain::TabID tab = captain ? UITabMain::TAB_CAPTAIN : UITabMain::TAB_CREW;
+        const char* footer = captain ? "FooterCaptain" : "FooterCrew";
+        if (!OpenPage(tab, footer)) return true;
+        if (Multiplier(tab, levels)) return true;
+        if (captain) {
+            const int level = GRCaptain::captainLevel();
+            return TapInPage(tab, footer, "PageCaptainList", "LevelUp_Captain",
+                             Spent("minerals on captain levels", cost,
                                    [level] { return GRCaptain::captainLevel() > level; }));
         }
-        const int crewLevel = GRCrew::GetCrewLevel(best);
-        return TapInPage(UITabMain::TAB_CREW, "FooterCrew", "PageCrewList", CrewButton(best),
-                         Spent("minerals on crew levels", bestCost,
-                               [best, crewLevel] { return GRCrew::GetCrewLevel(best) > crewLevel; }));
+        const CrewNameDef name = best.crew;
+        const int crewLevel = GRCrew::GetCrewLevel(name);
+        return TapInPage(tab, footer, "PageCrewList", CrewButton(name),
+                         Spent("minerals on crew levels", cost,
+                               [name, crewLevel] { return GRCrew::GetCrewLevel(name) > crewLevel; }));
+    }
+
+    // A command's next level, where its damage a second (its effect's gain, spread over its cooldown or
+    // the time the energy takes to pay for every unlocked command, the longer) per mineral beats
+    // `_ratio`, the best level-up's, and the minerals pay for it with `_savings` left. The mineral drop
+    // brings no damage and is left at its unlock.
+    bool LevelCommand(double _ratio, double _savings) {
+        const double taps = kTapsPerSecond * GRCaptain::captainAtk(false);
+        // The energy bounds how often the unlocked commands fire, all of them sharing it.
+        double energyNeed = 0;
+        for (int i = 1; i <= 6; ++i)
+            if (const auto type = static_cast<CaptainCommandDef>(i);
+                GRCaptain::GetCaptainCommandLevel(type) > 0)
+                energyNeed += GRCaptain::CaptainCommandNeedEnergy(type);
+        const float period = zuGame::GamedataManager::GDCommon()->baseEnergyRecoverSecond();
+        const double recovery = period > 0 ? zuGame::GameUtility::EnergyRecover() / period : 0;
+        const double cycle = recovery > 0 ? energyNeed / recovery : 0;
+        int best = 0;
+        double bestCost = 0;
+        for (int i = 1; i <= 6; ++i) {
+            const auto type = static_cast<CaptainCommandDef>(i);
+            const int level = GRCaptain::GetCaptainCommandLevel(type);
+            if (level < 1) continue;
+            const double cost = GRCaptain::ComputeCaptainCommandLevelupMineralCost(type, 1);
+            const double cooldown = std::max<double>(GRCaptain::CaptainCommandCoolDownTime(type), cycle);
+            if (cost <= 0 || cooldown <= 0) continue;
+            // A level asks more energy: not where the energy would then hold the commands back.
+            const double more = GRCaptain::CaptainCommandNeedEnergy(type, level + 1) -
+                                GRCaptain::CaptainCommandNeedEnergy(type, level);
+            if (recovery <= 0 || (energyNeed + more) / recovery > GRCaptain::CaptainCommandCoolDownTime(type))
+                continue;
+            const double step = GRCaptain::CaptainCommandEffectValue(type, level + 1) -
+                                GRCaptain::CaptainCommandEffectValue(type, level);
+            const double share = std::max(1.0f, GRCaptain::CaptainCommandEffectTime(type)) / cooldown;
+            double gain = 0;
+            switch (type) {
+                case CaptainCommandDef::CaptainCmd_MotherShipAttack:  // one shot of the captain's attack
+                    gain = GRCaptain::captainAtk(false) * step / cooldown;
+                    break;
+                case CaptainCommandDef::CaptainCmd_Inspiration:  // the taps' critical chance, in percent
+                    gain = taps * step / 100 * share;
+                    break;
+                case CaptainCommandDef::CaptainCmd_BlasterSafetyRelease:  // the taps, as a factor
+                    gain = taps * step * share;
+                    break;
+                case CaptainCommandDef::CaptainCmd_BusterCall:  // the crew's attack, as a factor
+                    gain = GRCrew::crewTotalAtk() * step * share;
+                    break;
+                case CaptainCommandDef::CaptainCmd_Jamming:  // the enemy's life, in percent
+                    gain = Dps() * step / 100 * share;
+                    break;
+                default:
+                    break;
+            }
+            if (gain / cost > _ratio && cost + _savings <= zuGame::GRInventory::mineral()) {
+                _ratio = gain / cost;
+                best = i;
+                bestCost = cost;
+            }
+        }
+        if (best == 0) return false;
+        const auto type = static_cast<CaptainCommandDef>(best);
+        const int level = GRCaptain::GetCaptainCommandLevel(type);
+        return TapInPage(UITabMain::TAB_CAPTAIN, "FooterCaptain", "PageCaptainList",
+                         "LevelUp_Command_" + std::to_string(best),
+                         Spent("minerals on command levels", bestCost,
+                               [type, level] { return GRCaptain::GetCaptainCommandLevel(type) > level; }));
+    }
+
+    // Taps the open page's multiplier until one tap buys `_levels` levels; false once it does.
+    bool Multiplier(UITabMain::TabID _tab, int _levels) {
+        if (UITabMain::GetLevelNums(_tab) == _levels) return false;
+        const int before = UITabMain::GetLevelNums(_tab);
+        TapButton("LevelNumsButton", [_tab, before] { return UITabMain::GetLevelNums(_tab) != before; });
+        return true;
     }
 
     // `_done`, counting `_amount` under `_what` the first time it holds.
