@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "HyperCoreRecords.h"
 #include "RulesFixture.h"
 #include "engine/core/Random.h"
 #include "framework/zuSafeAreaScreen.h"
@@ -26,6 +27,8 @@
 #include "rules/save/SDPerk.h"
 
 namespace {
+
+using rulestest::LoadCores;
 
 using zuGame::CaptainCommandDef;
 using zuGame::CaptainModuleNameDef;
@@ -120,15 +123,6 @@ protected:
 
     static void SetSkill(CaptainSkillEffectDef type, int level) {
         zuGame::GRCaptainSkill::GetSkillData(type)->level = level;
-    }
-    static void LoadCores(const std::vector<std::pair<int, int>>& cores) {
-        zuGame::SDHyperCore record;
-        for (auto [type, level] : cores) {
-            (*record.m_hyperCoreDatas)[type - 1].m_level = level;
-            record.m_hyperCoreList->push_back(static_cast<HyperCoreTypeDef>(type));
-        }
-        record.Load();
-        record.PostLoad();
     }
     // One equipped module per given slot list entry, with its stored effect value.
     static void EquipModules(const std::vector<std::pair<CaptainModuleNameDef, double>>& modules) {

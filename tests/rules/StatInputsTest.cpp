@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HyperCoreRecords.h"
 #include "RulesFixture.h"
 #include "data/GamedataManager.h"
 #include "rules/GRCaptain.h"
@@ -21,6 +22,8 @@
 #include "rules/save/SDHyperCore.h"
 
 namespace {
+
+using rulestest::LoadCores;
 
 using zuGame::CaptainCommandDef;
 using zuGame::CaptainModuleCategoryDef;
@@ -61,15 +64,6 @@ protected:
         (*crew.m_crewDatas)[13] = {3, 2, 0, -1};
         *crew.m_joinedCrewList = {Crew(1), Crew(14)};
         crew.Load();
-    }
-    static void LoadCores(const std::vector<std::pair<int, int>>& cores) {
-        zuGame::SDHyperCore record;
-        for (auto [type, level] : cores) {
-            (*record.m_hyperCoreDatas)[type - 1].m_level = level;
-            record.m_hyperCoreList->push_back(static_cast<HyperCoreTypeDef>(type));
-        }
-        record.Load();
-        record.PostLoad();
     }
     // A frame's end: the after-frame recompute, twice, as an explicit one skips the next.
     static void EndFrames() {
