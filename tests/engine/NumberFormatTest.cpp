@@ -45,6 +45,12 @@ TEST(NumberFormatTest, FixedRoundsTheExactValueWithTiesAwayFromZero) {
         {0.3, "F20", "0.29999999999999998890"},
         {1e21, "F0", "1000000000000000000000"},
         {5e-324, "F2", "0.00"},
+        {-0.0, "F2", "-0.00"},
+        {static_cast<double>(29.53f), "F2", "29.53"},  // a float clock's reading
+        {0x1p52 - 0.5, "F0", "4503599627370496"},      // the largest tie below 2^52
+        {0x1p52 + 1, "F0", "4503599627370497"},
+        {0.1, "F15", "0.100000000000000"},
+        {0.1, "F16", "0.1000000000000000"},
         {kNaN, "F2", "NaN"},
         {kInf, "F2", "Infinity"},
         {-kInf, "F0", "-Infinity"},

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -92,8 +93,56 @@ void RoundTieAwayFromZero(std::string& text, int decimals) {
     text.insert(first, 1, '1');
 }
 
+// The fixed text of a value whose scaled magnitude lies below 2^52 with at most 15 decimals, from
+// whole numbers (a HUD clock formats one every frame): v * 10^n is r plus the product's exact error
+// e, and r's fraction f (exact) with e tells the nearest whole number, a tie going away from zero.
+// False for anything else.
+bool SmallFixedText(double value, int decimals, std::string& text) {
+    static constexpr std::array<std::uint64_t, 16> kPowers = {1,
+                                                              10,
+                                                              100,
+                                                              1000,
+                                                              10000,
+                                                              100000,
+                                                              1000000,
+                                                              10000000,
+                                                              100000000,
+                                                              1000000000,
+                                                              10000000000,
+                                                              100000000000,
+                                                              1000000000000,
+                                                              10000000000000,
+                                                              100000000000000,
+                                                              1000000000000000};
+    if (decimals >= static_cast<int>(kPowers.size())) return false;
+    const std::uint64_t power = kPowers[static_cast<std::size_t>(decimals)];
+    const double scale = static_cast<double>(power);
+    const double magnitude = std::fabs(value);
+    const double r = magnitude * scale;
+    if (!(r < 0x1p52)) return false;
+    const double e = std::fma(magnitude, scale, -r);
+    const double whole = std::floor(r);
+    // f - 0.5 is exact, and the sign of its sum with e is that of the exact sum.
+    const auto n = static_cast<std::uint64_t>(whole) + ((r - whole - 0.5) + e >= 0 ? 1 : 0);
+    std::array<char, 40> buffer;
+    char* end = buffer.data() + buffer.size();
+    char* p = end;
+    std::uint64_t fraction = n % power;
+    for (int i = 0; i < decimals; ++i, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+    if (decimals > 0) *--p = '.';
+    std::uint64_t integer = n / power;
+    do {
+        *--p = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    } while (integer != 0);
+    if (std::signbit(value)) *--p = '-';
+    text.assign(p, end);
+    return true;
+}
+
 std::string FixedText(double value, int decimals) {
     if (!std::isfinite(value)) return GeneralText(value);
+    if (std::string text; SmallFixedText(value, decimals, text)) return text;
     // to_chars rounds the exact value correctly but sends halves to even; only exact ties need fixing.
     const bool tie = IsExactTie(std::fabs(value), decimals);
     std::array<char, 416> buffer;  // sign, 309 integer digits, point, up to 100 decimals
