@@ -206,14 +206,17 @@ void Canvas::Layout() {
     rootCanvas()->Pass(true, Camera::main());
 }
 
+bool Canvas::StandsAsLaidOut(std::pair<int, int> screen, bool hiddenToo) const {
+    return renderMode == RenderMode::ScreenSpace && m_laidOut &&
+           m_laidOutVersion == transform()->layoutVersion() && m_laidOutScreen == screen &&
+           (m_laidOutHidden || !hiddenToo);
+}
+
 void Canvas::Pass(bool hiddenToo, const Camera* camera) {
     const Engine& engine = Engine::Current();
     const std::pair screen{engine.screenWidth(), engine.screenHeight()};
+    if (StandsAsLaidOut(screen, hiddenToo)) return;
     const bool sameTree = m_laidOut && m_laidOutVersion == transform()->layoutVersion();
-    // A screen canvas's rectangle and placement follow from the screen's size alone.
-    if (renderMode == RenderMode::ScreenSpace && sameTree && m_laidOutScreen == screen &&
-        (m_laidOutHidden || !hiddenToo))
-        return;
     GameObject& go = *gameObject();
     auto* rt = go.GetComponent<RectTransform>();
     Rect canvasRect;
@@ -277,7 +280,12 @@ void Canvas::LayoutAll() {
     // Looked up once: every rising damage number is a world canvas of its own.
     const Camera* camera = nullptr;
     bool cameraFound = false;
+    const Engine& engine = Engine::Current();
+    const std::pair screen{engine.screenWidth(), engine.screenHeight()};
     Active().ForEach([&](Canvas& canvas) {
+        // Most canvases of a frame: nothing to do whether the canvas is still a root or not, so
+        // neither the walk up to its root nor the pass's set-up is needed.
+        if (canvas.StandsAsLaidOut(screen, false)) return;
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up.
         if (canvas.rootCanvas() != &canvas) return;
         if (canvas.renderMode == RenderMode::WorldSpace) {

@@ -77,6 +77,9 @@ private:
     // A root canvas's pass; hiddenToo takes in the subtrees of disabled nested canvases. `camera`
     // is the main camera, looked up once for all the world canvases of a layout phase.
     void Pass(bool hiddenToo, const Camera* camera);
+    // A screen canvas's rectangle and placement follow from the screen's size alone: its last pass
+    // still stands while its tree is unchanged on a screen of the same size.
+    bool StandsAsLaidOut(std::pair<int, int> screen, bool hiddenToo) const;
 
     // What the last pass read, and the number of the last pass that laid the tree out.
     bool m_laidOut = false;
