@@ -104,16 +104,25 @@ public:
     zuEventBase(const zuEventBase&) = delete;
     zuEventBase& operator=(const zuEventBase&) = delete;
 
-    virtual void DoPendingPostFrameUpdateEvents() { invokeCount = 0; }
+    virtual void DoPendingPostFrameUpdateEvents() { Flushed(); }
     // The flush of every event, in construction order; run once a frame by zuEventManager.
     static void InvokePendingPostFrameUpdateEvents();
 
 protected:
+    void Raised() {
+        if (invokeCount++ == 0) ++s_eventsRaised;
+    }
+    void Flushed() {
+        if (invokeCount != 0) --s_eventsRaised;
+        invokeCount = 0;
+    }
     // Raises since the last flush: the flush passes over an event without any.
     std::int32_t invokeCount = 0;
 
 private:
     static std::vector<zuEventBase*>& events();
+    // The events with a raise since their last flush, so the flush stops after the last of them.
+    static inline std::size_t s_eventsRaised = 0;
 };
 
 // The two listener lists every event has, chosen by EventTime; any other value selects none.
@@ -163,7 +172,7 @@ public:
 
     void Invoke(Ts... values) {
         eventData.push_back({std::tuple<std::decay_t<Ts>...>(values...)});
-        ++this->invokeCount;
+        this->Raised();
         this->immediateList.ForEach([&](const Callback& callback) { callback(values...); });
     }
 
@@ -175,7 +184,7 @@ public:
         // The two buffers trade places every flush and keep their capacity, so neither the flush
         // nor the raises between flushes allocate once the queue has reached its usual size.
         m_delivering.swap(eventData);
-        this->invokeCount = 0;
+        this->Flushed();
         this->postList.ForEach([&](const Callback& callback) {
             for (const EventData& data : m_delivering) std::apply(callback, data.values);
         });
@@ -196,12 +205,12 @@ public:
     using Callback = zuEventCallback<>;
 
     void Invoke() {
-        ++invokeCount;
+        Raised();
         immediateList.ForEach([](const Callback& callback) { callback(); });
     }
     void DoPendingPostFrameUpdateEvents() override {
         if (invokeCount > 0) postList.ForEach([](const Callback& callback) { callback(); });
-        invokeCount = 0;
+        Flushed();
     }
 };
 
