@@ -153,6 +153,7 @@ void zuUIColorChanger::ResetColor(float _time) {
         });
         m_elaspeadTime = 0;
         m_targetTime = _time;
+        SetUpdateIdle(false);
         return;
     }
     ForEachGraphic(
@@ -160,7 +161,11 @@ void zuUIColorChanger::ResetColor(float _time) {
 }
 
 void zuUIColorChanger::Update() {
-    if (m_elaspeadTime < 0) return;
+    // At rest (most of the time) it leaves the update walk until a fade wakes it.
+    if (m_elaspeadTime < 0) {
+        SetUpdateIdle(true);
+        return;
+    }
     m_elaspeadTime += engine::Time::deltaTime();
     const float p = std::min(1.0f, m_elaspeadTime / m_targetTime);
     ForEachGraphic([&](engine::Color, engine::Color, engine::Color& begin, engine::Color& end) {
