@@ -113,25 +113,6 @@ bool AnimationState::IsCurrent(int track, std::uint64_t serial) const {
     return e && e->m_serial == serial;
 }
 
-void AnimationState::Update(float delta) {
-    if (!(delta >= 0)) return;
-    ++m_version;
-    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
-        // Most steps of a track switch nothing and pass nothing to fire: AdvanceTrack's result
-        // without its walk.
-        if (Track& t = m_tracks[i]; t.active && t.queue.empty()) {
-            TrackEntry& e = t.current;
-            const float upTo = e.trackTime + delta;
-            if (upTo >= 0 && upTo > e.m_firedUpTo && upTo < e.m_nextDue) {
-                e.trackTime = upTo;
-                e.m_firedUpTo = upTo;
-                continue;
-            }
-        }
-        AdvanceTrack(static_cast<int>(i), delta);
-    }
-}
-
 void AnimationState::ScheduleNext(Track& t) {
     if (t.queue.empty() || t.queue.front().m_startAt >= 0) return;
     const TrackEntry& e = t.current;

@@ -68,8 +68,14 @@ public:
     // Changes whenever what the tracks play or where they are in it may have changed.
     std::uint64_t version() const { return m_version; }
 
-    // Advances every track by `delta` seconds, firing events and completions.
-    void Update(float delta);
+    // Advances every track by `delta` seconds, firing events and completions. Inline: every
+    // skeleton is advanced every frame, and most steps only move its tracks on.
+    void Update(float delta) {
+        if (!(delta >= 0)) return;
+        ++m_version;
+        for (std::size_t i = 0; i < m_tracks.size(); ++i)
+            if (!MoveOnQuietly(m_tracks[i], delta)) AdvanceTrack(static_cast<int>(i), delta);
+    }
 
     EventListeners& events() { return m_events; }
     CompleteListeners& completions() { return m_completions; }
@@ -90,6 +96,17 @@ private:
     // Fixes when the first queued entry starts, once it is next in line.
     static void ScheduleNext(Track& t);
     void AdvanceTrack(int track, float delta);
+    // Most steps of a track switch nothing and pass nothing to fire: AdvanceTrack's result without
+    // its walk. False, with nothing changed, for any other step.
+    static bool MoveOnQuietly(Track& t, float delta) {
+        if (!t.active || !t.queue.empty()) return false;
+        TrackEntry& e = t.current;
+        const float upTo = e.trackTime + delta;
+        if (!(upTo >= 0 && upTo > e.m_firedUpTo && upTo < e.m_nextDue)) return false;
+        e.trackTime = upTo;
+        e.m_firedUpTo = upTo;
+        return true;
+    }
     bool IsCurrent(int track, std::uint64_t serial) const;
 
     const SkeletonData* m_data;
