@@ -112,24 +112,22 @@ void SoundPlayer::SetPitch(float _pitch) {
     if (engine::AudioSource* source = m_audioSource.get()) source->SetPitch(_pitch);
 }
 
-void SoundPlayer::Update(const SoundManager& _manager) {
-    engine::AudioSource* source = m_audioSource.get();
-    if (!source) return;
-    if (source->isPlaying()) {
+void SoundPlayer::UpdateSource(engine::AudioSource& _source, const SoundManager& _manager) {
+    if (_source.isPlaying()) {
         const float master = _manager._GetMasterVolume(m_type);
         if (m_fadeTime < 0) {
-            source->SetVolume(m_targetVolume * master);
+            _source.SetVolume(m_targetVolume * master);
             return;
         }
         m_fadeElaspeadTime += engine::Time::fixedUnscaledDeltaTime;
         const float t = Progress(m_fadeElaspeadTime, m_fadeTime);
-        source->SetVolume(zuSystem::zuEaseUtility::Ease(m_currentVolume, m_targetVolume, t, m_easeType) *
+        _source.SetVolume(zuSystem::zuEaseUtility::Ease(m_currentVolume, m_targetVolume, t, m_easeType) *
                           master);
         if (t >= 1) {
             m_fadeTime = -1;
             m_fadeElaspeadTime = 0;
         }
-    } else if (!source->isPaused() && m_refPlaying > 0) {
+    } else if (!_source.isPaused() && m_refPlaying > 0) {
         // A paused sound is kept; an ended one gives up one reference a frame.
         Stop(false);
     }

@@ -25,7 +25,10 @@ public:
     void FadeVolume(float _volume, float _fadeTime, zuSystem::EaseType _easeType);
     void SetPitch(float _pitch);
     // Per frame: volume (target or fade) times the master volume, or a stop once the clip ended.
-    void Update(const SoundManager& _manager);
+    // Inline: most of the players hold no source between their sounds.
+    void Update(const SoundManager& _manager) {
+        if (engine::AudioSource* source = m_audioSource.get()) UpdateSource(*source, _manager);
+    }
     // Goes idle without touching the source: a later play of another id has taken it.
     void Release();
 
@@ -36,6 +39,7 @@ public:
 
 private:
     SoundChannel NextChannel(const SoundSet& _set);
+    void UpdateSource(engine::AudioSource& _source, const SoundManager& _manager);
 
     engine::Ref<engine::AudioSource> m_audioSource;
     SoundDataID m_id;
