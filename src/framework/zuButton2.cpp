@@ -245,6 +245,11 @@ void zuButton2::SetScale(float _scale) {
 }
 
 void zuButton2::Update() {
+    // At rest (most frames): nothing to animate, hold or watch. A subclass calls this every frame.
+    if (m_elaspeadTime == -1 && !m_onDown && m_animState != AnimState::DOWN) {
+        if (IsExactly<zuButton2>()) SetUpdateIdle(true);
+        return;
+    }
     const float dt = engine::Time::unscaledDeltaTime();
     if (m_elaspeadTime != -1) {
         m_elaspeadTime += dt;
