@@ -5,16 +5,16 @@
 namespace zuGame {
 
 const engine::BoneData* RigExtensionHelper::FindBone(const engine::SkeletonAnimation& animation,
-                                                     const std::string& _name) {
+                                                     std::string_view _name) {
     return animation.FindBone(_name);
 }
 
-bool RigExtensionHelper::GetBonePosition(const engine::SkeletonAnimation& animation, const std::string& _name,
+bool RigExtensionHelper::GetBonePosition(const engine::SkeletonAnimation& animation, std::string_view _name,
                                          engine::Vector3& _pos) {
     return animation.GetBoneWorldPosition(_name, _pos);
 }
 
-bool RigExtensionHelper::GetBoneRotation(const engine::SkeletonAnimation& animation, const std::string& _name,
+bool RigExtensionHelper::GetBoneRotation(const engine::SkeletonAnimation& animation, std::string_view _name,
                                          engine::Vector3& _rot) {
     _rot = {};
     const engine::BonePose* bone = animation.FindBonePose(_name);
@@ -23,7 +23,7 @@ bool RigExtensionHelper::GetBoneRotation(const engine::SkeletonAnimation& animat
     return true;
 }
 
-bool RigExtensionHelper::GetBoneScale(const engine::SkeletonAnimation& animation, const std::string& _name,
+bool RigExtensionHelper::GetBoneScale(const engine::SkeletonAnimation& animation, std::string_view _name,
                                       engine::Vector3& _scale) {
     _scale = engine::Vector3::one();
     const engine::BonePose* bone = animation.FindBonePose(_name);
@@ -33,7 +33,7 @@ bool RigExtensionHelper::GetBoneScale(const engine::SkeletonAnimation& animation
     return true;
 }
 
-bool RigExtensionHelper::GetBoneSRT(const engine::SkeletonAnimation& animation, const std::string& _name,
+bool RigExtensionHelper::GetBoneSRT(const engine::SkeletonAnimation& animation, std::string_view _name,
                                     RigSRT& _srt) {
     _srt = RigSRT{};
     // Looked up once: the ship asks for its muzzle every frame.

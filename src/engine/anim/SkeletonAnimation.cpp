@@ -90,17 +90,17 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
     return true;
 }
 
-const BoneData* SkeletonAnimation::FindBone(const std::string& name) const {
+const BoneData* SkeletonAnimation::FindBone(std::string_view name) const {
     return m_data ? m_data->FindBone(name) : nullptr;
 }
 
-const BonePose* SkeletonAnimation::FindBonePose(const std::string& name) const {
+const BonePose* SkeletonAnimation::FindBonePose(std::string_view name) const {
     const BoneData* bone = FindBone(name);
     if (!bone) return nullptr;
     return &PoseAt(static_cast<int>(bone - m_data->bones().data()));
 }
 
-bool SkeletonAnimation::GetBoneWorldPosition(const std::string& name, Vector3& out) const {
+bool SkeletonAnimation::GetBoneWorldPosition(std::string_view name, Vector3& out) const {
     out = {};
     const BonePose* bone = FindBonePose(name);
     if (!bone) return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,11 +62,11 @@ public:
     void SetDrawCanvasOrder(int order) { m_drawCanvasOrder = order; }
 
     // The bone as authored (its rest pose).
-    const BoneData* FindBone(const std::string& name) const;
+    const BoneData* FindBone(std::string_view name) const;
     // The bone as posed now; none without it.
-    const BonePose* FindBonePose(const std::string& name) const;
+    const BonePose* FindBonePose(std::string_view name) const;
     // The posed bone's position (z 0) through the object's transform; false and zero without it.
-    bool GetBoneWorldPosition(const std::string& name, Vector3& out) const;
+    bool GetBoneWorldPosition(std::string_view name, Vector3& out) const;
 
     // Advances the tracks by `delta` scaled seconds times the time scale, at once.
     void Advance(float delta) { m_state.Update(delta * m_timeScale); }

@@ -402,7 +402,7 @@ float BoneTimeline::RotationAt(float time) const {
     return Sample<RotateKey, float>(rotate, time, [](const RotateKey& k) { return k.angle; });
 }
 
-const BoneData* SkeletonData::FindBone(const std::string& name) const {
+const BoneData* SkeletonData::FindBone(std::string_view name) const {
     for (const BoneData& b : m_bones)
         if (b.name == name) return &b;
     return nullptr;

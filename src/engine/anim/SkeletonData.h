@@ -30,6 +30,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -123,7 +124,7 @@ public:
     // The index of that skin in skins(); -1 for a name the skeleton lacks.
     int SkinIndex(const std::string& name) const;
 
-    const BoneData* FindBone(const std::string& name) const;
+    const BoneData* FindBone(std::string_view name) const;
     const AnimationData* FindAnimation(const std::string& name) const;
     bool HasSkin(const std::string& name) const;
 

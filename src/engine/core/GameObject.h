@@ -3,6 +3,7 @@
 // engine; everything else holds Ref<GameObject>.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return m_tag == tag; }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
 
