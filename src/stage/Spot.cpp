@@ -112,9 +112,9 @@ void Spot::Update() {
     }
     float sqr = 0;
     if (m_characterID == s_noCharacter) {
-        // Only a character the player is dragging takes a free spot.
-        const std::vector<int> inside = m_inSpotCharacterList;
-        for (const int id : inside) {
+        // Only a character the player is dragging takes a free spot. Nothing in the walk changes
+        // the list (contacts come in the physics phase), so it needs no copy.
+        for (const int id : m_inSpotCharacterList) {
             if (!SqrDistanceTo(id, sqr) || !CharacterServices::Get().IsDragCharacter(id)) continue;
             if (sqr <= m_colSqrRadius) {
                 OnSpotEffect(id);
