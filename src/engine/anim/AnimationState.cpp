@@ -102,12 +102,6 @@ void AnimationState::ClearTracks() {
     m_tracks.clear();
 }
 
-const TrackEntry* AnimationState::GetCurrent(int track) const {
-    if (track < 0 || static_cast<std::size_t>(track) >= m_tracks.size()) return nullptr;
-    const Track& t = m_tracks[static_cast<std::size_t>(track)];
-    return t.active ? &t.current : nullptr;
-}
-
 bool AnimationState::IsCurrent(int track, std::uint64_t serial) const {
     const TrackEntry* e = GetCurrent(track);
     return e && e->m_serial == serial;

@@ -63,7 +63,11 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     // The track's current animation, or none. Valid until the state next changes.
-    const TrackEntry* GetCurrent(int track) const;
+    const TrackEntry* GetCurrent(int track) const {
+        if (track < 0 || static_cast<std::size_t>(track) >= m_tracks.size()) return nullptr;
+        const Track& t = m_tracks[static_cast<std::size_t>(track)];
+        return t.active ? &t.current : nullptr;
+    }
     int trackCount() const { return static_cast<int>(m_tracks.size()); }
     // Changes whenever what the tracks play or where they are in it may have changed.
     std::uint64_t version() const { return m_version; }
