@@ -44,6 +44,7 @@ void Animator::Enter(const State* state) {
     m_current = state;
     m_time = 0;
     ApplyOffset(OffsetAt(*state, 0));
+    SetUpdateIdle(m_current == &m_states.front());
 }
 
 Vector3 Animator::OffsetAt(const State& state, float time) {
@@ -72,7 +73,12 @@ void Animator::ApplyOffset(Vector3 offset) {
 }
 
 void Animator::Update() {
-    if (!m_current || m_current == &m_states.front()) return;
+    // Resting in the default state (most animators, most of the time) it leaves the update walk
+    // until a state is entered.
+    if (!m_current || m_current == &m_states.front()) {
+        SetUpdateIdle(true);
+        return;
+    }
     m_time += Time::deltaTime();
     if (m_time < m_current->duration) {
         ApplyOffset(OffsetAt(*m_current, m_time));
