@@ -27,6 +27,7 @@ void GameGuideMask::EnableGuideMask(const GameGuidePointer& _guide) {
     }
     m_targetAlpha = kTargetAlpha;
     m_elaspeadTime = 0;
+    SetUpdateIdle(false);
     if (engine::RectTransform* shape = m_rtfMaskShape.get()) _guide.PlaceCutout(*shape);
 }
 
@@ -38,7 +39,11 @@ void GameGuideMask::DisableGuideMask() {
 }
 
 void GameGuideMask::Update() {
-    if (m_elaspeadTime < 0) return;
+    // Between fades it leaves the update walk until the next mask fades in.
+    if (m_elaspeadTime < 0) {
+        SetUpdateIdle(true);
+        return;
+    }
     m_elaspeadTime += engine::Time::deltaTime();
     const float t = std::min(1.0f, m_elaspeadTime / kFadeSeconds);
     m_workColor.a = zuSystem::zuEaseUtility::Ease(0, m_targetAlpha, t, zuSystem::EaseType::easeInQuint);
