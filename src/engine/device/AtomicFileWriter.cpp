@@ -34,7 +34,10 @@ void AtomicFileWriter::Wait() {
 }
 
 std::vector<AtomicFileWriter::Result> AtomicFileWriter::TakeResults() {
+    // Set under the lock after a result is added: one added meanwhile is taken by the next call.
+    if (!m_hasResults.load(std::memory_order_acquire)) return {};
     const std::lock_guard lock(m_mutex);
+    m_hasResults.store(false, std::memory_order_relaxed);
     return std::exchange(m_results, {});
 }
 
@@ -58,6 +61,7 @@ void AtomicFileWriter::Run() {
         lock.lock();
         m_writing = false;
         m_results.push_back(std::move(result));
+        m_hasResults.store(true, std::memory_order_release);
         if (!m_pending) m_idle.notify_all();
     }
 }

@@ -4,6 +4,7 @@
 // another is waiting replaces it, since only the newest bytes matter. The thread starts with the
 // first write (a process that forks before then forks no thread); destruction finishes what is
 // queued.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,8 @@ private:
     bool m_stop = false;
     int m_coalesced = 0;
     std::vector<Result> m_results;
+    // Whether m_results holds any: the frame thread asks every frame, and seldom finds one.
+    std::atomic<bool> m_hasResults = false;
     std::thread m_thread;
 };
 
