@@ -126,10 +126,15 @@ void SkeletonAnimation::Pose() const {
     };
     const auto tracks = static_cast<std::size_t>(m_state.trackCount());
     bool same = !m_pose.empty() && m_poseInputs.size() == tracks;
-    for (std::size_t t = 0; same && t < tracks; ++t) same = m_poseInputs[t] == input(static_cast<int>(t));
-    if (same) return;
     m_poseInputs.resize(tracks);
-    for (std::size_t t = 0; t < tracks; ++t) m_poseInputs[t] = input(static_cast<int>(t));
+    // Each input worked out once: a track's time within a loop takes a division.
+    for (std::size_t t = 0; t < tracks; ++t) {
+        const auto now = input(static_cast<int>(t));
+        if (m_poseInputs[t] == now) continue;
+        m_poseInputs[t] = now;
+        same = false;
+    }
+    if (same) return;
 
     const std::vector<BoneData>& bones = m_data->bones();
     m_pose.assign(bones.begin(), bones.end());
