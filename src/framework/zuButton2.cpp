@@ -244,12 +244,7 @@ void zuButton2::SetScale(float _scale) {
     transform()->SetLocalScale(m_scaleWork);
 }
 
-void zuButton2::Update() {
-    // At rest (most frames): nothing to animate, hold or watch. A subclass calls this every frame.
-    if (m_elaspeadTime == -1 && !m_onDown && m_animState != AnimState::DOWN) {
-        if (IsExactly<zuButton2>()) SetUpdateIdle(true);
-        return;
-    }
+void zuButton2::UpdateActive() {
     const float dt = engine::Time::unscaledDeltaTime();
     if (m_elaspeadTime != -1) {
         m_elaspeadTime += dt;

@@ -97,9 +97,18 @@ public:
     void Start() override {}
     void OnEnable() override {}
     void OnDisable() override;
-    void Update() override;
+    // Inline: the buttons with steps of their own call it every frame, and most frames it is at
+    // rest, with nothing to animate, hold or watch.
+    void Update() override {
+        if (m_elaspeadTime == -1 && !m_onDown && m_animState != AnimState::DOWN) {
+            if (IsExactly<zuButton2>()) SetUpdateIdle(true);
+            return;
+        }
+        UpdateActive();
+    }
 
 private:
+    void UpdateActive();
     void ApplyStateSprite(State _state, const std::shared_ptr<engine::Sprite>& _sprite, bool _force);
     void PutSprite(const std::shared_ptr<engine::Sprite>& _sprite, bool _fit);
     void RaiseClick() { m_OnClick.Invoke(); }
