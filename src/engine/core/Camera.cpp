@@ -14,9 +14,13 @@ Camera::~Camera() {
     if (Engine::HasCurrent()) std::erase(Engine::Current().m_cameras, this);
 }
 
-Camera* Camera::main() { return Engine::Current().MainCamera(); }
+Camera* Camera::main() {
+    return Engine::Current().MainCamera();
+}
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     const Vector3 centre = transform()->position();
@@ -40,8 +44,28 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
     return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+    Vector3 screen;
+    WorldToScreenPoints({&w, 1}, {&screen, 1});
+    return screen;
+}
+
+void Camera::WorldToScreenPoints(std::span<const Vector3> world, std::span<Vector3> screen) const {
+    // WorldToViewportPoint, then ViewportToScreenPoint, step for step.
+    const Vector3 centre = transform()->position();
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    const float height = 2 * m_orthographicSize;
+    const float width = height * (screenWidth / screenHeight);
+    for (std::size_t i = 0; i < world.size() && i < screen.size(); ++i) {
+        const Vector3 w = world[i];
+        const Vector3 v{(w.x - centre.x) / width + 0.5f, (w.y - centre.y) / height + 0.5f, w.z - centre.z};
+        screen[i] = {v.x * screenWidth, v.y * screenHeight, v.z};
+    }
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // The main camera may blur its picture after drawing: everything below a canvas order (the world
 // and the canvases under it) is blurred, and the canvases at or above it are drawn sharp on top.
 #include <climits>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -45,6 +46,8 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // Each world point as WorldToScreenPoint maps it, with the view read once for all of them.
+    void WorldToScreenPoints(std::span<const Vector3> world, std::span<Vector3> screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 

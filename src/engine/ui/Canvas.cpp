@@ -229,13 +229,15 @@ void Canvas::Pass(bool hiddenToo, const Camera* camera) {
         // Canvas pixels to world to screen is affine for the orthographic camera: found from two points.
         const Transform::WorldPlacement placed = transform()->worldPlacement();
         const Vector3 origin = placed.position, scale = placed.scale;
-        auto toWorldScreen = [&](Vector2 p) {
-            const Vector3 world{origin.x + (p.x - pivot.x * size.x) * scale.x / kPixelsPerUnit,
-                                origin.y + (p.y - pivot.y * size.y) * scale.y / kPixelsPerUnit, origin.z};
-            return camera->WorldToScreenPoint(world).xy();
+        auto toWorld = [&](Vector2 p) {
+            return Vector3{origin.x + (p.x - pivot.x * size.x) * scale.x / kPixelsPerUnit,
+                           origin.y + (p.y - pivot.y * size.y) * scale.y / kPixelsPerUnit, origin.z};
         };
         const Vector2 far{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
-        const Vector2 a = toWorldScreen({0, 0}), b = toWorldScreen(far);
+        const Vector3 corners[2] = {toWorld({0, 0}), toWorld(far)};
+        Vector3 onScreen[2];
+        camera->WorldToScreenPoints(corners, onScreen);
+        const Vector2 a = onScreen[0].xy(), b = onScreen[1].xy();
         toScreen = {{(b.x - a.x) / far.x, (b.y - a.y) / far.y}, a};
     } else {
         const float s = scaleFactor();
