@@ -288,8 +288,10 @@ void Canvas::LayoutAll() {
         // Most canvases of a frame: nothing to do whether the canvas is still a root or not, so
         // neither the walk up to its root nor the pass's set-up is needed.
         if (canvas.StandsAsLaidOut(screen, false)) return;
-        // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up.
-        if (canvas.rootCanvas() != &canvas) return;
+        // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up,
+        // which ends at the first canvas above a nested one.
+        for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())
+            if (t->gameObject()->GetComponent<Canvas>()) return;
         if (canvas.renderMode == RenderMode::WorldSpace) {
             if (!cameraFound) {
                 camera = Camera::main();
