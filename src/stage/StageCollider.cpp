@@ -28,9 +28,11 @@ void StageCollider::FitToRect() {
     if (!rect || !collision || !camera) return;
     const engine::Rect screen = rect->screenRect();
     if (screen.width <= 0 || screen.height <= 0) return;
-    const engine::Vector3 a = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const engine::Vector3 b =
-        camera->ScreenToWorldPoint({screen.x + screen.width, screen.y + screen.height, 0});
+    const engine::Vector3 corners[2] = {{screen.x, screen.y, 0},
+                                        {screen.x + screen.width, screen.y + screen.height, 0}};
+    engine::Vector3 inWorld[2];
+    camera->ScreenToWorldPoints(corners, inWorld);
+    const engine::Vector3 a = inWorld[0], b = inWorld[1];
     const engine::Vector3 at = transform()->position();
     const engine::Rect world{(a.x + b.x) * 0.5f - at.x, (a.y + b.y) * 0.5f - at.y, std::abs(b.x - a.x),
                              std::abs(b.y - a.y)};

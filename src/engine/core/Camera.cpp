@@ -45,7 +45,23 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+    Vector3 world;
+    ScreenToWorldPoints({&s, 1}, {&world, 1});
+    return world;
+}
+
+void Camera::ScreenToWorldPoints(std::span<const Vector3> screen, std::span<Vector3> world) const {
+    // ScreenToViewportPoint, then ViewportToWorldPoint, step for step.
+    const Vector3 centre = transform()->position();
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    const float height = 2 * m_orthographicSize;
+    const float width = height * (screenWidth / screenHeight);
+    for (std::size_t i = 0; i < screen.size() && i < world.size(); ++i) {
+        const Vector3 s = screen[i];
+        const Vector3 v{s.x / screenWidth, s.y / screenHeight, s.z};
+        world[i] = {centre.x + (v.x - 0.5f) * width, centre.y + (v.y - 0.5f) * height, v.z};
+    }
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 w) const {

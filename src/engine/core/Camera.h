@@ -45,6 +45,8 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // Each screen point as ScreenToWorldPoint maps it, with the view read once for all of them.
+    void ScreenToWorldPoints(std::span<const Vector3> screen, std::span<Vector3> world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // Each world point as WorldToScreenPoint maps it, with the view read once for all of them.
     void WorldToScreenPoints(std::span<const Vector3> world, std::span<Vector3> screen) const;
