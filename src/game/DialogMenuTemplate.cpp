@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SkeletonOverRect.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/Theme.h"
 #include "ui/menus/DialogMenuController.h"
@@ -104,6 +105,11 @@ void RegisterDialogMenuTemplate() {
         skeleton->SetDrawCanvasOrder(kRevealOrder);
         particle->SetEffect("vfx_dialog_getobject");
         particle->SetDrawCanvasOrder(kRevealOrder);
+        // A UI object's transform does not follow its rectangle: the reveal is kept over it.
+        auto* placed = skeleton->gameObject()->AddComponent<SkeletonOverRect>();
+        placed->m_area = skeleton->gameObject()->GetComponent<engine::RectTransform>();
+        placed->m_skeleton = skeleton;
+        placed->m_inFrontOfCanvas = false;
 
         // The OK button's caption, and its badge for an offer paid by watching a video.
         zuSystem::zuButton2* ok = dialog->m_btnOk.get();

@@ -29,6 +29,7 @@ void SkeletonOverRect::LateUpdate() {
     engine::Transform* t = skeleton->transform();
     t->SetPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, 0});
     t->SetLocalScale({scale, scale, 1});
+    if (!m_inFrontOfCanvas) return;
     if (const auto* canvas = area->gameObject()->GetComponentInParent<engine::Canvas>())
         skeleton->SetDrawCanvasOrder(canvas->rootCanvas()->sortingOrder);
 }

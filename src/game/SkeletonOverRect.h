@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::RectTransform> m_area;
     engine::Ref<engine::SkeletonAnimation> m_skeleton;
     float m_pixelsPerUnit = 100;
+    // False keeps the draw order the skeleton's owner gave it.
+    bool m_inFrontOfCanvas = true;
 
 protected:
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "ShipFixture.h"
 #include "data/GDCaptainModule.h"
@@ -83,6 +84,39 @@ TEST_F(CaptainAttackTest, TapsShootEvenWhilePausedButNotDuringADrag) {
     EXPECT_FALSE(ship->isTaping());
     EXPECT_EQ(BlasterAnimation(), "idle");
     ship->OnEndDrag(data);
+}
+
+TEST_F(CaptainAttackTest, TapsFasterThanTheTapsShotEventEachFireOneShot) {
+    Tough();
+    ship->SetPauseAttack(true);
+    ASSERT_TRUE(StepUntil([] { return Bullets().empty(); }));
+    // A damaging bullet counts once, when it comes into flight.
+    std::set<const zuGame::BulletGun*> flying;
+    int launched = 0;
+    auto count = [&] {
+        std::set<const zuGame::BulletGun*> now;
+        for (const zuGame::BulletGun* b : Bullets())
+            if (b->attackValue() > 0) now.insert(b);
+        for (const zuGame::BulletGun* b : now) launched += flying.count(b) == 0 ? 1 : 0;
+        flying = std::move(now);
+    };
+    engine::PointerEventData data;
+    for (const int framesApart : {1, 3}) {
+        launched = 0;
+        for (int tap = 0; tap < 8; ++tap) {
+            ship->OnPointerClick(data);
+            for (int f = 0; f < framesApart; ++f) {
+                Step(1, kFrame);
+                count();
+            }
+        }
+        for (int f = 0; f < 30; ++f) {
+            Step(1, kFrame);
+            count();
+        }
+        EXPECT_EQ(launched, 8) << "taps " << framesApart << " frames apart";
+        EXPECT_FALSE(ship->isTaping());
+    }
 }
 
 TEST_F(CaptainAttackTest, ATapWhoseAnimationAWarpReplacesLeavesTheShipFreeToAttack) {

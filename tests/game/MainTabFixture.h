@@ -14,6 +14,8 @@
 #include "PlayFixture.h"
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
+#include "engine/core/Camera.h"
+#include "engine/core/PointerInput.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlRenderer.h"
 #include "game/FrameLoop.h"
@@ -28,6 +30,7 @@
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/hud/UITabMainCrew.h"
 #include "ui/kit/Taps.h"
+#include "ui/menus/ShopStuff.h"
 
 class MainTabFixture : public PlayFixture {
 protected:
@@ -108,6 +111,14 @@ protected:
         }
         engine->pointerInput().PointerUp({from.x, from.y + dy});
         RunSeconds(0.5f);
+    }
+    // A tap on the shop's figure on the battlefield, a little above its foot.
+    void TapShopFigure() {
+        const auto* stuff = engine::FindObjectOfType<zuGame::ShopStuff>();
+        ASSERT_NE(stuff, nullptr);
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(stuff->transform()->position() +
+                                                                              engine::Vector3{0, 0.5f, 0});
+        engine->pointerInput().Tap(at.xy());
     }
     static bool Loaded() {
         const auto* main = engine::FindObjectOfType<zuGame::GameMain>();

@@ -17,7 +17,6 @@
 #include "data/GamedataManager.h"
 #include "data/PerkEffectNameDef.h"
 #include "data/gValue.h"
-#include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -33,7 +32,6 @@
 #include "stage/GamePause.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/ShopMenuController.h"
-#include "ui/menus/ShopStuff.h"
 #include "ui/menus/UITabShopShop.h"
 #include "ui/menus/UITabShopVIP.h"
 
@@ -79,11 +77,7 @@ protected:
     }
     // The player's way in: a tap on the shop figure of the stage.
     void OpenShop() {
-        auto* stuff = engine::FindObjectOfType<zuGame::ShopStuff>();
-        ASSERT_NE(stuff, nullptr);
-        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(stuff->transform()->position() +
-                                                                              engine::Vector3{0, 0.5f, 0});
-        engine->pointerInput().Tap(at.xy());
+        TapShopFigure();
         RunSeconds(0.5f);
         ASSERT_TRUE(ShopMenuController::IsShow());
     }

@@ -12,7 +12,6 @@
 
 #include "MainTabFixture.h"
 #include "ScratchDir.h"
-#include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +21,6 @@
 #include "ui/kit/ScreenCheck.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/ShopMenuController.h"
-#include "ui/menus/ShopStuff.h"
 #include "ui/menus/UITabShopShop.h"
 #include "ui/menus/UITabShopVIP.h"
 
@@ -104,11 +102,7 @@ TEST_F(ShopScreenTest, TheShopItsPanelADialogAndTheVIPPagePassTheCheckInEveryLan
         zuGame::GRInventory::SetBattery(1500);
     });
     Keep("stage");
-    auto* stuff = engine::FindObjectOfType<zuGame::ShopStuff>();
-    ASSERT_NE(stuff, nullptr);
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(stuff->transform()->position() +
-                                                                          engine::Vector3{0, 0.5f, 0});
-    engine->pointerInput().Tap(at.xy());
+    TapShopFigure();
     RunSeconds(0.6f);
     ASSERT_TRUE(ShopMenuController::IsShow());
     Check();

@@ -306,6 +306,7 @@ TEST_F(StageTapGameTest, PressesTheComboTookFireNoShotAndTheStageStillFiresDurin
         << "a combo within the longest pause";
     const int combos = zuGame::GRPlaylog::crewComboNum();
     int tookShots = 0;
+    std::vector<int> dragged;
     for (int i = 0; i < combo->teamAttackerNum(); ++i) {
         const int id = combo->teamAttackers()[static_cast<std::size_t>(i)];
         ASSERT_TRUE(RunUntil([&] { return waiting(id); }, 30)) << "bubble " << i;
@@ -315,12 +316,36 @@ TEST_F(StageTapGameTest, PressesTheComboTookFireNoShotAndTheStageStillFiresDurin
             ASSERT_TRUE(waiting(id)) << "the stage's press answers no bubble";
         }
         const engine::GameObject* go = CharacterManager::GetCharacterObject(id);
-        tookShots +=
-            ShotsOf([&] { Tap(Screen(go->GetComponent<engine::BoxCollider2D>()->bounds().center)); });
+        const engine::Vector2 body = Screen(go->GetComponent<engine::BoxCollider2D>()->bounds().center);
+        // The ship's bubble and the first member's are answered by a press that turns into a drag.
+        const bool drag = id == CharacterManager::kCaptainID || i == 0;
+        tookShots += ShotsOf([&] {
+            if (!drag) return Tap(body);
+            engine::PointerInput& pointer = engine->pointerInput();
+            pointer.PointerDown(body);
+            RunFrames(1);
+            for (int step = 1; step <= 6; ++step) {
+                pointer.PointerMove(body + engine::Vector2{-10.0f * static_cast<float>(step), 0});
+                RunFrames(1);
+            }
+            pointer.PointerUp(body + engine::Vector2{-60, 0});
+            RunFrames(1);
+        });
+        if (drag) dragged.push_back(id);
     }
     EXPECT_EQ(zuGame::GRPlaylog::crewComboNum(), combos + 1);
     EXPECT_EQ(tookShots, 0) << "the ship's bubble took its press";
     EXPECT_EQ(ShotsOf([&] { Tap(ShipBody()); }), 1) << "the next tap on the ship shoots";
+    // A member whose bubble a drag answered takes its next tap as usual.
+    for (const int id : dragged) {
+        if (id == CharacterManager::kCaptainID) continue;
+        RunSeconds(1.0f);
+        const engine::GameObject* go = CharacterManager::GetCharacterObject(id);
+        const auto* crew = go->GetComponent<zuGame::Crew>();
+        Tap(Screen(go->GetComponent<engine::BoxCollider2D>()->bounds().center));
+        EXPECT_TRUE(crew->isTaping()) << "member " << id;
+        break;
+    }
 }
 
 // The enemy-tap lesson points just above the enemy, pointing down: a tap where it points, or on

@@ -12,14 +12,12 @@
 #include "MainTabFixture.h"
 #include "NoGuideLessons.h"
 #include "data/CaptainModuleNameDef.h"
-#include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
-#include "ui/menus/ShopStuff.h"
 
 namespace {
 using zuGame::CaptainModuleNameDef;
@@ -56,11 +54,7 @@ protected:
         RunFrames(2);
     }
     void OpenShop() {
-        auto* stuff = engine::FindObjectOfType<zuGame::ShopStuff>();
-        ASSERT_NE(stuff, nullptr);
-        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(stuff->transform()->position() +
-                                                                              engine::Vector3{0, 0.5f, 0});
-        engine->pointerInput().Tap(at.xy());
+        TapShopFigure();
         RunSeconds(0.5f);
     }
     void CloseMenus() {

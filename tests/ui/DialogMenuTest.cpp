@@ -7,6 +7,9 @@
 
 #include "CaseName.h"
 #include "DialogFixture.h"
+#include "engine/core/Camera.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuMenuControllerBase.h"
 #include "stage/GamePause.h"
 
@@ -130,6 +133,19 @@ TEST_F(DialogMenuTest, AnItemDialogIgnoresTapsUntilItsTextHasFadedInAndAnswersAf
     EXPECT_EQ(answers.got, std::vector<bool>{false});
     EXPECT_FALSE(Dialog::IsShow());
     EXPECT_FALSE(GamePause::IsPause());
+}
+
+// The reveal's burst and sparks stand behind the item's picture, where the player looks.
+TEST_F(DialogMenuTest, TheItemRevealStandsOverTheItemsPicture) {
+    Dialog::ShowGetMineralDialog(nullptr, PasuType::Pause, "1,000");
+    Seconds(1);
+    const Dialog::GetData& get = Dialog::instance()->m_getData;
+    const engine::Rect picture = get.imgMain->GetComponent<engine::RectTransform>()->screenRect();
+    for (const engine::Transform* t : {get.skeAnimation->transform(), get.particle->transform()}) {
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(t->position());
+        EXPECT_NEAR(at.x, picture.x + picture.width / 2, 1.0f);
+        EXPECT_NEAR(at.y, picture.y + picture.height / 2, 1.0f);
+    }
 }
 
 // No queue: the new dialog takes the place of the shown one, which never answers.

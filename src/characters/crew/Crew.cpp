@@ -497,6 +497,8 @@ void Crew::OnDrag(engine::PointerEventData& data) {
 }
 
 void Crew::OnEndDrag(engine::PointerEventData& data) {
+    // A press the combo took and that turned into a drag gets no click to clear its flag.
+    m_crewComboTap = false;
     if (m_overCaptain || m_overCrew || m_overCaptain.expired() || m_overCrew.expired()) {
         EndHandedDrag(data);
         return;

@@ -130,8 +130,11 @@ void Captain::PlayIdle() {
 }
 
 void Captain::PlayTapAnimation() {
+    // A tap restarted before its shot event would lose that press's shot: it leaves now.
+    if (m_isTaping && m_tapShotDue) FireGun();
     PlayOnBoth(m_isSidePose ? kTapSide : kTap, false);
     m_isTaping = true;
+    m_tapShotDue = true;
 }
 
 void Captain::TapShot() {
@@ -191,6 +194,7 @@ void Captain::OnBlasterAnimationEvent(const engine::TrackEntry&, const engine::E
                 break;
         }
     } else if (_event.name == kEvAttackVfx) {
+        m_tapShotDue = false;
         FireGun();
     }
 }

@@ -133,6 +133,8 @@ private:
     float m_attackCoolDownTime = 0;
     bool m_isDraging = false;
     bool m_isTaping = false;
+    // The playing tap has not reached its shot event yet.
+    bool m_tapShotDue = false;
     bool m_crewComboTap = false;
     bool m_onSpot = false;
     bool m_combineSpot = false;

@@ -270,6 +270,8 @@ void Captain::OnDrag(engine::PointerEventData& data) {
 }
 
 void Captain::OnEndDrag(engine::PointerEventData& data) {
+    // A press the combo took and that turned into a drag gets no click to clear its flag.
+    m_crewComboTap = false;
     if (m_overCrew.expired()) {
         m_overCrew = nullptr;
         return;
