@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "framework/zuGDBase.h"
 
@@ -15,6 +16,10 @@ using Json = GDJsonReader::Json;
 // there is no row object yet) can still be named by row and key.
 class ParsePosition {
 public:
+    // With `nameRepeats`, each object keeps the names of its members, so that a repeated one can be
+    // named where it stands; without, only their number is kept (see ParseDocument).
+    explicit ParsePosition(bool nameRepeats) : m_nameRepeats(nameRepeats) {}
+
     void Enter(bool object) {
         std::size_t index = 0;
         std::string step;
@@ -31,13 +36,15 @@ public:
         m_open.push_back({object, index, std::move(step), 0, {}, {}});
     }
     void Leave() { m_open.pop_back(); }
-    // False when the open object already has a member of that name.
+    // False when the open object already has a member of that name (always true without names).
     bool Key(const std::string& name) {
         Container& top = m_open.back();
         ++top.children;
         top.key = name;
-        return top.keys.insert(name).second;
+        return !m_nameRepeats || top.keys.insert(name).second;
     }
+    // The members the open object was given, repeats included.
+    std::size_t members() const { return m_open.back().children; }
     void Value() {
         if (!m_open.empty() && !m_open.back().object) ++m_open.back().children;
     }
@@ -76,6 +83,7 @@ private:
     };
     static std::string ElementStep(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
+    bool m_nameRepeats;
     std::vector<Container> m_open;
 };
 
@@ -87,7 +95,7 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) Fail("cannot read the file");
-    m_root = ParseDocument(m_path, text.str());
+    m_root = ParseDocument(m_path, std::move(text).str());
     if (m_root.is_array()) {
         for (const auto& child : m_root) m_rows.push_back(&child);
     } else if (m_root.is_object()) {
@@ -98,9 +106,19 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
 }
 
 GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const std::string& text) {
-    ParsePosition at;
     // A repeated member name would silently keep only its last value: a lost row or a changed
-    // value. It is refused, naming the member.
+    // value. It is refused, naming the member. Keeping every object's member names costs more than
+    // the rest of the parse, so a first pass only counts them: an object that ends with fewer
+    // members than it was given held a repeat, and a second pass finds and names it.
+    bool shortObject = false;
+    Json root = Parse(path, text, false, shortObject);
+    if (shortObject) Parse(path, text, true, shortObject);
+    return root;
+}
+
+GDJsonReader::Json GDJsonReader::Parse(const std::string& path, const std::string& text, bool nameRepeats,
+                                       bool& shortObject) {
+    ParsePosition at(nameRepeats);
     std::optional<std::string> repeated;
     std::optional<std::size_t> repeatedRow;
     std::string repeatedKey;
@@ -113,12 +131,15 @@ GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const st
                 at.Enter(false);
                 break;
             case Json::parse_event_t::object_end:
+                if (parsed.size() != at.members()) shortObject = true;
+                at.Leave();
+                break;
             case Json::parse_event_t::array_end:
                 at.Leave();
                 break;
             case Json::parse_event_t::key:
                 // An empty name can be repeated too.
-                if (!at.Key(parsed.get<std::string>()) && !repeated) {
+                if (!at.Key(parsed.get_ref<const std::string&>()) && !repeated) {
                     repeated = parsed.get<std::string>();
                     repeatedRow = at.row();
                     repeatedKey = at.key();
