@@ -1,7 +1,10 @@
 #include "framework/zuTextDatabase.h"
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
@@ -43,10 +46,18 @@ std::string ExpandLineFeeds(std::string_view text) {
 void zuTextDatabase::Load(const std::string& _path) {
     std::ifstream in(_path, std::ios::binary);
     if (!in) throw zuDataLoadError("text table " + _path + ": cannot be opened");
+    // Read whole and cut into lines in place: every table is read at every start.
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
+    const std::string file = std::move(whole).str();
     std::vector<TextData> rows;
-    std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        std::string_view view = line;
+    rows.reserve(static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')));
+    const std::string_view all = file;
+    for (std::size_t start = 0, lineNo = 1; start < all.size(); ++lineNo) {
+        const std::size_t end = all.find('\n', start);
+        std::string_view view = all.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? all.size() : end + 1;
         if (lineNo == 1 && view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);  // byte-order mark
         if (view.ends_with('\r')) view.remove_suffix(1);
         if (!engine::utf8::IsValid(view))
@@ -54,7 +65,7 @@ void zuTextDatabase::Load(const std::string& _path) {
                                   " is not UTF-8");
         // Every row ends with a line feed: a last line without one is a file cut short (its row
         // cut at any point), not a row to show.
-        if (in.eof())
+        if (end == std::string_view::npos)
             throw zuDataLoadError("text table " + _path + ": line " + std::to_string(lineNo) +
                                   " ends without a line feed (the file is cut short)");
         const std::size_t tab1 = view.find('\t');
@@ -69,9 +80,9 @@ void zuTextDatabase::Load(const std::string& _path) {
                                 SplitFonts(view.substr(tab1 + 1, tab2 - tab1 - 1)),
                                 ExpandLineFeeds(view.substr(tab2 + 1))});
     }
-    if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
     // Every label would show its raw key.
     if (rows.empty()) throw zuDataLoadError("text table " + _path + ": holds no rows");
+    rows.shrink_to_fit();
     m_dataList = std::move(rows);
 }
 
