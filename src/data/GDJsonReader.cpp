@@ -1,7 +1,7 @@
 #include "data/GDJsonReader.h"
 
 #include <fstream>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -16,10 +16,6 @@ using Json = GDJsonReader::Json;
 // there is no row object yet) can still be named by row and key.
 class ParsePosition {
 public:
-    // With `nameRepeats`, each object keeps the names of its members, so that a repeated one can be
-    // named where it stands; without, only their number is kept (see ParseDocument).
-    explicit ParsePosition(bool nameRepeats) : m_nameRepeats(nameRepeats) {}
-
     void Enter(bool object) {
         std::size_t index = 0;
         std::string step;
@@ -33,18 +29,14 @@ public:
                 step = ElementStep(index);
             }
         }
-        m_open.push_back({object, index, std::move(step), 0, {}, {}});
+        m_open.push_back({object, index, std::move(step), 0, {}});
     }
     void Leave() { m_open.pop_back(); }
-    // False when the open object already has a member of that name (always true without names).
-    bool Key(const std::string& name) {
+    void Key(const std::string& name) {
         Container& top = m_open.back();
         ++top.children;
         top.key = name;
-        return !m_nameRepeats || top.keys.insert(name).second;
     }
-    // The members the open object was given, repeats included.
-    std::size_t members() const { return m_open.back().children; }
     void Value() {
         if (!m_open.empty() && !m_open.back().object) ++m_open.back().children;
     }
@@ -79,12 +71,102 @@ private:
         std::string step;   // the parent's key, or "[index]" in an array
         std::size_t children = 0;
         std::string key;  // of the member being read
-        std::set<std::string> keys;
     };
     static std::string ElementStep(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
-    bool m_nameRepeats;
     std::vector<Container> m_open;
+};
+
+// Builds the document from the parser's events, as the library's own parser does, and follows the
+// position. A repeated member name would silently keep only its last value: a lost row or a changed
+// value. The first is kept, with where it stands, to be refused once the text has parsed.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(ParsePosition& at) : m_at(at) {}
+
+    Json& root() { return m_root; }
+    const std::optional<std::string>& repeated() const { return m_repeated; }
+    std::optional<std::size_t> repeatedRow() const { return m_repeatedRow; }
+    const std::string& repeatedKey() const { return m_repeatedKey; }
+
+    bool null() { return Scalar(nullptr); }
+    bool boolean(bool value) { return Scalar(value); }
+    bool number_integer(Json::number_integer_t value) { return Scalar(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Scalar(value); }
+    bool string(Json::string_t& value) { return Scalar(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Scalar(std::move(value)); }
+
+    bool start_object(std::size_t) {
+        m_open.push_back(Add(Json::object()));
+        m_at.Enter(true);
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        m_at.Key(name);
+        // The object's own look-up: the one a member set by name makes anyway.
+        auto [member, added] = m_open.back()->get_ref<Json::object_t&>().emplace(name, nullptr);
+        // An empty name can be repeated too.
+        if (!added && !m_repeated) {
+            m_repeated = name;
+            m_repeatedRow = m_at.row();
+            m_repeatedKey = m_at.key();
+        }
+        m_member = &member->second;
+        return true;
+    }
+    bool end_object() {
+        m_open.pop_back();
+        m_at.Leave();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_open.push_back(Add(Json::array()));
+        m_at.Enter(false);
+        return true;
+    }
+    bool end_array() {
+        m_open.pop_back();
+        m_at.Leave();
+        return true;
+    }
+
+    // The parser's own exceptions, thrown as the library's parser throws them.
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    template <class Value>
+    bool Scalar(Value&& value) {
+        Add(Json(std::forward<Value>(value)));
+        m_at.Value();
+        return true;
+    }
+    // Places the value in the open container (or makes it the root); the containers open above it
+    // are not changed until it is closed, so the pointer stays good.
+    Json* Add(Json value) {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Json& parent = *m_open.back();
+        if (parent.is_array()) {
+            parent.get_ref<Json::array_t&>().push_back(std::move(value));
+            return &parent.get_ref<Json::array_t&>().back();
+        }
+        *m_member = std::move(value);
+        return m_member;
+    }
+
+    ParsePosition& m_at;
+    Json m_root;
+    std::vector<Json*> m_open;
+    Json* m_member = nullptr;
+    std::optional<std::string> m_repeated;
+    std::optional<std::size_t> m_repeatedRow;
+    std::string m_repeatedKey;
 };
 
 }  // namespace
@@ -106,64 +188,20 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
 }
 
 GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const std::string& text) {
-    // A repeated member name would silently keep only its last value: a lost row or a changed
-    // value. It is refused, naming the member. Keeping every object's member names costs more than
-    // the rest of the parse, so a first pass only counts them: an object that ends with fewer
-    // members than it was given held a repeat, and a second pass finds and names it.
-    bool shortObject = false;
-    Json root = Parse(path, text, false, shortObject);
-    if (shortObject) Parse(path, text, true, shortObject);
-    return root;
-}
-
-GDJsonReader::Json GDJsonReader::Parse(const std::string& path, const std::string& text, bool nameRepeats,
-                                       bool& shortObject) {
-    ParsePosition at(nameRepeats);
-    std::optional<std::string> repeated;
-    std::optional<std::size_t> repeatedRow;
-    std::string repeatedKey;
-    auto follow = [&](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                at.Enter(true);
-                break;
-            case Json::parse_event_t::array_start:
-                at.Enter(false);
-                break;
-            case Json::parse_event_t::object_end:
-                if (parsed.size() != at.members()) shortObject = true;
-                at.Leave();
-                break;
-            case Json::parse_event_t::array_end:
-                at.Leave();
-                break;
-            case Json::parse_event_t::key:
-                // An empty name can be repeated too.
-                if (!at.Key(parsed.get_ref<const std::string&>()) && !repeated) {
-                    repeated = parsed.get<std::string>();
-                    repeatedRow = at.row();
-                    repeatedKey = at.key();
-                }
-                break;
-            case Json::parse_event_t::value:
-                at.Value();
-                break;
-        }
-        return true;
-    };
-    Json root;
+    ParsePosition at;
+    DocumentBuilder builder(at);
     try {
-        root = Json::parse(text, follow);
+        Json::sax_parse(text, &builder);
     } catch (const Json::parse_error& e) {
         Throw(path, std::nullopt, "", std::string("malformed JSON: ") + e.what());
     } catch (const Json::out_of_range& e) {
         // The only range the parser checks is that of a number (1e400).
         Throw(path, at.row(), at.key(), std::string("a number outside the double range (") + e.what() + ")");
     }
-    if (repeated)
-        Throw(path, repeatedRow, repeatedKey,
-              "the member \"" + *repeated + "\" is given twice in one object");
-    return root;
+    if (builder.repeated())
+        Throw(path, builder.repeatedRow(), builder.repeatedKey(),
+              "the member \"" + *builder.repeated() + "\" is given twice in one object");
+    return std::move(builder.root());
 }
 
 GDJsonRow GDJsonReader::Row(std::size_t index) const {

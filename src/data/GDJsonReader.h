@@ -79,9 +79,6 @@ public:
     }
 
 private:
-    // One pass of ParseDocument; `shortObject` is set when an object ends with fewer members than it
-    // was given. With `nameRepeats`, a repeated member name is thrown, naming it.
-    static Json Parse(const std::string& path, const std::string& text, bool nameRepeats, bool& shortObject);
     // "<path>: row <row>, key "<key>": <what>", leaving out the parts that are not known.
     [[noreturn]] static void Throw(const std::string& path, std::optional<std::size_t> row,
                                    std::string_view key, const std::string& what);
