@@ -1,8 +1,10 @@
 #include "data/GDJsonReader.h"
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "framework/zuGDBase.h"
@@ -99,23 +101,40 @@ public:
 
     bool start_object(std::size_t) {
         m_open.push_back(Add(Json::object()));
+        if (m_objects.size() == m_objectDepth) m_objects.emplace_back();
+        ++m_objectDepth;
         m_at.Enter(true);
         return true;
     }
     bool key(Json::string_t& name) {
         m_at.Key(name);
-        // The object's own look-up: the one a member set by name makes anyway.
-        auto [member, added] = m_open.back()->get_ref<Json::object_t&>().emplace(name, nullptr);
-        // An empty name can be repeated too.
-        if (!added && !m_repeated) {
-            m_repeated = name;
-            m_repeatedRow = m_at.row();
-            m_repeatedKey = m_at.key();
+        OpenObject& object = m_objects[m_objectDepth - 1];
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        for (std::size_t i = 0; i < object.hashes.size(); ++i) {
+            if (object.hashes[i] != hash || object.members[i].first != name) continue;
+            // An empty name can be repeated too. Its value replaces the first one's, as the
+            // library's parser does.
+            if (!m_repeated) {
+                m_repeated = name;
+                m_repeatedRow = m_at.row();
+                m_repeatedKey = m_at.key();
+            }
+            m_member = &object.members[i].second;
+            return true;
         }
-        m_member = &member->second;
+        object.hashes.push_back(hash);
+        object.members.emplace_back(std::move(name), nullptr);
+        m_member = &object.members.back().second;
         return true;
     }
     bool end_object() {
+        OpenObject& open = m_objects[--m_objectDepth];
+        // The members as the vector they are kept in: no look-up by name runs.
+        Json::object_t::Container& members = m_open.back()->get_ref<Json::object_t&>();
+        members.reserve(open.members.size());
+        for (auto& [name, value] : open.members) members.emplace_back(std::move(name), std::move(value));
+        open.members.clear();
+        open.hashes.clear();
         m_open.pop_back();
         m_at.Leave();
         return true;
@@ -164,6 +183,16 @@ private:
     Json m_root;
     std::vector<Json*> m_open;
     Json* m_member = nullptr;
+    // Each open object's members, gathered here and moved into it when it closes: the object's own
+    // store keeps its names const, so each time it grew it copied every name, and it finds a name
+    // by comparing every one before it, where the names' hashes find a repeat at a fraction of
+    // that. One per depth, kept for the next object at that depth.
+    struct OpenObject {
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<std::size_t> hashes;
+    };
+    std::vector<OpenObject> m_objects;
+    std::size_t m_objectDepth = 0;
     std::optional<std::string> m_repeated;
     std::optional<std::size_t> m_repeatedRow;
     std::string m_repeatedKey;
