@@ -100,6 +100,8 @@ TEST_F(zuUIColorChangerTest, TargetColourAndRgbKeepTheStoredAlpha) {
 // Back to the initial colours along ease-in sine on scaled time; still while the time scale is 0.
 TEST_F(zuUIColorChangerTest, ResetFadesBackOnScaledTimeAndHoldsWhilePaused) {
     Build();
+    // Frames at rest first: the fade still wakes it.
+    Step(3, 0.1f);
     changer->SetTargetColor(Color::black());
     changer->ResetColor(0.5f);
     engine::Time::SetTimeScale(0);

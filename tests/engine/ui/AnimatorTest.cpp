@@ -50,6 +50,20 @@ TEST_F(AnimatorTest, TriggerPlaysTheStateOffsetOnScaledTimeThenRestsWhereOthersP
     EXPECT_EQ(pos(), (Vector3{1, 5, 0}));
 }
 
+// A resting animator costs the frame nothing, yet every trigger still plays its state: after frames
+// at rest, and again once a played state has ended.
+TEST_F(AnimatorTest, TriggersPlayAfterFramesAtRest) {
+    for (int round = 0; round < 2; ++round) {
+        Step(5, 0.1f);
+        EXPECT_EQ(pos(), (Vector3{1, 2, 0})) << round;
+        animator->SetTrigger("Shake_Lv1");
+        Step(1, 0.1f);
+        EXPECT_NEAR(pos().x, 1.25f, 1e-5) << round;
+        Step(4, 0.1f);
+        EXPECT_EQ(animator->currentStateName(), "Idle") << round;
+    }
+}
+
 TEST_F(AnimatorTest, UnknownTriggerIsIgnoredAndFiredTriggersAreKept) {
     animator->SetTrigger("Shake_Lv9");
     EXPECT_EQ(animator->currentStateName(), "Idle");
