@@ -86,7 +86,7 @@ void Engine::Step(float unscaledDelta) {
 
 void Engine::DrawFrame() {
     m_drawList->Clear();
-    if (!m_renderer && !m_drawListWithoutRenderer) return;
+    if (!drawsFrames()) return;
     // By index: a source may make another (it is asked from the next frame).
     const std::size_t n = m_drawSources.size();
     for (std::size_t i = 0; i < n && i < m_drawSources.size(); ++i)

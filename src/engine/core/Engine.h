@@ -93,6 +93,9 @@ public:
     // Without a renderer the draw list is still made each frame, for whoever reads it, unless this
     // is switched off (a headless run that draws nothing saves the walk of every canvas).
     void SetDrawListWithoutRenderer(bool collect) { m_drawListWithoutRenderer = collect; }
+    // Whether frames are drawn, or at least listed: what only shows (a trail's fading copies) need
+    // not be kept while they are not.
+    bool drawsFrames() const { return m_renderer || m_drawListWithoutRenderer; }
     void AddDrawSource(DrawSource* source);
     void RemoveDrawSource(DrawSource* source);
 
