@@ -206,6 +206,7 @@ void Engine::ForgetBehaviour(Behaviour& b) {
 }
 
 void Engine::MarkPendingDestroy(GameObject& root) {
+    ++m_destroyMarks;
     ForEachInSubtree(&root, true, [&](GameObject* go) {
         go->m_pendingDestroy = true;
         for (auto& c : go->m_components) {
@@ -228,6 +229,7 @@ void Engine::Destroy(Object* object) {
             return;
         }
         object->m_pendingDestroy = true;
+        ++m_destroyMarks;
         if (auto* b = dynamic_cast<Behaviour*>(object)) {
             b->RefreshRunnable();
             StopAllSequences(*b);
@@ -310,6 +312,7 @@ void Engine::DestroyComponentNow(Component& c) {
     GameObject* go = c.gameObject();
     if (Behaviour* b = c.behaviour()) {
         c.m_pendingDestroy = true;
+        ++m_destroyMarks;
         b->RefreshRunnable();
         StopAllSequences(*b);
         if (b->m_activeAndEnabled) {

@@ -103,6 +103,9 @@ public:
     GameObject* CreateObject(std::string name);
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
+    // Grows whenever an object or component is marked for destruction, so a walk that looks for the
+    // marked (the physics world's for its colliders) can tell when there is nothing new to find.
+    std::uint64_t destroyMarks() const { return m_destroyMarks; }
     // `exactName`, when given, names the copy before its hooks run (in place of "<template>(Clone)").
     GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
                             const std::string* exactName = nullptr);
@@ -183,6 +186,7 @@ private:
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
     bool m_drawListWithoutRenderer = true;
+    std::uint64_t m_destroyMarks = 0;
     FramePhases m_phases;
     std::unique_ptr<DrawList> m_drawList;
     std::vector<DrawSource*> m_drawSources;
