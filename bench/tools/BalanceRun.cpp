@@ -16,6 +16,14 @@
 //     the lesson's UFO is tapped, every crew combo's bubbles are tapped in turn, the first module is
 //     equipped through the module page and its menu, the first memory spent on the captain menu's
 //     status page, the first skill learnt as the lesson shows;
+//   - past the module lesson, between bosses, each slot's best module is equipped through the module
+//     page and its menu: the one with the most damage a second (the taps with their critical hits and
+//     the crew by attack type, each with its percentage bonus; an effect counts from the first slot
+//     that has it, as in the rules; combo, splash and mineral effects count nothing), among equals
+//     (a slot without damage modules) the one the game ranks highest, by rarity and then level, as it
+//     does when it scraps the weakest; every other module that can be sold is sold in that menu;
+//   - a capsule in stock is used from the capsule page once its effect is not running (an energy
+//     refill once the energy is short of full);
 //   - a dialog's OK button is tapped when one is open, and the review screen it may open is closed;
 //   - a mission whose reward waits is claimed in the missions menu, which is closed once none waits;
 //   - while a boss is up, every unlocked command that is ready and paid for by the energy is fired
@@ -45,10 +53,12 @@
 // boss beaten counted from the opening's end, stages 10, 50 and 100, each warp with its run's time,
 // stage 100 after each warp counted from that warp), and a summary at the end: the boss fights (kills
 // with their mean and longest time, per run too, and each stage's time-outs with the farming time up
-// to its kill), the commands fired, the taps per button, what was spent on what, the skills and hyper
+// to its kill), the commands fired, the taps per button, what was spent on what (modules on equips
+// and sales, capsules by name) and what came back (the batteries of the sales), the skills and hyper
 // cores owned, each lesson the guide ran with the game seconds it started and ended, and the longest
 // stretch the guide was busy.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -74,7 +84,10 @@
 #include "data/GDCaptainModule.h"
 #include "data/GDCommon.h"
 #include "data/GDCrew.h"
+#include "data/GDPerk.h"
 #include "data/GamedataManager.h"
+#include "data/PerkEffectDef.h"
+#include "data/PerkEffectNameDef.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +108,7 @@
 #include "rules/GRCrew.h"
 #include "rules/GRHyperCore.h"
 #include "rules/GRInventory.h"
+#include "rules/GRPerk.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
@@ -216,6 +230,138 @@ int WarpStage() {
     return common ? common->canWarpStageNo() : 100;
 }
 
+// The enumeration member's name.
+template <class E>
+std::string MemberName(E _value) {
+    for (const auto& [name, value] : zuGame::EnumMembers<E>::list)
+        if (value == _value) return std::string(name);
+    return std::to_string(static_cast<int>(_value));
+}
+
+// ---- Modules ----
+
+using zuGame::CaptainModuleAccessor;
+using zuGame::CaptainModuleCategoryDef;
+using zuGame::CaptainModuleEffectDef;
+using zuGame::GRCaptainModule;
+
+constexpr std::array<CaptainModuleCategoryDef, 5> kModuleSlots{
+    CaptainModuleCategoryDef::Blaster, CaptainModuleCategoryDef::Bullet, CaptainModuleCategoryDef::Head,
+    CaptainModuleCategoryDef::Body, CaptainModuleCategoryDef::Pouch};
+// The module page's slot buttons, in slot order.
+constexpr std::array<const char*, 5> kSlotButtons{"SlotBlaster", "SlotBullet", "SlotHead", "SlotBody",
+                                                  "SlotPouch"};
+
+std::size_t SlotIndex(CaptainModuleCategoryDef _category) {
+    return static_cast<std::size_t>(_category) - 1;
+}
+
+// The held modules of a slot, read without counting as a change of the stat inputs (the rules' list
+// getters do count, which would make every attack be summed again).
+const GRCaptainModule::ModuleList& ModulesOf(CaptainModuleCategoryDef _category) {
+    switch (_category) {
+        case CaptainModuleCategoryDef::Blaster:
+            return GRCaptainModule::moduleBlasterList();
+        case CaptainModuleCategoryDef::Bullet:
+            return GRCaptainModule::moduleBulletList();
+        case CaptainModuleCategoryDef::Head:
+            return GRCaptainModule::moduleHelmetList();
+        case CaptainModuleCategoryDef::Body:
+            return GRCaptainModule::moduleSuitList();
+        default:
+            return GRCaptainModule::modulePouchList();
+    }
+}
+
+const CaptainModuleAccessor* EquippedIn(CaptainModuleCategoryDef _category) {
+    const GRCaptainModule::ModuleList& list = ModulesOf(_category);
+    const int index = GRCaptainModule::GetEquipModuleIndex(_category);
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].get()
+                                                               : nullptr;
+}
+
+bool Sellable(const CaptainModuleAccessor& _module) {
+    return !_module.equiping && !_module.locking && !_module.force_locking;
+}
+
+// The damage a second with these modules in the five slots, from the present one: the captain's taps
+// (with their critical hits) and the crew's attack of each type, each scaled by its percentage
+// bonus as the modules change it. As in the rules, an effect counts from the first slot that has it.
+// Combo, splash and mineral effects bring no steady damage a second and count nothing.
+double LoadoutDps(const std::array<const CaptainModuleAccessor*, 5>& _slots) {
+    using zuGame::GameUtility;
+    static constexpr std::array kEffects{
+        CaptainModuleEffectDef::CaptainDamage,    CaptainModuleEffectDef::CriticalChance,
+        CaptainModuleEffectDef::CriticalDamage,   CaptainModuleEffectDef::CrewTotalDamage,
+        CaptainModuleEffectDef::CrewMeleeDamage,  CaptainModuleEffectDef::CrewRangedDamage,
+        CaptainModuleEffectDef::CrewSpecialDamage};
+    std::array<double, kEffects.size()> now{}, with{};
+    GRCaptainModule::GetEquipModuleEffects(kEffects, now);
+    const zuGame::GDCaptainModule* table = zuGame::GamedataManager::GDCaptainModule();
+    std::array<bool, kEffects.size()> found{};
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        const zuGame::GDCaptainModule::Data* row =
+            _slots[slot] && table ? table->GetData(_slots[slot]->typeName) : nullptr;
+        if (!row) continue;
+        for (std::size_t i = 0; i < kEffects.size(); ++i) {
+            if (found[i] || row->effect != kEffects[i]) continue;
+            with[i] =
+                GRCaptainModule::GetEquipModuleEffectValue(_slots[slot]->effectValue, kModuleSlots[slot]);
+            found[i] = true;
+        }
+    }
+    const auto delta = [&](std::size_t _i) { return with[_i] - now[_i]; };
+    // A bonus of p percent multiplies by 1 + p / 100.
+    const auto scale = [](double _percent, double _change) {
+        return 100 + _percent > 0 ? (100 + _percent + _change) / (100 + _percent) : 1.0;
+    };
+    const double taps =
+        kTapsPerSecond * GRCaptain::captainAtk(true) * scale(GameUtility::CaptainAtk(), delta(0));
+    const double chance = std::clamp(GameUtility::CaptainCriticalChance() + delta(1), 0.0, 100.0) / 100;
+    const zuGame::GDCommon* common = zuGame::GamedataManager::GDCommon();
+    const double critical = (common ? common->baseCriticalDamage() : 1) *
+                            (1 + (GameUtility::CaptainCriticalAtk() + delta(2)) / 100);
+    const GameUtility::CrewAtks crew = GameUtility::CrewAtkOfEachType();
+    return taps * (1 + chance * (critical - 1)) +
+           GRCrew::crewTotalMeleeAtk() * scale(crew.melee, delta(3) + delta(4)) +
+           GRCrew::crewTotalRangedAtk() * scale(crew.ranged, delta(3) + delta(5)) +
+           GRCrew::crewTotalSpecialAtk() * scale(crew.special, delta(3) + delta(6));
+}
+
+// The game's own ranking of modules, by which it scraps the weakest: rarity, then level.
+std::pair<zuGame::CaptainModuleRareDef, int> Rank(const CaptainModuleAccessor& _module) {
+    const zuGame::GDCaptainModule* table = zuGame::GamedataManager::GDCaptainModule();
+    const zuGame::GDCaptainModule::Data* row = table ? table->GetData(_module.typeName) : nullptr;
+    return {row ? row->rare : zuGame::CaptainModuleRareDef::Unknown, _module.level};
+}
+
+// The slot's module with the most damage a second, the other slots as equipped; among equals (every
+// module of a slot without damage effects) the one the game ranks highest, the first held of those.
+GRCaptainModule::Module BestModule(CaptainModuleCategoryDef _category) {
+    std::array<const CaptainModuleAccessor*, 5> slots{};
+    for (std::size_t i = 0; i < kModuleSlots.size(); ++i) slots[i] = EquippedIn(kModuleSlots[i]);
+    GRCaptainModule::Module best;
+    double bestDps = 0;
+    for (const GRCaptainModule::Module& module : ModulesOf(_category)) {
+        slots[SlotIndex(_category)] = module.get();
+        const double dps = LoadoutDps(slots);
+        if (!best || dps > bestDps || (dps == bestDps && Rank(*module) > Rank(*best))) {
+            best = module;
+            bestDps = dps;
+        }
+    }
+    return best;
+}
+
+// A slot with work to do: its best module not equipped, or a module that can be sold.
+bool SlotDue(CaptainModuleCategoryDef _category) {
+    const GRCaptainModule::Module best = BestModule(_category);
+    if (best && !best->equiping) return true;
+    const GRCaptainModule::ModuleList& list = ModulesOf(_category);
+    return std::any_of(list.begin(), list.end(),
+                       [](const GRCaptainModule::Module& m) { return Sellable(*m); });
+}
+
 class Player {
 public:
     Player(engine::Engine& engine, bool warps) : m_engine(engine), m_warps(warps) {}
@@ -263,6 +409,8 @@ public:
     std::int64_t fruitlessVisits() const { return m_fruitlessVisits; }
     // What was spent, by currency and purchase.
     const std::map<std::string, double>& spent() const { return m_spent; }
+    // What came back, by currency and source.
+    const std::map<std::string, double>& gained() const { return m_gained; }
     const std::map<std::string, std::int64_t>& tapsByButton() const { return m_tapsByButton; }
 
 private:
@@ -270,7 +418,8 @@ private:
         const engine::Camera* camera = engine::Camera::main();
         // An open menu would take the tap.
         if (!camera || !Playing() || zuGame::StageMain::isWarp() || MissionMenuController::IsShow() ||
-            CaptainMenuController::IsShow() || zuGame::ReviewMenuController::IsShow())
+            CaptainMenuController::IsShow() || EquipMenuController::IsShow() ||
+            zuGame::ReviewMenuController::IsShow())
             return;
         m_engine.pointerInput().Tap(camera->WorldToScreenPoint(engine::Vector3(kEnemyX, kEnemyY, 0)).xy());
     }
@@ -415,6 +564,7 @@ private:
         if (Claim()) return;
         if (FirstSkill()) return;
         if (EquipFirstModule() || FirstMemory() || BuildHyperCore() || FirstCommand()) return;
+        if (Capsules() || Modules()) return;
         if (Boss()) return;
         if (SpendSkillPoint() || SpendMemory() || LevelHyperCore()) return;
         if (Join()) return;
@@ -614,9 +764,16 @@ private:
         return true;
     }
 
-    // The module the module lesson watches: the first unequipped one.
-    static zuGame::GRCaptainModule::Module LessonModule() {
-        return Lesson() == GuideType::CaptainModule ? zuGame::GRCaptainModule::GetUnEquipModule() : nullptr;
+    // The module the module lesson watches, until it is equipped: the first unequipped one when the
+    // lesson starts. Once it is equipped the basic module it replaced is the first unequipped one, and
+    // must not be put back.
+    zuGame::GRCaptainModule::Module LessonModule() {
+        if (Lesson() != GuideType::CaptainModule) {
+            m_lessonModule = nullptr;
+            return nullptr;
+        }
+        if (!m_lessonModule) m_lessonModule = zuGame::GRCaptainModule::GetUnEquipModule();
+        return m_lessonModule && !m_lessonModule->equiping ? m_lessonModule : nullptr;
     }
 
     bool EquipFirstModule() {
@@ -645,7 +802,67 @@ private:
             TapButton("EquipButton", [module] { return module->equiping; });
             return;
         }
+        if (!module && ManageSlot()) return;
+        // The sale panel closes first, the menu with the next tap.
+        if (const EquipMenuController* menu = EquipMenuController::instance();
+            menu && menu->sellMenuShown()) {
+            TapButton("SellCloseButton", [] {
+                const EquipMenuController* open = EquipMenuController::instance();
+                return !open || !open->sellMenuShown();
+            });
+            return;
+        }
         TapButton("CloseButton", [] { return !EquipMenuController::IsShow(); });
+    }
+
+    // In the open slot's menu: its best module selected and equipped (the equip closes the menu), else
+    // each module that can be sold selected, its sale panel opened and the sale confirmed. False once
+    // nothing is left to do, or when a module came after the menu drew its buttons (a new opening
+    // draws them again).
+    bool ManageSlot() {
+        const EquipMenuController* menu = EquipMenuController::instance();
+        if (!menu || menu->equipType() == CaptainModuleCategoryDef::Unknown) return false;
+        const CaptainModuleCategoryDef category = menu->equipType();
+        GRCaptainModule::Module target = BestModule(category);
+        const bool equip = target && !target->equiping;
+        if (!equip) {
+            target = nullptr;
+            for (const GRCaptainModule::Module& module : ModulesOf(category))
+                if (Sellable(*module)) {
+                    target = module;
+                    break;
+                }
+        }
+        if (!target) return false;
+        const int index = target->listIndex;
+        if (menu->sellMenuShown()) {
+            if (equip || menu->selectItemIndex() != index) return false;
+            const int held = GRCaptainModule::GetModuleNum(category);
+            return TapButton(
+                "SellConfirmButton",
+                Spent("modules on sales", 1,
+                      [this, category, held, batteries = GRCaptainModule::GetSellModuleBatteryNum(*target)] {
+                          if (GRCaptainModule::GetModuleNum(category) >= held) return false;
+                          m_gained["batteries from module sales"] += batteries;
+                          return true;
+                      }));
+        }
+        if (menu->selectItemIndex() != index) {
+            const std::string button = "ModuleButton" + std::to_string(index);
+            if (!ButtonOf(m_engine, button)) return false;
+            if (!InView("ModuleList", button)) return true;
+            return TapButton(button, [index] {
+                const EquipMenuController* open = EquipMenuController::instance();
+                return open && open->selectItemIndex() == index;
+            });
+        }
+        if (equip)
+            return TapButton("EquipButton",
+                             Spent("modules on equips", 1, [target] { return target->equiping; }));
+        return TapButton("SellButton", [] {
+            const EquipMenuController* open = EquipMenuController::instance();
+            return open && open->sellMenuShown();
+        });
     }
 
     static bool FirstMemoryDue() {
@@ -887,10 +1104,10 @@ private:
     }
 
     // `_done`, counting `_amount` under `_what` the first time it holds.
-    std::function<bool()> Spent(const char* _what, double _amount, std::function<bool()> _done) {
-        return [this, _what, _amount, done = std::move(_done)] {
+    std::function<bool()> Spent(std::string _what, double _amount, std::function<bool()> _done) {
+        return [this, what = std::move(_what), _amount, done = std::move(_done)] {
             if (!done()) return false;
-            m_spent[_what] += _amount;
+            m_spent[what] += _amount;
             return true;
         };
     }
@@ -934,6 +1151,55 @@ private:
         const auto footer = kFooters.find(panel->selectedID());
         if (footer == kFooters.end()) return false;
         return TapButton(footer->second, [panel] { return panel->selectedID() == UITabMain::INVALID; });
+    }
+
+    // Past the module lesson, between bosses and while no command runs (the damage a second each module
+    // would give is read without their passing boosts): the first slot whose best module is not equipped
+    // or that holds a module to sell, its menu opened from the module page. Looked for once a second
+    // while nothing is due, and at once when a module came or went.
+    bool Modules() {
+        if (!zuGame::GRPlaylog::doneGuideModule() || Lesson() != GuideType::None) return false;
+        const int held = GRCaptainModule::GetAllModuleNum();
+        if (m_now < m_nextModuleLook && held == m_modulesSeen) return false;
+        const zuGame::Enemy* enemy = GRStage::spawnEnemy().get();
+        bool commandRuns = false;
+        for (const auto& [type, button] : kCommandButtons)
+            commandRuns = commandRuns || GRCaptain::IsExecuteCaptainCommand(type);
+        if (!enemy || enemy->boss() || commandRuns) return false;
+        for (const CaptainModuleCategoryDef category : kModuleSlots) {
+            if (!SlotDue(category)) continue;
+            zuButton2* footer = ButtonOf(m_engine, "FooterModule");
+            if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
+            if (!OpenPage(UITabMain::TAB_MODULE, "FooterModule")) return true;
+            return TapButton(kSlotButtons[SlotIndex(category)], [] { return EquipMenuController::IsShow(); });
+        }
+        m_nextModuleLook = m_now + 1;
+        m_modulesSeen = held;
+        return false;
+    }
+
+    // A capsule in stock whose effect is not running (an energy refill only while the energy is short
+    // of full), used from the capsule page. Its bar's button buys one instead once the stock is gone, so
+    // it is tapped only with the stock there.
+    bool Capsules() {
+        if (Lesson() != GuideType::None) return false;
+        const zuGame::GDPerk* table = zuGame::GamedataManager::GDPerk();
+        for (int i = 0; table && i < zuGame::GRPerk::kPerkNum; ++i) {
+            const auto name = static_cast<zuGame::PerkEffectNameDef>(i + 1);
+            const int stock = zuGame::GRPerk::GetPerkRemain(name);
+            const zuGame::GDPerk::Data* row = table->GetData(i);
+            if (stock <= 0 || !row || row->name != name || zuGame::GRPerk::IsUsingPerkEffectType(row->type) ||
+                (row->type == zuGame::PerkEffectDef::RecoveryEnergy && GRCaptain::IsFullEnergy()))
+                continue;
+            zuButton2* footer = ButtonOf(m_engine, "FooterCapsule");
+            if (!footer || footer->state() == zuButton2::State::DISABLE) return false;
+            char button[24];
+            std::snprintf(button, sizeof button, "Use_Perk_%03d", i);
+            return TapInPage(UITabMain::TAB_CAPSULE, "FooterCapsule", "PageCapsuleList", button,
+                             Spent("capsules on " + MemberName(name), 1,
+                                   [name, stock] { return zuGame::GRPerk::GetPerkRemain(name) < stock; }));
+        }
+        return false;
     }
 
     // The next command's unlock (the first has its lesson), once affordable.
@@ -1092,6 +1358,9 @@ private:
     std::int64_t m_commandsFired = 0;
     std::int64_t m_fruitlessVisits = 0;
     std::map<std::string, double> m_spent;
+    std::map<std::string, double> m_gained;
+    double m_nextModuleLook = 0;
+    int m_modulesSeen = -1;
     std::map<std::string, std::int64_t> m_tapsByButton;
     double m_nextEnemyTap = 0;
     double m_waitUntil = 0;
@@ -1107,6 +1376,7 @@ private:
     std::map<std::string, int> m_missedInRow;
     std::function<bool()> m_pending;
     std::deque<std::function<void()>> m_queue;
+    zuGame::GRCaptainModule::Module m_lessonModule;
 };
 
 // The CSV, the milestones and the boss fights.
@@ -1452,6 +1722,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, count] : player.tapsByButton())
         std::printf("taps %s %lld\n", name.c_str(), static_cast<long long>(count));
     for (const auto& [what, amount] : player.spent()) std::printf("spent %.6g %s\n", amount, what.c_str());
+    for (const auto& [what, amount] : player.gained()) std::printf("gained %.6g %s\n", amount, what.c_str());
     for (int i = 1; i <= zuGame::GRCaptainSkill::kSkillNum; ++i)
         if (const int level = zuGame::GRCaptainSkill::GetLevel(static_cast<CaptainSkillEffectDef>(i));
             level > 0)

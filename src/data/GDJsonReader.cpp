@@ -1,8 +1,11 @@
 #include "data/GDJsonReader.h"
 
 #include <fstream>
-#include <set>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "framework/zuGDBase.h"
 
@@ -28,15 +31,13 @@ public:
                 step = ElementStep(index);
             }
         }
-        m_open.push_back({object, index, std::move(step), 0, {}, {}});
+        m_open.push_back({object, index, std::move(step), 0, {}});
     }
     void Leave() { m_open.pop_back(); }
-    // False when the open object already has a member of that name.
-    bool Key(const std::string& name) {
+    void Key(const std::string& name) {
         Container& top = m_open.back();
         ++top.children;
         top.key = name;
-        return top.keys.insert(name).second;
     }
     void Value() {
         if (!m_open.empty() && !m_open.back().object) ++m_open.back().children;
@@ -72,11 +73,129 @@ private:
         std::string step;   // the parent's key, or "[index]" in an array
         std::size_t children = 0;
         std::string key;  // of the member being read
-        std::set<std::string> keys;
     };
     static std::string ElementStep(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
     std::vector<Container> m_open;
+};
+
+// Builds the document from the parser's events, as the library's own parser does, and follows the
+// position. A repeated member name would silently keep only its last value: a lost row or a changed
+// value. The first is kept, with where it stands, to be refused once the text has parsed.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(ParsePosition& at) : m_at(at) {}
+
+    Json& root() { return m_root; }
+    const std::optional<std::string>& repeated() const { return m_repeated; }
+    std::optional<std::size_t> repeatedRow() const { return m_repeatedRow; }
+    const std::string& repeatedKey() const { return m_repeatedKey; }
+
+    bool null() { return Scalar(nullptr); }
+    bool boolean(bool value) { return Scalar(value); }
+    bool number_integer(Json::number_integer_t value) { return Scalar(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Scalar(value); }
+    bool string(Json::string_t& value) { return Scalar(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Scalar(std::move(value)); }
+
+    bool start_object(std::size_t) {
+        m_open.push_back(Add(Json::object()));
+        if (m_objects.size() == m_objectDepth) m_objects.emplace_back();
+        ++m_objectDepth;
+        m_at.Enter(true);
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        m_at.Key(name);
+        OpenObject& object = m_objects[m_objectDepth - 1];
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        for (std::size_t i = 0; i < object.hashes.size(); ++i) {
+            if (object.hashes[i] != hash || object.members[i].first != name) continue;
+            // An empty name can be repeated too. Its value replaces the first one's, as the
+            // library's parser does.
+            if (!m_repeated) {
+                m_repeated = name;
+                m_repeatedRow = m_at.row();
+                m_repeatedKey = m_at.key();
+            }
+            m_member = &object.members[i].second;
+            return true;
+        }
+        object.hashes.push_back(hash);
+        object.members.emplace_back(std::move(name), nullptr);
+        m_member = &object.members.back().second;
+        return true;
+    }
+    bool end_object() {
+        OpenObject& open = m_objects[--m_objectDepth];
+        // The members as the vector they are kept in: no look-up by name runs.
+        Json::object_t::Container& members = m_open.back()->get_ref<Json::object_t&>();
+        members.reserve(open.members.size());
+        for (auto& [name, value] : open.members) members.emplace_back(std::move(name), std::move(value));
+        open.members.clear();
+        open.hashes.clear();
+        m_open.pop_back();
+        m_at.Leave();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_open.push_back(Add(Json::array()));
+        m_at.Enter(false);
+        return true;
+    }
+    bool end_array() {
+        m_open.pop_back();
+        m_at.Leave();
+        return true;
+    }
+
+    // The parser's own exceptions, thrown as the library's parser throws them.
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    template <class Value>
+    bool Scalar(Value&& value) {
+        Add(Json(std::forward<Value>(value)));
+        m_at.Value();
+        return true;
+    }
+    // Places the value in the open container (or makes it the root); the containers open above it
+    // are not changed until it is closed, so the pointer stays good.
+    Json* Add(Json value) {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Json& parent = *m_open.back();
+        if (parent.is_array()) {
+            parent.get_ref<Json::array_t&>().push_back(std::move(value));
+            return &parent.get_ref<Json::array_t&>().back();
+        }
+        *m_member = std::move(value);
+        return m_member;
+    }
+
+    ParsePosition& m_at;
+    Json m_root;
+    std::vector<Json*> m_open;
+    Json* m_member = nullptr;
+    // Each open object's members, gathered here and moved into it when it closes: the object's own
+    // store keeps its names const, so each time it grew it copied every name, and it finds a name
+    // by comparing every one before it, where the names' hashes find a repeat at a fraction of
+    // that. One per depth, kept for the next object at that depth.
+    struct OpenObject {
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<std::size_t> hashes;
+    };
+    std::vector<OpenObject> m_objects;
+    std::size_t m_objectDepth = 0;
+    std::optional<std::string> m_repeated;
+    std::optional<std::size_t> m_repeatedRow;
+    std::string m_repeatedKey;
 };
 
 }  // namespace
@@ -87,7 +206,7 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) Fail("cannot read the file");
-    m_root = ParseDocument(m_path, text.str());
+    m_root = ParseDocument(m_path, std::move(text).str());
     if (m_root.is_array()) {
         for (const auto& child : m_root) m_rows.push_back(&child);
     } else if (m_root.is_object()) {
@@ -99,50 +218,19 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
 
 GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const std::string& text) {
     ParsePosition at;
-    // A repeated member name would silently keep only its last value: a lost row or a changed
-    // value. It is refused, naming the member.
-    std::optional<std::string> repeated;
-    std::optional<std::size_t> repeatedRow;
-    std::string repeatedKey;
-    auto follow = [&](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                at.Enter(true);
-                break;
-            case Json::parse_event_t::array_start:
-                at.Enter(false);
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                at.Leave();
-                break;
-            case Json::parse_event_t::key:
-                // An empty name can be repeated too.
-                if (!at.Key(parsed.get<std::string>()) && !repeated) {
-                    repeated = parsed.get<std::string>();
-                    repeatedRow = at.row();
-                    repeatedKey = at.key();
-                }
-                break;
-            case Json::parse_event_t::value:
-                at.Value();
-                break;
-        }
-        return true;
-    };
-    Json root;
+    DocumentBuilder builder(at);
     try {
-        root = Json::parse(text, follow);
+        Json::sax_parse(text, &builder);
     } catch (const Json::parse_error& e) {
         Throw(path, std::nullopt, "", std::string("malformed JSON: ") + e.what());
     } catch (const Json::out_of_range& e) {
         // The only range the parser checks is that of a number (1e400).
         Throw(path, at.row(), at.key(), std::string("a number outside the double range (") + e.what() + ")");
     }
-    if (repeated)
-        Throw(path, repeatedRow, repeatedKey,
-              "the member \"" + *repeated + "\" is given twice in one object");
-    return root;
+    if (builder.repeated())
+        Throw(path, builder.repeatedRow(), builder.repeatedKey(),
+              "the member \"" + *builder.repeated() + "\" is given twice in one object");
+    return std::move(builder.root());
 }
 
 GDJsonRow GDJsonReader::Row(std::size_t index) const {

@@ -1,7 +1,9 @@
 #include "framework/zuTextDatabase.h"
 
 #include <fstream>
+#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
@@ -38,41 +40,66 @@ std::string ExpandLineFeeds(std::string_view text) {
     }
 }
 
+// Walks the table's lines, calling `row` with each row's label, fonts and text. Throws
+// zuDataLoadError naming the line for text that is not UTF-8 or a last line cut short; a line that
+// is not a row is skipped, with a warning when `warn` and it is not blank.
+template <class Row>
+void ForEachRow(const std::string& path, std::string_view all, bool warn, Row&& row) {
+    for (std::size_t start = 0, lineNo = 1; start < all.size(); ++lineNo) {
+        const std::size_t end = all.find('\n', start);
+        std::string_view view = all.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? all.size() : end + 1;
+        if (lineNo == 1 && view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);  // byte-order mark
+        if (view.ends_with('\r')) view.remove_suffix(1);
+        if (!engine::utf8::IsValid(view))
+            throw zuDataLoadError("text table " + path + ": line " + std::to_string(lineNo) +
+                                  " is not UTF-8");
+        // Every row ends with a line feed: a last line without one is a file cut short (its row
+        // cut at any point), not a row to show.
+        if (end == std::string_view::npos)
+            throw zuDataLoadError("text table " + path + ": line " + std::to_string(lineNo) +
+                                  " ends without a line feed (the file is cut short)");
+        const std::size_t tab1 = view.find('\t');
+        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : view.find('\t', tab1 + 1);
+        if (tab2 == std::string_view::npos) {
+            if (warn && view.find_first_not_of(" \t") != std::string_view::npos)
+                engine::Log::Warning("text table ", path, ": line ", lineNo,
+                                     " skipped (a row is label TAB fonts TAB text)");
+            continue;
+        }
+        row(view.substr(0, tab1), view.substr(tab1 + 1, tab2 - tab1 - 1), view.substr(tab2 + 1));
+    }
+}
+
 }  // namespace
 
 void zuTextDatabase::Load(const std::string& _path) {
     std::ifstream in(_path, std::ios::binary);
     if (!in) throw zuDataLoadError("text table " + _path + ": cannot be opened");
-    std::vector<TextData> rows;
-    std::string line;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        std::string_view view = line;
-        if (lineNo == 1 && view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);  // byte-order mark
-        if (view.ends_with('\r')) view.remove_suffix(1);
-        if (!engine::utf8::IsValid(view))
-            throw zuDataLoadError("text table " + _path + ": line " + std::to_string(lineNo) +
-                                  " is not UTF-8");
-        // Every row ends with a line feed: a last line without one is a file cut short (its row
-        // cut at any point), not a row to show.
-        if (in.eof())
-            throw zuDataLoadError("text table " + _path + ": line " + std::to_string(lineNo) +
-                                  " ends without a line feed (the file is cut short)");
-        const std::size_t tab1 = view.find('\t');
-        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : view.find('\t', tab1 + 1);
-        if (tab2 == std::string_view::npos) {
-            if (view.find_first_not_of(" \t") != std::string_view::npos)
-                engine::Log::Warning("text table ", _path, ": line ", lineNo,
-                                     " skipped (a row is label TAB fonts TAB text)");
-            continue;
-        }
-        rows.push_back(TextData{std::string(view.substr(0, tab1)),
-                                SplitFonts(view.substr(tab1 + 1, tab2 - tab1 - 1)),
-                                ExpandLineFeeds(view.substr(tab2 + 1))});
-    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
     if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
+    std::string file = std::move(whole).str();
+    std::size_t rows = 0;
+    ForEachRow(_path, file, true, [&rows](std::string_view, std::string_view, std::string_view) { ++rows; });
     // Every label would show its raw key.
-    if (rows.empty()) throw zuDataLoadError("text table " + _path + ": holds no rows");
-    m_dataList = std::move(rows);
+    if (rows == 0) throw zuDataLoadError("text table " + _path + ": holds no rows");
+    m_path = _path;
+    m_file = std::move(file);
+    m_rowCount = rows;
+    m_dataList.clear();
+}
+
+const std::vector<TextData>& zuTextDatabase::dataList() const {
+    if (m_file.empty()) return m_dataList;
+    m_dataList.reserve(m_rowCount);
+    // The text was checked when it was read: nothing is thrown or warned about again.
+    ForEachRow(
+        m_path, m_file, false, [this](std::string_view label, std::string_view fonts, std::string_view text) {
+            m_dataList.push_back(TextData{std::string(label), SplitFonts(fonts), ExpandLineFeeds(text)});
+        });
+    m_file = std::string();
+    return m_dataList;
 }
 
 }  // namespace zuSystem

@@ -16,7 +16,9 @@ namespace zuSystem {
 
 class zuTextDatabase : public zuGDBase {
 public:
-    const std::vector<TextData>& dataList() const { return m_dataList; }
+    // The rows, made from the file's text at the first call: every language's table is read and
+    // checked at start-up, but only the languages shown need their rows. Main thread only.
+    const std::vector<TextData>& dataList() const;
 
     // Replaces the rows with the file's. Throws zuDataLoadError naming the file (and the line) when
     // it cannot be read, is not UTF-8, is cut short (its last line has no line feed) or holds no
@@ -24,7 +26,11 @@ public:
     void Load(const std::string& _path) override;
 
 private:
-    std::vector<TextData> m_dataList;
+    std::string m_path;
+    // The checked text whose rows are not made yet, and how many it holds; empty once they are.
+    mutable std::string m_file;
+    std::size_t m_rowCount = 0;
+    mutable std::vector<TextData> m_dataList;
 };
 
 }  // namespace zuSystem

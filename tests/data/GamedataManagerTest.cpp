@@ -97,7 +97,7 @@ TEST_F(GamedataManagerTest, ASecondManagerDoesNotRunTheSetUpAgain) {
 }
 
 // Worked by hand from the sample rows: crew_004 has Dps "1" and Scale "2.6"; the crew growth bands
-// starting at levels 1, 50 and 300 have the totals 1, 1.84 and 488000.
+// starting at levels 1, 50 and 300 have the totals 1, 1.84 and 351000.
 TEST_F(GamedataManagerTest, CrewBaseAttackAtALevelUsesTheCrewGrowth) {
     CrewDataAccessor crew;
     crew.gdData = rootTables.crew->GetData(CrewNameDef::crew_004);
@@ -109,7 +109,7 @@ TEST_F(GamedataManagerTest, CrewBaseAttackAtALevelUsesTheCrewGrowth) {
         {1, 3},            // 1 x 2.6 = 2.6
         {2, 5},            // (1 + 1 x 1) x 2.6 = 5.2
         {60, 285},         // (1 + 1.84 x 59) x 2.6 = 284.856
-        {300, 379371203},  // (1 + 488000 x 299) x 2.6 = 379371202.6
+        {300, 272867403},  // (1 + 351000 x 299) x 2.6 = 272867402.6
     };
     for (const Case& c : cases) EXPECT_EQ(crew.ComputeBaseAtk(c.level), c.expected) << c.level;
 }

@@ -50,6 +50,16 @@ TEST_F(zuTextDatabaseTest, ImportSplitsRowsAndSkipsLinesWithoutTwoTabs) {
     EXPECT_NE(warnings()[0].find("line 2"), std::string::npos) << warnings()[0];
 }
 
+// The rows are made at their first use; a later import replaces rows already made.
+TEST_F(zuTextDatabaseTest, AnImportReplacesRowsAlreadyMade) {
+    zuTextDatabase db;
+    db.Load(Write("first.tsv", "TL_A\tSans\tfirst\n"));
+    ASSERT_EQ(db.dataList().size(), 1u);
+    db.Load(Write("second.tsv", "TL_B\tSans\tsecond\nTL_C\tSans\tthird\n"));
+    EXPECT_EQ(db.dataList(),
+              (std::vector<TextData>{{"TL_B", {"Sans"}, "second"}, {"TL_C", {"Sans"}, "third"}}));
+}
+
 // A table cut short, wherever the cut falls in its last row (label, fonts or text), names the file
 // and the line, and keeps the rows loaded before.
 TEST_F(zuTextDatabaseTest, ATableCutShortNamesFileAndLineAndKeepsTheRows) {

@@ -1,11 +1,12 @@
 #include "engine/audio/ClipDecoder.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -15,10 +16,16 @@ constexpr int kFrequency = 44100;
 }  // namespace
 
 ClipDecoder::ClipDecoder() {
+    std::string error;
+    m_mix = Mixer(error);
+    if (!m_mix) {
+        m_error = "no mixer to decode with: " + error;
+        return;
+    }
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) return;
+    if (m_mix->QuerySpec(&frequency, &format, &channels) != 0) return;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         // Only for this set-up: the game's own device, opened later, takes the usual driver.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -31,15 +38,15 @@ ClipDecoder::ClipDecoder() {
         m_openedAudio = true;
     }
     // Mono 16-bit: the clips' own format, so decoded chunks need no conversion.
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 1, 1024) != 0) {
-        m_error = std::string("no mixer to decode with: ") + Mix_GetError();
+    if (m_mix->OpenAudio(kFrequency, AUDIO_S16SYS, 1, 1024) != 0) {
+        m_error = std::string("no mixer to decode with: ") + SDL_GetError();
         return;
     }
     m_openedMixer = true;
 }
 
 ClipDecoder::~ClipDecoder() {
-    if (m_openedMixer) Mix_CloseAudio();
+    if (m_openedMixer) m_mix->CloseAudio();
     if (m_openedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -52,10 +59,10 @@ std::shared_ptr<AudioClip> ClipDecoder::Decode(const std::string& name, const st
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    m_mix->QuerySpec(&frequency, &format, &channels);
+    Mix_Chunk* chunk = m_mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
-        error = Mix_GetError();
+        error = SDL_GetError();
         return nullptr;
     }
     // A mixer opened by someone else may be in another format.
@@ -66,7 +73,7 @@ std::shared_ptr<AudioClip> ClipDecoder::Decode(const std::string& name, const st
                              static_cast<std::size_t>(built > 0 ? std::max(1, cvt.len_mult) : 1));
     std::memcpy(bytes.data(), chunk->abuf, chunk->alen);
     int length = static_cast<int>(chunk->alen);
-    Mix_FreeChunk(chunk);
+    m_mix->FreeChunk(chunk);
     if (built < 0) {
         error = SDL_GetError();
         return nullptr;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct MixerLibrary;
+
 class ClipDecoder {
 public:
     ClipDecoder();
@@ -21,6 +23,8 @@ public:
     std::shared_ptr<AudioClip> Decode(const std::string& name, const std::string& path, std::string& error);
 
 private:
+    // None when SDL2_mixer cannot be opened (m_error says why).
+    const MixerLibrary* m_mix = nullptr;
     // What the decoder opened itself, to close again.
     bool m_openedAudio = false;
     bool m_openedMixer = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -16,30 +17,36 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    std::string error;
+    const MixerLibrary* mix = Mixer(error);
+    if (!mix) {
+        Log::Info("audio: no mixer (", error, "); sound stays silent");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("audio: no audio subsystem (", SDL_GetError(), "); sound stays silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info("audio: no audio device (", Mix_GetError(), "); sound stays silent");
+    if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info("audio: no audio device (", SDL_GetError(), "); sound stays silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(0);
-    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(frequency, format, channels));
+    mix->QuerySpec(&frequency, &format, &channels);
+    mix->AllocateChannels(0);
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(*mix, frequency, format, channels));
 }
 
-SdlAudioDevice::SdlAudioDevice(int frequency, Uint16 format, int channels)
-    : m_frequency(frequency), m_format(format), m_channels(channels) {}
+SdlAudioDevice::SdlAudioDevice(const MixerLibrary& mix, int frequency, Uint16 format, int channels)
+    : m_mix(mix), m_frequency(frequency), m_format(format), m_channels(channels) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
     // The mixer must be closed before the chunk buffers go.
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    m_mix.HaltChannel(-1);
+    m_mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,14 +58,14 @@ int SdlAudioDevice::OpenVoice() {
         }
     }
     const int count = static_cast<int>(m_voiceOpen.size()) + 1;
-    if (Mix_AllocateChannels(count) != count) return -1;
+    if (m_mix.AllocateChannels(count) != count) return -1;
     m_voiceOpen.push_back(true);
     return count - 1;
 }
 
 void SdlAudioDevice::CloseVoice(int voice) {
     if (!Valid(voice)) return;
-    Mix_HaltChannel(voice);
+    m_mix.HaltChannel(voice);
     m_voiceOpen[static_cast<std::size_t>(voice)] = false;
 }
 
@@ -67,36 +74,36 @@ void SdlAudioDevice::Play(int voice, std::shared_ptr<const AudioClip> clip, floa
     if (!Valid(voice) || !clip) return;
     const Mix_Chunk* chunk = ChunkFor(clip, pitch);
     if (!chunk) return;
-    Mix_Volume(voice, MixerVolume(volume));
+    m_mix.Volume(voice, MixerVolume(volume));
     // The mixer only reads the chunk; its API is not const-correct.
-    if (Mix_PlayChannel(voice, const_cast<Mix_Chunk*>(chunk), loop ? -1 : 0) < 0)
-        Log::Warning("audio: cannot play \"", clip->name(), "\": ", Mix_GetError());
+    if (m_mix.PlayChannelTimed(voice, const_cast<Mix_Chunk*>(chunk), loop ? -1 : 0, -1) < 0)
+        Log::Warning("audio: cannot play \"", clip->name(), "\": ", SDL_GetError());
 }
 
 void SdlAudioDevice::Stop(int voice) {
-    if (Valid(voice)) Mix_HaltChannel(voice);
+    if (Valid(voice)) m_mix.HaltChannel(voice);
 }
 
 void SdlAudioDevice::Pause(int voice) {
-    if (Valid(voice)) Mix_Pause(voice);
+    if (Valid(voice)) m_mix.Pause(voice);
 }
 
 void SdlAudioDevice::Resume(int voice) {
-    if (Valid(voice)) Mix_Resume(voice);
+    if (Valid(voice)) m_mix.Resume(voice);
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
-    if (Valid(voice)) Mix_Volume(voice, MixerVolume(volume));
+    if (Valid(voice)) m_mix.Volume(voice, MixerVolume(volume));
 }
 
 void SdlAudioDevice::SetPitch(int, float) {}
 
 bool SdlAudioDevice::IsPlaying(int voice) {
-    return Valid(voice) && Mix_Playing(voice) && !Mix_Paused(voice);
+    return Valid(voice) && m_mix.Playing(voice) && !m_mix.Paused(voice);
 }
 
 bool SdlAudioDevice::IsPaused(int voice) {
-    return Valid(voice) && Mix_Playing(voice) && Mix_Paused(voice);
+    return Valid(voice) && m_mix.Playing(voice) && m_mix.Paused(voice);
 }
 
 bool SdlAudioDevice::Valid(int voice) const {

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // The opened device, or none when the system has no audio output (the reason is logged).
+    // The opened device, or none when the system has no audio output or no SDL2_mixer (the reason
+    // is logged).
     static std::unique_ptr<SdlAudioDevice> Open();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -40,10 +42,11 @@ private:
         std::vector<Uint8> data;
         Mix_Chunk chunk{};
     };
-    SdlAudioDevice(int frequency, Uint16 format, int channels);
+    SdlAudioDevice(const MixerLibrary& mix, int frequency, Uint16 format, int channels);
     bool Valid(int voice) const;
     const Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
 
+    const MixerLibrary& m_mix;
     int m_frequency;
     Uint16 m_format;
     int m_channels;

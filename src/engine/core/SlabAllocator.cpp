@@ -42,6 +42,10 @@ struct FreeNode {
 
 struct SizeClass {
     FreeNode* free = nullptr;
+    // The newest chunk's slots never handed out, from `fresh` to `end`: taken in address order once
+    // the free list is empty, so a chunk's memory is touched only as far as it is used.
+    std::byte* fresh = nullptr;
+    std::byte* end = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> chunks;
     SizeClass() = default;
     SizeClass(const SizeClass&) = delete;
@@ -91,15 +95,19 @@ void* SlabAllocator::Allocate(std::size_t size) {
     const std::size_t slot = SlotBytes(index);
     const std::size_t stride = slot + kRedZone;
     SizeClass& c = Classes()[index];
-    if (!c.free) {
-        auto chunk = std::make_unique<std::byte[]>(SizeClass::kChunkBytes);
-        // Thread the new chunk's slots onto the free list in address order.
-        for (std::size_t offset = SizeClass::kChunkBytes / stride * stride; offset >= stride;
-             offset -= stride)
-            Give(c, chunk.get() + offset - stride, slot);
+    if (c.free) return Take(c, slot);
+    if (static_cast<std::size_t>(c.end - c.fresh) < stride) {
+        // Not cleared: components are constructed into their slots.
+        auto chunk = std::make_unique_for_overwrite<std::byte[]>(SizeClass::kChunkBytes);
+        Poison(chunk.get(), SizeClass::kChunkBytes);
+        c.fresh = chunk.get();
+        c.end = c.fresh + SizeClass::kChunkBytes / stride * stride;
         c.chunks.push_back(std::move(chunk));
     }
-    return Take(c, slot);
+    void* p = c.fresh;
+    c.fresh += stride;
+    Unpoison(p, slot);
+    return p;
 }
 
 void SlabAllocator::Free(void* p, std::size_t size) {

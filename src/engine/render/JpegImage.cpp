@@ -1,9 +1,11 @@
 #include "engine/render/JpegImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -42,6 +44,9 @@ std::vector<std::uint8_t> JpegImage::Encode(const std::vector<std::uint8_t>& rgb
         width <= 0 || height <= 0 ||
             rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
         {}, "JPEG: the picture is not ", width, " x ", height, " RGBA pixels");
+    std::string error;
+    const ImageLibrary* images = Images(error);
+    ENGINE_FAIL_RETURN(!images, {}, "JPEG: no encoder (", error, ")");
     // SDL reads the rows without changing them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -61,10 +66,10 @@ std::vector<std::uint8_t> JpegImage::Encode(const std::vector<std::uint8_t>& rgb
     stream->close = CloseSink;
     stream->hidden.unknown.data1 = &sink;
     // The stream is closed by the call.
-    const bool encoded = IMG_SaveJPG_RW(surface, stream, 1, quality) == 0;
+    const bool encoded = images->SaveJPG_RW(surface, stream, 1, quality) == 0;
     SDL_FreeSurface(surface);
     ENGINE_FAIL_RETURN(!encoded || bytes.empty(), {},
-                       "JPEG: the picture cannot be encoded: ", IMG_GetError());
+                       "JPEG: the picture cannot be encoded: ", SDL_GetError());
     return bytes;
 }
 

@@ -1,17 +1,18 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/Font.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/NoArt.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
@@ -101,6 +102,9 @@ struct ByteOrder {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    // Opened now rather than inside the first frame, which rasterises the icons it shows.
+    std::string error;
+    Images(error);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     // The software renderer blits fastest between pixels of one byte order.
     if (const SDL_Surface* window = WindowSurface())
@@ -724,12 +728,15 @@ bool SdlRenderer::SavePng(const std::string& path) const {
     std::vector<std::uint8_t> rgba = ReadPixels(w, h);
     ENGINE_FAIL_RETURN(rgba.empty(), false, "screenshot '", path,
                        "': no frame to save (was a frame drawn, and is the last frame kept?)");
+    std::string error;
+    const ImageLibrary* images = Images(error);
+    ENGINE_FAIL_RETURN(!images, false, "screenshot '", path, "': no PNG writer (", error, ")");
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     ENGINE_FAIL_RETURN(!surface, false, "screenshot '", path, "': ", SDL_GetError());
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool saved = images->SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    ENGINE_FAIL_RETURN(!saved, false, "screenshot '", path, "' could not be written: ", IMG_GetError());
+    ENGINE_FAIL_RETURN(!saved, false, "screenshot '", path, "' could not be written: ", SDL_GetError());
     return true;
 }
 

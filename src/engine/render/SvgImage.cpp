@@ -1,10 +1,11 @@
 #include "engine/render/SvgImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
+
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 
@@ -14,22 +15,24 @@ std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& 
         error = "no size to draw it at";
         return std::nullopt;
     }
+    const ImageLibrary* images = Images(error);
+    if (!images) return std::nullopt;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         error = SDL_GetError();
         return std::nullopt;
     }
     // Told apart first: the loader keeps what it parsed when a text holds no sized picture.
-    if (!IMG_isSVG(file)) {
+    if (!images->isSVG(file)) {
         SDL_RWclose(file);
         error = "not an SVG picture";
         return std::nullopt;
     }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_LoadSizedSVG_RW(file, width, height),
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(images->LoadSizedSVG_RW(file, width, height),
                                                                 SDL_FreeSurface);
     SDL_RWclose(file);
     if (!loaded) {
-        error = IMG_GetError();
+        error = SDL_GetError();
         return std::nullopt;
     }
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(

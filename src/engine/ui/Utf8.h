@@ -1,6 +1,8 @@
 #pragma once
 // UTF-8 reading shared by text measuring, drawing and the text-table import.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine::utf8 {
@@ -52,6 +54,14 @@ inline char32_t Next(std::string_view s, std::size_t& pos) {
 // Whether the whole text is well-formed UTF-8. A U+FFFD written out in the text is valid.
 inline bool IsValid(std::string_view s) {
     for (std::size_t pos = 0; pos < s.size();) {
+        // Eight bytes of plain ASCII at a time, most of every text table.
+        if (std::uint64_t word = 0; pos + sizeof word <= s.size()) {
+            std::memcpy(&word, s.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
         const std::size_t start = pos;
         if (Next(s, pos) == kReplacement && s.substr(start, pos - start) != "\xEF\xBF\xBD") return false;
     }
