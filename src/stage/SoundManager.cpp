@@ -64,7 +64,8 @@ void SoundManager::Update() {
             fade.elaspeadTime = 0;
         }
     }
-    for (SoundPlayer& player : m_soundPlayers) player.Update(*this);
+    for (SoundPlayer& player : m_soundPlayers)
+        if (!player.idle()) player.Update(*this);
 }
 
 void SoundManager::PlayHere(SoundDataID _id) {

@@ -33,6 +33,8 @@ public:
     void Release();
 
     engine::AudioSource* audioSource() const { return m_audioSource.get(); }
+    // Holds no source: nothing to step (most players, most of the time).
+    bool idle() const { return m_audioSource.unset(); }
     SoundDataID id() const { return m_id; }
     SoundType type() const { return m_type; }
     int refPlaying() const { return m_refPlaying; }

@@ -314,6 +314,11 @@ TEST_F(LifecycleTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
         EXPECT_EQ(t.worldPlacement().stamp, stamp);
     }
     EXPECT_EQ(t.placementStamp(), stamp) << "a read changes nothing";
+    // The top placed again where it stands: nothing moved.
+    a->transform()->SetPosition(a->transform()->position());
+    EXPECT_EQ(t.placementStamp(), stamp) << "a placement that keeps the place";
+    a->transform()->SetPosition({0, -0.0f, 0});
+    EXPECT_GT(t.placementStamp(), stamp) << "a signed zero is another place to a reader";
 }
 
 struct Tagged {

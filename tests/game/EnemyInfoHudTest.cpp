@@ -355,6 +355,8 @@ TEST_F(DamageNumbersTest, ABurstStartsAStaggerApartAndANumberRisesHoldsFadesAndG
     EXPECT_EQ(damages->drawDamages().size() + damages->emptyDamages().size(), pool) << "reused";
 
     // One number's life at 0.1 s a frame: shown at once, risen 60 after 0.5 s, gone after 0.9 s.
+    // The rise and the fade only show, so the frames are listed for drawing, as a window's are.
+    engine->SetDrawListWithoutRenderer(true);
     Settle();
     Step(1, 0.1f);
     Hit(10, AttackCharacterType::crewComb, false);

@@ -86,7 +86,7 @@ void Engine::Step(float unscaledDelta) {
 
 void Engine::DrawFrame() {
     m_drawList->Clear();
-    if (!m_renderer && !m_drawListWithoutRenderer) return;
+    if (!drawsFrames()) return;
     // By index: a source may make another (it is asked from the next frame).
     const std::size_t n = m_drawSources.size();
     for (std::size_t i = 0; i < n && i < m_drawSources.size(); ++i)
@@ -206,6 +206,7 @@ void Engine::ForgetBehaviour(Behaviour& b) {
 }
 
 void Engine::MarkPendingDestroy(GameObject& root) {
+    ++m_destroyMarks;
     ForEachInSubtree(&root, true, [&](GameObject* go) {
         go->m_pendingDestroy = true;
         for (auto& c : go->m_components) {
@@ -228,6 +229,7 @@ void Engine::Destroy(Object* object) {
             return;
         }
         object->m_pendingDestroy = true;
+        ++m_destroyMarks;
         if (auto* b = dynamic_cast<Behaviour*>(object)) {
             b->RefreshRunnable();
             StopAllSequences(*b);
@@ -310,6 +312,7 @@ void Engine::DestroyComponentNow(Component& c) {
     GameObject* go = c.gameObject();
     if (Behaviour* b = c.behaviour()) {
         c.m_pendingDestroy = true;
+        ++m_destroyMarks;
         b->RefreshRunnable();
         StopAllSequences(*b);
         if (b->m_activeAndEnabled) {

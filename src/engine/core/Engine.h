@@ -93,6 +93,9 @@ public:
     // Without a renderer the draw list is still made each frame, for whoever reads it, unless this
     // is switched off (a headless run that draws nothing saves the walk of every canvas).
     void SetDrawListWithoutRenderer(bool collect) { m_drawListWithoutRenderer = collect; }
+    // Whether frames are drawn, or at least listed: what only shows (a trail's fading copies) need
+    // not be kept while they are not.
+    bool drawsFrames() const { return m_renderer || m_drawListWithoutRenderer; }
     void AddDrawSource(DrawSource* source);
     void RemoveDrawSource(DrawSource* source);
 
@@ -100,6 +103,9 @@ public:
     GameObject* CreateObject(std::string name);
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
+    // Grows whenever an object or component is marked for destruction, so a walk that looks for the
+    // marked (the physics world's for its colliders) can tell when there is nothing new to find.
+    std::uint64_t destroyMarks() const { return m_destroyMarks; }
     // `exactName`, when given, names the copy before its hooks run (in place of "<template>(Clone)").
     GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent, bool worldPositionStays,
                             const std::string* exactName = nullptr);
@@ -180,6 +186,7 @@ private:
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
     bool m_drawListWithoutRenderer = true;
+    std::uint64_t m_destroyMarks = 0;
     FramePhases m_phases;
     std::unique_ptr<DrawList> m_drawList;
     std::vector<DrawSource*> m_drawSources;

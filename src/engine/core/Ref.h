@@ -27,6 +27,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
+    // Never set to an object (or set back to none): holds nothing, known without a lookup.
+    bool unset() const { return m_serial == 0; }
     // Set once, but the object has since been destroyed.
     bool expired() const { return m_serial != 0 && get() == nullptr; }
 

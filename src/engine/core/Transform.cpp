@@ -1,8 +1,10 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -17,6 +19,12 @@ Vector3 RotateZ(Vector3 v, float degrees) {
     const bool turned = degrees != 0;
     const float c = turned ? std::cos(r) : 1.0f, s = turned ? std::sin(r) : r;
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+// Equal to the last bit, so a signed zero or a NaN counts as a change as it would be read.
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 Vector3 Divide(Vector3 a, Vector3 b) {
     auto div = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
@@ -164,7 +172,10 @@ void Transform::RefreshWorld() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    const Vector3 local = m_parent ? m_parent->InverseTransformPoint(world) : world;
+    // Placed where it stands (a view setting its frame again every frame): nothing under it moved.
+    if (SameBits(local, m_localPosition)) return;
+    m_localPosition = local;
     Touch();
 }
 

@@ -47,6 +47,7 @@ public:
         Refresh();
         return m_worldPosition;
     }
+    // Touches nothing when the object already stands there (to the last bit).
     void SetPosition(Vector3 world);
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 world);

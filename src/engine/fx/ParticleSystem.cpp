@@ -51,11 +51,14 @@ void ParticleSystem::SetSettings(const ParticleEffectData& settings) {
 void ParticleSystem::OnEnable() {
     Engine& engine = Engine::Current();
     if (!engine.phases().Has(kPhaseName)) {
-        engine.phases().Add(FrameSlot::Animation, kPhaseName, [] {
+        engine.phases().Add(FrameSlot::Animation, kPhaseName, [&engine] {
             const float delta = Time::deltaTime();
             const float unscaled = Time::unscaledDeltaTime();
-            Active().ForEach([delta, unscaled](ParticleSystem& p) {
-                if (!p.IsPendingDestroy()) p.Advance(p.m_unscaledTime ? unscaled : delta);
+            const bool shown = engine.drawsFrames();
+            Active().ForEach([delta, unscaled, shown](ParticleSystem& p) {
+                if (p.IsPendingDestroy()) return;
+                p.m_shown = shown;
+                p.Advance(p.m_unscaledTime ? unscaled : delta);
             });
         });
     }
@@ -129,8 +132,10 @@ void ParticleSystem::EmitOne() {
     const float degrees = s.direction + t->eulerAngles().z + (NextUnit() - 0.5f) * s.spread;
     const float speed = s.speedMin + (s.speedMax - s.speedMin) * NextUnit();
     Particle p;
-    p.position = t->position().xy();
-    p.velocity = {std::cos(degrees * math::kDeg2Rad) * speed, std::sin(degrees * math::kDeg2Rad) * speed};
+    if (m_shown) {
+        p.position = t->position().xy();
+        p.velocity = {std::cos(degrees * math::kDeg2Rad) * speed, std::sin(degrees * math::kDeg2Rad) * speed};
+    }
     p.lifetime = s.lifetimeMin + (s.lifetimeMax - s.lifetimeMin) * NextUnit();
     m_particles.push_back(p);
 }
@@ -152,8 +157,10 @@ void ParticleSystem::Advance(float delta) {
         std::size_t kept = 0;
         for (Particle p : m_particles) {
             p.age += delta;
-            p.velocity.y += m_settings.gravity * delta;
-            p.position = p.position + p.velocity * delta;
+            if (m_shown) {
+                p.velocity.y += m_settings.gravity * delta;
+                p.position = p.position + p.velocity * delta;
+            }
             if (!(p.age >= p.lifetime)) m_particles[kept++] = p;
         }
         m_particles.resize(kept);

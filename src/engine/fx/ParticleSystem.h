@@ -91,6 +91,8 @@ private:
     std::uint32_t m_random = 0x9E3779B9u;
     int m_slot = -1;
     int m_drawCanvasOrder = kWorldCanvasOrder;
+    // Whether the frames are drawn: where they are not, particles only age (their places only show).
+    bool m_shown = true;
 };
 
 }  // namespace engine

@@ -26,7 +26,9 @@ SpriteTrail::~SpriteTrail() {
 void SpriteTrail::OnEnable() {
     Engine& engine = Engine::Current();
     if (!engine.phases().Has(kPhaseName)) {
-        engine.phases().Add(FrameSlot::Animation, kPhaseName, [] {
+        engine.phases().Add(FrameSlot::Animation, kPhaseName, [&engine] {
+            // The copies only show: a run that draws nothing leaves them out.
+            if (!engine.drawsFrames()) return;
             const float delta = Time::deltaTime();
             Active().ForEach([delta](SpriteTrail& t) {
                 if (!t.IsPendingDestroy()) t.Advance(delta);

@@ -669,6 +669,10 @@ struct PhysicsWorld::Impl final {
     std::vector<PairKey> changed;
     std::vector<PairKey> dispatching;
     std::uint64_t nextSerial = 1;
+    // The engine's count of destroy marks at the last look for gone colliders, and whether one
+    // joined already marked since.
+    std::uint64_t seenDestroyMarks = ~std::uint64_t{0};
+    bool goneJoined = false;
     std::uint64_t stepCount = 0;
     std::uint64_t stepsEnded = 0;
     // Counts contact updates from 1 (Entry::movedRound).
@@ -722,6 +726,7 @@ void PhysicsWorld::Join(Collider2D& c) {
     c.m_joinSerial = m->nextSerial++;
     m->entries.push_back(e);
     m->Search(m->entries.back());
+    if (Gone(c)) m->goneJoined = true;
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
@@ -768,11 +773,17 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
 
 void PhysicsWorld::Step() {
     ++m->stepCount;
-    std::vector<Ref<Collider2D>> gone;
-    for (const Impl::Entry& e : m->entries)
-        if (Gone(*e.collider)) gone.emplace_back(e.collider);
-    for (const auto& ref : gone)
-        if (Collider2D* c = ref.get()) Leave(*c);
+    // A collider is gone only once marked for destruction: with no mark since the last look (and
+    // none joined so), there is none to find.
+    if (m->engine.destroyMarks() != m->seenDestroyMarks || m->goneJoined) {
+        m->seenDestroyMarks = m->engine.destroyMarks();
+        m->goneJoined = false;
+        std::vector<Ref<Collider2D>> gone;
+        for (const Impl::Entry& e : m->entries)
+            if (Gone(*e.collider)) gone.emplace_back(e.collider);
+        for (const auto& ref : gone)
+            if (Collider2D* c = ref.get()) Leave(*c);
+    }
     const int steps = SubSteps(Time::deltaTime());
     for (int i = 1; i <= steps; ++i) {
         m->SyncAll(i == steps ? 1.0f : static_cast<float>(i) / static_cast<float>(steps),

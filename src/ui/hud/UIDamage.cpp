@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -91,11 +92,13 @@ bool UIDamage::UpdatePose() {
         SetActive(true);
         m_delay = -1;
     }
-    engine::RichTextLabel* label = m_textDamage.get();
+    // The rise and the fade only show: a run that draws nothing keeps their timing alone.
+    const bool shown = engine::Engine::Current().drawsFrames();
+    engine::RichTextLabel* label = shown ? m_textDamage.get() : nullptr;
     if (m_elaspeadMoveTime >= 0) {
         m_elaspeadMoveTime += dt;
         const float t = m_moveTime > 0 ? std::min(1.0f, m_elaspeadMoveTime / m_moveTime) : 1.0f;
-        if (engine::RectTransform* rect = m_textRect.get()) {
+        if (engine::RectTransform* rect = shown ? m_textRect.get() : nullptr) {
             m_workVec = m_originalLocalPos;
             m_workVec.y += kRiseHeight * zuEaseUtility::Ease(0.0f, 1.0f, t, EaseType::easeOutQuint);
             rect->SetAnchoredPosition({m_workVec.x, m_workVec.y});

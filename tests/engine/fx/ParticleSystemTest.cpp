@@ -104,6 +104,34 @@ TEST_F(ParticleSystemTest, LoopingRateEmitsEvenlyUntilStopped) {
     EXPECT_NEAR(p->particleCount(), 25, 1);
 }
 
+// In a run that draws nothing the particles only age: the effect lives frame for frame as it does
+// when drawn, random lifetimes and all.
+TEST_F(ParticleSystemTest, AnEffectLivesAsLongWhetherOrNotFramesAreDrawn) {
+    ParticleEffectData d;
+    d.duration = 1;
+    d.rate = 30;
+    d.lifetimeMin = 0.1f;
+    d.lifetimeMax = 0.9f;
+    d.gravity = -2;
+    d.speedMin = d.speedMax = 1;
+    d.playOnAwake = false;
+    std::vector<std::vector<int>> counts(2);
+    for (const bool drawn : {true, false}) {
+        engine->SetDrawListWithoutRenderer(drawn);
+        ParticleSystem* p = Make(d);
+        p->Play();
+        std::vector<int>& seen = counts[drawn ? 0 : 1];
+        for (int i = 0; i < 25 && p->IsAlive(); ++i) {
+            Step(1, 0.1f);
+            seen.push_back(p->particleCount());
+        }
+        EXPECT_FALSE(p->IsAlive()) << drawn;
+        Destroy(p->gameObject());
+    }
+    EXPECT_GT(*std::max_element(counts[0].begin(), counts[0].end()), 3);
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
 TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     ParticleEffectData d = Burst(50, 1);
     d.maxParticles = 8;

@@ -66,6 +66,18 @@ TEST_F(SpriteTrailTest, CopiesStayBehindAndFade) {
     EXPECT_EQ(t->segmentCount(), 0);
 }
 
+// The copies only show: a run that draws nothing keeps none, and they come back with the drawing.
+TEST_F(SpriteTrailTest, KeepsNoCopiesWhileNothingIsDrawn) {
+    SpriteTrail* t = Make(5, 0.5f);
+    t->SetEmitting(true);
+    engine->SetDrawListWithoutRenderer(false);
+    Step(10, 0.1f);
+    EXPECT_EQ(t->segmentCount(), 0);
+    engine->SetDrawListWithoutRenderer(true);
+    Step(2, 0.1f);
+    EXPECT_EQ(t->segmentCount(), 2);
+}
+
 TEST_F(SpriteTrailTest, StopsWhileTheGameIsPaused) {
     SpriteTrail* t = Make(5, 0.5f);
     t->SetEmitting(true);
