@@ -5,15 +5,10 @@
 namespace engine {
 namespace {
 
-struct Opened {
-    MixerLibrary functions{};
-    std::string error;
-};
-
-Opened Open() {
+BoundFunctions<MixerLibrary> Open() {
     // SDL2_mixer's ABI name on every 2.x release.
     SharedLibrary library("libSDL2_mixer-2.0.so.0");
-    Opened opened;
+    BoundFunctions<MixerLibrary> opened;
     MixerLibrary& f = opened.functions;
     library.Bind(f.OpenAudio, "Mix_OpenAudio");
     library.Bind(f.CloseAudio, "Mix_CloseAudio");
@@ -35,12 +30,8 @@ Opened Open() {
 }  // namespace
 
 const MixerLibrary* Mixer(std::string& error) {
-    static const Opened opened = Open();
-    if (!opened.error.empty()) {
-        error = opened.error;
-        return nullptr;
-    }
-    return &opened.functions;
+    static const BoundFunctions<MixerLibrary> opened = Open();
+    return opened.Get(error);
 }
 
 }  // namespace engine

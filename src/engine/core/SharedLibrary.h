@@ -28,4 +28,18 @@ private:
     std::string m_error;
 };
 
+// The functions bound from a library, or why not all of them could be.
+template <class Functions>
+struct BoundFunctions {
+    Functions functions{};
+    std::string error;
+
+    // The functions; null, with `why` set, when the library could not give them all.
+    const Functions* Get(std::string& why) const {
+        if (error.empty()) return &functions;
+        why = error;
+        return nullptr;
+    }
+};
+
 }  // namespace engine

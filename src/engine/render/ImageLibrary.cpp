@@ -5,15 +5,10 @@
 namespace engine {
 namespace {
 
-struct Opened {
-    ImageLibrary functions{};
-    std::string error;
-};
-
-Opened Open() {
+BoundFunctions<ImageLibrary> Open() {
     // SDL2_image's ABI name on every 2.x release.
     SharedLibrary library("libSDL2_image-2.0.so.0");
-    Opened opened;
+    BoundFunctions<ImageLibrary> opened;
     ImageLibrary& f = opened.functions;
     library.Bind(f.isSVG, "IMG_isSVG");
     library.Bind(f.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW");
@@ -26,12 +21,8 @@ Opened Open() {
 }  // namespace
 
 const ImageLibrary* Images(std::string& error) {
-    static const Opened opened = Open();
-    if (!opened.error.empty()) {
-        error = opened.error;
-        return nullptr;
-    }
-    return &opened.functions;
+    static const BoundFunctions<ImageLibrary> opened = Open();
+    return opened.Get(error);
 }
 
 }  // namespace engine
