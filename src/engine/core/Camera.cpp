@@ -5,6 +5,25 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
+namespace {
+
+// What both directions of the screen-world mapping read once for a batch of points.
+struct View {
+    Vector3 centre;
+    float screenWidth;
+    float screenHeight;
+    float width;
+    float height;
+};
+
+View ViewOf(Vector3 centre, float orthographicSize) {
+    const float screenWidth = static_cast<float>(Screen::width());
+    const float screenHeight = static_cast<float>(Screen::height());
+    const float height = 2 * orthographicSize;
+    return {centre, screenWidth, screenHeight, height * (screenWidth / screenHeight), height};
+}
+
+}  // namespace
 
 Camera::Camera() {
     if (Engine::HasCurrent()) Engine::Current().m_cameras.push_back(this);
@@ -52,15 +71,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
 
 void Camera::ScreenToWorldPoints(std::span<const Vector3> screen, std::span<Vector3> world) const {
     // ScreenToViewportPoint, then ViewportToWorldPoint, step for step.
-    const Vector3 centre = transform()->position();
-    const float screenWidth = static_cast<float>(Screen::width());
-    const float screenHeight = static_cast<float>(Screen::height());
-    const float height = 2 * m_orthographicSize;
-    const float width = height * (screenWidth / screenHeight);
+    const View view = ViewOf(transform()->position(), m_orthographicSize);
     for (std::size_t i = 0; i < screen.size() && i < world.size(); ++i) {
         const Vector3 s = screen[i];
-        const Vector3 v{s.x / screenWidth, s.y / screenHeight, s.z};
-        world[i] = {centre.x + (v.x - 0.5f) * width, centre.y + (v.y - 0.5f) * height, v.z};
+        const Vector3 v{s.x / view.screenWidth, s.y / view.screenHeight, s.z};
+        world[i] = {view.centre.x + (v.x - 0.5f) * view.width, view.centre.y + (v.y - 0.5f) * view.height,
+                    v.z};
     }
 }
 
@@ -72,15 +88,12 @@ Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
 
 void Camera::WorldToScreenPoints(std::span<const Vector3> world, std::span<Vector3> screen) const {
     // WorldToViewportPoint, then ViewportToScreenPoint, step for step.
-    const Vector3 centre = transform()->position();
-    const float screenWidth = static_cast<float>(Screen::width());
-    const float screenHeight = static_cast<float>(Screen::height());
-    const float height = 2 * m_orthographicSize;
-    const float width = height * (screenWidth / screenHeight);
+    const View view = ViewOf(transform()->position(), m_orthographicSize);
     for (std::size_t i = 0; i < world.size() && i < screen.size(); ++i) {
         const Vector3 w = world[i];
-        const Vector3 v{(w.x - centre.x) / width + 0.5f, (w.y - centre.y) / height + 0.5f, w.z - centre.z};
-        screen[i] = {v.x * screenWidth, v.y * screenHeight, v.z};
+        const Vector3 v{(w.x - view.centre.x) / view.width + 0.5f, (w.y - view.centre.y) / view.height + 0.5f,
+                        w.z - view.centre.z};
+        screen[i] = {v.x * view.screenWidth, v.y * view.screenHeight, v.z};
     }
 }
 
