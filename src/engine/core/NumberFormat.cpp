@@ -98,22 +98,15 @@ void RoundTieAwayFromZero(std::string& text, int decimals) {
 // e, and r's fraction f (exact) with e tells the nearest whole number, a tie going away from zero.
 // False for anything else.
 bool SmallFixedText(double value, int decimals, std::string& text) {
-    static constexpr std::array<std::uint64_t, 16> kPowers = {1,
-                                                              10,
-                                                              100,
-                                                              1000,
-                                                              10000,
-                                                              100000,
-                                                              1000000,
-                                                              10000000,
-                                                              100000000,
-                                                              1000000000,
-                                                              10000000000,
-                                                              100000000000,
-                                                              1000000000000,
-                                                              10000000000000,
-                                                              100000000000000,
-                                                              1000000000000000};
+    static constexpr std::array<std::uint64_t, 16> kPowers = [] {
+        std::array<std::uint64_t, 16> powers{};
+        std::uint64_t power = 1;
+        for (std::uint64_t& p : powers) {
+            p = power;
+            power *= 10;
+        }
+        return powers;
+    }();
     if (decimals >= static_cast<int>(kPowers.size())) return false;
     const std::uint64_t power = kPowers[static_cast<std::size_t>(decimals)];
     const double scale = static_cast<double>(power);
