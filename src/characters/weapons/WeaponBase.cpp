@@ -27,10 +27,10 @@ engine::GameObject* WeaponBase::Shoot(engine::Vector3 _pos, engine::Vector3 _rot
         zuSystem::zuGameObjectHelper::SetParent(bullet, parent, false);
     }
     const auto& parts = bullet->components();
-    IBullet* launched =
-        m_bulletSlot < parts.size() ? dynamic_cast<IBullet*>(parts[m_bulletSlot].get()) : nullptr;
+    // A cross-cast costs a walk of the class tree; the component's type keeps its answer.
+    IBullet* launched = m_bulletSlot < parts.size() ? parts[m_bulletSlot]->As<IBullet>() : nullptr;
     for (std::size_t i = 0; !launched && i < parts.size(); ++i)
-        if ((launched = dynamic_cast<IBullet*>(parts[i].get()))) m_bulletSlot = i;
+        if ((launched = parts[i]->As<IBullet>())) m_bulletSlot = i;
     if (launched) launched->Shoot(_pos, _rot, _dir, _damage);
     return bullet;
 }
