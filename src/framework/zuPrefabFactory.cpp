@@ -37,7 +37,7 @@ void zuPrefabFactory::Awake() {
             continue;
         }
         const std::string& name = data.prefab->name();
-        if (!m_prefabTable.emplace(name, data).second) {
+        if (!m_prefabTable.emplace(name, Known{data}).second) {
             engine::Log::Error("zuPrefabFactory: template '", name, "' is listed twice; the repeat is skipped");
             continue;
         }
@@ -55,7 +55,7 @@ void zuPrefabFactory::Awake() {
 
 const zuPrefabFactory::Data& zuPrefabFactory::SearchData(const std::string& _key) const {
     auto it = m_prefabTable.find(_key);
-    return it == m_prefabTable.end() ? s_errorData : it->second;
+    return it == m_prefabTable.end() ? s_errorData : it->second.data;
 }
 
 zuPrefabFactory::CacheData zuPrefabFactory::_Instantiate(const engine::ObjectTemplate& _prefab, bool _alive) {
@@ -70,12 +70,16 @@ engine::GameObject* zuPrefabFactory::Instantiate(const std::string& _key, bool _
 }
 
 engine::GameObject* zuPrefabFactory::InstantiateHere(const std::string& _key, bool _cache) {
-    const Data& data = SearchData(_key);
-    if (!data.prefab) return nullptr;
+    auto known = m_prefabTable.find(_key);
+    if (known == m_prefabTable.end() || !known->second.data.prefab) return nullptr;
+    const Data& data = known->second.data;
     engine::GameObject* go = nullptr;
     // A copy that destroys itself while waking gives none.
     if (data.isCache || _cache) {
-        Pool& pool = PoolOf(_key);
+        // Every shot asks: the template's entry keeps its pool instead of a second lookup by name.
+        Pool*& kept = known->second.pool;
+        if (!kept) kept = &PoolOf(_key);
+        Pool& pool = *kept;
         if (!pool.idle.empty()) {
             CacheData& taken = pool.entries[PopIdle(pool.idle)];
             taken.alive = true;

@@ -67,7 +67,13 @@ private:
     Place* Locate(const engine::GameObject* go);
     void RemoveEntry(Pool& pool, std::uint32_t index);
 
-    std::map<std::string, Data> m_prefabTable;
+    struct Known {
+        Data data;
+        // Its pool once it has one; pools never leave the table, so the place holds.
+        Pool* pool = nullptr;
+    };
+
+    std::map<std::string, Known> m_prefabTable;
     std::map<std::string, Pool> m_cacheTable;
     // Keyed by address and checked against the entry's handle, so a stale key never matches.
     std::unordered_map<const engine::GameObject*, Place> m_entryOf;
