@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
 
 namespace engine {
@@ -28,12 +29,17 @@ const bool kResetRegistered = RegisterStaticReset([] { State() = CacheState{}; }
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be opened";
         return nullptr;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    nlohmann::json json;
+    if (!ParsePlainJson(text, json)) json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = path + ": is not valid JSON";
         return nullptr;
