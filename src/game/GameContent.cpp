@@ -1,5 +1,11 @@
 #include "game/GameContent.h"
 
+#include <exception>
+#include <future>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/anim/SkeletonCache.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -67,14 +73,33 @@ void RegisterStageScene() {
 bool RegisterGameContent(const std::string& assetsDir) {
     if (!engine::Settings::Load(assetsDir)) return false;
     engine::SkeletonCache::SetFolder(assetsDir + "/skeletons");
+    // The skeletons are checked on a second thread while the tables are read: the two share
+    // nothing. Each failure waits for both, and is reported in the order they were checked in before:
+    // the effects, the skeletons, then the tables.
+    auto skeletons = std::async(std::launch::async, [] {
+        std::string error;
+        return CheckSkeletons(GameSkeletonUses(), error) ? std::nullopt : std::optional(error);
+    });
     std::string error;
-    if (!engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", error) ||
-        !CheckSkeletons(GameSkeletonUses(), error)) {
+    if (!engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", error)) {
+        // The check's result is dropped once it ends.
         engine::Log::Error("cannot start: ", error);
         return false;
     }
+    GameDataTables tables;
+    std::exception_ptr tablesFailed;
     try {
-        RegisterGameDataAssets(assetsDir + "/tables");
+        tables = ImportGameDataTables(assetsDir + "/tables");
+    } catch (const zuSystem::zuDataLoadError&) {
+        tablesFailed = std::current_exception();
+    }
+    if (const std::optional<std::string> skeletonError = skeletons.get()) {
+        engine::Log::Error("cannot start: ", *skeletonError);
+        return false;
+    }
+    try {
+        if (tablesFailed) std::rethrow_exception(tablesFailed);
+        RegisterGameDataTables(std::move(tables));
         RegisterTextAssets(assetsDir + "/text");
         RegisterSoundAssets(assetsDir + "/sounds");
     } catch (const zuSystem::zuDataLoadError& e) {

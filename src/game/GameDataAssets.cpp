@@ -64,15 +64,23 @@ void ForEachTable(Visit&& visit) {
 
 }  // namespace
 
-void RegisterGameDataAssets(const std::string& tablesDir) {
-    // Every table is imported before any is registered, so a broken file leaves no partial set.
-    std::vector<std::pair<std::string, std::shared_ptr<engine::Resource>>> loaded;
+GameDataTables ImportGameDataTables(const std::string& tablesDir) {
+    GameDataTables loaded;
     ForEachTable([&]<class Table>(const TableField<Table>& table) {
         auto asset = std::make_shared<Table>();
         asset->Load(tablesDir + "/" + table.name + ".json");
         loaded.emplace_back(table.name, std::move(asset));
     });
-    for (auto& [name, table] : loaded) engine::Resources::Register(name, std::move(table));
+    return loaded;
+}
+
+void RegisterGameDataTables(GameDataTables tables) {
+    for (auto& [name, table] : tables) engine::Resources::Register(name, std::move(table));
+}
+
+void RegisterGameDataAssets(const std::string& tablesDir) {
+    // Every table is imported before any is registered, so a broken file leaves no partial set.
+    RegisterGameDataTables(ImportGameDataTables(tablesDir));
 }
 
 void AddGamedataManager(engine::GameObject& root) {
