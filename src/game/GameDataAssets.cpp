@@ -64,14 +64,16 @@ void ForEachTable(Visit&& visit) {
 
 }  // namespace
 
-GameDataTables ImportGameDataTables(const std::string& tablesDir) {
-    GameDataTables loaded;
+std::vector<GameDataTableImport> GameDataTableImports(const std::string& tablesDir) {
+    std::vector<GameDataTableImport> imports;
     ForEachTable([&]<class Table>(const TableField<Table>& table) {
-        auto asset = std::make_shared<Table>();
-        asset->Load(tablesDir + "/" + table.name + ".json");
-        loaded.emplace_back(table.name, std::move(asset));
+        imports.push_back({table.name, [path = tablesDir + "/" + table.name + ".json"] {
+                               auto asset = std::make_shared<Table>();
+                               asset->Load(path);
+                               return std::shared_ptr<engine::Resource>(std::move(asset));
+                           }});
     });
-    return loaded;
+    return imports;
 }
 
 void RegisterGameDataTables(GameDataTables tables) {
@@ -80,7 +82,10 @@ void RegisterGameDataTables(GameDataTables tables) {
 
 void RegisterGameDataAssets(const std::string& tablesDir) {
     // Every table is imported before any is registered, so a broken file leaves no partial set.
-    RegisterGameDataTables(ImportGameDataTables(tablesDir));
+    GameDataTables tables;
+    for (const GameDataTableImport& table : GameDataTableImports(tablesDir))
+        tables.emplace_back(table.name, table.read());
+    RegisterGameDataTables(std::move(tables));
 }
 
 void AddGamedataManager(engine::GameObject& root) {

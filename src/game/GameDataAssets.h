@@ -1,5 +1,6 @@
 #pragma once
 // The game-data tables as named resources, and the table manager of the global root.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,12 +16,19 @@ namespace zuGame {
 // Tables read from their files, each with its resource name, not yet registered.
 using GameDataTables = std::vector<std::pair<std::string, std::shared_ptr<engine::Resource>>>;
 
-// Imports every table file of the folder (one "<table class>.json" per table), touching nothing
-// shared. Throws zuSystem::zuDataLoadError naming the file, row and key on the first broken file.
-GameDataTables ImportGameDataTables(const std::string& tablesDir);
+// The import of one table file ("<table class>.json"): the table's resource name, and the reading,
+// which touches nothing shared and throws zuSystem::zuDataLoadError naming the file, row and key on
+// a broken file.
+struct GameDataTableImport {
+    std::string name;
+    std::function<std::shared_ptr<engine::Resource>()> read;
+};
+// Every table's import from the folder.
+std::vector<GameDataTableImport> GameDataTableImports(const std::string& tablesDir);
 // Registers each imported table in engine::Resources under its class name.
 void RegisterGameDataTables(GameDataTables tables);
-// Both: on a broken file nothing is registered.
+// Imports every table of the folder in turn, then registers them: on the first broken file it
+// throws, and nothing is registered.
 void RegisterGameDataAssets(const std::string& tablesDir);
 
 // Adds the GamedataManager to the global root while its template builds it (the manager's one-time

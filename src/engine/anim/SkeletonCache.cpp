@@ -67,6 +67,10 @@ std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name,
     return data;
 }
 
+void SkeletonCache::Add(const std::string& name, std::shared_ptr<const SkeletonData> data) {
+    State().loaded.insert_or_assign(name, std::move(data));
+}
+
 std::string SkeletonCache::Path(const std::string& name) {
     return State().folder + "/" + name + ".json";
 }
