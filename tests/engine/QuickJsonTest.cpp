@@ -143,6 +143,20 @@ TEST(QuickJsonTest, LeavesToTheLibraryEveryTextItCannotReadExactly) {
     }
 }
 
+// A stream is read as the library reads one: a text the quick path declines still gives its value,
+// and a broken one gives a discarded value.
+TEST(QuickJsonTest, AStreamGivesTheLibrarysValueOrADiscardedOne) {
+    for (const std::string& text : {std::string(R"({"a": [1, 2.5, "x"]})"), std::string(R"({"a": "\u00e9"})"),
+                                    std::string(20000, ' ') + "7"}) {
+        std::istringstream in(text);
+        EXPECT_TRUE(Same(engine::ReadJson(in), nlohmann::json::parse(text))) << text;
+    }
+    for (const char* text : {"", "{", R"({"a": 1,})"}) {
+        std::istringstream in(text);
+        EXPECT_TRUE(engine::ReadJson(in).is_discarded()) << text;
+    }
+}
+
 // The program's own files all take the quick path, and it makes of them what the library makes.
 TEST(QuickJsonTest, TakesEveryJsonFileOfTheAssets) {
     int files = 0;

@@ -29,17 +29,12 @@ const bool kResetRegistered = RegisterStaticReset([] { State() = CacheState{}; }
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path);
     if (!in) {
         error = path + ": cannot be opened";
         return nullptr;
     }
-    std::string text;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    nlohmann::json json;
-    if (!ParsePlainJson(text, json)) json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = ReadJson(in);
     if (json.is_discarded()) {
         error = path + ": is not valid JSON";
         return nullptr;

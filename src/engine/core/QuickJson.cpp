@@ -211,4 +211,14 @@ bool ParsePlainJson(std::string_view text, Json& out) {
 template bool ParsePlainJson(std::string_view, nlohmann::json&);
 template bool ParsePlainJson(std::string_view, nlohmann::ordered_json&);
 
+nlohmann::json ReadJson(std::istream& in) {
+    std::string text;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    nlohmann::json json;
+    if (!ParsePlainJson(text, json)) json = nlohmann::json::parse(text, nullptr, false);
+    return json;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // copies every character twice, once for its error messages). Anything else is declined, and the
 // caller hands the text to the library, which then gives its own result or its own error, so a broken
 // file is reported exactly as before.
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -18,5 +19,9 @@ bool ParsePlainJson(std::string_view text, Json& out);
 
 extern template bool ParsePlainJson(std::string_view, nlohmann::json&);
 extern template bool ParsePlainJson(std::string_view, nlohmann::ordered_json&);
+
+// What nlohmann::json::parse(in, nullptr, false) gives (a discarded value for text that is not
+// JSON), the rest of the stream read at once and tried on the quick path first.
+nlohmann::json ReadJson(std::istream& in);
 
 }  // namespace engine
