@@ -3,11 +3,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/QuickJson.h"
+#include "engine/core/ReadStream.h"
 #include "framework/zuGDBase.h"
 
 namespace zuGame {
@@ -210,10 +210,9 @@ private:
 GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ifstream in(m_path, std::ios::binary);
     if (!in) Fail("cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = engine::ReadRest(in);
     if (in.bad()) Fail("cannot read the file");
-    m_root = ParseDocument(m_path, std::move(text).str());
+    m_root = ParseDocument(m_path, text);
     if (m_root.is_array()) {
         for (const auto& child : m_root) m_rows.push_back(&child);
     } else if (m_root.is_object()) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ReadStream.h"
+
 namespace engine {
 namespace {
 
@@ -212,10 +214,7 @@ template bool ParsePlainJson(std::string_view, nlohmann::json&);
 template bool ParsePlainJson(std::string_view, nlohmann::ordered_json&);
 
 nlohmann::json ReadJson(std::istream& in) {
-    std::string text;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    const std::string text = ReadRest(in);
     nlohmann::json json;
     if (!ParsePlainJson(text, json)) json = nlohmann::json::parse(text, nullptr, false);
     return json;
