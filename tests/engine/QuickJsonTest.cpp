@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/QuickJson.h"
 
@@ -141,6 +142,37 @@ TEST(QuickJsonTest, LeavesToTheLibraryEveryTextItCannotReadExactly) {
         EXPECT_FALSE(engine::ParsePlainJson(text, json)) << text;
         EXPECT_FALSE(engine::ParsePlainJson(text, ordered)) << text;
     }
+}
+
+// Every one-character change of a plain document: what the quick path takes, the library reads the
+// same; what the library refuses, the quick path declines.
+TEST(QuickJsonTest, NoOneCharacterChangeIsTakenOtherwiseThanTheLibraryReadsIt) {
+    const std::string base =
+        R"({"a": [1, -2, 3.5e-1, 0, true, false, null], "b": {"c": "d e", "": [], "f": {}},)"
+        R"( "g": [[-0.0], {"h": 12E+2}], "i": 18446744073709551615, "j": -9223372036854775808})";
+    const std::string swaps = "\"{}[],:0-1.eE+ tn\\x";
+    int taken = 0;
+    for (std::size_t at = 0; at <= base.size(); ++at) {
+        std::vector<std::string> texts;
+        if (at < base.size()) texts.push_back(base.substr(0, at) + base.substr(at + 1));
+        for (const char c : swaps) {
+            texts.push_back(base.substr(0, at) + c + base.substr(at));
+            if (at < base.size()) texts.push_back(base.substr(0, at) + c + base.substr(at + 1));
+        }
+        for (const std::string& text : texts) {
+            nlohmann::json quick;
+            nlohmann::ordered_json ordered;
+            const bool tookQuick = engine::ParsePlainJson(text, quick);
+            EXPECT_EQ(engine::ParsePlainJson(text, ordered), tookQuick) << text;
+            if (!tookQuick) continue;
+            ++taken;
+            const auto library = nlohmann::json::parse(text, nullptr, false);
+            ASSERT_FALSE(library.is_discarded()) << text;
+            EXPECT_TRUE(Same(quick, library)) << text;
+            EXPECT_TRUE(Same(ordered, nlohmann::ordered_json::parse(text))) << text;
+        }
+    }
+    EXPECT_GT(taken, 500);
 }
 
 // A stream is read as the library reads one: a text the quick path declines still gives its value,
