@@ -75,10 +75,10 @@ void RegisterStageScene() {
 bool RegisterGameContent(const std::string& assetsDir) {
     if (!engine::Settings::Load(assetsDir)) return false;
     engine::SkeletonCache::SetFolder(assetsDir + "/skeletons");
-    // The tables, the texts, the effects and the skeletons are files read each alone, so three
-    // threads read them at once, the largest first. What the reads found is then reported in the
-    // order of reading them one by one: the effects, the skeletons (checked here), the tables, then
-    // the texts.
+    // The tables, the texts, the effects and the skeletons are files read each alone, so up to four
+    // threads read them at once, the tables (the largest) first. What the reads found is then
+    // reported in the order of reading them one by one: the effects, the skeletons (checked here),
+    // the tables, then the texts.
     const std::vector<GameDataTableImport> imports = GameDataTableImports(assetsDir + "/tables");
     const std::vector<TextTableFile> texts = TextTableFiles(assetsDir + "/text");
     const std::vector<std::string> skeletonNames = SkeletonNames(GameSkeletonUses());
@@ -102,7 +102,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     }
     std::exception_ptr filesFailed;
     try {
-        engine::RunConcurrently(reads.size(), 2, [&](std::size_t i) { reads[i](); });
+        engine::RunConcurrently(reads.size(), 3, [&](std::size_t i) { reads[i](); });
     } catch (const zuSystem::zuDataLoadError&) {
         filesFailed = std::current_exception();
     }

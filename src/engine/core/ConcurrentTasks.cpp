@@ -22,7 +22,10 @@ void RunConcurrently(std::size_t count, unsigned extraThreads, const std::functi
         }
     };
     std::vector<std::thread> threads;
-    const std::size_t wanted = std::min<std::size_t>(extraThreads, count > 0 ? count - 1 : 0);
+    // No more threads than tasks, nor than the machine has cores beside this thread's.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::size_t wanted =
+        std::min<std::size_t>({extraThreads, count > 0 ? count - 1 : 0, cores > 1 ? cores - 1 : 0});
     for (std::size_t i = 0; i < wanted; ++i) {
         try {
             threads.emplace_back(lane);
