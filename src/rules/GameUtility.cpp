@@ -320,25 +320,36 @@ double GameUtility::CrewSpecialHyperCoreAtk() {
     return HCT() + HC(HyperCoreTypeDef::HyperCore_014);
 }
 
+const GameUtility::CrewAtks& GameUtility::CrewComboAtkOfEachType() {
+    // Every volley of a crew combo asks: summed again only when an input changed.
+    static StatInputs::Key key;
+    static CrewAtks atks{};
+    if (key == StatInputs::key()) return atks;
+    key = StatInputs::key();
+    const double mod = MOD(CaptainModuleEffectDef::CrewComboDamage);
+    const double hc = HC(HyperCoreTypeDef::HyperCore_009);
+    atks = {m_crewComboDamage_CrewSkill + mod + hc + CS(CaptainSkillEffectDef::CS_StarFormation1),
+            m_crewComboDamage_CrewSkill + mod + hc + CS(CaptainSkillEffectDef::CS_StarFormation3),
+            m_crewComboDamage_CrewSkill + mod + hc + CS(CaptainSkillEffectDef::CS_StarFormation2)};
+    return atks;
+}
+
 double GameUtility::CrewComboMeleeAtk() {
-    return m_crewComboDamage_CrewSkill + MOD(CaptainModuleEffectDef::CrewComboDamage) +
-           HC(HyperCoreTypeDef::HyperCore_009) + CS(CaptainSkillEffectDef::CS_StarFormation1);
+    return CrewComboAtkOfEachType().melee;
 }
 double GameUtility::CrewComboMeleeAtkRatio() {
     return CrewComboMeleeAtk() / 100;
 }
 
 double GameUtility::CrewComboRangedAtk() {
-    return m_crewComboDamage_CrewSkill + MOD(CaptainModuleEffectDef::CrewComboDamage) +
-           HC(HyperCoreTypeDef::HyperCore_009) + CS(CaptainSkillEffectDef::CS_StarFormation3);
+    return CrewComboAtkOfEachType().ranged;
 }
 double GameUtility::CrewComboRangedAtkRatio() {
     return CrewComboRangedAtk() / 100;
 }
 
 double GameUtility::CrewComboSpeciaAtk() {
-    return m_crewComboDamage_CrewSkill + MOD(CaptainModuleEffectDef::CrewComboDamage) +
-           HC(HyperCoreTypeDef::HyperCore_009) + CS(CaptainSkillEffectDef::CS_StarFormation2);
+    return CrewComboAtkOfEachType().special;
 }
 double GameUtility::CrewComboSpeciaAtkRatio() {
     return CrewComboSpeciaAtk() / 100;

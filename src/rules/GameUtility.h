@@ -72,6 +72,8 @@ public:
     static double CrewMeleeHyperCoreAtk();
     static double CrewRangedHyperCoreAtk();
     static double CrewSpecialHyperCoreAtk();
+    // The crew combo's three attack shares, by the same kinds as CrewAtks.
+    static const CrewAtks& CrewComboAtkOfEachType();
     static double CrewComboMeleeAtk();
     static double CrewComboMeleeAtkRatio();
     static double CrewComboRangedAtk();

@@ -174,6 +174,52 @@ TEST_F(StatInputsTest, EveryKindOfInputChangeIsSeen) {
     }
 }
 
+// The crew combo's shares follow each of their inputs at the next reading, one kind at a time.
+TEST_F(StatInputsTest, CrewComboSharesFollowTheirInputs) {
+    struct Shares {
+        double melee, ranged, special;
+    };
+    auto read = [] {
+        return Shares{GameUtility::CrewComboMeleeAtk(), GameUtility::CrewComboRangedAtk(),
+                      GameUtility::CrewComboSpeciaAtk()};
+    };
+    auto skill = [](CaptainSkillEffectDef type) {
+        return [type] { zuGame::GRCaptainSkill::GetSkillData(type)->level = 1; };
+    };
+    struct Case {
+        const char* input;
+        bool melee, ranged, special;
+        std::function<void()> change;
+    } cases[] = {
+        {"crew skill effect", true, true, true,
+         [] { GameUtility::AddCrewSkillEffect(CrewSkillEffectDef::CrewComboDamage, 50); }},
+        {"star formation 1", true, false, false, skill(CaptainSkillEffectDef::CS_StarFormation1)},
+        {"star formation 3", false, true, false, skill(CaptainSkillEffectDef::CS_StarFormation3)},
+        {"star formation 2", false, false, true, skill(CaptainSkillEffectDef::CS_StarFormation2)},
+        {"module equipped", true, true, true,
+         [] {
+             const auto added = zuGame::GRCaptainModule::AddModule(CaptainModuleCategoryDef::Bullet,
+                                                                   CaptainModuleNameDef::Bullet_002, 50);
+             ASSERT_NE(added, nullptr);
+             zuGame::GRCaptainModule::EquipModule(CaptainModuleCategoryDef::Bullet, added);
+         }},
+        {"hyper core 9", true, true, true,
+         [] {
+             LoadCores({{9, 1}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        LoadPlay();
+        const Shares before = read();
+        c.change();
+        const Shares after = read();
+        EXPECT_EQ(after.melee != before.melee, c.melee);
+        EXPECT_EQ(after.ranged != before.ranged, c.ranged);
+        EXPECT_EQ(after.special != before.special, c.special);
+    }
+}
+
 // A frame that changes nothing raises nothing: the sums stand without being made again.
 TEST_F(StatInputsTest, AFrameWithoutChangeRaisesNothing) {
     LoadPlay();
