@@ -18,6 +18,7 @@
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Time.h"
@@ -122,6 +123,7 @@ void DeliverBoth(const Ref<Collider2D>& a, const Ref<Collider2D>& b, ContactKind
 struct PhysicsWorld::Impl final {
     struct Entry {
         Collider2D* collider;
+        const Transform* transform;
         // The collider's broad-phase proxy in the tree of its layer (none outside 0..31), its shape
         // in Box2D's terms and where it stands.
         int treeLayer = -1;
@@ -168,6 +170,8 @@ struct PhysicsWorld::Impl final {
         bool searching = false;
         int contactCount = 0;
         int pairCount = 0;
+        // The collider's shape or trigger flag changed since the last sync.
+        bool resync = false;
 
         const b2Shape& b2shape() const {
             return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
@@ -389,6 +393,7 @@ struct PhysicsWorld::Impl final {
     void Sync(Entry& e, float fraction, float before, bool refilter) {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
+        e.resync = false;
         bool reshaped = false;
         const Transform::WorldPlacement world = t->worldPlacement();
         if (world.stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
@@ -453,8 +458,21 @@ struct PhysicsWorld::Impl final {
     void SyncAll(float fraction, float before) {
         const bool refilter = Physics2D::matrixVersion() != matrixVersion;
         matrixVersion = Physics2D::matrixVersion();
+        // No layer changed anywhere and every collider where the last look left it: only a moved
+        // placement stamp or a collider's word of a new shape or trigger flag calls for a sync.
+        const bool onlyMoves = settled && fraction >= 1 && GameObject::layerChanges() == seenLayerChanges;
+        seenLayerChanges = GameObject::layerChanges();
+        settled = fraction >= 1;
         if (refilter) {
             for (Entry& e : entries) Sync(e, fraction, before, true);
+            return;
+        }
+        if (onlyMoves) {
+            for (Entry& e : entries) {
+                const bool due = e.resync || e.transform->worldPlacement().stamp != e.stamp;
+                assert(due || Unchanged(e, fraction));
+                if (due) Sync(e, fraction, before, false);
+            }
             return;
         }
         for (Entry& e : entries)
@@ -678,6 +696,10 @@ struct PhysicsWorld::Impl final {
     // Counts contact updates from 1 (Entry::movedRound).
     std::uint64_t contactRound = 1;
     unsigned matrixVersion = Physics2D::matrixVersion();
+    // What the last SyncAll saw of the objects' layers, and whether it left every collider at its
+    // target (a sub-step short of the last leaves them on their way).
+    std::uint64_t seenLayerChanges = ~std::uint64_t{0};
+    bool settled = false;
     ColliderRaycaster raycaster;
 };
 
@@ -709,6 +731,7 @@ void PhysicsWorld::Join(Collider2D& c) {
     const Collider2D::Pose pose = Collider2D::PoseOf(*t, world);
     Impl::Entry e;
     e.collider = &c;
+    e.transform = t;
     e.position = e.target = e.from = world.position.xy();
     e.fromStep = e.joinStep = m->stepsEnded;
     e.angle = e.placedAngle = pose.rotation * math::kDeg2Rad;
@@ -727,6 +750,10 @@ void PhysicsWorld::Join(Collider2D& c) {
     m->entries.push_back(e);
     m->Search(m->entries.back());
     if (Gone(c)) m->goneJoined = true;
+}
+
+void PhysicsWorld::Resync(Collider2D& c) {
+    m->EntryOf(c).resync = true;
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
