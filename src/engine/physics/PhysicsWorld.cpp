@@ -79,6 +79,30 @@ bool InFront(const Collider2D* a, std::uint64_t serialA, const Collider2D* b, st
     return serialA > serialB;
 }
 
+// Box2D's overlap test of a box (as SetAsBox makes it, unturned in its own frame) and a circle,
+// answered from the circle centre's distance to the box wherever rounding cannot matter: a pair
+// within a hair of touching goes to Box2D's GJK, so the answer is always Box2D's own.
+bool BoxMeetsCircle(const b2PolygonShape& box, const b2Transform& boxXf, const b2CircleShape& circle,
+                    const b2Transform& circleXf) {
+    const b2Vec2 centre = b2Mul(circleXf, circle.m_p);
+    const b2Vec2 local = b2MulT(boxXf, centre);
+    const b2Vec2 lower = box.m_vertices[0], upper = box.m_vertices[2];
+    const float dx = std::max({lower.x - local.x, local.x - upper.x, 0.0f});
+    const float dy = std::max({lower.y - local.y, local.y - upper.y, 0.0f});
+    const float distance2 = dx * dx + dy * dy;
+    // Both shapes' skins count, as in Box2D.
+    const float reach = box.m_radius + circle.m_radius;
+    // Far above float rounding at these sizes, far below anything a player sees.
+    const float margin =
+        1e-4f * (1 + std::abs(centre.x) + std::abs(centre.y) + std::abs(boxXf.p.x) + std::abs(boxXf.p.y) + reach);
+    if (std::isfinite(distance2) && std::isfinite(margin)) {
+        const float far = reach + margin, near = reach - margin;
+        if (distance2 > far * far) return false;
+        if (near > 0 && distance2 < near * near) return true;
+    }
+    return b2TestOverlap(&box, 0, &circle, 0, boxXf, circleXf);
+}
+
 enum class ContactKind { Enter, Stay, Exit };
 
 // Runs the hook on each active, enabled trigger handler of `self`'s object. Hooks may destroy or
@@ -517,6 +541,16 @@ struct PhysicsWorld::Impl final {
         it = contacts.erase(it);
     }
 
+    // Box2D's test of two shapes; a box with a circle (a projectile reaching its target) in short.
+    static bool ShapesMeet(const Entry& first, const Entry& second) {
+        if (!first.shape.circle && second.shape.circle) {
+            const bool meet = BoxMeetsCircle(first.box, first.xf, second.circle, second.xf);
+            assert(meet == b2TestOverlap(&first.box, 0, &second.circle, 0, first.xf, second.xf));
+            return meet;
+        }
+        return b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
+    }
+
     // Box2D's sensor update: a contact with a side that moved is tested again; one whose boxes
     // parted, or that its filter now forbids, ends.
     void UpdateContacts() {
@@ -543,9 +577,7 @@ struct PhysicsWorld::Impl final {
             b2AABB near = a.aabb;
             near.lowerBound -= b2Vec2(kMinExtent, kMinExtent);
             near.upperBound += b2Vec2(kMinExtent, kMinExtent);
-            const bool touching =
-                b2TestOverlap(near, b.aabb) &&
-                b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
+            const bool touching = b2TestOverlap(near, b.aabb) && ShapesMeet(first, second);
             if (touching != c.touching) {
                 if (touching)
                     BeginTouch(c);
