@@ -93,8 +93,8 @@ bool BoxMeetsCircle(const b2PolygonShape& box, const b2Transform& boxXf, const b
     // Both shapes' skins count, as in Box2D.
     const float reach = box.m_radius + circle.m_radius;
     // Far above float rounding at these sizes, far below anything a player sees.
-    const float margin =
-        1e-4f * (1 + std::abs(centre.x) + std::abs(centre.y) + std::abs(boxXf.p.x) + std::abs(boxXf.p.y) + reach);
+    const float margin = 1e-4f * (1 + std::abs(centre.x) + std::abs(centre.y) + std::abs(boxXf.p.x) +
+                                  std::abs(boxXf.p.y) + reach);
     if (std::isfinite(distance2) && std::isfinite(margin)) {
         const float far = reach + margin, near = reach - margin;
         if (distance2 > far * far) return false;
@@ -330,7 +330,22 @@ struct PhysicsWorld::Impl final {
                            ToB2(shape.center), 0);
         }
     }
-    static void ComputeBox(Entry& e) { e.b2shape().ComputeAABB(&e.aabb, e.xf, 0); }
+    static void ComputeBox(Entry& e) {
+        if (!e.shape.circle) {
+            e.box.ComputeAABB(&e.aabb, e.xf, 0);
+            return;
+        }
+        // b2CircleShape::ComputeAABB in line, to the bit: most colliders that move are circles.
+        const b2Vec2 p = e.xf.p + b2Mul(e.xf.q, e.circle.m_p);
+        const float r = e.circle.m_radius;
+        e.aabb.lowerBound.Set(p.x - r, p.y - r);
+        e.aabb.upperBound.Set(p.x + r, p.y + r);
+#ifndef NDEBUG
+        b2AABB box;
+        e.circle.ComputeAABB(&box, e.xf, 0);
+        assert(box.lowerBound == e.aabb.lowerBound && box.upperBound == e.aabb.upperBound);
+#endif
+    }
     void Search(Entry& e) {
         if (e.searching) return;
         e.searching = true;
@@ -395,8 +410,12 @@ struct PhysicsWorld::Impl final {
         stale.clear();
     }
 
-    bool Fresh(const Entry& e) const { return e.joinStep == stepsEnded; }
-    Vector2 From(const Entry& e) const { return e.fromStep == stepsEnded ? e.from : e.target; }
+    bool Fresh(const Entry& e) const {
+        return e.joinStep == stepsEnded;
+    }
+    Vector2 From(const Entry& e) const {
+        return e.fromStep == stepsEnded ? e.from : e.target;
+    }
     void Retarget(Entry& e, Vector2 target) {
         if (e.fromStep != stepsEnded) {
             e.from = e.target;
@@ -414,7 +433,8 @@ struct PhysicsWorld::Impl final {
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
     // where the last step left it. Only what changed is read, and only what changed is tested. A
     // continuous collider that moved far enough since `before` of its way to tunnel is swept.
-    void Sync(Entry& e, float fraction, float before, bool refilter) {
+    // `readFlags` false: neither the object's layer nor the trigger flag can have changed.
+    void Sync(Entry& e, float fraction, float before, bool refilter, bool readFlags = true) {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
         e.resync = false;
@@ -450,7 +470,7 @@ struct PhysicsWorld::Impl final {
             e.placedAngle = e.angle;
             e.movedRound = contactRound;
             Fit(e, reshaped || turned ? b2Vec2_zero : motion);
-            if (before >= 0 && !Fresh(e) && c.continuous()) {
+            if (c.continuous() && before >= 0 && !Fresh(e)) {
                 const Vector2 from = From(e);
                 const Vector2 start = from + (e.target - from) * before;
                 const Vector2 travel = place - start;
@@ -458,6 +478,7 @@ struct PhysicsWorld::Impl final {
                 if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(&c);
             }
         }
+        if (!refilter && !readFlags) return;
         const int layer = c.gameObject()->layer();
         if (refilter || layer != e.layer || c.isTrigger() != e.trigger) {
             e.layer = layer;
@@ -493,9 +514,10 @@ struct PhysicsWorld::Impl final {
         }
         if (onlyMoves) {
             for (Entry& e : entries) {
-                const bool due = e.resync || e.transform->worldPlacement().stamp != e.stamp;
+                const bool resync = e.resync;
+                const bool due = resync || e.transform->worldPlacement().stamp != e.stamp;
                 assert(due || Unchanged(e, fraction));
-                if (due) Sync(e, fraction, before, false);
+                if (due) Sync(e, fraction, before, false, resync);
             }
             return;
         }
