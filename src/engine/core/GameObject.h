@@ -107,6 +107,8 @@ public:
     bool showsItself() const { return m_showingComponents > 0; }
     // Some component receives trigger contacts; kept the same way.
     bool handlesTriggers() const { return m_triggerHandlers > 0; }
+    // Some component takes the stays of trigger contacts (ITriggerHandler::OverridesStay); kept the same way.
+    bool handlesTriggerStay() const { return m_stayHandlers > 0; }
     // Some component is read by a canvas layout (Component's kLaidOut); kept the same way.
     bool laidOut() const { return m_laidOutComponents > 0; }
     int laidOutComponents() const { return m_laidOutComponents; }
@@ -158,6 +160,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     int m_showingComponents = 0;
     int m_triggerHandlers = 0;
+    int m_stayHandlers = 0;
     int m_laidOutComponents = 0;
 };
 

@@ -675,9 +675,7 @@ struct PhysicsWorld::Impl final {
 
     static bool HandlesStay(const Collider2D* c) {
         const GameObject* go = c ? c->gameObject() : nullptr;
-        if (!go || !go->handlesTriggers()) return false;
-        return std::any_of(go->components().begin(), go->components().end(),
-                           [](const auto& component) { return component->handlesTriggerStay(); });
+        return go && go->handlesTriggerStay();
     }
 
     void Dispatch(bool withStays) {
