@@ -106,17 +106,21 @@ bool BoxMeetsCircle(const b2PolygonShape& box, const b2Transform& boxXf, const b
 enum class ContactKind { Enter, Stay, Exit };
 
 // Runs the hook on each active, enabled trigger handler of `self`'s object. Hooks may destroy or
-// deactivate anything, so both sides are looked up again before every call.
+// deactivate anything, so both sides are looked up again after every call (only a hook can change
+// them).
 void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, ContactKind kind) {
     Collider2D* self = selfRef.get();
     if (!self) return;
     GameObject* go = self->gameObject();
     if (!go->handlesTriggers()) return;
-    Ref<GameObject> alive(go);
-    for (std::size_t i = 0;; ++i) {
-        Collider2D* other = otherRef.get();
-        if (!alive || !other || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
-        if (i >= go->components().size()) return;
+    const Ref<GameObject> alive(go);
+    Collider2D* other = otherRef.get();
+    const auto stands = [&] {
+        other = otherRef.get();
+        return alive && other && !go->IsPendingDestroy() && go->activeInHierarchy();
+    };
+    if (!stands()) return;
+    for (std::size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
         if (!c->handlesTriggers() || (kind == ContactKind::Stay && !c->handlesTriggerStay())) continue;
         ITriggerHandler* handler = c->triggerHandler();
@@ -134,6 +138,7 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
                 CallbackGuard::Run(c, "OnTriggerExit", [&] { handler->OnTriggerExit(*other); });
                 break;
         }
+        if (!stands()) return;
     }
 }
 
