@@ -520,7 +520,7 @@ struct PhysicsWorld::Impl final {
         if (onlyMoves) {
             for (Entry& e : entries) {
                 const bool resync = e.resync;
-                const bool due = resync || e.transform->worldPlacement().stamp != e.stamp;
+                const bool due = resync || e.transform->PlacedSince(e.stamp);
                 assert(due || Unchanged(e, fraction));
                 if (due) Sync(e, fraction, before, false, resync);
             }
