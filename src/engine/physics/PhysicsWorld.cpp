@@ -435,11 +435,52 @@ struct PhysicsWorld::Impl final {
         return from + (e.target - from) * fraction;
     }
 
+    // Puts the body at `place`, turned to the collider's angle, and tests what that changes.
+    void Place(Entry& e, Vector2 place, bool reshaped, float before) {
+        const bool turned = e.angle != e.placedAngle;
+        if (!reshaped && !turned && place == e.position) return;
+        const b2Vec2 motion = ToB2(place - e.position);
+        // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
+        e.xf.p = ToB2(place);
+        if (turned) e.xf.q.Set(e.angle);
+        e.position = place;
+        e.placedAngle = e.angle;
+        e.movedRound = contactRound;
+        Fit(e, reshaped || turned ? b2Vec2_zero : motion);
+        if (e.collider->continuous() && before >= 0 && !Fresh(e)) {
+            const Vector2 from = From(e);
+            const Vector2 start = from + (e.target - from) * before;
+            const Vector2 travel = place - start;
+            const float length = TunnelLength(e.shape);
+            if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(e.collider);
+        }
+    }
+
+    // Sync of a collider of which only the placement changed, to the end of its way: what Sync
+    // does then, without the looks at what stayed.
+    void Move(Entry& e, float before) {
+        const Transform& t = *e.transform;
+        const Transform::WorldPlacement world = t.worldPlacement();
+        const Collider2D::Pose pose = Collider2D::PoseOf(t, world);
+        bool reshaped = false;
+        if (pose.scale != e.scale) {
+            e.scale = pose.scale;
+            const Collider2D::Shape shape = e.collider->ScaledShape(pose.scale);
+            if (!(shape == e.shape)) {
+                SetShape(e, shape);
+                reshaped = true;
+            }
+        }
+        Retarget(e, world.position.xy());
+        e.angle = pose.rotation * math::kDeg2Rad;
+        e.stamp = world.stamp;
+        Place(e, e.target, reshaped, before);
+    }
+
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
     // where the last step left it. Only what changed is read, and only what changed is tested. A
     // continuous collider that moved far enough since `before` of its way to tunnel is swept.
-    // `readFlags` false: neither the object's layer nor the trigger flag can have changed.
-    void Sync(Entry& e, float fraction, float before, bool refilter, bool readFlags = true) {
+    void Sync(Entry& e, float fraction, float before, bool refilter) {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
         e.resync = false;
@@ -464,26 +505,7 @@ struct PhysicsWorld::Impl final {
             e.stamp = world.stamp;
             e.shapeVersion = c.m_shapeVersion;
         }
-        const Vector2 place = PlaceAt(e, fraction);
-        const bool turned = e.angle != e.placedAngle;
-        if (reshaped || turned || place != e.position) {
-            const b2Vec2 motion = ToB2(place - e.position);
-            // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
-            e.xf.p = ToB2(place);
-            if (turned) e.xf.q.Set(e.angle);
-            e.position = place;
-            e.placedAngle = e.angle;
-            e.movedRound = contactRound;
-            Fit(e, reshaped || turned ? b2Vec2_zero : motion);
-            if (c.continuous() && before >= 0 && !Fresh(e)) {
-                const Vector2 from = From(e);
-                const Vector2 start = from + (e.target - from) * before;
-                const Vector2 travel = place - start;
-                const float length = TunnelLength(e.shape);
-                if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(&c);
-            }
-        }
-        if (!refilter && !readFlags) return;
+        Place(e, PlaceAt(e, fraction), reshaped, before);
         const int layer = c.gameObject()->layer();
         if (refilter || layer != e.layer || c.isTrigger() != e.trigger) {
             e.layer = layer;
@@ -519,10 +541,13 @@ struct PhysicsWorld::Impl final {
         }
         if (onlyMoves) {
             for (Entry& e : entries) {
-                const bool resync = e.resync;
-                const bool due = resync || e.transform->PlacedSince(e.stamp);
-                assert(due || Unchanged(e, fraction));
-                if (due) Sync(e, fraction, before, false, resync);
+                if (e.resync) {
+                    Sync(e, fraction, before, false);
+                } else if (e.transform->PlacedSince(e.stamp)) {
+                    Move(e, before);
+                } else {
+                    assert(Unchanged(e, fraction));
+                }
             }
             return;
         }
