@@ -345,11 +345,11 @@ struct PhysicsWorld::Impl final {
         const float r = e.circle.m_radius;
         e.aabb.lowerBound.Set(p.x - r, p.y - r);
         e.aabb.upperBound.Set(p.x + r, p.y + r);
-#ifndef NDEBUG
-        b2AABB box;
-        e.circle.ComputeAABB(&box, e.xf, 0);
-        assert(box.lowerBound == e.aabb.lowerBound && box.upperBound == e.aabb.upperBound);
-#endif
+        assert([&] {
+            b2AABB box;
+            e.circle.ComputeAABB(&box, e.xf, 0);
+            return box.lowerBound == e.aabb.lowerBound && box.upperBound == e.aabb.upperBound;
+        }());
     }
     void Search(Entry& e) {
         if (e.searching) return;
@@ -415,12 +415,8 @@ struct PhysicsWorld::Impl final {
         stale.clear();
     }
 
-    bool Fresh(const Entry& e) const {
-        return e.joinStep == stepsEnded;
-    }
-    Vector2 From(const Entry& e) const {
-        return e.fromStep == stepsEnded ? e.from : e.target;
-    }
+    bool Fresh(const Entry& e) const { return e.joinStep == stepsEnded; }
+    Vector2 From(const Entry& e) const { return e.fromStep == stepsEnded ? e.from : e.target; }
     void Retarget(Entry& e, Vector2 target) {
         if (e.fromStep != stepsEnded) {
             e.from = e.target;

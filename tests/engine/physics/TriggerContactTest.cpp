@@ -439,7 +439,8 @@ TEST_P(GrazeEdgeTest, ACircleTouchesABoxAtTheBoxSkin) {
 INSTANTIATE_TEST_SUITE_P(Cases, GrazeEdgeTest,
                          ::testing::Values(GrazeEdgeCase{"Side", 0, {1, 0}, 0.5f},
                                            GrazeEdgeCase{"TurnedSide", 30, {0.8660254f, 0.5f}, 0.5f},
-                                           GrazeEdgeCase{"Corner", 0, {0.70710678f, 0.70710678f}, 0.70710678f},
+                                           GrazeEdgeCase{
+                                               "Corner", 0, {0.70710678f, 0.70710678f}, 0.70710678f},
                                            GrazeEdgeCase{"TurnedCorner", 45, {0, -1}, 0.70710678f}),
                          CaseNameOf<GrazeEdgeCase>);
 
