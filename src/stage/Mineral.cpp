@@ -28,6 +28,7 @@ void Mineral::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
 
 void Mineral::Play(State _state, float _coef) {
     m_state = _state;
+    SetUpdateIdle(false);
     PickUpMotion::Switch(m_collider, true);
     PickUpMotion::Switch(m_renderer, true);
     m_elaspedTime = 0;
@@ -55,7 +56,13 @@ void Mineral::PlayLoop(float _wait) {
 }
 
 void Mineral::Update() {
-    if (engine::Time::timeScale() <= 0 || m_state == State::Invalid) return;
+    // An idle coin in the item manager's list (most of them, most of the time) has nothing to do
+    // until it is played again: it leaves the update walk meanwhile.
+    if (m_state == State::Invalid) {
+        SetUpdateIdle(true);
+        return;
+    }
+    if (engine::Time::timeScale() <= 0) return;
     zuAutoDestroyBehaviour::Update();
     if (m_state == State::Invalid) return;
     const float dt = engine::Time::deltaTime();
@@ -110,6 +117,7 @@ bool Mineral::OnAutoDestroy() {
     if (m_state == State::Invalid || gameObject()->IsPendingDestroy()) return true;
     // Invalid before the wallet's events run, so nothing they start can collect it twice.
     m_state = State::Invalid;
+    SetUpdateIdle(true);
     PickUpMotion::Switch(m_collider, false);
     PickUpMotion::Switch(m_renderer, false);
     ItemManager::DestroyMineral(gameObject());

@@ -64,8 +64,8 @@ void SoundManager::Update() {
             fade.elaspeadTime = 0;
         }
     }
-    for (SoundPlayer& player : m_soundPlayers)
-        if (!player.idle()) player.Update(*this);
+    for (std::size_t i : m_holding) m_soundPlayers[i].Update(*this);
+    std::erase_if(m_holding, [this](std::size_t i) { return m_soundPlayers[i].idle(); });
 }
 
 void SoundManager::PlayHere(SoundDataID _id) {
@@ -73,8 +73,13 @@ void SoundManager::PlayHere(SoundDataID _id) {
     if (!player || !_GetSoundSet(_id)) return;
     engine::AudioSource* taken = player->Play(*this);
     if (!taken) return;
-    for (SoundPlayer& other : m_soundPlayers)
-        if (&other != player && other.audioSource() == taken) other.Release();
+    for (std::size_t i : m_holding)
+        if (SoundPlayer& other = m_soundPlayers[i]; &other != player && other.audioSource() == taken)
+            other.Release();
+    const auto index = static_cast<std::size_t>(player - m_soundPlayers.data());
+    if (const auto at = std::lower_bound(m_holding.begin(), m_holding.end(), index);
+        at == m_holding.end() || *at != index)
+        m_holding.insert(at, index);
 }
 
 void SoundManager::FadeMaster(SoundType _type, float _volume, float _fadeTime, zuSystem::EaseType _easeType) {

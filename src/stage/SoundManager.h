@@ -91,6 +91,9 @@ private:
     static inline engine::Ref<SoundManager> m_instance;
 
     std::vector<SoundPlayer> m_soundPlayers;
+    // The players that may hold a source, in id order: a play that takes a source adds its player,
+    // the per-frame walk drops those gone idle. Most of the ids are silent most of the time.
+    std::vector<std::size_t> m_holding;
     std::array<float, 4> m_masterVolumes{1, 1, 1, 1};
     std::array<FadeData, 4> m_masterFadeData{};
     bool m_enableMasterVolumeBGM = true;

@@ -112,10 +112,11 @@ void Spot::Update() {
     }
     float sqr = 0;
     if (m_characterID == s_noCharacter) {
-        // Only a character the player is dragging takes a free spot. Nothing in the walk changes
-        // the list (contacts come in the physics phase), so it needs no copy.
+        // Only a character the player is dragging takes a free spot, so that is asked first: the
+        // others' places are not needed. Nothing in the walk changes the list (contacts come in
+        // the physics phase), so it needs no copy.
         for (const int id : m_inSpotCharacterList) {
-            if (!SqrDistanceTo(id, sqr) || !CharacterServices::Get().IsDragCharacter(id)) continue;
+            if (!CharacterServices::Get().IsDragCharacter(id) || !SqrDistanceTo(id, sqr)) continue;
             if (sqr <= m_colSqrRadius) {
                 OnSpotEffect(id);
                 return;

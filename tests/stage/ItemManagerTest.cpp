@@ -143,6 +143,10 @@ TEST_F(ItemFixture, CollectedObjectsAreReusedOldestFirst) {
     ASSERT_EQ(Coins().size(), 1u);
     EXPECT_EQ(Coins()[0]->gameObject(), first);
     EXPECT_EQ(Under<zuGame::Mineral>(manager->m_mineralParent).size(), 18u);
+    // A collected coin rests until it is played again; then it flies and pays like a new one.
+    const double before = zuGame::GRInventory::mineral();
+    ASSERT_GT(StepUntil([&] { return Coins().empty(); }), 0);
+    EXPECT_EQ(zuGame::GRInventory::mineral(), before + 1);
 }
 
 TEST_F(ItemFixture, WhilePausedNothingIsMadeOrTaken) {

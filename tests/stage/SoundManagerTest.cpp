@@ -232,6 +232,12 @@ TEST_F(SoundManagerTest, ASourceTakenByALaterPlayLeavesTheEarlierPlayerIdle) {
     EXPECT_FLOAT_EQ(shared->volume(), 1.0f);
     SoundManager::Stop(SoundDataID::TapEnemySE);
     EXPECT_TRUE(shared->isPlaying()) << "the idle player cannot stop the new sound";
+    // Played again after frames idle, it is stepped again: its volume follows its master.
+    SoundManager::Play(SoundDataID::TapEnemySE);
+    EXPECT_EQ(SourceOf(SoundDataID::TapSE), nullptr);
+    SoundManager::FadeMasterVolumeSESUB(0.6f, 0.0f, EaseType::linear);
+    Step();
+    EXPECT_FLOAT_EQ(shared->volume(), 0.3f);
 
     // Ambience and the first effect channel are one source.
     ASSERT_EQ(Source(SoundChannel::ENV), Source(SoundChannel::SE_001));

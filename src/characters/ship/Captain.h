@@ -8,6 +8,7 @@
 //
 // The attack pause counter: automatic attacks start only while it is 0 or less. Pauses add 1,
 // resumes set it to 0; taps and the strike ignore it.
+#include <cstdint>
 #include <string>
 
 #include "characters/weapons/GunBulletType.h"
@@ -112,6 +113,17 @@ private:
     void PlayIdle();
     void FireGun();
     void UpdateFrontPose();
+    // The front pose's up axis for a z angle, and the angle of a direction, each kept for its last
+    // input compared bit for bit: the ship and the enemy's box mostly stand still, and each angle
+    // costs a library arc tangent.
+    struct KeptUpAxis {
+        std::uint32_t zBits = 0;
+        bool known = false;
+        engine::Vector3 axis;
+        float angle = 0;
+    };
+    KeptUpAxis UpAxisOf(float _z);
+    float AngleToCentre(engine::Vector3 _dir);
     void UpdateSidePoseAim();
     engine::Vector3 BarrelAxis() const;
     const char* MuzzleBone() const;
@@ -124,6 +136,10 @@ private:
     engine::Ref<Crew> m_overCrew;
     RigSRT m_srtMuzzle;
     engine::Vector3 m_worldBulletDir;
+    KeptUpAxis m_keptUpAxis;
+    std::uint64_t m_keptCentreBits = 0;
+    bool m_keptCentreKnown = false;
+    float m_keptCentreAngle = 0;
     engine::Vector3 m_dragOffsetPos;
     engine::Vector3 m_minDefaultAnimationPos;
     engine::Vector3 m_maxDefaultAnimationPos;

@@ -1,5 +1,6 @@
 // The ship's geometry: the aim at the enemy's hit box, the side pose outside the front-pose
 // rectangle, dragging within the move range, and spots.
+#include <bit>
 #include <cmath>
 
 #include "characters/CharacterManager.h"
@@ -110,14 +111,38 @@ bool Captain::UpdatePose() {
     return true;
 }
 
+Captain::KeptUpAxis Captain::UpAxisOf(float _z) {
+    const auto bits = std::bit_cast<std::uint32_t>(_z);
+    if (!m_keptUpAxis.known || m_keptUpAxis.zBits != bits) {
+        const engine::Vector3 axis = UpAxis(_z);
+        m_keptUpAxis = {bits, true, axis, AngleOf(axis)};
+    }
+    return m_keptUpAxis;
+}
+
+float Captain::AngleToCentre(engine::Vector3 _dir) {
+    // The angle reads x and y only.
+    const std::uint64_t bits =
+        std::uint64_t{std::bit_cast<std::uint32_t>(_dir.x)} << 32 | std::bit_cast<std::uint32_t>(_dir.y);
+    if (!m_keptCentreKnown || m_keptCentreBits != bits) {
+        m_keptCentreBits = bits;
+        m_keptCentreKnown = true;
+        m_keptCentreAngle = AngleOf(_dir);
+    }
+    return m_keptCentreAngle;
+}
+
 void Captain::UpdateFrontPose() {
+    // The up axis of no turn and its angle.
+    static const float kUprightAngle = AngleOf(UpAxis(0));
     engine::Transform* t = transform();
     m_srtMuzzle = ComputeBulletSRT();
     engine::Vector3 euler = t->eulerAngles();
     const engine::Vector3 toCentre = (BoxCentre() - t->position()).Normalized();
-    if (ProbeHitsBox(m_srtMuzzle.position, UpAxis(euler.z))) {
+    const KeptUpAxis up = UpAxisOf(euler.z);
+    if (ProbeHitsBox(m_srtMuzzle.position, up.axis)) {
         // Creep towards the centre, counterclockwise only.
-        const float w = Wrapped(AngleOf(toCentre) - AngleOf(UpAxis(euler.z)));
+        const float w = Wrapped(AngleToCentre(toCentre) - up.angle);
         if (w >= kFineTurnMinDegrees) {
             euler.z += w * kFineTurnShare;
             t->SetEulerAngles(euler);
@@ -125,12 +150,12 @@ void Captain::UpdateFrontPose() {
     } else {
         // Snap straight onto the centre.
         t->SetEulerAngles({euler.x, euler.y, 0});
-        float d = AngleOf(toCentre) - AngleOf(UpAxis(0));
+        float d = AngleToCentre(toCentre) - kUprightAngle;
         if (d > 180) d -= 360;
         if (d < 0) d += 360;
         t->SetEulerAngles({0, 0, d});
     }
-    m_worldBulletDir = UpAxis(t->eulerAngles().z);
+    m_worldBulletDir = UpAxisOf(t->eulerAngles().z).axis;
 }
 
 // The side pose aims along the blaster's barrel and re-aims at the box corner nearest in angle

@@ -92,7 +92,9 @@ engine::Sequence FunnelLaunch::Launch(engine::Ref<FunnelLaunch> _self, int _comb
         self->m_launched.push_back(drone);
         last = drone;
     }
-    while (last && last->moving()) co_await engine::NextFrame{};
+    // The runner tests the wait each frame without resuming the launch.
+    const auto home = [last] { return !last || !last->moving(); };
+    if (!home()) co_await engine::WaitUntil{home};
 }
 
 }  // namespace zuGame

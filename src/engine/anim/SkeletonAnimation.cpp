@@ -66,7 +66,8 @@ bool SkeletonAnimation::SetSkeleton(const std::string& name) {
     auto data = SkeletonCache::Load(name);
     m_data = data;
     m_state.SetData(m_data.get());
-    // Posed anew for the new bones.
+    // Posed anew for the new bones, which are looked up anew.
+    m_foundBoneAsked = false;
     m_pose.clear();
     m_poseInputs.clear();
     if (!m_data) return false;
@@ -91,7 +92,14 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
 }
 
 const BoneData* SkeletonAnimation::FindBone(std::string_view name) const {
-    return m_data ? m_data->FindBone(name) : nullptr;
+    if (!m_data) return nullptr;
+    // Most askers want the same bone every frame (a muzzle, a gauge's anchor): the last answer
+    // stands until another name or skeleton is asked for.
+    if (m_foundBoneAsked && name == m_foundBoneName) return m_foundBone;
+    m_foundBone = m_data->FindBone(name);
+    m_foundBoneName.assign(name);
+    m_foundBoneAsked = true;
+    return m_foundBone;
 }
 
 const BonePose* SkeletonAnimation::FindBonePose(std::string_view name) const {

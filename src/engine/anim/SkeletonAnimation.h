@@ -99,6 +99,10 @@ private:
     mutable std::vector<std::pair<const AnimationData*, float>> m_poseInputs;
     // The state's version m_pose was worked out for.
     mutable std::uint64_t m_posedAt = UINT64_MAX;
+    // The bone last looked up by name (none for a name the skeleton lacks), while m_foundBoneAsked.
+    mutable std::string m_foundBoneName;
+    mutable const BoneData* m_foundBone = nullptr;
+    mutable bool m_foundBoneAsked = false;
 };
 
 }  // namespace engine

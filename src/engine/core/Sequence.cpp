@@ -3,12 +3,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-// Floating sums of frame deltas land a hair below exact multiples; a wait of 0.5 s at 0.1 s
-// steps must end on the fifth frame.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
-
 void Sequence::promise_type::Suspend(WaitKind kind) {
     waitKind = kind;
     waitFrame = Time::frameCount();
@@ -51,25 +45,6 @@ void WaitForSeconds::await_suspend(Sequence::Handle h) const noexcept {
 void WaitForSecondsRealtime::await_suspend(Sequence::Handle h) const noexcept {
     h.promise().waitUntil = Time::unscaledTime() + seconds;
     h.promise().Suspend(Sequence::WaitKind::Unscaled);
-}
-
-bool Sequence::WaitIsOver(const promise_type& p) {
-    if (p.waitKind == WaitKind::None) return true;
-    if (Time::frameCount() <= p.waitFrame) return false;
-    switch (p.waitKind) {
-        case WaitKind::None:
-        case WaitKind::Frame:
-            return true;
-        case WaitKind::Scaled:
-            return Time::time() + kTimeTolerance >= p.waitUntil;
-        case WaitKind::Unscaled:
-            return Time::unscaledTime() + kTimeTolerance >= p.waitUntil;
-        case WaitKind::Condition:
-            return p.condition && p.condition();
-        case WaitKind::Child:
-            return false;
-    }
-    return false;
 }
 
 }  // namespace engine

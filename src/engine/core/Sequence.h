@@ -16,6 +16,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 class Sequence {
@@ -76,10 +78,31 @@ public:
     ChildAwaiter operator co_await() & noexcept { return {m_handle}; }
     ChildAwaiter operator co_await() && noexcept { return {m_handle}; }
 
-    // Whether the sequence's current wait is over in this frame.
-    static bool WaitIsOver(const promise_type& p);
+    // Whether the sequence's current wait is over in this frame. Inline: the runner asks it of
+    // every waiting sequence every frame.
+    static bool WaitIsOver(const promise_type& p) {
+        if (p.waitKind == WaitKind::None) return true;
+        if (Time::frameCount() <= p.waitFrame) return false;
+        switch (p.waitKind) {
+            case WaitKind::None:
+            case WaitKind::Frame:
+                return true;
+            case WaitKind::Scaled:
+                return Time::time() + kTimeTolerance >= p.waitUntil;
+            case WaitKind::Unscaled:
+                return Time::unscaledTime() + kTimeTolerance >= p.waitUntil;
+            case WaitKind::Condition:
+                return p.condition && p.condition();
+            case WaitKind::Child:
+                return false;
+        }
+        return false;
+    }
 
 private:
+    // Floating sums of frame deltas land a hair below exact multiples; a wait of 0.5 s at 0.1 s
+    // steps must end on the fifth frame.
+    static constexpr double kTimeTolerance = 1e-6;
     explicit Sequence(Handle h) : m_handle(h) {}
     void Reset() {
         if (m_handle) m_handle.destroy();

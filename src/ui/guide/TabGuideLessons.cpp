@@ -103,6 +103,9 @@ struct TabRoad {
     bool scrollToCaptainBar = false;
     // Empty: no menu steps.
     std::function<Sequence(Pointing&)> menuSteps;
+    // Whether the menu the steps work in is open. Closed, they have nothing to do and are not
+    // started: the loop would otherwise make and end one sequence a frame. Empty: always taken.
+    std::function<bool()> menuShown;
 };
 
 std::function<void(Pointing&)> PointAtButton(GuidePointType _type) {
@@ -168,7 +171,7 @@ Sequence PointingLoop(Pointing& p, const TabRoad& road) {
             co_await NextFrame{};
             road.pointPageButton(p);
         }
-        if (road.menuSteps) co_await road.menuSteps(p);
+        if (road.menuSteps && (!road.menuShown || road.menuShown())) co_await road.menuSteps(p);
         if (p.guideIndex >= AtTab) {
             if (p.guideIndex > AtTab) p.MaskOff();
             p.showCutout = true;
@@ -282,6 +285,7 @@ Sequence CaptainSkillLevelUp(GameGuideManager& _manager, Module) {
     road.pointPageButton = PointAtButton(GuidePointType::CaptainInfo);
     road.scrollToCaptainBar = true;
     road.menuSteps = CaptainSkillSteps;
+    road.menuShown = CaptainMenuController::IsShow;
     co_await PointingLoop(p, road);
     co_await kWait05;
     if (CaptainMenuController::IsShow()) CaptainMenuController::Hide();
@@ -303,6 +307,7 @@ Sequence MemoryLovelUp(GameGuideManager& _manager, Module) {
     road.pointPageButton = PointAtButton(GuidePointType::CaptainInfo);
     road.scrollToCaptainBar = true;
     road.menuSteps = CaptainStatusSteps;
+    road.menuShown = CaptainMenuController::IsShow;
     co_await PointingLoop(p, road);
     _manager.ClearGuideBossDropItem();
     if (p.gaveUp) {
@@ -393,6 +398,7 @@ Sequence CaptainModule(GameGuideManager& _manager, Module _module) {
         if (slotKnown) pointing.PointAt(slot, AtPageButton);
     };
     road.menuSteps = [&](Pointing& pointing) { return EquipmentSteps(pointing, *_module); };
+    road.menuShown = EquipMenuController::IsShow;
     co_await PointingLoop(p, road);
     _manager.ClearGuideBossDropItem();
     if (p.gaveUp) {
@@ -423,6 +429,7 @@ Sequence Mission(GameGuideManager& _manager, Module) {
     road.pageButtonDue = [] { return !CaptainMenuController::IsShow() && !MissionMenuController::IsShow(); };
     road.pointPageButton = PointAtButton(GuidePointType::AchievementMenu);
     road.menuSteps = MissionStep;
+    road.menuShown = MissionMenuController::IsShow;
     co_await PointingLoop(p, road);
     co_await kWait05;
     MissionMenuController::Hide();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EngineFixture.h"
 #include "LogCapture.h"
 #include "engine/anim/AnimTestSkeleton.h"
@@ -113,6 +115,35 @@ TEST_F(SkeletonAnimationTest, BoneWorldPositionFollowsTheTransform) {
     Vector3 missing{7, 7, 7};
     EXPECT_FALSE(anim->GetBoneWorldPosition("tail", missing));
     EXPECT_EQ(missing, Vector3{});
+}
+
+// The same bone is asked for every frame, so the last lookup is kept: it must follow the name's
+// text (not where the text lies) and a change of skeleton.
+TEST_F(SkeletonAnimationTest, BoneLookupsFollowTheNameAndTheSkeleton) {
+    files.Write("other", R"({"bones": [{"name": "root"}, {"name": "hand", "parent": "root", "x": 5}],
+                            "animations": {"idle": {"duration": 1}}})");
+    SkeletonAnimation* anim = Make();
+    std::string name = "hand";
+    ASSERT_NE(anim->FindBonePose(name), nullptr);
+    EXPECT_FLOAT_EQ(anim->FindBonePose(name)->worldX, 1);
+    // The same buffer, another name.
+    name = "arm";
+    ASSERT_NE(anim->FindBone(name), nullptr);
+    EXPECT_EQ(anim->FindBone(name)->name, "arm");
+    name = "tail";
+    EXPECT_EQ(anim->FindBonePose(name), nullptr);
+    EXPECT_EQ(anim->FindBonePose(name), nullptr);
+    EXPECT_EQ(anim->FindBone("hand")->name, "hand");
+
+    ASSERT_TRUE(anim->SetSkeleton("other"));
+    ASSERT_NE(anim->FindBonePose("hand"), nullptr);
+    EXPECT_FLOAT_EQ(anim->FindBonePose("hand")->worldX, 5);
+    EXPECT_EQ(anim->FindBone("arm"), nullptr);
+    ASSERT_TRUE(anim->SetSkeleton("test"));
+    EXPECT_FLOAT_EQ(anim->FindBonePose("hand")->worldX, 1);
+    LogCapture log;
+    EXPECT_FALSE(anim->SetSkeleton("absent"));
+    EXPECT_EQ(anim->FindBone("hand"), nullptr);
 }
 
 TEST_F(SkeletonAnimationTest, TintAndSkin) {
