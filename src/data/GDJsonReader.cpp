@@ -3,10 +3,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/QuickJson.h"
+#include "engine/core/ReadStream.h"
 #include "framework/zuGDBase.h"
 
 namespace zuGame {
@@ -74,7 +75,13 @@ private:
         std::size_t children = 0;
         std::string key;  // of the member being read
     };
-    static std::string ElementStep(std::size_t index) { return "[" + std::to_string(index) + "]"; }
+    // Built in steps: GCC 12 gives a false -Wrestrict for "[" + std::to_string(index) here.
+    static std::string ElementStep(std::size_t index) {
+        std::string step(1, '[');
+        step += std::to_string(index);
+        step += ']';
+        return step;
+    }
 
     std::vector<Container> m_open;
 };
@@ -203,10 +210,9 @@ private:
 GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ifstream in(m_path, std::ios::binary);
     if (!in) Fail("cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text = engine::ReadRest(in);
     if (in.bad()) Fail("cannot read the file");
-    m_root = ParseDocument(m_path, std::move(text).str());
+    m_root = ParseDocument(m_path, text);
     if (m_root.is_array()) {
         for (const auto& child : m_root) m_rows.push_back(&child);
     } else if (m_root.is_object()) {
@@ -217,6 +223,9 @@ GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
 }
 
 GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const std::string& text) {
+    // A plain table needs no position: the library's parse below runs only for a text the quick one
+    // declines, and reports the fault if there is one.
+    if (Json quick; engine::ParsePlainJson(text, quick)) return quick;
     ParsePosition at;
     DocumentBuilder builder(at);
     try {

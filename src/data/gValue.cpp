@@ -1,5 +1,6 @@
 #include "data/gValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -88,6 +89,12 @@ double gValue::ToDouble(const std::string& text) {
 }
 
 bool gValue::TryToDouble(const std::string& text, double& out) {
+    // Every symbol holds K, M, B, T or a lower-case letter: without one the text is a plain number,
+    // and the hundred symbols need no search (the tables hold thousands of such amounts).
+    const bool symbols = std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || c == 'K' || c == 'M' || c == 'B' || c == 'T';
+    });
+    if (!symbols) return engine::ParseDouble(text, out);
     for (const auto& [key, symbol] : s_valueSymbol) {
         const std::size_t last = text.rfind(symbol);
         if (last == std::string::npos || last == 0) continue;

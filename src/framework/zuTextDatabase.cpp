@@ -1,11 +1,11 @@
 #include "framework/zuTextDatabase.h"
 
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadStream.h"
 #include "engine/ui/Utf8.h"
 
 namespace zuSystem {
@@ -76,10 +76,8 @@ void ForEachRow(const std::string& path, std::string_view all, bool warn, Row&& 
 void zuTextDatabase::Load(const std::string& _path) {
     std::ifstream in(_path, std::ios::binary);
     if (!in) throw zuDataLoadError("text table " + _path + ": cannot be opened");
-    std::ostringstream whole;
-    whole << in.rdbuf();
+    std::string file = engine::ReadRest(in);
     if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
-    std::string file = std::move(whole).str();
     std::size_t rows = 0;
     ForEachRow(_path, file, true, [&rows](std::string_view, std::string_view, std::string_view) { ++rows; });
     // Every label would show its raw key.

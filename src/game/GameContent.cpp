@@ -1,7 +1,15 @@
 #include "game/GameContent.h"
 
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/anim/SkeletonCache.h"
 #include "engine/core/Camera.h"
+#include "engine/core/ConcurrentTasks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
@@ -67,15 +75,47 @@ void RegisterStageScene() {
 bool RegisterGameContent(const std::string& assetsDir) {
     if (!engine::Settings::Load(assetsDir)) return false;
     engine::SkeletonCache::SetFolder(assetsDir + "/skeletons");
+    // The tables, the texts, the effects and the skeletons are files read each alone, so up to four
+    // threads read them at once, the tables (the largest) first. What the reads found is then
+    // reported in the order of reading them one by one: the effects, the skeletons (checked here),
+    // the tables, then the texts.
+    const std::vector<GameDataTableImport> imports = GameDataTableImports(assetsDir + "/tables");
+    const std::vector<TextTableFile> texts = TextTableFiles(assetsDir + "/text");
+    const std::vector<std::string> skeletonNames = SkeletonNames(GameSkeletonUses());
+    GameDataTables tables(imports.size());
+    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletons(skeletonNames.size());
+    bool effects = false;
     std::string error;
-    if (!engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", error) ||
-        !CheckSkeletons(GameSkeletonUses(), error)) {
+    std::vector<std::function<void()>> reads;
+    for (std::size_t i = 0; i < imports.size(); ++i)
+        reads.emplace_back([&, i] { tables[i] = {imports[i].name, imports[i].read()}; });
+    for (const TextTableFile& text : texts) reads.emplace_back([&text] { text.table->Load(text.path); });
+    reads.emplace_back(
+        [&] { effects = engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", error); });
+    for (std::size_t i = 0; i < skeletonNames.size(); ++i) {
+        // A broken skeleton is read again by the check, which reports it.
+        reads.emplace_back([&, i] {
+            std::string ignored;
+            skeletons[i] =
+                engine::SkeletonCache::LoadFile(engine::SkeletonCache::Path(skeletonNames[i]), ignored);
+        });
+    }
+    std::exception_ptr filesFailed;
+    try {
+        engine::RunConcurrently(reads.size(), 3, [&](std::size_t i) { reads[i](); });
+    } catch (const zuSystem::zuDataLoadError&) {
+        filesFailed = std::current_exception();
+    }
+    for (std::size_t i = 0; i < skeletons.size(); ++i)
+        if (skeletons[i]) engine::SkeletonCache::Add(skeletonNames[i], std::move(skeletons[i]));
+    if (!effects || !CheckSkeletons(GameSkeletonUses(), error)) {
         engine::Log::Error("cannot start: ", error);
         return false;
     }
     try {
-        RegisterGameDataAssets(assetsDir + "/tables");
-        RegisterTextAssets(assetsDir + "/text");
+        if (filesFailed) std::rethrow_exception(filesFailed);
+        RegisterGameDataTables(std::move(tables));
+        RegisterTextTables(texts);
         RegisterSoundAssets(assetsDir + "/sounds");
     } catch (const zuSystem::zuDataLoadError& e) {
         engine::Log::Error("cannot start: ", e.what());

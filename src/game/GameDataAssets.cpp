@@ -64,15 +64,28 @@ void ForEachTable(Visit&& visit) {
 
 }  // namespace
 
+std::vector<GameDataTableImport> GameDataTableImports(const std::string& tablesDir) {
+    std::vector<GameDataTableImport> imports;
+    ForEachTable([&]<class Table>(const TableField<Table>& table) {
+        imports.push_back({table.name, [path = tablesDir + "/" + table.name + ".json"] {
+                               auto asset = std::make_shared<Table>();
+                               asset->Load(path);
+                               return std::shared_ptr<engine::Resource>(std::move(asset));
+                           }});
+    });
+    return imports;
+}
+
+void RegisterGameDataTables(GameDataTables tables) {
+    for (auto& [name, table] : tables) engine::Resources::Register(name, std::move(table));
+}
+
 void RegisterGameDataAssets(const std::string& tablesDir) {
     // Every table is imported before any is registered, so a broken file leaves no partial set.
-    std::vector<std::pair<std::string, std::shared_ptr<engine::Resource>>> loaded;
-    ForEachTable([&]<class Table>(const TableField<Table>& table) {
-        auto asset = std::make_shared<Table>();
-        asset->Load(tablesDir + "/" + table.name + ".json");
-        loaded.emplace_back(table.name, std::move(asset));
-    });
-    for (auto& [name, table] : loaded) engine::Resources::Register(name, std::move(table));
+    GameDataTables tables;
+    for (const GameDataTableImport& table : GameDataTableImports(tablesDir))
+        tables.emplace_back(table.name, table.read());
+    RegisterGameDataTables(std::move(tables));
 }
 
 void AddGamedataManager(engine::GameObject& root) {

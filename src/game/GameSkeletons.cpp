@@ -86,6 +86,14 @@ const std::vector<SkeletonUse>& GameSkeletonUses() {
     return uses;
 }
 
+std::vector<std::string> SkeletonNames(const std::vector<SkeletonUse>& uses) {
+    std::vector<std::string> names;
+    for (const SkeletonUse& use : uses)
+        for (const std::string& skeleton : use.skeletons)
+            if (std::find(names.begin(), names.end(), skeleton) == names.end()) names.push_back(skeleton);
+    return names;
+}
+
 bool CheckSkeletons(const std::vector<SkeletonUse>& uses, std::string& error) {
     for (const SkeletonUse& use : uses) {
         for (const std::string& skeleton : use.skeletons) {

@@ -21,6 +21,9 @@ struct SkeletonUse {
 // effects play (their classes in src/stage and src/characters): keep it beside any change there.
 const std::vector<SkeletonUse>& GameSkeletonUses();
 
+// Every skeleton `uses` names, each once, in the order CheckSkeletons loads them.
+std::vector<std::string> SkeletonNames(const std::vector<SkeletonUse>& uses);
+
 // Loads every skeleton of `uses` through the skeleton cache; false, with `error` naming file,
 // skeleton and animation (or event), at the first that fails to load or lacks one.
 bool CheckSkeletons(const std::vector<SkeletonUse>& uses, std::string& error);

@@ -1,10 +1,14 @@
 #include "game/IconAssets.h"
 
+#include <dirent.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -169,10 +173,10 @@ bool EndsWith(const std::string& s, const char* tail) {
 
 // The icon `name` drawn from `folder`/name.svg at its size on first use; without the file, or when
 // the file holds no picture, the kind's placeholder (each logged once, naming the file).
-std::shared_ptr<engine::Sprite> IconSprite(const std::filesystem::path& folder,
-                                           const std::set<std::string>& files, const std::string& name,
-                                           int width, int height, Glyph glyph) {
-    const std::string file = (folder / (name + ".svg")).string();
+// `folder` ends with its separator (as `folder / ""` gives it), so a name appended is the file's path.
+std::shared_ptr<engine::Sprite> IconSprite(const std::string& folder, const std::set<std::string>& files,
+                                           const std::string& name, int width, int height, Glyph glyph) {
+    const std::string file = folder + name + ".svg";
     if (!files.count(name)) {
         engine::Log::Warning("icon file '", file, "' is missing; a placeholder is drawn");
         return engine::PlaceholderSprite::Make(name, width, height, glyph);
@@ -192,14 +196,28 @@ std::shared_ptr<engine::Sprite> IconSprite(const std::filesystem::path& folder,
                                             std::move(art), std::move(fallback));
 }
 
-// The names of the folder's SVG files, read once: one listing instead of a look-up per icon.
+// The names of the folder's SVG files, read once: one listing instead of a look-up per icon, by the
+// system's own calls (the library's walk makes and splits a path of every entry).
 std::set<std::string> SvgFiles(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".svg") names.insert(it->path().stem().string());
-    if (error)
-        engine::Log::Warning("icon folder '", folder.string(), "' cannot be read (", error.message(), ")");
+    DIR* dir = ::opendir(folder.c_str());
+    int failure = dir ? 0 : errno;
+    while (dir) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            failure = errno;
+            break;
+        }
+        // "<stem>.svg" with a stem: a file named ".svg" alone has no extension.
+        const std::string_view name(entry->d_name);
+        if (name.size() > 4 && name.ends_with(".svg")) names.emplace(name.substr(0, name.size() - 4));
+    }
+    if (dir) ::closedir(dir);
+    if (failure != 0) {
+        engine::Log::Warning("icon folder '", folder.string(), "' cannot be read (",
+                             std::error_code(failure, std::generic_category()).message(), ")");
+    }
     return names;
 }
 
@@ -213,13 +231,14 @@ void RegisterIconAssets(const std::string& iconDir) {
     if (added) {
         const std::filesystem::path folder(iconDir);
         const std::set<std::string> files = SvgFiles(folder);
+        const std::string prefix = (folder / "").string();
         for (const TextSprite& text : kTextSprites)
-            it->second.push_back(IconSprite(folder, files, text.name, 48, 48, text.glyph));
+            it->second.push_back(IconSprite(prefix, files, text.name, 48, 48, text.glyph));
         for (const IconGroup& group : Groups()) {
             for (const std::string& name : group.names) {
                 // Large and small forms keep the group's proportions.
                 const float scale = EndsWith(name, "_l") ? 1.5f : EndsWith(name, "_s") ? 0.5f : 1.0f;
-                it->second.push_back(IconSprite(folder, files, name, static_cast<int>(group.width * scale),
+                it->second.push_back(IconSprite(prefix, files, name, static_cast<int>(group.width * scale),
                                                 static_cast<int>(group.height * scale), group.glyph));
             }
         }

@@ -42,13 +42,21 @@ std::string TemplateName(LanguageCode code) {
 
 }  // namespace
 
-void RegisterTextAssets(const std::string& textDir) {
-    std::array<std::shared_ptr<zuSystem::zuTextDatabase>, kLanguages.size()> tables;
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-        tables[i] = std::make_shared<zuSystem::zuTextDatabase>();
-        tables[i]->Load(textDir + "/" + std::string(LanguageCodeName(kLanguages[i])) + ".tsv");
-    }
+std::vector<TextTableFile> TextTableFiles(const std::string& textDir) {
+    std::vector<TextTableFile> files;
+    for (const LanguageCode code : kLanguages)
+        files.push_back({std::make_shared<zuSystem::zuTextDatabase>(),
+                         textDir + "/" + std::string(LanguageCodeName(code)) + ".tsv"});
+    return files;
+}
 
+void RegisterTextAssets(const std::string& textDir) {
+    const std::vector<TextTableFile> files = TextTableFiles(textDir);
+    for (const TextTableFile& file : files) file.table->Load(file.path);
+    RegisterTextTables(files);
+}
+
+void RegisterTextTables(const std::vector<TextTableFile>& tables) {
     const auto latin = engine::Font::Open(
         "DejaVuSans",
         engine::Settings::GetString("latinFontPath", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
@@ -61,12 +69,12 @@ void RegisterTextAssets(const std::string& textDir) {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const LanguageCode code = kLanguages[i];
         const std::string name(LanguageCodeName(code));
-        engine::Resources::Register("TextDatabase_" + name, tables[i]);
+        engine::Resources::Register("TextDatabase_" + name, tables[i].table);
         zuSystem::zuLanguageTextData::Data data;
         data.code = code;
         data.type = FontTypeOf(code);
         data.fonts = {data.type == FontType::ea ? latin : cjk};
-        data.textDatabase = tables[i];
+        data.textDatabase = tables[i].table;
         engine::Resources::RegisterTemplate(TemplateName(code), [data](engine::GameObject& root) {
             root.AddComponent<zuSystem::zuLanguageTextData>()->m_languageTextData = data;
         });

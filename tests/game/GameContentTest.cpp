@@ -106,4 +106,36 @@ INSTANTIATE_TEST_SUITE_P(
                       SkeletonCase{"EnemyEffectWithoutDead", "vfx_enemy_dead", "dead", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The files are read at once on several threads; with two broken, the one reported is the one that
+// comes first in reading them one by one: the effects, the skeletons in the check's order, the
+// tables in the manager's field order, then the languages.
+struct TwoBrokenCase {
+    const char* name;
+    const char* first;  // under the assets folder
+    const char* second;
+};
+
+class TwoBrokenFilesTest : public GameContentTest, public ::testing::WithParamInterface<TwoBrokenCase> {};
+
+TEST_P(TwoBrokenFilesTest, TheFileReportedIsTheOneReadFirstOneByOne) {
+    const TwoBrokenCase& c = GetParam();
+    for (const fs::path& file : {scratch.path() / c.first, scratch.path() / c.second})
+        std::ofstream(file, std::ios::trunc) << (file.extension() == ".tsv" ? "cut short" : "{");
+
+    const std::string error = StartError();
+    EXPECT_NE(error.find((scratch.path() / c.first).string()), std::string::npos) << error;
+    EXPECT_EQ(error.find((scratch.path() / c.second).string()), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TwoBrokenFilesTest,
+    ::testing::Values(
+        TwoBrokenCase{"EffectsBeforeSkeletons", "effects/particles.json", "skeletons/enemy_001.json"},
+        TwoBrokenCase{"EnemyBeforeCrew", "skeletons/mineorite.json", "skeletons/crew_001.json"},
+        TwoBrokenCase{"SkeletonsBeforeTables", "skeletons/spot.json", "tables/GDCommon.json"},
+        TwoBrokenCase{"FieldOrderOfTables", "tables/GDCommon.json", "tables/GDAchievement.json"},
+        TwoBrokenCase{"TablesBeforeTexts", "tables/GDAchievement.json", "text/ja.tsv"},
+        TwoBrokenCase{"LanguageOrderOfTexts", "text/ja.tsv", "text/zh_tw.tsv"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -161,6 +161,30 @@ TEST_F(IconAssetsTest, AMissingOrBrokenFileIsNamedOnceAndDrawnAsThePlaceholder) 
     EXPECT_EQ(mentions(log, missing), 1);
 }
 
+// A file is an icon's when its name is the icon's and ".svg"; the files are named the same whether or
+// not the folder is given with its separator; a folder that cannot be listed is named once.
+TEST_F(IconAssetsTest, OnlyTheIconsSvgFilesCountAndAnUnreadableFolderIsNamed) {
+    ScratchDir dir;
+    for (const char* file :
+         {"img_icon_mineral.SVG", "img_icon_battery.svg.bak", "img_icon_circuit.svg", ".svg"})
+        std::ofstream(dir.File(file)) << "<svg/>\n";
+    auto mentions = [](const LogCapture& log, const std::string& text) {
+        int n = 0;
+        for (const std::string& message : log.messages(engine::LogLevel::Warning))
+            n += message.find(text) != std::string::npos;
+        return n;
+    };
+    LogCapture log;
+    zuGame::RegisterIconAssets(dir.path().string() + "/");
+    EXPECT_EQ(mentions(log, "'" + dir.File("img_icon_mineral.svg") + "' is missing"), 1);
+    EXPECT_EQ(mentions(log, "'" + dir.File("img_icon_battery.svg") + "' is missing"), 1);
+    EXPECT_EQ(mentions(log, dir.File("img_icon_circuit.svg")), 0);
+
+    const std::string none = dir.File("no_such_folder");
+    zuGame::RegisterIconAssets(none);
+    EXPECT_EQ(mentions(log, "icon folder '" + none + "' cannot be read (No such file or directory)"), 1);
+}
+
 // A currency shows one picture wherever it appears: the counters, the texts, the dialogs, the shop
 // and the presents read files that hold the same picture.
 TEST_F(IconAssetsTest, EachCurrencyIsOnePicture) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& p
         error = path + ": cannot be opened";
         return nullptr;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json json = ReadJson(in);
     if (json.is_discarded()) {
         error = path + ": is not valid JSON";
         return nullptr;
@@ -59,6 +60,10 @@ std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name,
     auto data = state.folder.empty() ? nullptr : LoadFile(Path(name), error);
     state.loaded.emplace(name, data);
     return data;
+}
+
+void SkeletonCache::Add(const std::string& name, std::shared_ptr<const SkeletonData> data) {
+    State().loaded.insert_or_assign(name, std::move(data));
 }
 
 std::string SkeletonCache::Path(const std::string& name) {

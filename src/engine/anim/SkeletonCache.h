@@ -19,6 +19,8 @@ public:
     static std::string Path(const std::string& name);
     // Loads one file directly (no cache); on failure `error` names the file and the field.
     static std::shared_ptr<const SkeletonData> LoadFile(const std::string& path, std::string& error);
+    // Keeps `data`, read by LoadFile from Path(name), as the skeleton `name`, as Load would have.
+    static void Add(const std::string& name, std::shared_ptr<const SkeletonData> data);
 
     static void SetFolder(const std::string& folder);
     static const std::string& folder();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ bool Read(const std::string& path, std::map<std::string, ParticleEffectData, std
         error = path + ": cannot be opened";
         return false;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json json = ReadJson(in);
     if (json.is_discarded() || !json.is_object()) {
         error = path + ": must hold a JSON object of effects by name";
         return false;
