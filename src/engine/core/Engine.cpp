@@ -330,6 +330,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (it == list.end()) return;
     if (c.m_showsItself) --go->m_showingComponents;
     if (c.m_handlesTriggers) --go->m_triggerHandlers;
+    if (c.m_handlesTriggerStay) --go->m_stayHandlers;
     if (c.m_laidOut) {
         --go->m_laidOutComponents;
         go->transform()->TouchLayout();

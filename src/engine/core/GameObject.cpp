@@ -61,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     if (raw->m_showsItself) ++m_showingComponents;
     if (raw->m_handlesTriggers) ++m_triggerHandlers;
+    if (raw->m_handlesTriggerStay) ++m_stayHandlers;
     if (raw->m_laidOut) {
         ++m_laidOutComponents;
         m_transform->TouchLayout();

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, its own active flag, a transform and components. Owned by the
 // engine; everything else holds Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,12 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        m_layer = layer;
+        ++s_layerChanges;
+    }
+    // Grows with every SetLayer of any object, so a reader of many layers sees when none changed.
+    static std::uint64_t layerChanges() { return s_layerChanges; }
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
@@ -101,6 +107,8 @@ public:
     bool showsItself() const { return m_showingComponents > 0; }
     // Some component receives trigger contacts; kept the same way.
     bool handlesTriggers() const { return m_triggerHandlers > 0; }
+    // Some component takes the stays of trigger contacts (ITriggerHandler::OverridesStay); kept the same way.
+    bool handlesTriggerStay() const { return m_stayHandlers > 0; }
     // Some component is read by a canvas layout (Component's kLaidOut); kept the same way.
     bool laidOut() const { return m_laidOutComponents > 0; }
     int laidOutComponents() const { return m_laidOutComponents; }
@@ -141,6 +149,7 @@ private:
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    static inline std::uint64_t s_layerChanges = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     // False while the object is being built by a template or scene builder: its hooks wait.
@@ -151,6 +160,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     int m_showingComponents = 0;
     int m_triggerHandlers = 0;
+    int m_stayHandlers = 0;
     int m_laidOutComponents = 0;
 };
 

@@ -179,11 +179,7 @@ void Transform::SetPosition(Vector3 world) {
     Touch();
 }
 
-bool Transform::mirrored() const {
-    // Asked for every collider every step: within a half turn the remainder is the angle itself,
-    // so the library call is left to the angles beyond it (and to the infinite or undefined ones).
-    const float y = std::fabs(m_localEuler.y);
-    if (y <= 180) return y > 90;
+bool Transform::MirroredBeyondAHalfTurn() const {
     return std::fabs(std::remainder(m_localEuler.y, 360.0f)) > 90;
 }
 

@@ -2,6 +2,7 @@
 // The node of a scene object in the hierarchy: parent, ordered children and placement. The game is
 // 2D: world placement composes position, scale and the z rotation; x and y Euler angles are kept
 // as set but do not turn children.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,8 +54,14 @@ public:
     void SetEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
     // A half turn about y shows the object's back: it is drawn, and its colliders hit, mirrored left
-    // to right after its z turn.
-    bool mirrored() const;
+    // to right after its z turn. Asked for every moving collider every step: within a half turn the
+    // remainder is the angle itself, so the library call is left to the angles beyond it (and to the
+    // infinite or undefined ones).
+    bool mirrored() const {
+        const float y = std::fabs(m_localEuler.y);
+        if (y <= 180) return y > 90;
+        return MirroredBeyondAHalfTurn();
+    }
 
     // Grows with every later change of this transform's or a parent's placement (and with every
     // change of parent), so a reader that keeps the value sees whether the world placement may
@@ -73,6 +80,9 @@ public:
         Refresh();
         return {m_worldPosition, m_worldRotation, m_worldScale, m_worldStamp};
     }
+    // Whether the world placement moved since a read of it gave `stamp`, told without reading it:
+    // only a touch marks a node stale, and a touch raises the stamp.
+    bool PlacedSince(std::uint64_t stamp) const { return m_worldStale || m_worldStamp != stamp; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -108,6 +118,7 @@ private:
             RefreshWorld();
     }
     std::uint64_t StampUpTheParents() const;
+    bool MirroredBeyondAHalfTurn() const;
 
     static inline std::uint64_t s_clock = 0;
 

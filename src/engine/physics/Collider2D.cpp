@@ -18,6 +18,10 @@ void Collider2D::OnEnable() {
     PhysicsWorld::Get().Join(*this);
 }
 
+void Collider2D::TellWorld() {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->Resync(*this);
+}
+
 void Collider2D::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Leave(*this);
 }

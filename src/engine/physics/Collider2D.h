@@ -26,7 +26,10 @@ public:
         ShapeChanged();
     }
     bool isTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        m_isTrigger = trigger;
+        Resync();
+    }
     // Also catches what it passes through between two steps (fast, small things such as bullets):
     // such a pass raises enter and exit in the same frame. Only a travel longer than the shape's own
     // width is swept: a shorter one cannot pass anything unseen. A collider that has just joined the
@@ -66,7 +69,10 @@ public:
 protected:
     Collider2D() = default;
     // Every setter of the shape calls it, so the world reads the shape only after a change.
-    void ShapeChanged() { ++m_shapeVersion; }
+    void ShapeChanged() {
+        ++m_shapeVersion;
+        Resync();
+    }
 
 private:
     friend class PhysicsWorld;
@@ -77,6 +83,12 @@ private:
     std::int32_t m_slot = -1;
     std::uint64_t m_joinSerial = 0;
     std::uint32_t m_shapeVersion = 0;
+
+    // Tells the world to read the collider again at its next sync; one out of it reads all on joining.
+    void Resync() {
+        if (m_slot >= 0) TellWorld();
+    }
+    void TellWorld();
 };
 
 }  // namespace engine

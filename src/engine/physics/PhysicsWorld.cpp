@@ -18,6 +18,7 @@
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Time.h"
@@ -78,20 +79,48 @@ bool InFront(const Collider2D* a, std::uint64_t serialA, const Collider2D* b, st
     return serialA > serialB;
 }
 
+// Box2D's overlap test of a box (as SetAsBox makes it, unturned in its own frame) and a circle,
+// answered from the circle centre's distance to the box wherever rounding cannot matter: a pair
+// within a hair of touching goes to Box2D's GJK, so the answer is always Box2D's own.
+bool BoxMeetsCircle(const b2PolygonShape& box, const b2Transform& boxXf, const b2CircleShape& circle,
+                    const b2Transform& circleXf) {
+    const b2Vec2 centre = b2Mul(circleXf, circle.m_p);
+    const b2Vec2 local = b2MulT(boxXf, centre);
+    const b2Vec2 lower = box.m_vertices[0], upper = box.m_vertices[2];
+    const float dx = std::max({lower.x - local.x, local.x - upper.x, 0.0f});
+    const float dy = std::max({lower.y - local.y, local.y - upper.y, 0.0f});
+    const float distance2 = dx * dx + dy * dy;
+    // Both shapes' skins count, as in Box2D.
+    const float reach = box.m_radius + circle.m_radius;
+    // Far above float rounding at these sizes, far below anything a player sees.
+    const float margin = 1e-4f * (1 + std::abs(centre.x) + std::abs(centre.y) + std::abs(boxXf.p.x) +
+                                  std::abs(boxXf.p.y) + reach);
+    if (std::isfinite(distance2) && std::isfinite(margin)) {
+        const float far = reach + margin, near = reach - margin;
+        if (distance2 > far * far) return false;
+        if (near > 0 && distance2 < near * near) return true;
+    }
+    return b2TestOverlap(&box, 0, &circle, 0, boxXf, circleXf);
+}
+
 enum class ContactKind { Enter, Stay, Exit };
 
 // Runs the hook on each active, enabled trigger handler of `self`'s object. Hooks may destroy or
-// deactivate anything, so both sides are looked up again before every call.
+// deactivate anything, so both sides are looked up again after every call (only a hook can change
+// them).
 void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, ContactKind kind) {
     Collider2D* self = selfRef.get();
     if (!self) return;
     GameObject* go = self->gameObject();
     if (!go->handlesTriggers()) return;
-    Ref<GameObject> alive(go);
-    for (std::size_t i = 0;; ++i) {
-        Collider2D* other = otherRef.get();
-        if (!alive || !other || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
-        if (i >= go->components().size()) return;
+    const Ref<GameObject> alive(go);
+    Collider2D* other = otherRef.get();
+    const auto stands = [&] {
+        other = otherRef.get();
+        return alive && other && !go->IsPendingDestroy() && go->activeInHierarchy();
+    };
+    if (!stands()) return;
+    for (std::size_t i = 0; i < go->components().size(); ++i) {
         Component* c = go->components()[i].get();
         if (!c->handlesTriggers() || (kind == ContactKind::Stay && !c->handlesTriggerStay())) continue;
         ITriggerHandler* handler = c->triggerHandler();
@@ -109,6 +138,7 @@ void Deliver(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Co
                 CallbackGuard::Run(c, "OnTriggerExit", [&] { handler->OnTriggerExit(*other); });
                 break;
         }
+        if (!stands()) return;
     }
 }
 
@@ -122,6 +152,7 @@ void DeliverBoth(const Ref<Collider2D>& a, const Ref<Collider2D>& b, ContactKind
 struct PhysicsWorld::Impl final {
     struct Entry {
         Collider2D* collider;
+        const Transform* transform;
         // The collider's broad-phase proxy in the tree of its layer (none outside 0..31), its shape
         // in Box2D's terms and where it stands.
         int treeLayer = -1;
@@ -168,6 +199,8 @@ struct PhysicsWorld::Impl final {
         bool searching = false;
         int contactCount = 0;
         int pairCount = 0;
+        // The collider's shape or trigger flag changed since the last sync.
+        bool resync = false;
 
         const b2Shape& b2shape() const {
             return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
@@ -302,7 +335,22 @@ struct PhysicsWorld::Impl final {
                            ToB2(shape.center), 0);
         }
     }
-    static void ComputeBox(Entry& e) { e.b2shape().ComputeAABB(&e.aabb, e.xf, 0); }
+    static void ComputeBox(Entry& e) {
+        if (!e.shape.circle) {
+            e.box.ComputeAABB(&e.aabb, e.xf, 0);
+            return;
+        }
+        // b2CircleShape::ComputeAABB in line, to the bit: most colliders that move are circles.
+        const b2Vec2 p = e.xf.p + b2Mul(e.xf.q, e.circle.m_p);
+        const float r = e.circle.m_radius;
+        e.aabb.lowerBound.Set(p.x - r, p.y - r);
+        e.aabb.upperBound.Set(p.x + r, p.y + r);
+        assert([&] {
+            b2AABB box;
+            e.circle.ComputeAABB(&box, e.xf, 0);
+            return box.lowerBound == e.aabb.lowerBound && box.upperBound == e.aabb.upperBound;
+        }());
+    }
     void Search(Entry& e) {
         if (e.searching) return;
         e.searching = true;
@@ -383,12 +431,55 @@ struct PhysicsWorld::Impl final {
         return from + (e.target - from) * fraction;
     }
 
+    // Puts the body at `place`, turned to the collider's angle, and tests what that changes.
+    void Place(Entry& e, Vector2 place, bool reshaped, float before) {
+        const bool turned = e.angle != e.placedAngle;
+        if (!reshaped && !turned && place == e.position) return;
+        const b2Vec2 motion = ToB2(place - e.position);
+        // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
+        e.xf.p = ToB2(place);
+        if (turned) e.xf.q.Set(e.angle);
+        e.position = place;
+        e.placedAngle = e.angle;
+        e.movedRound = contactRound;
+        Fit(e, reshaped || turned ? b2Vec2_zero : motion);
+        if (e.collider->continuous() && before >= 0 && !Fresh(e)) {
+            const Vector2 from = From(e);
+            const Vector2 start = from + (e.target - from) * before;
+            const Vector2 travel = place - start;
+            const float length = TunnelLength(e.shape);
+            if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(e.collider);
+        }
+    }
+
+    // Sync of a collider of which only the placement changed, to the end of its way: what Sync
+    // does then, without the looks at what stayed.
+    void Move(Entry& e, float before) {
+        const Transform& t = *e.transform;
+        const Transform::WorldPlacement world = t.worldPlacement();
+        const Collider2D::Pose pose = Collider2D::PoseOf(t, world);
+        bool reshaped = false;
+        if (pose.scale != e.scale) {
+            e.scale = pose.scale;
+            const Collider2D::Shape shape = e.collider->ScaledShape(pose.scale);
+            if (!(shape == e.shape)) {
+                SetShape(e, shape);
+                reshaped = true;
+            }
+        }
+        Retarget(e, world.position.xy());
+        e.angle = pose.rotation * math::kDeg2Rad;
+        e.stamp = world.stamp;
+        Place(e, e.target, reshaped, before);
+    }
+
     // Brings the collider's Box2D side to the collider as it stands, at `fraction` of its way from
     // where the last step left it. Only what changed is read, and only what changed is tested. A
     // continuous collider that moved far enough since `before` of its way to tunnel is swept.
     void Sync(Entry& e, float fraction, float before, bool refilter) {
         Collider2D& c = *e.collider;
         const Transform* t = c.transform();
+        e.resync = false;
         bool reshaped = false;
         const Transform::WorldPlacement world = t->worldPlacement();
         if (world.stamp != e.stamp || c.m_shapeVersion != e.shapeVersion) {
@@ -410,25 +501,7 @@ struct PhysicsWorld::Impl final {
             e.stamp = world.stamp;
             e.shapeVersion = c.m_shapeVersion;
         }
-        const Vector2 place = PlaceAt(e, fraction);
-        const bool turned = e.angle != e.placedAngle;
-        if (reshaped || turned || place != e.position) {
-            const b2Vec2 motion = ToB2(place - e.position);
-            // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
-            e.xf.p = ToB2(place);
-            if (turned) e.xf.q.Set(e.angle);
-            e.position = place;
-            e.placedAngle = e.angle;
-            e.movedRound = contactRound;
-            Fit(e, reshaped || turned ? b2Vec2_zero : motion);
-            if (before >= 0 && !Fresh(e) && c.continuous()) {
-                const Vector2 from = From(e);
-                const Vector2 start = from + (e.target - from) * before;
-                const Vector2 travel = place - start;
-                const float length = TunnelLength(e.shape);
-                if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(&c);
-            }
-        }
+        Place(e, PlaceAt(e, fraction), reshaped, before);
         const int layer = c.gameObject()->layer();
         if (refilter || layer != e.layer || c.isTrigger() != e.trigger) {
             e.layer = layer;
@@ -453,8 +526,25 @@ struct PhysicsWorld::Impl final {
     void SyncAll(float fraction, float before) {
         const bool refilter = Physics2D::matrixVersion() != matrixVersion;
         matrixVersion = Physics2D::matrixVersion();
+        // No layer changed anywhere and every collider where the last look left it: only a moved
+        // placement stamp or a collider's word of a new shape or trigger flag calls for a sync.
+        const bool onlyMoves = settled && fraction >= 1 && GameObject::layerChanges() == seenLayerChanges;
+        seenLayerChanges = GameObject::layerChanges();
+        settled = fraction >= 1;
         if (refilter) {
             for (Entry& e : entries) Sync(e, fraction, before, true);
+            return;
+        }
+        if (onlyMoves) {
+            for (Entry& e : entries) {
+                if (e.resync) {
+                    Sync(e, fraction, before, false);
+                } else if (e.transform->PlacedSince(e.stamp)) {
+                    Move(e, before);
+                } else {
+                    assert(Unchanged(e, fraction));
+                }
+            }
             return;
         }
         for (Entry& e : entries)
@@ -499,6 +589,16 @@ struct PhysicsWorld::Impl final {
         it = contacts.erase(it);
     }
 
+    // Box2D's test of two shapes; a box with a circle (a projectile reaching its target) in short.
+    static bool ShapesMeet(const Entry& first, const Entry& second) {
+        if (!first.shape.circle && second.shape.circle) {
+            const bool meet = BoxMeetsCircle(first.box, first.xf, second.circle, second.xf);
+            assert(meet == b2TestOverlap(&first.box, 0, &second.circle, 0, first.xf, second.xf));
+            return meet;
+        }
+        return b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
+    }
+
     // Box2D's sensor update: a contact with a side that moved is tested again; one whose boxes
     // parted, or that its filter now forbids, ends.
     void UpdateContacts() {
@@ -525,9 +625,7 @@ struct PhysicsWorld::Impl final {
             b2AABB near = a.aabb;
             near.lowerBound -= b2Vec2(kMinExtent, kMinExtent);
             near.upperBound += b2Vec2(kMinExtent, kMinExtent);
-            const bool touching =
-                b2TestOverlap(near, b.aabb) &&
-                b2TestOverlap(&first.b2shape(), 0, &second.b2shape(), 0, first.xf, second.xf);
+            const bool touching = b2TestOverlap(near, b.aabb) && ShapesMeet(first, second);
             if (touching != c.touching) {
                 if (touching)
                     BeginTouch(c);
@@ -603,9 +701,7 @@ struct PhysicsWorld::Impl final {
 
     static bool HandlesStay(const Collider2D* c) {
         const GameObject* go = c ? c->gameObject() : nullptr;
-        if (!go || !go->handlesTriggers()) return false;
-        return std::any_of(go->components().begin(), go->components().end(),
-                           [](const auto& component) { return component->handlesTriggerStay(); });
+        return go && go->handlesTriggerStay();
     }
 
     void Dispatch(bool withStays) {
@@ -678,6 +774,10 @@ struct PhysicsWorld::Impl final {
     // Counts contact updates from 1 (Entry::movedRound).
     std::uint64_t contactRound = 1;
     unsigned matrixVersion = Physics2D::matrixVersion();
+    // What the last SyncAll saw of the objects' layers, and whether it left every collider at its
+    // target (a sub-step short of the last leaves them on their way).
+    std::uint64_t seenLayerChanges = ~std::uint64_t{0};
+    bool settled = false;
     ColliderRaycaster raycaster;
 };
 
@@ -709,6 +809,7 @@ void PhysicsWorld::Join(Collider2D& c) {
     const Collider2D::Pose pose = Collider2D::PoseOf(*t, world);
     Impl::Entry e;
     e.collider = &c;
+    e.transform = t;
     e.position = e.target = e.from = world.position.xy();
     e.fromStep = e.joinStep = m->stepsEnded;
     e.angle = e.placedAngle = pose.rotation * math::kDeg2Rad;
@@ -727,6 +828,10 @@ void PhysicsWorld::Join(Collider2D& c) {
     m->entries.push_back(e);
     m->Search(m->entries.back());
     if (Gone(c)) m->goneJoined = true;
+}
+
+void PhysicsWorld::Resync(Collider2D& c) {
+    m->EntryOf(c).resync = true;
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {

@@ -51,7 +51,10 @@ public:
     std::size_t contactCount() const;
 
 private:
+    friend class Collider2D;
     explicit PhysicsWorld(Engine& engine);
+    // The collider's shape or trigger flag changed.
+    void Resync(Collider2D& collider);
     struct Impl;
     std::unique_ptr<Impl> m;
 };

@@ -398,4 +398,50 @@ TEST_F(TriggerContactTest, ScaleAndShapeChangesKeepAnOverlappingPairInContact) {
     EXPECT_EQ(Take(), (Log{"zone exit crate"}));
 }
 
+struct GrazeEdgeCase {
+    const char* name;
+    float boxTurn;  // degrees
+    engine::Vector2 along;
+    // From the box's centre to its edge along `along`.
+    float edge;
+};
+
+class GrazeEdgeTest : public PhysicsFixture, public ::testing::WithParamInterface<GrazeEdgeCase> {};
+
+// A circle walked in and out across a box's edge in steps of half a thousandth touches within one
+// step of where its own radius and the box's skin of 0.01 meet the edge.
+TEST_P(GrazeEdgeTest, ACircleTouchesABoxAtTheBoxSkin) {
+    const GrazeEdgeCase& c = GetParam();
+    constexpr float kRadius = 0.25f, kSkin = 0.01f, kStep = 0.0005f;
+    GameObject* box = Box("box", {0, 0}, {1, 1});
+    box->transform()->SetEulerAngles({0, 0, c.boxTurn});
+    Listen(box);
+    GameObject* ball = Circle("ball", c.along * 5, kRadius);
+    const auto placeAt = [&](int k) { MoveTo(ball, c.along * (c.edge + kRadius + kSkin + k * kStep)); };
+    std::vector<int> enters, exits;
+    for (int i = 0; i <= 80; ++i) {
+        const int k = i <= 40 ? 20 - i : i - 60;  // in from 20 to -20, then out to 20
+        placeAt(k);
+        Step();
+        for (const std::string& entry : Take()) {
+            if (entry == "box enter ball") enters.push_back(k);
+            if (entry == "box exit ball") exits.push_back(k);
+        }
+    }
+    ASSERT_EQ(enters.size(), 1u);
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_GE(enters[0], -2);
+    EXPECT_LE(enters[0], 1);
+    EXPECT_GE(exits[0], -1);
+    EXPECT_LE(exits[0], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GrazeEdgeTest,
+                         ::testing::Values(GrazeEdgeCase{"Side", 0, {1, 0}, 0.5f},
+                                           GrazeEdgeCase{"TurnedSide", 30, {0.8660254f, 0.5f}, 0.5f},
+                                           GrazeEdgeCase{
+                                               "Corner", 0, {0.70710678f, 0.70710678f}, 0.70710678f},
+                                           GrazeEdgeCase{"TurnedCorner", 45, {0, -1}, 0.70710678f}),
+                         CaseNameOf<GrazeEdgeCase>);
+
 }  // namespace
