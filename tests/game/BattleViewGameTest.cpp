@@ -216,7 +216,9 @@ protected:
             battle.push_back({"the enemy", Drawn(*enemy->skeletonAnimation())});
         auto* info = engine::FindObjectOfType<zuGame::UIEnemyInfo>();
         EXPECT_NE(info, nullptr);
-        if (info)
+        // Hidden between enemies, it is not drawn and its rectangles are not kept up to date.
+        const auto* infoCanvas = info ? info->GetComponent<engine::Canvas>() : nullptr;
+        if (infoCanvas && infoCanvas->IsShown())
             battle.push_back({"the enemy's life bar and boss timer",
                               FromRect(info->GetComponent<engine::RectTransform>()->screenRect())});
         for (int id = 1; id <= zuGame::kCrewCount; ++id) {

@@ -160,7 +160,8 @@ ActiveSet<Canvas>& Canvas::Active() {
 Canvas::Canvas() {
     FramePhases& phases = Engine::Current().phases();
     if (!phases.Has(kLayoutPhase))
-        phases.Add(FrameSlot::Layout, std::string(kLayoutPhase), [] { LayoutAll(); });
+        phases.Add(FrameSlot::Layout, std::string(kLayoutPhase),
+                   [] { LayOutRoots(Engine::Current().drawsFrames()); });
 }
 
 Canvas::~Canvas() {
@@ -206,16 +207,16 @@ void Canvas::Layout() {
     rootCanvas()->Pass(true, Camera::main());
 }
 
-bool Canvas::StandsAsLaidOut(std::pair<int, int> screen, bool hiddenToo) const {
-    return renderMode == RenderMode::ScreenSpace && m_laidOut &&
-           m_laidOutVersion == transform()->layoutVersion() && m_laidOutScreen == screen &&
-           (m_laidOutHidden || !hiddenToo);
+bool Canvas::StandsAsLaidOut(std::pair<int, int> screen, bool hiddenToo, bool followCamera) const {
+    if (!m_laidOut || m_laidOutVersion != transform()->layoutVersion() || (hiddenToo && !m_laidOutHidden))
+        return false;
+    return renderMode == RenderMode::ScreenSpace ? m_laidOutScreen == screen : !followCamera;
 }
 
 void Canvas::Pass(bool hiddenToo, const Camera* camera) {
     const Engine& engine = Engine::Current();
     const std::pair screen{engine.screenWidth(), engine.screenHeight()};
-    if (StandsAsLaidOut(screen, hiddenToo)) return;
+    if (StandsAsLaidOut(screen, hiddenToo, true)) return;
     const bool sameTree = m_laidOut && m_laidOutVersion == transform()->layoutVersion();
     GameObject& go = *gameObject();
     auto* rt = go.GetComponent<RectTransform>();
@@ -276,6 +277,10 @@ void Canvas::Pass(bool hiddenToo, const Camera* camera) {
 }
 
 void Canvas::LayoutAll() {
+    LayOutRoots(true);
+}
+
+void Canvas::LayOutRoots(bool followCamera) {
     // Over the active and enabled canvases only: most of a scene's are off. The root canvases' trees
     // are apart, so the order of their passes does not matter. A hidden root canvas waits; what
     // changed under it meanwhile shows in its version.
@@ -287,7 +292,7 @@ void Canvas::LayoutAll() {
     Active().ForEach([&](Canvas& canvas) {
         // Most canvases of a frame: nothing to do whether the canvas is still a root or not, so
         // neither the walk up to its root nor the pass's set-up is needed.
-        if (canvas.StandsAsLaidOut(screen, false)) return;
+        if (canvas.StandsAsLaidOut(screen, false, followCamera)) return;
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up,
         // which ends at the first canvas above a nested one.
         for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())

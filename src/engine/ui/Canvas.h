@@ -18,7 +18,10 @@
 //   tap sees what the code above it set this frame. A pass runs only when something it reads
 //   changed under its root canvas (the root's Transform::layoutVersion, the screen's size, a world
 //   canvas's place on the screen); when only the place on the screen changed, it moves the screen
-//   rectangles of what it laid out last and leaves the canvas rectangles. The phase lays out only root
+//   rectangles of what it laid out last and leaves the canvas rectangles. In a run that draws nothing
+//   (Engine::drawsFrames) the phase does not follow the camera: a world canvas is laid out there only
+//   when its tree changed, and its screen rectangles are brought up to date by Layout() (which the
+//   raycasts and whoever reads them call first) or LayoutAll(). The phase lays out only root
 //   canvases that are shown, and leaves a disabled nested canvas's subtree until it is enabled again;
 //   Layout() lays out hidden nested canvases too, for code that reads their rectangles. Layout groups place
 //   their children in it (LayoutGroup.h), and wrapping labels get their rectangle's width.
@@ -62,6 +65,7 @@ public:
 
     // Lays out the whole tree of this canvas's root canvas, hidden nested canvases included.
     void Layout();
+    // Lays out every shown root canvas, as the layout phase does when frames are drawn.
     static void LayoutAll();
 
     void SubmitDraw(DrawList& list) override;
@@ -78,8 +82,13 @@ private:
     // is the main camera, looked up once for all the world canvases of a layout phase.
     void Pass(bool hiddenToo, const Camera* camera);
     // A screen canvas's rectangle and placement follow from the screen's size alone: its last pass
-    // still stands while its tree is unchanged on a screen of the same size.
-    bool StandsAsLaidOut(std::pair<int, int> screen, bool hiddenToo) const;
+    // still stands while its tree is unchanged on a screen of the same size. So does a world
+    // canvas's unless its screen rectangles are to follow the camera (`followCamera`).
+    bool StandsAsLaidOut(std::pair<int, int> screen, bool hiddenToo, bool followCamera) const;
+    // The shown root canvases' passes; without `followCamera` a world canvas whose tree is unchanged
+    // is left where its last pass placed it on the screen (the phase of a run that draws nothing:
+    // only its drawing needs it to follow the camera, and other readers lay it out first).
+    static void LayOutRoots(bool followCamera);
 
     // What the last pass read, and the number of the last pass that laid the tree out.
     bool m_laidOut = false;

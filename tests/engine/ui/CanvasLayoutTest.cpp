@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "UiFixture.h"
 #include "engine/core/Camera.h"
@@ -145,6 +146,45 @@ TEST_F(CanvasLayoutTest, AWorldCanvasFollowsTheCameraAndLaysOutWhatItDidNotPlace
     holder->transform()->SetParent(canvas->transform(), false);
     moveCameraAndCheck(3);
     EXPECT_EQ(RectOf(inner)->rect(), (Rect{90, 40, 20, 20}));
+}
+
+// A run that draws nothing leaves a world canvas's screen rectangles where its last pass put them
+// as the camera moves; a change of its tree is still laid out in the frame, and a raycast, Layout()
+// or LayoutAll() places it where the camera sees it.
+TEST_F(CanvasLayoutTest, WithNothingDrawnAWorldCanvasFollowsTheCameraWhenLaidOut) {
+    engine->SetDrawListWithoutRenderer(false);
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    engine::Canvas* canvas = MakeCanvas("world");
+    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+    RectOf(canvas->gameObject())->SetSizeDelta({200, 100});
+    engine::GameObject* mark = Element("mark", canvas->gameObject(), {100, 50}, {100, 100});
+    Step();
+    const Rect seen = RectOf(mark)->screenRect();
+    // The camera shows 100 screen pixels a world unit.
+    auto movedBy = [&](float x) { return Rect{seen.x - 100 * x, seen.y, seen.width, seen.height}; };
+    camera->transform()->SetPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(RectOf(mark)->screenRect(), seen) << "not followed in the frame";
+    RectOf(mark)->SetSizeDelta({80, 100});
+    Step();
+    EXPECT_EQ(RectOf(mark)->rect(), (Rect{60, 0, 80, 100})) << "the change laid out";
+    const Rect changed = RectOf(mark)->screenRect();
+    EXPECT_NEAR(changed.x, movedBy(1).x + 10, 1e-3f);
+    camera->transform()->SetPosition({2, 0, 0});
+    Step();
+    EXPECT_EQ(RectOf(mark)->screenRect(), changed);
+    std::vector<engine::GameObject*> hits;
+    canvas->Raycast({changed.x - 100 + 40, changed.y + 50}, hits);
+    EXPECT_EQ(hits, std::vector<engine::GameObject*>{mark}) << "hit where it is seen";
+    EXPECT_NEAR(RectOf(mark)->screenRect().x, changed.x - 100, 1e-3f);
+    camera->transform()->SetPosition({3, 0, 0});
+    canvas->Layout();
+    EXPECT_NEAR(RectOf(mark)->screenRect().x, changed.x - 200, 1e-3f);
+    camera->transform()->SetPosition({4, 0, 0});
+    engine::Canvas::LayoutAll();
+    EXPECT_NEAR(RectOf(mark)->screenRect().x, changed.x - 300, 1e-3f);
 }
 
 }  // namespace
