@@ -170,4 +170,37 @@ TEST_F(GuidePartsTest, TheMaskFadesInOnGameTimeAndRestartsFromClearWhenShownAgai
     EXPECT_EQ(mask->m_rtfMaskShape->transform()->parent(), root->transform());
 }
 
+TEST_F(GuidePartsTest, TheBandsFollowTheHoleAndTheFadeEachFrame) {
+    GameGuidePointer* pointer = Pointer(GuidePointType::CaptainTabButton);
+    GameObject* root = UiChild("Mask", *canvas);
+    auto* mask = root->AddComponent<GameGuideMask>();
+    mask->m_canvasMask = root->AddComponent<engine::Canvas>();
+    GameObject* layer = UiChild("Layer", *root);
+    layer->GetComponent<engine::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    mask->m_imgMaskBG = layer->AddComponent<engine::Image>();
+    auto* shape = UiChild("Shape", *root)->GetComponent<engine::RectTransform>();
+    shape->SetSizeDelta({100, 100});
+    mask->m_rtfMaskShape = shape;
+    for (int i = 0; i < GameGuideMask::BandNum; ++i)
+        mask->m_imgMaskBands[static_cast<std::size_t>(i)] =
+            UiChild("Band", *root)->AddComponent<engine::Image>();
+    auto left = [&] {
+        return mask->m_imgMaskBands[GameGuideMask::Left]->GetComponent<engine::RectTransform>();
+    };
+
+    mask->EnableGuideMask(*pointer);
+    Step(2, 1.0f / 60);
+    const float holeLeft = left()->anchorMax().x;
+    EXPECT_GT(holeLeft, 0);
+    EXPECT_EQ(mask->m_imgMaskBands[GameGuideMask::Left]->color, mask->m_imgMaskBG->color);
+
+    // The hole moves right with its pointer; the fade goes on meanwhile.
+    auto* place = pointer->GetComponent<engine::RectTransform>();
+    place->SetAnchoredPosition(place->anchoredPosition() + engine::Vector2{120, 0});
+    Step(30, 1.0f / 60);
+    EXPECT_GT(left()->anchorMax().x, holeLeft);
+    EXPECT_GT(mask->m_imgMaskBG->color.a, 0);
+    for (const auto& band : mask->m_imgMaskBands) EXPECT_EQ(band->color, mask->m_imgMaskBG->color);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ void GameGuideMask::EnableGuideMask(const GameGuidePointer& _guide) {
     }
     m_targetAlpha = kTargetAlpha;
     m_elaspeadTime = 0;
+    m_bandsPlaced = false;
     SetUpdateIdle(false);
     if (engine::RectTransform* shape = m_rtfMaskShape.get()) _guide.PlaceCutout(*shape);
 }
@@ -66,7 +67,13 @@ std::array<float, 4> GameGuideMask::HoleFractions() const {
 void GameGuideMask::LateUpdate() {
     if (!isEnabled()) return;
     const engine::Color color = m_imgMaskBG ? m_imgMaskBG->color : m_workColor;
-    const auto [x0, y0, x1, y1] = HoleFractions();
+    const std::array<float, 4> hole = HoleFractions();
+    // The bands are this mask's alone: while the hole and the colour hold, they stand as placed.
+    if (m_bandsPlaced && hole == m_placedHole && color == m_placedColor) return;
+    m_bandsPlaced = true;
+    m_placedHole = hole;
+    m_placedColor = color;
+    const auto [x0, y0, x1, y1] = hole;
     const engine::Vector2 anchors[BandNum][2] = {
         {{0, 0}, {1, y0}}, {{0, y1}, {1, 1}}, {{0, y0}, {x0, y1}}, {{x1, y0}, {1, y1}}};
     for (int i = 0; i < BandNum; ++i) {

@@ -48,6 +48,10 @@ private:
     engine::Color m_workColor = engine::Color::white();
     float m_targetAlpha = 0;
     float m_elaspeadTime = -1;
+    // What the bands were last placed for.
+    bool m_bandsPlaced = false;
+    std::array<float, 4> m_placedHole{};
+    engine::Color m_placedColor;
 };
 
 }  // namespace zuGame
