@@ -36,8 +36,11 @@ void CaptainCommandButton::UpdateText() {
 }
 
 void CaptainCommandButton::UpdateProgress() {
+    // Called every frame: a command at rest moves no ring, so the ring is not even looked up.
+    if (!m_accessor || !m_commandData || (!m_accessor->executeCommand && !m_accessor->executeCoolDown))
+        return;
     engine::Image* ring = m_imageProgress.get();
-    if (!ring || !m_accessor || !m_commandData) return;
+    if (!ring) return;
     ring->fillClockwise = false;
     // A time of 0 shows a full ring.
     if (m_accessor->executeCommand) {
