@@ -24,6 +24,14 @@ using zuSystem::zuIconDatabase;
 
 class IconAssetsTest : public EngineFixture {};
 
+// How many of the captured warnings hold `text`.
+int WarningsMentioning(const LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const std::string& message : log.messages(engine::LogLevel::Warning))
+        n += message.find(text) != std::string::npos;
+    return n;
+}
+
 // Every text under a key naming an icon ("Icon", "HeadIcon", "IconName", "Icon"/"1", ..).
 void CollectIconNames(const nlohmann::json& node, bool underIconKey, std::vector<std::string>& out) {
     if (node.is_string() && underIconKey) out.push_back(node.get<std::string>());
@@ -122,17 +130,11 @@ TEST_F(IconAssetsTest, AMissingOrBrokenFileIsNamedOnceAndDrawnAsThePlaceholder) 
            "<rect x=\"0\" y=\"0\" width=\"8\" height=\"4\" fill=\"#ff0000\"/></svg>\n";
     std::ofstream(dir.File("img_icon_battery.svg")) << "not a picture\n";
     const std::string missing = dir.File("img_icon_circuit.svg"), broken = dir.File("img_icon_battery.svg");
-    auto mentions = [](const LogCapture& log, const std::string& text) {
-        int n = 0;
-        for (const std::string& message : log.messages(engine::LogLevel::Warning))
-            n += message.find(text) != std::string::npos;
-        return n;
-    };
 
     LogCapture log;
     zuGame::RegisterIconAssets(dir.path().string());
-    EXPECT_EQ(mentions(log, "'" + missing + "' is missing"), 1);
-    EXPECT_EQ(mentions(log, broken), 0) << "a file is read only when its picture is";
+    EXPECT_EQ(WarningsMentioning(log, "'" + missing + "' is missing"), 1);
+    EXPECT_EQ(WarningsMentioning(log, broken), 0) << "a file is read only when its picture is";
     const auto good = engine::Resources::Load<engine::Sprite>("img_icon_mineral");
     const auto bad = engine::Resources::Load<engine::Sprite>("img_icon_battery");
     const auto none = engine::Resources::Load<engine::Sprite>("img_icon_circuit");
@@ -153,12 +155,12 @@ TEST_F(IconAssetsTest, AMissingOrBrokenFileIsNamedOnceAndDrawnAsThePlaceholder) 
         engine::PlaceholderSprite::Make("img_icon_battery", 64, 64, engine::PlaceholderSprite::Glyph::Circle);
     EXPECT_EQ(bad->pixels(), placeholder->pixels());
     EXPECT_TRUE(bad->placeholder());
-    EXPECT_EQ(mentions(log, "'" + broken + "' cannot be read"), 1);
+    EXPECT_EQ(WarningsMentioning(log, "'" + broken + "' cannot be read"), 1);
     bad->pixels();
     // A fresh engine registers the same pictures again, and nothing is read or logged twice.
     zuGame::RegisterIconAssets(dir.path().string());
-    EXPECT_EQ(mentions(log, broken), 1);
-    EXPECT_EQ(mentions(log, missing), 1);
+    EXPECT_EQ(WarningsMentioning(log, broken), 1);
+    EXPECT_EQ(WarningsMentioning(log, missing), 1);
 }
 
 // A file is an icon's when its name is the icon's and ".svg"; the files are named the same whether or
@@ -168,21 +170,16 @@ TEST_F(IconAssetsTest, OnlyTheIconsSvgFilesCountAndAnUnreadableFolderIsNamed) {
     for (const char* file :
          {"img_icon_mineral.SVG", "img_icon_battery.svg.bak", "img_icon_circuit.svg", ".svg"})
         std::ofstream(dir.File(file)) << "<svg/>\n";
-    auto mentions = [](const LogCapture& log, const std::string& text) {
-        int n = 0;
-        for (const std::string& message : log.messages(engine::LogLevel::Warning))
-            n += message.find(text) != std::string::npos;
-        return n;
-    };
     LogCapture log;
     zuGame::RegisterIconAssets(dir.path().string() + "/");
-    EXPECT_EQ(mentions(log, "'" + dir.File("img_icon_mineral.svg") + "' is missing"), 1);
-    EXPECT_EQ(mentions(log, "'" + dir.File("img_icon_battery.svg") + "' is missing"), 1);
-    EXPECT_EQ(mentions(log, dir.File("img_icon_circuit.svg")), 0);
+    EXPECT_EQ(WarningsMentioning(log, "'" + dir.File("img_icon_mineral.svg") + "' is missing"), 1);
+    EXPECT_EQ(WarningsMentioning(log, "'" + dir.File("img_icon_battery.svg") + "' is missing"), 1);
+    EXPECT_EQ(WarningsMentioning(log, dir.File("img_icon_circuit.svg")), 0);
 
     const std::string none = dir.File("no_such_folder");
     zuGame::RegisterIconAssets(none);
-    EXPECT_EQ(mentions(log, "icon folder '" + none + "' cannot be read (No such file or directory)"), 1);
+    EXPECT_EQ(
+        WarningsMentioning(log, "icon folder '" + none + "' cannot be read (No such file or directory)"), 1);
 }
 
 // A currency shows one picture wherever it appears: the counters, the texts, the dialogs, the shop

@@ -26,6 +26,20 @@ protected:
         RectOf(canvas->gameObject())->SetAnchors({0, 0}, {1, 1});
         RectOf(canvas->gameObject())->SetSizeDelta({});
     }
+    // The main camera, and a world canvas of 200 x 100 under it.
+    struct WorldScene {
+        engine::GameObject* camera;
+        engine::Canvas* canvas;
+    };
+    WorldScene MakeWorldCanvas() {
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        engine::Canvas* canvas = MakeCanvas("world");
+        canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+        RectOf(canvas->gameObject())->SetSizeDelta({200, 100});
+        return {camera, canvas};
+    }
 };
 
 TEST_F(CanvasLayoutTest, AChangeUnderOneCanvasLaysOutOnlyItsRootCanvas) {
@@ -117,12 +131,7 @@ TEST_F(CanvasLayoutTest, AnElementMovedBetweenCanvasesLaysOutBoth) {
 // its last pass did not place (a rect set by other code, a subtree that came in untold) is laid
 // out in full.
 TEST_F(CanvasLayoutTest, AWorldCanvasFollowsTheCameraAndLaysOutWhatItDidNotPlace) {
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
-    engine::Canvas* canvas = MakeCanvas("world");
-    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
-    RectOf(canvas->gameObject())->SetSizeDelta({200, 100});
+    const auto [camera, canvas] = MakeWorldCanvas();
     canvas->transform()->SetPosition({1, 2, 0});
     engine::GameObject* mark = Element("mark", canvas->gameObject(), {100, 50}, {100, 100});
     Step();
@@ -153,12 +162,7 @@ TEST_F(CanvasLayoutTest, AWorldCanvasFollowsTheCameraAndLaysOutWhatItDidNotPlace
 // or LayoutAll() places it where the camera sees it.
 TEST_F(CanvasLayoutTest, WithNothingDrawnAWorldCanvasFollowsTheCameraWhenLaidOut) {
     engine->SetDrawListWithoutRenderer(false);
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>();
-    engine::Canvas* canvas = MakeCanvas("world");
-    canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
-    RectOf(canvas->gameObject())->SetSizeDelta({200, 100});
+    const auto [camera, canvas] = MakeWorldCanvas();
     engine::GameObject* mark = Element("mark", canvas->gameObject(), {100, 50}, {100, 100});
     Step();
     const Rect seen = RectOf(mark)->screenRect();
