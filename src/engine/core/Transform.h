@@ -96,6 +96,8 @@ public:
     std::uint64_t layoutVersion() const { return m_layoutVersion; }
     // Tells the layout of this transform's tree: raises the version of it and every parent.
     void TouchLayout();
+    // The latest layout version given out: unchanged, no tree has told its layout anything.
+    static std::uint64_t layoutClock() { return s_layoutClock; }
 
 private:
     friend class GameObject;

@@ -150,6 +150,35 @@ Rect TextRect(const RichTextLabel& label, const RectTransform& rt) {
     return {r.x + placed.x * k, r.y + placed.y * k, placed.width * k, placed.height * k};
 }
 
+// What the last walk of the shown root canvases found. Another walk would find the same, and so
+// has nothing to do, while no tree told its layout anything (the layout clock), no canvas came, went
+// or was switched on or off, the screen kept its size, no world canvas waited for a camera, and none
+// of the canvases it found nested under another moved in the hierarchy (which touches their placement).
+struct WalkRecord {
+    struct Nested {
+        const Transform* transform;
+        std::uint64_t stamp;
+    };
+    bool valid = false;
+    std::uint64_t layoutClock = 0;
+    std::uint64_t canvasChanges = 0;
+    std::pair<int, int> screen;
+    std::vector<Nested> nested;
+
+    bool Stands(std::uint64_t changes, std::pair<int, int> now) const {
+        if (!valid || layoutClock != Transform::layoutClock() || canvasChanges != changes || screen != now)
+            return false;
+        for (const Nested& n : nested)
+            if (n.transform->PlacedSince(n.stamp)) return false;
+        return true;
+    }
+};
+
+WalkRecord& LastWalk() {
+    static WalkRecord record;
+    return record;
+}
+
 }  // namespace
 
 ActiveSet<Canvas>& Canvas::Active() {
@@ -158,6 +187,8 @@ ActiveSet<Canvas>& Canvas::Active() {
 }
 
 Canvas::Canvas() {
+    // A canvas above a nested one makes it a root canvas no more.
+    ++s_canvasChanges;
     FramePhases& phases = Engine::Current().phases();
     if (!phases.Has(kLayoutPhase))
         phases.Add(FrameSlot::Layout, std::string(kLayoutPhase),
@@ -166,15 +197,18 @@ Canvas::Canvas() {
 
 Canvas::~Canvas() {
     Active().Leave(m_slot);
+    ++s_canvasChanges;
 }
 
 void Canvas::OnEnable() {
     Active().Join(this, m_slot);
+    ++s_canvasChanges;
     transform()->TouchLayout();
 }
 
 void Canvas::OnDisable() {
     Active().Leave(m_slot);
+    ++s_canvasChanges;
     transform()->TouchLayout();
 }
 
@@ -289,6 +323,13 @@ void Canvas::LayOutRoots(bool followCamera) {
     bool cameraFound = false;
     const Engine& engine = Engine::Current();
     const std::pair screen{engine.screenWidth(), engine.screenHeight()};
+    WalkRecord& walked = LastWalk();
+    // Most frames of a run that draws nothing: no canvas needs a look.
+    if (!followCamera && walked.Stands(s_canvasChanges, screen)) return;
+    walked.valid = true;
+    walked.canvasChanges = s_canvasChanges;
+    walked.screen = screen;
+    walked.nested.clear();
     Active().ForEach([&](Canvas& canvas) {
         // Most canvases of a frame: nothing to do whether the canvas is still a root or not, so
         // neither the walk up to its root nor the pass's set-up is needed.
@@ -296,17 +337,25 @@ void Canvas::LayOutRoots(bool followCamera) {
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up,
         // which ends at the first canvas above a nested one.
         for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())
-            if (t->gameObject()->GetComponent<Canvas>()) return;
+            if (t->gameObject()->GetComponent<Canvas>()) {
+                walked.nested.push_back({canvas.transform(), canvas.transform()->worldPlacement().stamp});
+                return;
+            }
         if (canvas.renderMode == RenderMode::WorldSpace) {
             if (!cameraFound) {
                 camera = Camera::main();
                 cameraFound = true;
             }
-            if (!camera) return;
+            if (!camera) {
+                walked.valid = false;
+                return;
+            }
         }
         if (!canvas.IsPendingDestroy() && !canvas.gameObject()->IsPendingDestroy())
             canvas.Pass(false, camera);
     });
+    // Taken after the passes: what their groups set does not count as a change.
+    walked.layoutClock = Transform::layoutClock();
 }
 
 void Canvas::SubmitDraw(DrawList& list) {

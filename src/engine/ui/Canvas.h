@@ -21,7 +21,8 @@
 //   rectangles of what it laid out last and leaves the canvas rectangles. In a run that draws nothing
 //   (Engine::drawsFrames) the phase does not follow the camera: a world canvas is laid out there only
 //   when its tree changed, and its screen rectangles are brought up to date by Layout() (which the
-//   raycasts and whoever reads them call first) or LayoutAll(). The phase lays out only root
+//   raycasts and whoever reads them call first) or LayoutAll(); there the phase looks at no canvas
+//   at all while no tree changed and no canvas came, went or was switched. The phase lays out only root
 //   canvases that are shown, and leaves a disabled nested canvas's subtree until it is enabled again;
 //   Layout() lays out hidden nested canvases too, for code that reads their rectangles. Layout groups place
 //   their children in it (LayoutGroup.h), and wrapping labels get their rectangle's width.
@@ -89,6 +90,9 @@ private:
     // is left where its last pass placed it on the screen (the phase of a run that draws nothing:
     // only its drawing needs it to follow the camera, and other readers lay it out first).
     static void LayOutRoots(bool followCamera);
+
+    // Raised as canvases are made, destroyed, enabled and disabled.
+    static inline std::uint64_t s_canvasChanges = 0;
 
     // What the last pass read, and the number of the last pass that laid the tree out.
     bool m_laidOut = false;

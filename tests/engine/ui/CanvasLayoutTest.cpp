@@ -191,6 +191,45 @@ TEST_F(CanvasLayoutTest, WithNothingDrawnAWorldCanvasFollowsTheCameraWhenLaidOut
     EXPECT_NEAR(RectOf(mark)->screenRect().x, changed.x - 300, 1e-3f);
 }
 
+// A run that draws nothing looks at no canvas while nothing changed; a canvas that stops being
+// nested in another without a change the layout is told of still gets its own pass.
+TEST_F(CanvasLayoutTest, WithNothingDrawnACanvasNoLongerNestedIsLaidOut) {
+    engine->SetDrawListWithoutRenderer(false);
+    struct Case {
+        const char* name;
+        bool outerEnabled;
+        // Takes the holder, which holds the inner canvas, from under the outer canvas.
+        std::function<void(engine::Canvas& outer, engine::GameObject& holder)> release;
+    };
+    const Case cases[] = {
+        {"the disabled canvas above destroyed", false, [](auto& outer, auto&) { engine::Destroy(&outer); }},
+        {"moved out with an object the layout does not read", true,
+         [](auto&, auto& holder) { holder.transform()->SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Canvas* outer = MakeCanvas("outer");
+        outer->SetEnabled(c.outerEnabled);
+        engine::GameObject* outerObject = outer->gameObject();
+        // No rect transform: moving it tells no layout.
+        engine::GameObject* holder = engine::GameObject::Create("holder");
+        holder->transform()->SetParent(outer->transform(), false);
+        engine::Canvas* inner = MakeCanvas("inner");
+        inner->transform()->SetParent(holder->transform(), false);
+        engine::GameObject* e = Element("e", inner->gameObject(), {100, 100}, {10, 10});
+        Step(2);
+        Mark(e);
+        Step(2);
+        EXPECT_EQ(RectOf(e)->rect(), kMarker) << "no pass with nothing changed";
+        c.release(*outer, *holder);
+        Step(2);
+        EXPECT_EQ(RectOf(e)->rect(), (Rect{95, 95, 10, 10})) << "laid out as a root canvas";
+        engine::Destroy(holder);
+        engine::Destroy(outerObject);
+        Step();
+    }
+}
+
 }  // namespace
 
 // A motion offset moves what the last pass laid out, the object and what lies in it, where a pass
