@@ -41,7 +41,14 @@ void Transform::SetLocalScale(Vector3 s) {
 
 void Transform::TouchLayout() {
     const std::uint64_t version = ++s_layoutClock;
+    m_ownLayoutVersion = version;
     for (Transform* t = this; t; t = t->m_parent) t->m_layoutVersion = version;
+}
+
+void Transform::TellLayoutMoved() {
+    const std::uint64_t version = ++s_moveClock;
+    m_ownMovedVersion = version;
+    for (Transform* t = this; t; t = t->m_parent) t->m_movedVersion = version;
 }
 
 void Transform::DetachFromParent() {

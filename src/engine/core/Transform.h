@@ -98,6 +98,15 @@ public:
     void TouchLayout();
     // The latest layout version given out: unchanged, no tree has told its layout anything.
     static std::uint64_t layoutClock() { return s_layoutClock; }
+    // The version of the last touch of this transform itself (not of one under it).
+    std::uint64_t ownLayoutVersion() const { return m_ownLayoutVersion; }
+    // Tells the layout that laid-out rectangles of this subtree moved without a pass (a motion
+    // offset): a pass of part of the tree must then take them in. Versions count on a clock of
+    // their own, which canvases standing as laid out do not read.
+    void TellLayoutMoved();
+    std::uint64_t movedVersion() const { return m_movedVersion; }
+    std::uint64_t ownMovedVersion() const { return m_ownMovedVersion; }
+    static std::uint64_t moveClock() { return s_moveClock; }
 
 private:
     friend class GameObject;
@@ -139,8 +148,12 @@ private:
     mutable float m_worldRotation = 0;
     mutable Vector3 m_worldScale;
     std::uint64_t m_layoutVersion = 0;
+    std::uint64_t m_ownLayoutVersion = 0;
+    std::uint64_t m_movedVersion = 0;
+    std::uint64_t m_ownMovedVersion = 0;
 
     static inline std::uint64_t s_layoutClock = 0;
+    static inline std::uint64_t s_moveClock = 0;
 };
 
 }  // namespace engine
