@@ -1,6 +1,8 @@
 #include "characters/weapons/WeaponFunnel.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "characters/projectiles/ProjectileHit.h"
 #include "characters/projectiles/Steering.h"
@@ -17,13 +19,25 @@
 namespace zuGame {
 namespace {
 
-void FaceAlong(engine::Transform& _t, engine::Vector3 _dir) {
+void FaceAlong(engine::Transform& _t, float _angle) {
     engine::Vector3 euler = _t.eulerAngles();
-    euler.z = steering::AngleOf(_dir);
+    euler.z = _angle;
     _t.SetEulerAngles(euler);
 }
 
 }  // namespace
+
+float WeaponFunnel::KeptAngle::Of(engine::Vector3 _dir) {
+    // The angle reads x and y only.
+    const std::uint64_t bits =
+        std::uint64_t{std::bit_cast<std::uint32_t>(_dir.x)} << 32 | std::bit_cast<std::uint32_t>(_dir.y);
+    if (!known || inputBits != bits) {
+        inputBits = bits;
+        known = true;
+        angle = steering::AngleOf(_dir);
+    }
+    return angle;
+}
 
 void WeaponFunnel::Move(engine::Vector3 _pos, engine::Vector3 _rot, int _attackNum,
                         engine::GameObject* _bulletParent) {
@@ -44,13 +58,13 @@ bool WeaponFunnel::DashStep(float _dt) {
     engine::Transform* t = transform();
     const engine::Vector3 from = t->position();
     const engine::Vector3 d = (m_targetPos - from).Normalized();
-    FaceAlong(*t, d);
+    FaceAlong(*t, m_dashAngle.Of(d));
     // Turning keeps the place: the first read stands.
     t->SetPosition(from + d * (m_speed * _dt));
     const engine::Vector3 after = (m_targetPos - t->position()).Normalized();
     if (d.x * after.x + d.y * after.y + d.z * after.z <= 0) {
         t->SetPosition(m_targetPos);
-        FaceAlong(*t, GRStage::spawnEnemyPos() - t->position());
+        FaceAlong(*t, steering::AngleOf(GRStage::spawnEnemyPos() - t->position()));
         return true;
     }
     m_speed = std::min(maxSpeed, m_speed + m_speed * accelSpeed * _dt);

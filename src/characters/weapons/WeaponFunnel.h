@@ -2,6 +2,8 @@
 // One funnel drone of a special crew combo. Sent out from the ship, it dashes to a point in
 // another of the launcher's ranges, turns to the enemy and fires its drone bullet, as many times
 // as the launch asks, then goes back to the pool.
+#include <cstdint>
+
 #include "characters/weapons/WeaponBase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -34,7 +36,17 @@ private:
     bool DashStep(float _dt);
     void ShootAtEnemy();
 
+    // The facing of the last dash step for its direction, compared bit for bit: a straight dash
+    // often steps along the same rounded direction again.
+    struct KeptAngle {
+        std::uint64_t inputBits = 0;
+        bool known = false;
+        float angle = 0;
+        float Of(engine::Vector3 _dir);
+    };
+
     engine::Ref<engine::GameObject> m_bulletParent;
+    KeptAngle m_dashAngle;
     engine::Vector3 m_targetPos{};
     float m_rotateDelay = 0;
     float m_speed = 0;
