@@ -17,16 +17,6 @@
 #include "stage/SoundManager.h"
 
 namespace zuGame {
-namespace {
-
-void FaceAlong(engine::Transform& _t, float _angle) {
-    engine::Vector3 euler = _t.eulerAngles();
-    euler.z = _angle;
-    _t.SetEulerAngles(euler);
-}
-
-}  // namespace
-
 float WeaponFunnel::KeptAngle::Of(engine::Vector3 _dir) {
     // The angle reads x and y only.
     const std::uint64_t bits =
@@ -58,13 +48,13 @@ bool WeaponFunnel::DashStep(float _dt) {
     engine::Transform* t = transform();
     const engine::Vector3 from = t->position();
     const engine::Vector3 d = (m_targetPos - from).Normalized();
-    FaceAlong(*t, m_dashAngle.Of(d));
+    steering::TurnTo(*t, m_dashAngle.Of(d));
     // Turning keeps the place: the first read stands.
     t->SetPosition(from + d * (m_speed * _dt));
     const engine::Vector3 after = (m_targetPos - t->position()).Normalized();
     if (d.x * after.x + d.y * after.y + d.z * after.z <= 0) {
         t->SetPosition(m_targetPos);
-        FaceAlong(*t, steering::AngleOf(GRStage::spawnEnemyPos() - t->position()));
+        steering::TurnTo(*t, steering::AngleOf(GRStage::spawnEnemyPos() - t->position()));
         return true;
     }
     m_speed = std::min(maxSpeed, m_speed + m_speed * accelSpeed * _dt);
