@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/KeptForInput.h"
 #include "characters/weapons/GunBulletType.h"
 #include "data/CaptainCommandDef.h"
 #include "data/CaptainModuleAccessor.h"
@@ -116,21 +117,6 @@ private:
     // The front pose's up axis for a z angle, and the angle of a direction, each kept for its last
     // input compared bit for bit: the ship and the enemy's box mostly stand still, and each angle
     // costs a library arc tangent.
-    template <class Bits, class Value>
-    struct KeptForInput {
-        Bits input{};
-        bool known = false;
-        Value value{};
-        template <class Compute>
-        const Value& Get(Bits _input, Compute _compute) {
-            if (!known || input != _input) {
-                input = _input;
-                known = true;
-                value = _compute();
-            }
-            return value;
-        }
-    };
     struct UpAxisAndAngle {
         engine::Vector3 axis;
         float angle = 0;

@@ -119,10 +119,7 @@ Captain::UpAxisAndAngle Captain::UpAxisOf(float _z) {
 }
 
 float Captain::AngleToCentre(engine::Vector3 _dir) {
-    // The angle reads x and y only.
-    const std::uint64_t bits =
-        std::uint64_t{std::bit_cast<std::uint32_t>(_dir.x)} << 32 | std::bit_cast<std::uint32_t>(_dir.y);
-    return m_keptCentreAngle.Get(bits, [_dir] { return AngleOf(_dir); });
+    return m_keptCentreAngle.Get(XYBits(_dir), [_dir] { return AngleOf(_dir); });
 }
 
 void Captain::UpdateFrontPose() {

@@ -1,8 +1,6 @@
 #include "characters/weapons/WeaponFunnel.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "characters/projectiles/ProjectileHit.h"
 #include "characters/projectiles/Steering.h"
@@ -17,17 +15,6 @@
 #include "stage/SoundManager.h"
 
 namespace zuGame {
-float WeaponFunnel::KeptAngle::Of(engine::Vector3 _dir) {
-    // The angle reads x and y only.
-    const std::uint64_t bits =
-        std::uint64_t{std::bit_cast<std::uint32_t>(_dir.x)} << 32 | std::bit_cast<std::uint32_t>(_dir.y);
-    if (!known || inputBits != bits) {
-        inputBits = bits;
-        known = true;
-        angle = steering::AngleOf(_dir);
-    }
-    return angle;
-}
 
 void WeaponFunnel::Move(engine::Vector3 _pos, engine::Vector3 _rot, int _attackNum,
                         engine::GameObject* _bulletParent) {
@@ -48,7 +35,7 @@ bool WeaponFunnel::DashStep(float _dt) {
     engine::Transform* t = transform();
     const engine::Vector3 from = t->position();
     const engine::Vector3 d = (m_targetPos - from).Normalized();
-    steering::TurnTo(*t, m_dashAngle.Of(d));
+    steering::TurnTo(*t, m_dashAngle.Get(XYBits(d), [d] { return steering::AngleOf(d); }));
     // Turning keeps the place: the first read stands.
     t->SetPosition(from + d * (m_speed * _dt));
     const engine::Vector3 after = (m_targetPos - t->position()).Normalized();

@@ -4,6 +4,7 @@
 // as the launch asks, then goes back to the pool.
 #include <cstdint>
 
+#include "characters/KeptForInput.h"
 #include "characters/weapons/WeaponBase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -36,17 +37,9 @@ private:
     bool DashStep(float _dt);
     void ShootAtEnemy();
 
-    // The facing of the last dash step for its direction, compared bit for bit: a straight dash
-    // often steps along the same rounded direction again.
-    struct KeptAngle {
-        std::uint64_t inputBits = 0;
-        bool known = false;
-        float angle = 0;
-        float Of(engine::Vector3 _dir);
-    };
-
     engine::Ref<engine::GameObject> m_bulletParent;
-    KeptAngle m_dashAngle;
+    // The facing of the last dash step, for its direction.
+    KeptForInput<std::uint64_t, float> m_dashAngle;
     engine::Vector3 m_targetPos{};
     float m_rotateDelay = 0;
     float m_speed = 0;
