@@ -2,9 +2,15 @@
 
 namespace zuSystem {
 
-std::shared_ptr<engine::Font> zuLanguageTextData::GetFont(std::int32_t _index) const {
+namespace {
+
+const std::shared_ptr<engine::Font> kNoFont;
+
+}  // namespace
+
+const std::shared_ptr<engine::Font>& zuLanguageTextData::GetFont(std::int32_t _index) const {
     const auto& fonts = m_languageTextData.fonts;
-    if (fonts.empty()) return nullptr;
+    if (fonts.empty()) return kNoFont;
     if (_index < 0 || _index >= GetFontNum()) _index = 0;
     return fonts[static_cast<std::size_t>(_index)];
 }

@@ -28,7 +28,8 @@ public:
     const std::shared_ptr<zuTextDatabase>& GetTexrDatabase() const { return m_languageTextData.textDatabase; }
     LanguageCode GetCode() const { return m_languageTextData.code; }
     // The font at the index, the first font for an index outside the fonts, none without fonts.
-    std::shared_ptr<engine::Font> GetFont(std::int32_t _index) const;
+    // Valid while the fonts stay as they are.
+    const std::shared_ptr<engine::Font>& GetFont(std::int32_t _index) const;
     std::int32_t GetFontNum() const { return static_cast<std::int32_t>(m_languageTextData.fonts.size()); }
     // With fonts, makes `_result` hold their names in order (a missing font has an empty name);
     // without fonts it is left as it is.

@@ -33,13 +33,13 @@ engine::GameObject* VfxPlayManager::_InstantiateVFX(const std::string& _name) {
 }
 
 void VfxPlayManager::Update() {
-    zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance();
-    std::erase_if(m_vfxList, [factory](const Entry& e) {
+    std::erase_if(m_vfxList, [](const Entry& e) {
         engine::GameObject* go = e.go.get();
         if (!go) return true;
         const engine::ParticleSystem* particles = e.particles.get();
         if (particles && particles->IsAlive(true)) return false;
-        if (factory)
+        // Found only for a finished effect: most frames none finishes.
+        if (zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance())
             factory->Destroy(go);
         else
             engine::Destroy(go);

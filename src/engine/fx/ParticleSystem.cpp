@@ -110,7 +110,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     // Asked every frame for every running effect, so the walk stops at the first live one.
     return FindInSubtree(gameObject(), false, [this](GameObject* go) {
                for (const auto& c : go->components()) {
-                   const auto* p = dynamic_cast<const ParticleSystem*>(c.get());
+                   const ParticleSystem* p = c->As<ParticleSystem>();
                    if (p && p != this && (p->isEmitting() || p->particleCount() > 0)) return true;
                }
                return false;
