@@ -35,9 +35,9 @@ std::string zuTextDatabaseManager::GetText(const std::string& _label, const std:
 const std::string* zuTextDatabaseManager::FindText(const std::string& _label) {
     if (const TextData* data = GetData(_label)) return &data->text;
     // Labels pass plain numbers and markup as keys too: only a text key is missing.
+    if (!_label.starts_with("TL_")) return nullptr;
     const zuTextDatabaseManager* manager = Instance();
-    if (manager && manager->m_languageTextData && _label.starts_with("TL_") &&
-        ReportedMissing().insert(_label).second)
+    if (manager && manager->m_languageTextData && ReportedMissing().insert(_label).second)
         engine::Log::Warning("text '", _label, "' is missing in ", LanguageCodeName(manager->languageCode),
                              "; the key is shown");
     return nullptr;

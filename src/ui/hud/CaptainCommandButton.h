@@ -51,6 +51,8 @@ public:
     // its need. Read from the rules, not from the look, which can lag a frame behind.
     bool CanExecute() const;
 
+    CaptainCommandButton() { RestOffTheWalkAsAButton<CaptainCommandButton>(); }
+
     void Awake() override;
     void Start() override;
 
