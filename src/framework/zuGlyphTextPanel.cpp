@@ -84,8 +84,7 @@ void zuGlyphTextPanel::SetAnchoredPosition(engine::Vector2 position) {
     if (engine::RectTransform* rect = m_rtf.get()) rect->SetAnchoredPosition(position);
 }
 
-void zuGlyphTextPanel::SetEnable(bool _enable) {
-    if (_enable == enabled()) return;
+void zuGlyphTextPanel::Switch(bool _enable) {
     SetEnabled(_enable);
     if (engine::RichTextLabel* renderer = Renderer()) renderer->SetEnabled(_enable);
 }

@@ -34,10 +34,11 @@ engine::GameObject* VfxPlayManager::_InstantiateVFX(const std::string& _name) {
 
 void VfxPlayManager::Update() {
     std::erase_if(m_vfxList, [](const Entry& e) {
-        engine::GameObject* go = e.go.get();
-        if (!go) return true;
+        // Playing particles are a live object's: most entries need no other look-up.
         const engine::ParticleSystem* particles = e.particles.get();
         if (particles && particles->IsAlive(true)) return false;
+        engine::GameObject* go = e.go.get();
+        if (!go) return true;
         // Found only for a finished effect: most frames none finishes.
         if (zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance())
             factory->Destroy(go);
