@@ -255,7 +255,8 @@ struct PhysicsWorld::Impl final {
             trees[l].Query(&query, box);
         }
     }
-    // Puts the proxy in the tree of the collider's layer, out of any other.
+    // Puts the collider in the tree of its layer, out of any other. The tree makes the proxy only
+    // when next searched (Flush): most projectiles come and go in a tree no one searched meanwhile.
     void PlaceProxy(Entry& e) {
         const int layer = ValidLayer(e.layer) ? e.layer : -1;
         if (layer == e.treeLayer) return;
@@ -263,16 +264,29 @@ struct PhysicsWorld::Impl final {
         e.treeLayer = layer;
         e.proxy = b2_nullNode;
         if (layer >= 0) {
-            e.proxy = TreeOf(e).CreateProxy(e.aabb, e.collider);
-            e.fat = TreeOf(e).GetFatAABB(e.proxy);
+            // The box b2DynamicTree::CreateProxy gives.
+            const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+            e.fat.lowerBound = e.aabb.lowerBound - r;
+            e.fat.upperBound = e.aabb.upperBound + r;
+            MarkStale(e, e.aabb, b2Vec2_zero);
             if (proxyCounts[static_cast<std::size_t>(layer)]++ == 0) occupied |= 1u << layer;
         }
     }
     void DestroyProxy(Entry& e) {
         if (e.stale) std::erase(staleProxies[static_cast<std::size_t>(e.treeLayer)], e.collider);
         e.stale = false;
-        TreeOf(e).DestroyProxy(e.proxy);
+        if (e.proxy != b2_nullNode) TreeOf(e).DestroyProxy(e.proxy);
         if (--proxyCounts[static_cast<std::size_t>(e.treeLayer)] == 0) occupied &= ~(1u << e.treeLayer);
+    }
+    // The tree is to give the proxy `box` reaching `ahead` when next searched; `fat` is already
+    // the box it will have.
+    void MarkStale(Entry& e, const b2AABB& box, b2Vec2 ahead) {
+        e.staleBox = box;
+        e.staleAhead = ahead;
+        if (!e.stale) {
+            e.stale = true;
+            staleProxies[static_cast<std::size_t>(e.treeLayer)].push_back(e.collider);
+        }
     }
     bool Present(const Collider2D* c, std::uint64_t serial) const {
         return c && c->m_slot >= 0 && c->m_joinSerial == serial && !Gone(*c);
@@ -367,12 +381,7 @@ struct PhysicsWorld::Impl final {
         // The tree is told when next searched (Flush): the projectiles' tree, where most boxes are
         // rebuilt, is hardly ever searched, as projectiles meet only the enemy's layer.
         e.fat = Fattened(e.aabb, ahead);
-        e.staleBox = e.aabb;
-        e.staleAhead = ahead;
-        if (!e.stale) {
-            e.stale = true;
-            staleProxies[static_cast<std::size_t>(e.treeLayer)].push_back(e.collider);
-        }
+        MarkStale(e, e.aabb, ahead);
         Search(e);
     }
     // The box b2DynamicTree::MoveProxy gives a proxy whose box no longer holds its shape's.
@@ -392,23 +401,30 @@ struct PhysicsWorld::Impl final {
             fat.upperBound.y += d.y;
         return fat;
     }
-    // Moves the layer's stale proxies to their boxes, before a search of its tree.
+    // Makes the layer's new proxies and moves its stale ones to their boxes, before a search of its
+    // tree.
     void Flush(std::size_t layer) {
         std::vector<Collider2D*>& stale = staleProxies[layer];
+        b2DynamicTree& tree = trees[layer];
         for (Collider2D* c : stale) {
             Entry& e = EntryOf(*c);
             e.stale = false;
-            b2DynamicTree& tree = trees[layer];
-            // A tree box that still holds the shape's box would stay as it is: the proxy leaves it
-            // first, so that it gets exactly the box it was given.
-            if (tree.GetFatAABB(e.proxy).Contains(e.staleBox)) {
+            const bool made = e.proxy == b2_nullNode;
+            if (made && e.staleAhead == b2Vec2_zero) {
+                e.proxy = tree.CreateProxy(e.staleBox, c);
+            } else {
+                // A tree box that still holds the shape's box would stay as it is: the proxy starts
+                // away from it, so that it gets exactly the box it was given.
                 b2AABB away;
                 away.lowerBound = e.staleBox.upperBound + b2Vec2(1 + std::abs(e.staleBox.upperBound.x),
                                                                  1 + std::abs(e.staleBox.upperBound.y));
                 away.upperBound = away.lowerBound;
-                tree.MoveProxy(e.proxy, away, b2Vec2_zero);
+                if (made)
+                    e.proxy = tree.CreateProxy(away, c);
+                else if (tree.GetFatAABB(e.proxy).Contains(e.staleBox))
+                    tree.MoveProxy(e.proxy, away, b2Vec2_zero);
+                tree.MoveProxy(e.proxy, e.staleBox, e.staleAhead);
             }
-            tree.MoveProxy(e.proxy, e.staleBox, e.staleAhead);
             assert(tree.GetFatAABB(e.proxy).lowerBound == e.fat.lowerBound &&
                    tree.GetFatAABB(e.proxy).upperBound == e.fat.upperBound);
         }
