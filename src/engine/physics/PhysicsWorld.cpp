@@ -165,6 +165,8 @@ struct PhysicsWorld::Impl final {
         b2AABB aabb;
         b2AABB fat;
         bool stale = false;
+        // Its place in the layer's list of stale proxies while `stale`.
+        std::uint32_t staleIndex = 0;
         b2AABB staleBox;
         b2Vec2 staleAhead;
         Vector2 position;
@@ -273,7 +275,14 @@ struct PhysicsWorld::Impl final {
         }
     }
     void DestroyProxy(Entry& e) {
-        if (e.stale) std::erase(staleProxies[static_cast<std::size_t>(e.treeLayer)], e.collider);
+        if (e.stale) {
+            // The last one takes its place: the order of a flush makes no difference.
+            std::vector<Collider2D*>& stale = staleProxies[static_cast<std::size_t>(e.treeLayer)];
+            Collider2D* last = stale.back();
+            stale[e.staleIndex] = last;
+            if (last != e.collider) EntryOf(*last).staleIndex = e.staleIndex;
+            stale.pop_back();
+        }
         e.stale = false;
         if (e.proxy != b2_nullNode) TreeOf(e).DestroyProxy(e.proxy);
         if (--proxyCounts[static_cast<std::size_t>(e.treeLayer)] == 0) occupied &= ~(1u << e.treeLayer);
@@ -285,7 +294,9 @@ struct PhysicsWorld::Impl final {
         e.staleAhead = ahead;
         if (!e.stale) {
             e.stale = true;
-            staleProxies[static_cast<std::size_t>(e.treeLayer)].push_back(e.collider);
+            std::vector<Collider2D*>& stale = staleProxies[static_cast<std::size_t>(e.treeLayer)];
+            e.staleIndex = static_cast<std::uint32_t>(stale.size());
+            stale.push_back(e.collider);
         }
     }
     bool Present(const Collider2D* c, std::uint64_t serial) const {
@@ -375,6 +386,10 @@ struct PhysicsWorld::Impl final {
     void Fit(Entry& e, b2Vec2 motion) {
         ComputeBox(e);
         if (e.treeLayer < 0 || FatOf(e).Contains(e.aabb)) return;
+        Refit(e, motion);
+    }
+    // Out of line, so the many moves within their box take the short way through Place.
+    [[gnu::noinline]] void Refit(Entry& e, b2Vec2 motion) {
         const b2Vec2 ahead = motion.LengthSquared() <= kMaxLookAhead * kMaxLookAhead
                                  ? (kLookAheadSteps / b2_aabbMultiplier) * motion
                                  : b2Vec2_zero;
@@ -552,11 +567,14 @@ struct PhysicsWorld::Impl final {
             return;
         }
         if (onlyMoves) {
+            // A collider that meets no layer has no contacts: only a query reads it, and syncs it
+            // first, so a step leaves it as it is.
+            const bool step = before >= 0;
             for (Entry& e : entries) {
                 if (e.resync) {
-                    Sync(e, fraction, before, false);
+                    if (!step || e.mask != 0) Sync(e, fraction, before, false);
                 } else if (e.transform->PlacedSince(e.stamp)) {
-                    Move(e, before);
+                    if (!step || e.mask != 0) Move(e, before);
                 } else {
                     assert(Unchanged(e, fraction));
                 }
