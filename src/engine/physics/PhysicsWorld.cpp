@@ -159,6 +159,8 @@ struct PhysicsWorld::Impl final {
         std::int32_t proxy = b2_nullNode;
         b2CircleShape circle;
         b2PolygonShape box;
+        // Turned to `placedAngle`, except for a circle on its centre, which turns into itself: its
+        // rotation is left as it was until a shape that shows it (TurnsIntoItself).
         b2Transform xf;
         // The shape's own box there, and the proxy's box in its tree (as the tree has it, or will
         // have it once told: `stale`, with the shape's box and the look-ahead it is to get).
@@ -203,6 +205,8 @@ struct PhysicsWorld::Impl final {
         int pairCount = 0;
         // The collider's shape or trigger flag changed since the last sync.
         bool resync = false;
+
+        bool TurnsIntoItself() const { return shape.circle && shape.center == Vector2{}; }
 
         const b2Shape& b2shape() const {
             return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
@@ -365,8 +369,10 @@ struct PhysicsWorld::Impl final {
             e.box.ComputeAABB(&e.aabb, e.xf, 0);
             return;
         }
-        // b2CircleShape::ComputeAABB in line, to the bit: most colliders that move are circles.
-        const b2Vec2 p = e.xf.p + b2Mul(e.xf.q, e.circle.m_p);
+        // b2CircleShape::ComputeAABB in line, to the bit: most colliders that move are circles. One
+        // on its centre is where its body is (the turned zero can differ only in the sign of a zero,
+        // which the box's bounds do not show).
+        const b2Vec2 p = e.TurnsIntoItself() ? e.xf.p : e.xf.p + b2Mul(e.xf.q, e.circle.m_p);
         const float r = e.circle.m_radius;
         e.aabb.lowerBound.Set(p.x - r, p.y - r);
         e.aabb.upperBound.Set(p.x + r, p.y + r);
@@ -467,9 +473,9 @@ struct PhysicsWorld::Impl final {
         const bool turned = e.angle != e.placedAngle;
         if (!reshaped && !turned && place == e.position) return;
         const b2Vec2 motion = ToB2(place - e.position);
-        // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
+        // The rotation stands for placedAngle (see xf): most movers do not turn, and need no sine again.
         e.xf.p = ToB2(place);
-        if (turned) e.xf.q.Set(e.angle);
+        if ((turned || reshaped) && !e.TurnsIntoItself()) e.xf.q.Set(e.angle);
         e.position = place;
         e.placedAngle = e.angle;
         e.movedRound = contactRound;
@@ -847,9 +853,13 @@ void PhysicsWorld::Join(Collider2D& c) {
     e.position = e.target = e.from = world.position.xy();
     e.fromStep = e.joinStep = m->stepsEnded;
     e.angle = e.placedAngle = pose.rotation * math::kDeg2Rad;
-    e.xf.Set(ToB2(e.position), e.angle);
     e.scale = pose.scale;
     m->SetShape(e, c.ScaledShape(e.scale));
+    e.xf.p = ToB2(e.position);
+    if (e.TurnsIntoItself())
+        e.xf.q.SetIdentity();
+    else
+        e.xf.q.Set(e.angle);
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
     m->Filter(e);

@@ -79,6 +79,29 @@ TEST_F(PhysicsQueryTest, ShapesFollowOffsetScaleAndRotation) {
     EXPECT_EQ(circle->GetComponent<engine::Collider2D>()->bounds().extents.x, 1.5f);
 }
 
+// A circle on its centre looks the same at every turn, but once moved off it by an offset it stands
+// where the turn takes the offset: whether it turned while in the world or joined turned.
+TEST_F(PhysicsQueryTest, ACircleTurnedOnItsCentreTakesAnOffsetTurned) {
+    for (const bool joinsTurned : {false, true}) {
+        SCOPED_TRACE(joinsTurned ? "joins turned" : "turns in the world");
+        GameObject* go = GameObject::Create("circle");
+        if (joinsTurned) go->transform()->SetEulerAngles({0, 0, 90});
+        auto* circle = go->AddComponent<engine::CircleCollider2D>();
+        circle->SetRadius(0.25f);
+        Step();
+        for (int degrees = 30; !joinsTurned && degrees <= 90; degrees += 30) {
+            go->transform()->SetEulerAngles({0, 0, static_cast<float>(degrees)});
+            Step();
+        }
+        circle->SetOffset({1, 0});
+        Step();
+        EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 1})), Names{"circle"});
+        EXPECT_TRUE(Physics2D::OverlapPointAll({1, 0}).empty());
+        EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, 3}, {0, -1}, 5)), Names{"circle"});
+        engine::DestroyImmediate(go);
+    }
+}
+
 // A half turn about y draws an object mirrored after its z turn; its shape hits where it is drawn,
 // in the queries and in the bounds, and follows the turn back.
 TEST_F(PhysicsQueryTest, AHalfTurnAboutYMirrorsTheShapeAfterItsZTurn) {
