@@ -804,6 +804,9 @@ struct PhysicsWorld::Impl final {
     std::map<PairKey, Pair> pairs;
     std::vector<PairKey> changed;
     std::vector<PairKey> dispatching;
+    // The exits of leaving colliders, on one list for the leaves that hooks start within a leave:
+    // each reads its own part, from where the list ended when it began.
+    std::vector<Pair> exits;
     std::uint64_t nextSerial = 1;
     // The engine's count of destroy marks at the last look for gone colliders, and whether one
     // joined already marked since.
@@ -900,7 +903,8 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
     m->entries.pop_back();
     c.m_slot = -1;
     if (pairCount == 0) return;
-    std::vector<Impl::Pair> exits;
+    std::vector<Impl::Pair>& exits = m->exits;
+    const std::size_t begin = exits.size();
     for (auto it = m->pairs.begin(); it != m->pairs.end();) {
         if (it->first.first != serial && it->first.second != serial) {
             ++it;
@@ -909,15 +913,18 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
         if (it->second.announced) exits.push_back(it->second);
         it = m->ErasePair(it);
     }
-    if (!raiseExits) return;
+    const std::size_t end = exits.size();
     // The side that stays hears first.
-    for (const Impl::Pair& pair : exits) {
+    for (std::size_t i = begin; raiseExits && i < end; ++i) {
+        // A copy: a leave from a hook grows the list.
+        const Impl::Pair pair = exits[i];
         const bool leaverIsA = pair.a.get() == &c;
         const Ref<Collider2D>& stays = leaverIsA ? pair.b : pair.a;
         const Ref<Collider2D>& leaves = leaverIsA ? pair.a : pair.b;
         Deliver(stays, leaves, ContactKind::Exit);
         Deliver(leaves, stays, ContactKind::Exit);
     }
+    exits.resize(begin);
 }
 
 void PhysicsWorld::Step() {

@@ -379,6 +379,26 @@ TEST_F(TriggerContactTest, ALeaverWithSeveralContactsEndsEachThatIsLeft) {
     EXPECT_EQ(Take(), (Log{"hub exit second", "hub exit third"}));
 }
 
+// An exit hook turning off another collider, while the first leave still has exits to raise: the
+// second leave's exits come within the hook, and the first's then go on as they were.
+TEST_F(TriggerContactTest, ALeaveFromAnExitHookRaisesItsOwnExitsWithin) {
+    GameObject* hub = Box("hub", {0, 0}, {4, 4});
+    Listen(hub);
+    TriggerLog* first = Listen(Box("first", {1.5f, 0}, {0.5f, 0.5f}));
+    GameObject* second = Box("second", {-1.5f, 0}, {0.5f, 0.5f});
+    Listen(second);
+    Listen(Box("third", {-1.5f, -0.4f}, {0.5f, 0.5f}));
+    Step();
+    Take();
+    first->onContact = [second](const std::string& kind, engine::Collider2D&) {
+        if (kind == "exit") second->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    };
+    hub->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Log{"first exit hub", "third exit second", "second exit third", "hub exit first",
+                           "second exit hub", "hub exit second", "third exit hub", "hub exit third"}));
+    EXPECT_EQ(engine::PhysicsWorld::Find()->contactCount(), 0u);
+}
+
 TEST_F(TriggerContactTest, ObjectDestroyedInItsFrameGetsNoHooksAndTheOtherHearsTheExitThatFrame) {
     Listen(Box("enemy", {0, 0}));
     GameObject* bullet = Box("bullet", {5, 0});
