@@ -176,6 +176,8 @@ struct PhysicsWorld::Impl final {
         float angle;
         float placedAngle;
         Collider2D::Shape shape;
+        // The square of the travel beyond which a continuous collider is swept (TunnelLength).
+        float tunnel2 = 0;
         int layer;
         bool trigger;
         // Box2D's filter bits: the layer's own, and those of the layers it meets.
@@ -203,7 +205,8 @@ struct PhysicsWorld::Impl final {
         bool searching = false;
         int contactCount = 0;
         int pairCount = 0;
-        // The collider's shape or trigger flag changed since the last sync.
+        // The collider's shape or trigger flag changed since the last sync; its stamp is then
+        // kUnread, so the walk of the syncs asks one question of each collider.
         bool resync = false;
 
         bool TurnsIntoItself() const { return shape.circle && shape.center == Vector2{}; }
@@ -212,6 +215,8 @@ struct PhysicsWorld::Impl final {
             return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
         }
     };
+    // A stamp no transform reaches.
+    static constexpr std::uint64_t kUnread = ~std::uint64_t{0};
     // Join serials, the smaller first.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
@@ -356,6 +361,8 @@ struct PhysicsWorld::Impl final {
 
     void SetShape(Entry& e, const Collider2D::Shape& shape) {
         e.shape = shape;
+        const float length = TunnelLength(shape);
+        e.tunnel2 = length * length;
         if (shape.circle) {
             e.circle.m_p = ToB2(shape.center);
             e.circle.m_radius = std::max(shape.radius, kMinExtent);
@@ -484,8 +491,7 @@ struct PhysicsWorld::Impl final {
             const Vector2 from = From(e);
             const Vector2 start = from + (e.target - from) * before;
             const Vector2 travel = place - start;
-            const float length = TunnelLength(e.shape);
-            if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(e.collider);
+            if (travel.x * travel.x + travel.y * travel.y > e.tunnel2) sweepers.push_back(e.collider);
         }
     }
 
@@ -577,13 +583,15 @@ struct PhysicsWorld::Impl final {
             // first, so a step leaves it as it is.
             const bool step = before >= 0;
             for (Entry& e : entries) {
-                if (e.resync) {
-                    if (!step || e.mask != 0) Sync(e, fraction, before, false);
-                } else if (e.transform->PlacedSince(e.stamp)) {
-                    if (!step || e.mask != 0) Move(e, before);
-                } else {
-                    assert(Unchanged(e, fraction));
+                if (!e.transform->PlacedSince(e.stamp)) {
+                    assert(!e.resync && Unchanged(e, fraction));
+                    continue;
                 }
+                if (step && e.mask == 0) continue;
+                if (e.resync)
+                    Sync(e, fraction, before, false);
+                else
+                    Move(e, before);
             }
             return;
         }
@@ -878,7 +886,9 @@ void PhysicsWorld::Join(Collider2D& c) {
 }
 
 void PhysicsWorld::Resync(Collider2D& c) {
-    m->EntryOf(c).resync = true;
+    Impl::Entry& e = m->EntryOf(c);
+    e.resync = true;
+    e.stamp = Impl::kUnread;
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
