@@ -147,6 +147,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::MarkWorldStale() {
     if (m_worldStale) return;
     m_worldStale = true;
+    m_worldStamp = kStaleStamp;
     for (Transform* child : m_children) child->MarkWorldStale();
 }
 

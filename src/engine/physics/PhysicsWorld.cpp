@@ -215,8 +215,8 @@ struct PhysicsWorld::Impl final {
             return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
         }
     };
-    // A stamp no transform reaches.
-    static constexpr std::uint64_t kUnread = ~std::uint64_t{0};
+    // A stamp no transform has, fresh or stale.
+    static constexpr std::uint64_t kUnread = Transform::kStaleStamp - 1;
     // Join serials, the smaller first.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
