@@ -73,7 +73,7 @@ private:
         Pool* pool = nullptr;
     };
 
-    std::map<std::string, Known> m_prefabTable;
+    std::unordered_map<std::string, Known> m_prefabTable;
     std::map<std::string, Pool> m_cacheTable;
     // Keyed by address and checked against the entry's handle, so a stale key never matches.
     std::unordered_map<const engine::GameObject*, Place> m_entryOf;

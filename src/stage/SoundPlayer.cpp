@@ -1,6 +1,8 @@
 #include "stage/SoundPlayer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -116,7 +118,10 @@ void SoundPlayer::UpdateSource(engine::AudioSource& _source, const SoundManager&
     if (_source.isPlaying()) {
         const float master = _manager._GetMasterVolume(m_type);
         if (m_fadeTime < 0) {
-            _source.SetVolume(m_targetVolume * master);
+            // Held at its level (nearly every frame of a sound): the source is told only a change.
+            const float volume = std::clamp(m_targetVolume * master, 0.0f, 1.0f);
+            if (std::bit_cast<std::uint32_t>(volume) != std::bit_cast<std::uint32_t>(_source.volume()))
+                _source.SetVolume(volume);
             return;
         }
         m_fadeElaspeadTime += engine::Time::fixedUnscaledDeltaTime;

@@ -215,4 +215,32 @@ TEST_F(ProjectileTest, AnglesOfDirectionsGrowCounterclockwiseFromUp) {
     EXPECT_FLOAT_EQ(zuGame::steering::WrapSigned(-180), 180);
 }
 
+// A steered object turns to a world angle through any parent turn, keeping its own x and y angles
+// (a half turn about y mirrors it, and must survive the steering).
+TEST_F(ProjectileTest, ATurnReachesTheWorldAngleUnderAnyParentAndKeepsTheObjectsOwnXAndY) {
+    struct Case {
+        float parentZ;
+        Vector3 own;
+        float worldZ;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 10}, 270},
+        {35, {0, 180, 10}, 90},
+        {-120, {15, 0, 200}, 5},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* parent = engine::GameObject::Create("turned parent");
+        parent->transform()->SetEulerAngles({0, 0, c.parentZ});
+        engine::GameObject* child = engine::GameObject::Create("steered");
+        child->transform()->SetParent(parent->transform(), false);
+        child->transform()->SetLocalEulerAngles(c.own);
+        zuGame::steering::TurnTo(*child->transform(), c.worldZ);
+        const Vector3 world = child->transform()->eulerAngles();
+        EXPECT_NEAR(world.z, c.worldZ, 1e-3f) << "parent turned " << c.parentZ;
+        EXPECT_EQ(world.x, c.own.x) << "parent turned " << c.parentZ;
+        EXPECT_EQ(world.y, c.own.y) << "parent turned " << c.parentZ;
+        engine::DestroyImmediate(parent);
+    }
+}
+
 }  // namespace

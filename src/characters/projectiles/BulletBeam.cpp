@@ -64,9 +64,7 @@ void BulletBeam::Update() {
     if (m_delay <= 0) {
         const engine::Vector3 toTarget = (GRStage::spawnEnemyPos() - from).Normalized();
         if (m_coef >= 0) m_dir = (m_dir * (1 - m_coef) + toTarget * m_coef).Normalized();
-        engine::Vector3 euler = t->eulerAngles();
-        euler.z = steering::AngleOf(m_dir);
-        t->SetEulerAngles(euler);
+        steering::TurnTo(*t, steering::AngleOf(m_dir));
         if (m_lifeTime >= 0.33f) m_coef = std::min(1.0f, m_coef + dt * 0.15f);
     }
     t->SetPosition(from + m_dir * (m_speed * dt));

@@ -53,9 +53,7 @@ void BulletMissile::Update() {
             m_dir = (m_dir * (1 - m_coef) + toTarget * m_coef).Normalized();
             m_dir.z = 0;
         }
-        engine::Vector3 euler = t->eulerAngles();
-        euler.z = steering::AngleOf(m_dir);
-        t->SetEulerAngles(euler);
+        steering::TurnTo(*t, steering::AngleOf(m_dir));
         if (m_lifeTime >= 0.8f) {
             m_coef = std::min(1.0f, m_coef + dt * 0.15f);
             m_coefUpdateTime = 0;

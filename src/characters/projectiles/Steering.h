@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace zuGame::steering {
 
@@ -14,6 +15,13 @@ inline float AngleOf(engine::Vector3 v) {
     if (deg < 0) deg += 360;
     if (deg >= 360) deg -= 360;
     return deg;
+}
+
+// Turns the object to the world z angle `eulerZ`, its x and y angles kept. The world angles keep
+// the local x and y, so the placement needs no read.
+inline void TurnTo(engine::Transform& t, float eulerZ) {
+    const engine::Vector3 local = t.localEulerAngles();
+    t.SetEulerAngles({local.x, local.y, eulerZ});
 }
 
 // The object's up axis for a z Euler angle in degrees.

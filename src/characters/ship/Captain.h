@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/KeptForInput.h"
 #include "characters/weapons/GunBulletType.h"
 #include "data/CaptainCommandDef.h"
 #include "data/CaptainModuleAccessor.h"
@@ -116,13 +117,11 @@ private:
     // The front pose's up axis for a z angle, and the angle of a direction, each kept for its last
     // input compared bit for bit: the ship and the enemy's box mostly stand still, and each angle
     // costs a library arc tangent.
-    struct KeptUpAxis {
-        std::uint32_t zBits = 0;
-        bool known = false;
+    struct UpAxisAndAngle {
         engine::Vector3 axis;
         float angle = 0;
     };
-    KeptUpAxis UpAxisOf(float _z);
+    UpAxisAndAngle UpAxisOf(float _z);
     float AngleToCentre(engine::Vector3 _dir);
     void UpdateSidePoseAim();
     engine::Vector3 BarrelAxis() const;
@@ -136,10 +135,8 @@ private:
     engine::Ref<Crew> m_overCrew;
     RigSRT m_srtMuzzle;
     engine::Vector3 m_worldBulletDir;
-    KeptUpAxis m_keptUpAxis;
-    std::uint64_t m_keptCentreBits = 0;
-    bool m_keptCentreKnown = false;
-    float m_keptCentreAngle = 0;
+    KeptForInput<std::uint32_t, UpAxisAndAngle> m_keptUpAxis;
+    KeptForInput<std::uint64_t, float> m_keptCentreAngle;
     engine::Vector3 m_dragOffsetPos;
     engine::Vector3 m_minDefaultAnimationPos;
     engine::Vector3 m_maxDefaultAnimationPos;

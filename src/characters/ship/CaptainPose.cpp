@@ -111,25 +111,15 @@ bool Captain::UpdatePose() {
     return true;
 }
 
-Captain::KeptUpAxis Captain::UpAxisOf(float _z) {
-    const auto bits = std::bit_cast<std::uint32_t>(_z);
-    if (!m_keptUpAxis.known || m_keptUpAxis.zBits != bits) {
+Captain::UpAxisAndAngle Captain::UpAxisOf(float _z) {
+    return m_keptUpAxis.Get(std::bit_cast<std::uint32_t>(_z), [_z] {
         const engine::Vector3 axis = UpAxis(_z);
-        m_keptUpAxis = {bits, true, axis, AngleOf(axis)};
-    }
-    return m_keptUpAxis;
+        return UpAxisAndAngle{axis, AngleOf(axis)};
+    });
 }
 
 float Captain::AngleToCentre(engine::Vector3 _dir) {
-    // The angle reads x and y only.
-    const std::uint64_t bits =
-        std::uint64_t{std::bit_cast<std::uint32_t>(_dir.x)} << 32 | std::bit_cast<std::uint32_t>(_dir.y);
-    if (!m_keptCentreKnown || m_keptCentreBits != bits) {
-        m_keptCentreBits = bits;
-        m_keptCentreKnown = true;
-        m_keptCentreAngle = AngleOf(_dir);
-    }
-    return m_keptCentreAngle;
+    return m_keptCentreAngle.Get(XYBits(_dir), [_dir] { return AngleOf(_dir); });
 }
 
 void Captain::UpdateFrontPose() {
@@ -139,7 +129,7 @@ void Captain::UpdateFrontPose() {
     m_srtMuzzle = ComputeBulletSRT();
     engine::Vector3 euler = t->eulerAngles();
     const engine::Vector3 toCentre = (BoxCentre() - t->position()).Normalized();
-    const KeptUpAxis up = UpAxisOf(euler.z);
+    const UpAxisAndAngle up = UpAxisOf(euler.z);
     if (ProbeHitsBox(m_srtMuzzle.position, up.axis)) {
         // Creep towards the centre, counterclockwise only.
         const float w = Wrapped(AngleToCentre(toCentre) - up.angle);

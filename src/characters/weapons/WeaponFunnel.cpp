@@ -15,15 +15,6 @@
 #include "stage/SoundManager.h"
 
 namespace zuGame {
-namespace {
-
-void FaceAlong(engine::Transform& _t, engine::Vector3 _dir) {
-    engine::Vector3 euler = _t.eulerAngles();
-    euler.z = steering::AngleOf(_dir);
-    _t.SetEulerAngles(euler);
-}
-
-}  // namespace
 
 void WeaponFunnel::Move(engine::Vector3 _pos, engine::Vector3 _rot, int _attackNum,
                         engine::GameObject* _bulletParent) {
@@ -44,13 +35,13 @@ bool WeaponFunnel::DashStep(float _dt) {
     engine::Transform* t = transform();
     const engine::Vector3 from = t->position();
     const engine::Vector3 d = (m_targetPos - from).Normalized();
-    FaceAlong(*t, d);
+    steering::TurnTo(*t, m_dashAngle.Get(XYBits(d), [d] { return steering::AngleOf(d); }));
     // Turning keeps the place: the first read stands.
     t->SetPosition(from + d * (m_speed * _dt));
     const engine::Vector3 after = (m_targetPos - t->position()).Normalized();
     if (d.x * after.x + d.y * after.y + d.z * after.z <= 0) {
         t->SetPosition(m_targetPos);
-        FaceAlong(*t, GRStage::spawnEnemyPos() - t->position());
+        steering::TurnTo(*t, steering::AngleOf(GRStage::spawnEnemyPos() - t->position()));
         return true;
     }
     m_speed = std::min(maxSpeed, m_speed + m_speed * accelSpeed * _dt);

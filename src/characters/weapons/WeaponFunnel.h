@@ -2,6 +2,9 @@
 // One funnel drone of a special crew combo. Sent out from the ship, it dashes to a point in
 // another of the launcher's ranges, turns to the enemy and fires its drone bullet, as many times
 // as the launch asks, then goes back to the pool.
+#include <cstdint>
+
+#include "characters/KeptForInput.h"
 #include "characters/weapons/WeaponBase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -35,6 +38,8 @@ private:
     void ShootAtEnemy();
 
     engine::Ref<engine::GameObject> m_bulletParent;
+    // The facing of the last dash step, for its direction.
+    KeptForInput<std::uint64_t, float> m_dashAngle;
     engine::Vector3 m_targetPos{};
     float m_rotateDelay = 0;
     float m_speed = 0;
