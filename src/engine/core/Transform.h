@@ -80,9 +80,12 @@ public:
         Refresh();
         return {m_worldPosition, m_worldRotation, m_worldScale, m_worldStamp};
     }
+    // The kept stamp of a stale node: a value no read gives (nor any count of touches reaches).
+    static constexpr std::uint64_t kStaleStamp = ~std::uint64_t{0};
     // Whether the world placement moved since a read of it gave `stamp`, told without reading it:
-    // only a touch marks a node stale, and a touch raises the stamp.
-    bool PlacedSince(std::uint64_t stamp) const { return m_worldStale || m_worldStamp != stamp; }
+    // only a touch marks a node stale, and a touch raises the stamp. A stale node's kept stamp is
+    // kStaleStamp, so one comparison tells both.
+    bool PlacedSince(std::uint64_t stamp) const { return m_worldStamp != stamp; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -137,8 +140,8 @@ private:
     Transform* m_parent = nullptr;
     std::uint64_t m_stamp = 0;
     // The world placement as of placement stamp m_worldStamp, kept until this node or a parent
-    // is touched: a read of a fresh node walks no parents.
-    mutable std::uint64_t m_worldStamp = 0;
+    // is touched: a read of a fresh node walks no parents. kStaleStamp while stale.
+    mutable std::uint64_t m_worldStamp = kStaleStamp;
     mutable bool m_worldStale = true;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
