@@ -36,13 +36,14 @@ void zuGlyphTextPanel::SetTextLocalization(const std::vector<std::string>& _args
     engine::RichTextLabel* renderer = Renderer();
     if (textLabel.empty() || !renderer) return;
     const std::string* stored = zuTextDatabaseManager::FindText(textLabel);
-    std::string drawn = stored && !stored->empty() ? *stored : textLabel;
-    if (!_args.empty()) {
+    const std::string& source = stored && !stored->empty() ? *stored : textLabel;
+    if (_args.empty()) {
+        renderer->SetText(source);
+    } else {
         if (_args.size() > m_args.size()) m_args.resize(_args.size());
         std::copy(_args.begin(), _args.end(), m_args.begin());
-        drawn = zuTextFormat::Format(drawn, _args);
+        renderer->SetText(zuTextFormat::Format(source, _args));
     }
-    renderer->SetText(std::move(drawn));
     m_drawn = true;
     // Compared first: the font is shared, and a copy costs more than the check.
     if (const auto& font = zuTextDatabaseManager::GetGlyphFont(m_fontIndex); font && font != renderer->font())

@@ -373,11 +373,22 @@ float GameUtility::EnergyRecover() {
 }
 
 int GameUtility::EnergyMax() {
+    // Followed by the captain every frame: the skill's part is looked up again only when the stat
+    // inputs changed; the other parts are compared as they stand.
+    static StatInputs::Key key;
+    static int base = 0, crew = 0, command = 0, max = 0;
     const GDCommon* common = Common();
-    const double v = (common != nullptr ? common->baseEnergy() : 0) +
-                     CS(CaptainSkillEffectDef::CS_UnlimitedEnergy) + m_energyMax_CrewSkill +
-                     m_energyMax_CaptainCommand;
-    return TruncToInt(v);
+    const int nowBase = common != nullptr ? common->baseEnergy() : 0;
+    if (key == StatInputs::key() && base == nowBase && crew == m_energyMax_CrewSkill &&
+        command == m_energyMax_CaptainCommand)
+        return max;
+    key = StatInputs::key();
+    base = nowBase;
+    crew = m_energyMax_CrewSkill;
+    command = m_energyMax_CaptainCommand;
+    const double v = base + CS(CaptainSkillEffectDef::CS_UnlimitedEnergy) + crew + command;
+    max = TruncToInt(v);
+    return max;
 }
 
 double GameUtility::EnemyMineral() {

@@ -5,10 +5,12 @@
 namespace zuGame {
 
 StatInputs::Key StatInputs::key() {
-    return {
-        s_count,
-        {GamedataManager::GDCaptainMemory(), GamedataManager::GDCaptainModule(),
-         GamedataManager::GDCaptainSkill(), GamedataManager::GDHyperCore(), GamedataManager::GDCrewMemory()}};
+    // One look-up of the manager for all five tables: read several times a frame.
+    const GamedataManager* manager = GamedataManager::Instance();
+    if (manager == nullptr) return {s_count, {}};
+    return {s_count,
+            {manager->m_gdCaptainMemory.get(), manager->m_gdCaptainModule.get(),
+             manager->m_gdCaptainSkill.get(), manager->m_gdHyperCore.get(), manager->m_gdCrewMemory.get()}};
 }
 
 }  // namespace zuGame

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <utility>
@@ -10,6 +13,9 @@
 
 #include "HyperCoreRecords.h"
 #include "RulesFixture.h"
+#include "ScratchDir.h"
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
 #include "engine/core/Random.h"
 #include "framework/zuSafeAreaScreen.h"
 #include "rules/GRCaptain.h"
@@ -375,6 +381,31 @@ TEST_F(GameUtilityTest, EachSourceAddsItsShare) {
         for (const auto& [name, expected] : c.stats)
             EXPECT_DOUBLE_EQ(Read(name), expected) << c.source << ": " << name;
     }
+}
+
+// The maximum is read every frame and kept between reads: each of its parts changed alone still
+// shows at once, the table's base among them.
+TEST_F(GameUtilityTest, EnergyMaxFollowsEachPartChangedAlone) {
+    EXPECT_EQ(GameUtility::EnergyMax(), 50);
+    GameUtility::energyMaxCaptainCommand(20);
+    EXPECT_EQ(GameUtility::EnergyMax(), 70);
+    SetSkill(CaptainSkillEffectDef::CS_UnlimitedEnergy, 2);
+    EXPECT_EQ(GameUtility::EnergyMax(), 80);
+    GameUtility::AddCrewSkillEffect(CrewSkillEffectDef::MaxEnergy, 5);
+    EXPECT_EQ(GameUtility::EnergyMax(), 85);
+
+    ScratchDir scratch;
+    nlohmann::json rows =
+        nlohmann::json::parse(std::ifstream(HALVORA_SOURCE_DIR "/assets/tables/GDCommon.json"));
+    for (auto& row : rows)
+        if (row["Name"] == "BaseEnergy") row["Value"] = 65;
+    std::ofstream(scratch.path() / "GDCommon.json") << rows.dump();
+    auto common = std::make_shared<zuGame::GDCommon>();
+    common->Load((scratch.path() / "GDCommon.json").string());
+    zuGame::GamedataManager::Instance()->m_gdCommon = common;
+    EXPECT_EQ(GameUtility::EnergyMax(), 100);
+    zuGame::GamedataManager::Instance()->m_gdCommon = nullptr;
+    EXPECT_EQ(GameUtility::EnergyMax(), 35);
 }
 
 TEST_F(GameUtilityTest, SharesAddUpToTheirStat) {

@@ -119,8 +119,11 @@ void RichTextLabel::Invalidate() {
     m_imageDirty = true;
 }
 
-void RichTextLabel::SetText(std::string text) {
-    if (Change(m_text, std::move(text))) Invalidate();
+void RichTextLabel::SetText(std::string_view text) {
+    // Compared before the copy: most labels are set every frame to what they already show.
+    if (m_text == text) return;
+    m_text.assign(text);
+    Invalidate();
 }
 
 void RichTextLabel::SetColor(Color color) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -36,7 +37,7 @@ public:
     static std::shared_ptr<Sprite> LookUpSprite(const RichText::Run& run);
 
     const std::string& text() const { return m_text; }
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     Color color() const { return m_color; }
     void SetColor(Color color);
     float fontSize() const { return m_fontSize; }
