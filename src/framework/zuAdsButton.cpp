@@ -68,9 +68,7 @@ void zuAdsButton::UpdateText() {
     label->SetLabel(m_strRemainRewardTime);
 }
 
-void zuAdsButton::Update() {
-    zuButton2::Update();
-    if (m_coolDownSecs < 0) return;
+void zuAdsButton::CountDown() {
     m_coolDownSecs = std::max(0.0, m_coolDownSecs - engine::Time::unscaledDeltaTime());
     if (m_coolDownSecs == 0) {
         ShowLabel(false);

@@ -32,10 +32,15 @@ public:
     int coolDownDrawSecs() const { return m_coolDownDrawSecs; }
 
     void Awake() override;
-    void Update() override;
+    // Inline: most frames no countdown runs.
+    void Update() override {
+        zuButton2::Update();
+        if (!(m_coolDownSecs < 0)) CountDown();
+    }
 
 private:
     void ShowLabel(bool show);
+    void CountDown();
 
     std::string m_strRemainRewardTime;
     double m_coolDownSecs = -1;

@@ -276,7 +276,7 @@ void zuButton2::UpdateActive() {
     // A button at rest (most of a screen's) leaves the update walk until a press or an animation
     // wakes it; a subclass with its own Update keeps being called.
     const bool holding = m_animState == AnimState::DOWN && m_timeAutoDecide != -1;
-    if (m_elaspeadTime == -1 && !m_onDown && !holding && IsExactly<zuButton2>()) SetUpdateIdle(true);
+    if (m_elaspeadTime == -1 && !m_onDown && !holding && RestsOffTheWalk()) SetUpdateIdle(true);
 }
 
 }  // namespace zuSystem

@@ -6,6 +6,7 @@
 // mode, when it starts. All motion runs in unscaled time, so buttons work while the game is paused.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -101,13 +102,25 @@ public:
     // rest, with nothing to animate, hold or watch.
     void Update() override {
         if (m_elaspeadTime == -1 && !m_onDown && m_animState != AnimState::DOWN) {
-            if (IsExactly<zuButton2>()) SetUpdateIdle(true);
+            if (RestsOffTheWalk()) SetUpdateIdle(true);
             return;
         }
         UpdateActive();
     }
 
+protected:
+    // Called by a final subclass with no Update of its own, whose buttons at rest then leave the
+    // update walk as plain ones do (one with its own steps keeps being called).
+    template <class T>
+    void RestOffTheWalkAsAButton() {
+        static_assert(std::is_final_v<T> && std::is_same_v<decltype(&T::Update), void (zuButton2::*)()>,
+                      "only a final button without an Update of its own may leave the walk");
+        m_restsOffTheWalk = true;
+    }
+
 private:
+    bool RestsOffTheWalk() const { return m_restsOffTheWalk || IsExactly<zuButton2>(); }
+
     void UpdateActive();
     void ApplyStateSprite(State _state, const std::shared_ptr<engine::Sprite>& _sprite, bool _force);
     void PutSprite(const std::shared_ptr<engine::Sprite>& _sprite, bool _fit);
@@ -126,6 +139,7 @@ private:
     bool m_onDown = false;
     bool m_enableFinishCB = false;
     bool m_interactable = true;
+    bool m_restsOffTheWalk = false;
     float m_elaspeadTime = -1;
     float m_animationTime = 0.15f;
     float m_scaleBegin = 1;

@@ -21,7 +21,9 @@ void zuGlyphText::SetTextLocalization(const std::vector<std::string>& _args) {
     std::string drawn = zuTextDatabaseManager::GetText(textLabel, _args);
     if (drawn.empty()) drawn = textLabel;  // unformatted
     renderer->SetText(std::move(drawn));
-    if (auto font = zuTextDatabaseManager::GetGlyphFont(m_fontIndex)) renderer->SetFont(std::move(font));
+    // Compared first: the font is shared, and a copy costs more than the check.
+    if (const auto& font = zuTextDatabaseManager::GetGlyphFont(m_fontIndex); font && font != renderer->font())
+        renderer->SetFont(font);
 }
 
 }  // namespace zuSystem

@@ -35,8 +35,8 @@ void zuGlyphTextPanel::SetLabel(const std::string& _label, const std::vector<std
 void zuGlyphTextPanel::SetTextLocalization(const std::vector<std::string>& _args) {
     engine::RichTextLabel* renderer = Renderer();
     if (textLabel.empty() || !renderer) return;
-    std::string drawn = zuTextDatabaseManager::GetText(textLabel);
-    if (drawn.empty()) drawn = textLabel;
+    const std::string* stored = zuTextDatabaseManager::FindText(textLabel);
+    std::string drawn = stored && !stored->empty() ? *stored : textLabel;
     if (!_args.empty()) {
         if (_args.size() > m_args.size()) m_args.resize(_args.size());
         std::copy(_args.begin(), _args.end(), m_args.begin());
@@ -44,7 +44,9 @@ void zuGlyphTextPanel::SetTextLocalization(const std::vector<std::string>& _args
     }
     renderer->SetText(std::move(drawn));
     m_drawn = true;
-    if (auto font = zuTextDatabaseManager::GetGlyphFont(m_fontIndex)) renderer->SetFont(std::move(font));
+    // Compared first: the font is shared, and a copy costs more than the check.
+    if (const auto& font = zuTextDatabaseManager::GetGlyphFont(m_fontIndex); font && font != renderer->font())
+        renderer->SetFont(font);
 }
 
 void zuGlyphTextPanel::OnTextChange(const std::string& language) {
@@ -82,8 +84,7 @@ void zuGlyphTextPanel::SetAnchoredPosition(engine::Vector2 position) {
     if (engine::RectTransform* rect = m_rtf.get()) rect->SetAnchoredPosition(position);
 }
 
-void zuGlyphTextPanel::SetEnable(bool _enable) {
-    if (_enable == enabled()) return;
+void zuGlyphTextPanel::Switch(bool _enable) {
     SetEnabled(_enable);
     if (engine::RichTextLabel* renderer = Renderer()) renderer->SetEnabled(_enable);
 }

@@ -42,7 +42,9 @@ public:
     engine::Vector2 anchoredPosition() const;
     void SetAnchoredPosition(engine::Vector2 position);
     // Change-only: enables or disables the label and its renderer together.
-    void SetEnable(bool _enable);
+    void SetEnable(bool _enable) {
+        if (_enable != enabled()) Switch(_enable);
+    }
     bool IsEnable() const { return enabled(); }
     void SetFont(std::shared_ptr<engine::Font> _font);
 
@@ -50,6 +52,7 @@ public:
     const std::vector<std::string>& args() const { return m_args; }
 
 private:
+    void Switch(bool _enable);
     // The renderer, found and set up (with the rectangle) on first need: a label set before its
     // first activation finds it here, so its values are not lost.
     engine::RichTextLabel* Renderer();

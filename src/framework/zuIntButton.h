@@ -7,8 +7,10 @@
 
 namespace zuSystem {
 
-class zuIntButton : public zuButton2 {
+class zuIntButton final : public zuButton2 {
 public:
+    zuIntButton() { RestOffTheWalkAsAButton<zuIntButton>(); }
+
     std::int32_t id() const { return m_id; }
     void SetId(std::int32_t id) { m_id = id; }
 

@@ -2,13 +2,6 @@
 
 namespace zuSystem {
 
-std::shared_ptr<engine::Font> zuLanguageTextData::GetFont(std::int32_t _index) const {
-    const auto& fonts = m_languageTextData.fonts;
-    if (fonts.empty()) return nullptr;
-    if (_index < 0 || _index >= GetFontNum()) _index = 0;
-    return fonts[static_cast<std::size_t>(_index)];
-}
-
 void zuLanguageTextData::GetFontNames(std::vector<std::string>& _result) const {
     const auto& fonts = m_languageTextData.fonts;
     if (fonts.empty()) return;

@@ -19,23 +19,28 @@ std::unordered_set<std::string>& ReportedMissing() {
     static std::unordered_set<std::string> keys;
     return keys;
 }
+const std::shared_ptr<engine::Font> kNoFont;
+
 const bool kMissingResetRegistered = engine::RegisterStaticReset([] { ReportedMissing().clear(); });
 
 }  // namespace
 
 std::string zuTextDatabaseManager::GetText(const std::string& _label, const std::vector<std::string>& _args) {
-    const TextData* data = GetData(_label);
-    if (!data) {
-        // Labels pass plain numbers and markup as keys too: only a text key is missing.
-        const zuTextDatabaseManager* manager = Instance();
-        if (manager && manager->m_languageTextData && _label.starts_with("TL_") &&
-            ReportedMissing().insert(_label).second)
-            engine::Log::Warning("text '", _label, "' is missing in ",
-                                 LanguageCodeName(manager->languageCode), "; the key is shown");
-        return {};
-    }
-    if (_args.empty()) return data->text;
-    return zuTextFormat::Format(data->text, _args);
+    const std::string* text = FindText(_label);
+    if (!text) return {};
+    if (_args.empty()) return *text;
+    return zuTextFormat::Format(*text, _args);
+}
+
+const std::string* zuTextDatabaseManager::FindText(const std::string& _label) {
+    if (const TextData* data = GetData(_label)) return &data->text;
+    // Labels pass plain numbers and markup as keys too: only a text key is missing.
+    if (!_label.starts_with("TL_")) return nullptr;
+    const zuTextDatabaseManager* manager = Instance();
+    if (manager && manager->m_languageTextData && ReportedMissing().insert(_label).second)
+        engine::Log::Warning("text '", _label, "' is missing in ", LanguageCodeName(manager->languageCode),
+                             "; the key is shown");
+    return nullptr;
 }
 
 bool zuTextDatabaseManager::HasText(const std::string& _label) {
@@ -51,6 +56,7 @@ std::string zuTextDatabaseManager::CountLabel(const std::string& _label, const s
 const TextData* zuTextDatabaseManager::GetData(const std::string& _label) {
     zuTextDatabaseManager* manager = Instance();
     if (!manager) return nullptr;
+    if (!_label.empty() && !manager->m_keyLeads[static_cast<unsigned char>(_label[0])]) return nullptr;
     const auto it = manager->m_textTable.find(_label);
     return it == manager->m_textTable.end() ? nullptr : &it->second;
 }
@@ -62,10 +68,10 @@ zuLanguageTextData* zuTextDatabaseManager::GetLanguageData() {
     return manager->m_languageTextData.get();
 }
 
-std::shared_ptr<engine::Font> zuTextDatabaseManager::GetGlyphFont(std::int32_t _index) {
-    zuTextDatabaseManager* manager = Instance();
-    if (!manager || !manager->m_languageTextData) return nullptr;
-    return manager->m_languageTextData->GetFont(_index);
+const std::shared_ptr<engine::Font>& zuTextDatabaseManager::GetGlyphFont(std::int32_t _index) {
+    const zuTextDatabaseManager* manager = Instance();
+    const zuLanguageTextData* language = manager ? manager->m_languageTextData.get() : nullptr;
+    return language ? language->GetFont(_index) : kNoFont;
 }
 
 void zuTextDatabaseManager::ChangeLaunguage(LanguageCode _language, bool _force) {
@@ -83,6 +89,7 @@ void zuTextDatabaseManager::LoadLanguage() {
         if (child->gameObject()->activeSelf()) engine::Destroy(child->gameObject());
     m_languageTextData = nullptr;
     m_textTable.clear();
+    m_keyLeads.reset();
 
     const Data* entry = nullptr;
     for (const Data& candidate : m_languageTextDatas) {
@@ -97,7 +104,10 @@ void zuTextDatabaseManager::LoadLanguage() {
     zuLanguageTextData* data = language->GetComponent<zuLanguageTextData>();
     m_languageTextData = data;
     if (!data || !data->GetTexrDatabase()) return;
-    for (const TextData& row : data->GetTexrDatabase()->dataList()) m_textTable.try_emplace(row.label, row);
+    for (const TextData& row : data->GetTexrDatabase()->dataList()) {
+        m_textTable.try_emplace(row.label, row);
+        if (!row.label.empty()) m_keyLeads.set(static_cast<unsigned char>(row.label[0]));
+    }
 }
 
 }  // namespace zuSystem

@@ -4,6 +4,7 @@
 // lookups act on the global instance and give empty results when there is none.
 // The manager's object must hold nothing else below it: loading a language destroys every active
 // object under it.
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ public:
     // when `_args` is empty, otherwise the stored text formatted with `_args`. A text key ("TL_")
     // missing from a loaded language is logged once per key.
     static std::string GetText(const std::string& _label, const std::vector<std::string>& _args = {});
+    // GetText's stored text without a copy: none for a label not in the table (logged as GetText
+    // logs it). Valid until the language is loaded again.
+    static const std::string* FindText(const std::string& _label);
     // False for an empty key or one not in the table.
     static bool HasText(const std::string& _label);
     // The label of a text that counts `_count` things: its singular form, the label with "_ONE"
@@ -50,7 +54,8 @@ public:
     // The loaded language, loading the current one first when none is loaded.
     static zuLanguageTextData* GetLanguageData();
     // The loaded language's font at the index (zuLanguageTextData::GetFont); none without a language.
-    static std::shared_ptr<engine::Font> GetGlyphFont(std::int32_t _index);
+    // Valid until the language is loaded again.
+    static const std::shared_ptr<engine::Font>& GetGlyphFont(std::int32_t _index);
 
     // Switches to the language (unless it is the current one and not forced), loads its table and
     // redraws every loaded panel label, active or not.
@@ -64,6 +69,9 @@ private:
 
     engine::Ref<zuLanguageTextData> m_languageTextData;
     std::unordered_map<std::string, TextData> m_textTable;
+    // The first bytes of the table's keys: a label starting with any other (a number drawn every
+    // frame) is known missing without hashing it.
+    std::bitset<256> m_keyLeads;
 };
 
 }  // namespace zuSystem

@@ -70,52 +70,74 @@ void RegisterStageScene() {
                                         [](engine::Scene&) { BuildStageScene(StageEnemyTemplates()); });
 }
 
+// What the start-up's file reads found, kept to be reported in the order of reading them one by one.
+struct ContentFiles {
+    std::vector<TextTableFile> texts;
+    std::vector<std::string> skeletonNames;
+    GameDataTables tables;
+    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletons;
+    bool effects = false;
+    std::string effectsError;
+    // The first failure, by the order of the reads, of a table or a text.
+    std::exception_ptr failed;
+};
+
+// The tables, the texts, the effects and the skeletons are files read each alone, so up to four
+// threads read them at once, the tables (the largest) first, and make the icons beside them.
+// Nothing is registered here.
+ContentFiles ReadContentFiles(const std::string& assetsDir) {
+    const std::vector<GameDataTableImport> imports = GameDataTableImports(assetsDir + "/tables");
+    ContentFiles files;
+    files.texts = TextTableFiles(assetsDir + "/text");
+    files.skeletonNames = SkeletonNames(GameSkeletonUses());
+    files.tables.resize(imports.size());
+    files.skeletons.resize(files.skeletonNames.size());
+    std::vector<std::function<void()>> reads;
+    for (std::size_t i = 0; i < imports.size(); ++i)
+        reads.emplace_back([&, i] { files.tables[i] = {imports[i].name, imports[i].read()}; });
+    reads.emplace_back([&] { MakeIconAssets(assetsDir + "/icons"); });
+    for (const TextTableFile& text : files.texts)
+        reads.emplace_back([&text] { text.table->Load(text.path); });
+    reads.emplace_back([&] {
+        files.effects =
+            engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", files.effectsError);
+    });
+    for (std::size_t i = 0; i < files.skeletonNames.size(); ++i) {
+        // A broken skeleton is read again by the check, which reports it.
+        reads.emplace_back([&, i] {
+            std::string ignored;
+            files.skeletons[i] =
+                engine::SkeletonCache::LoadFile(engine::SkeletonCache::Path(files.skeletonNames[i]), ignored);
+        });
+    }
+    try {
+        engine::RunConcurrently(reads.size(), 3, [&](std::size_t i) { reads[i](); });
+    } catch (const zuSystem::zuDataLoadError&) {
+        files.failed = std::current_exception();
+    }
+    return files;
+}
+
 }  // namespace
 
 bool RegisterGameContent(const std::string& assetsDir) {
     if (!engine::Settings::Load(assetsDir)) return false;
     engine::SkeletonCache::SetFolder(assetsDir + "/skeletons");
-    // The tables, the texts, the effects and the skeletons are files read each alone, so up to four
-    // threads read them at once, the tables (the largest) first. What the reads found is then
-    // reported in the order of reading them one by one: the effects, the skeletons (checked here),
-    // the tables, then the texts.
-    const std::vector<GameDataTableImport> imports = GameDataTableImports(assetsDir + "/tables");
-    const std::vector<TextTableFile> texts = TextTableFiles(assetsDir + "/text");
-    const std::vector<std::string> skeletonNames = SkeletonNames(GameSkeletonUses());
-    GameDataTables tables(imports.size());
-    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletons(skeletonNames.size());
-    bool effects = false;
-    std::string error;
-    std::vector<std::function<void()>> reads;
-    for (std::size_t i = 0; i < imports.size(); ++i)
-        reads.emplace_back([&, i] { tables[i] = {imports[i].name, imports[i].read()}; });
-    for (const TextTableFile& text : texts) reads.emplace_back([&text] { text.table->Load(text.path); });
-    reads.emplace_back(
-        [&] { effects = engine::ParticleEffects::LoadFile(assetsDir + "/effects/particles.json", error); });
-    for (std::size_t i = 0; i < skeletonNames.size(); ++i) {
-        // A broken skeleton is read again by the check, which reports it.
-        reads.emplace_back([&, i] {
-            std::string ignored;
-            skeletons[i] =
-                engine::SkeletonCache::LoadFile(engine::SkeletonCache::Path(skeletonNames[i]), ignored);
-        });
-    }
-    std::exception_ptr filesFailed;
-    try {
-        engine::RunConcurrently(reads.size(), 3, [&](std::size_t i) { reads[i](); });
-    } catch (const zuSystem::zuDataLoadError&) {
-        filesFailed = std::current_exception();
-    }
-    for (std::size_t i = 0; i < skeletons.size(); ++i)
-        if (skeletons[i]) engine::SkeletonCache::Add(skeletonNames[i], std::move(skeletons[i]));
-    if (!effects || !CheckSkeletons(GameSkeletonUses(), error)) {
+    ContentFiles files = ReadContentFiles(assetsDir);
+    // Reported in the order of reading one by one: the effects, the skeletons (checked here), the
+    // tables, then the texts.
+    for (std::size_t i = 0; i < files.skeletons.size(); ++i)
+        if (files.skeletons[i])
+            engine::SkeletonCache::Add(files.skeletonNames[i], std::move(files.skeletons[i]));
+    std::string error = files.effectsError;
+    if (!files.effects || !CheckSkeletons(GameSkeletonUses(), error)) {
         engine::Log::Error("cannot start: ", error);
         return false;
     }
     try {
-        if (filesFailed) std::rethrow_exception(filesFailed);
-        RegisterGameDataTables(std::move(tables));
-        RegisterTextTables(texts);
+        if (files.failed) std::rethrow_exception(files.failed);
+        RegisterGameDataTables(std::move(files.tables));
+        RegisterTextTables(files.texts);
         RegisterSoundAssets(assetsDir + "/sounds");
     } catch (const zuSystem::zuDataLoadError& e) {
         engine::Log::Error("cannot start: ", e.what());

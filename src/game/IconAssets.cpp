@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -171,14 +172,35 @@ bool EndsWith(const std::string& s, const char* tail) {
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// The icons of one folder, made once per process and folder (the pictures depend on nothing else,
+// and tests register the assets again for every fresh engine), with what their making found to warn
+// of, logged when they are first registered.
+struct MadeIcons {
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    std::vector<std::string> warnings;
+};
+
+std::map<std::string, MadeIcons>& Made() {
+    static std::map<std::string, MadeIcons> made;
+    return made;
+}
+
+template <class... Parts>
+std::string Message(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
 // The icon `name` drawn from `folder`/name.svg at its size on first use; without the file, or when
 // the file holds no picture, the kind's placeholder (each logged once, naming the file).
 // `folder` ends with its separator (as `folder / ""` gives it), so a name appended is the file's path.
 std::shared_ptr<engine::Sprite> IconSprite(const std::string& folder, const std::set<std::string>& files,
-                                           const std::string& name, int width, int height, Glyph glyph) {
+                                           const std::string& name, int width, int height, Glyph glyph,
+                                           std::vector<std::string>& warnings) {
     const std::string file = folder + name + ".svg";
     if (!files.count(name)) {
-        engine::Log::Warning("icon file '", file, "' is missing; a placeholder is drawn");
+        warnings.push_back(Message("icon file '", file, "' is missing; a placeholder is drawn"));
         return engine::PlaceholderSprite::Make(name, width, height, glyph);
     }
     auto art = [file, width, height]() -> std::optional<std::vector<std::uint8_t>> {
@@ -198,7 +220,7 @@ std::shared_ptr<engine::Sprite> IconSprite(const std::string& folder, const std:
 
 // The names of the folder's SVG files, read once: one listing instead of a look-up per icon, by the
 // system's own calls (the library's walk makes and splits a path of every entry).
-std::set<std::string> SvgFiles(const std::filesystem::path& folder) {
+std::set<std::string> SvgFiles(const std::filesystem::path& folder, std::vector<std::string>& warnings) {
     std::set<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
     int failure = dir ? 0 : errno;
@@ -215,35 +237,40 @@ std::set<std::string> SvgFiles(const std::filesystem::path& folder) {
     }
     if (dir) ::closedir(dir);
     if (failure != 0) {
-        engine::Log::Warning("icon folder '", folder.string(), "' cannot be read (",
-                             std::error_code(failure, std::generic_category()).message(), ")");
+        warnings.push_back(Message("icon folder '", folder.string(), "' cannot be read (",
+                                   std::error_code(failure, std::generic_category()).message(), ")"));
     }
     return names;
 }
 
 }  // namespace
 
-void RegisterIconAssets(const std::string& iconDir) {
-    // Made once per process and folder: the pictures depend on nothing else, and tests register the
-    // assets again for every fresh engine.
-    static std::map<std::string, std::vector<std::shared_ptr<engine::Sprite>>> s_made;
-    auto [it, added] = s_made.try_emplace(iconDir);
-    if (added) {
-        const std::filesystem::path folder(iconDir);
-        const std::set<std::string> files = SvgFiles(folder);
-        const std::string prefix = (folder / "").string();
-        for (const TextSprite& text : kTextSprites)
-            it->second.push_back(IconSprite(prefix, files, text.name, 48, 48, text.glyph));
-        for (const IconGroup& group : Groups()) {
-            for (const std::string& name : group.names) {
-                // Large and small forms keep the group's proportions.
-                const float scale = EndsWith(name, "_l") ? 1.5f : EndsWith(name, "_s") ? 0.5f : 1.0f;
-                it->second.push_back(IconSprite(prefix, files, name, static_cast<int>(group.width * scale),
-                                                static_cast<int>(group.height * scale), group.glyph));
-            }
+void MakeIconAssets(const std::string& iconDir) {
+    auto [it, added] = Made().try_emplace(iconDir);
+    if (!added) return;
+    MadeIcons& made = it->second;
+    const std::filesystem::path folder(iconDir);
+    const std::set<std::string> files = SvgFiles(folder, made.warnings);
+    const std::string prefix = (folder / "").string();
+    for (const TextSprite& text : kTextSprites)
+        made.sprites.push_back(IconSprite(prefix, files, text.name, 48, 48, text.glyph, made.warnings));
+    for (const IconGroup& group : Groups()) {
+        for (const std::string& name : group.names) {
+            // Large and small forms keep the group's proportions.
+            const float scale = EndsWith(name, "_l") ? 1.5f : EndsWith(name, "_s") ? 0.5f : 1.0f;
+            made.sprites.push_back(IconSprite(prefix, files, name, static_cast<int>(group.width * scale),
+                                              static_cast<int>(group.height * scale), group.glyph,
+                                              made.warnings));
         }
     }
-    for (const auto& sprite : it->second) engine::Resources::Register(sprite->name(), sprite);
+}
+
+void RegisterIconAssets(const std::string& iconDir) {
+    MakeIconAssets(iconDir);
+    MadeIcons& made = Made().at(iconDir);
+    for (const std::string& warning : made.warnings) engine::Log::Warning(warning);
+    made.warnings.clear();
+    for (const auto& sprite : made.sprites) engine::Resources::Register(sprite->name(), sprite);
     // Sprite tags find their picture by sheet and index, or by a registered sprite's name.
     engine::RichTextLabel::SetSpriteSource(
         [](const engine::RichText::Run& run) -> std::shared_ptr<engine::Sprite> {

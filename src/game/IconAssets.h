@@ -30,8 +30,11 @@ class zuIconDatabase;
 
 namespace zuGame {
 
-// Makes every icon sprite (unpainted) from the SVG files of `iconDir` and registers it as a named
-// resource.
+// Makes every icon sprite (unpainted) from the SVG files of `iconDir`, once per process and folder.
+// Touches nothing but those sprites, so it may run on another thread while nothing else makes or
+// registers icons; what it finds to warn of is logged when the icons are first registered.
+void MakeIconAssets(const std::string& iconDir);
+// Makes the icons of `iconDir` unless made, and registers each as a named resource.
 void RegisterIconAssets(const std::string& iconDir);
 // Fills the database's ten lists with the registered icons (an unregistered one leaves an empty
 // element, which the database reports).

@@ -5,6 +5,7 @@
 // between the top HUD and the page's top edge. The ship, the crew at home, the enemy and its life
 // bar stand in the field, so they stay in sight whatever page is open. Objects listed as screen-fixed
 // (the stage art, the shop figure) keep their place and size on the screen while the view moves.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -45,7 +46,12 @@ private:
         engine::Ref<engine::Transform> transform;
         engine::Vector3 position;
         engine::Vector3 scale;
+        // The object's placement stamp right after it was last placed.
+        std::uint64_t placedStamp = 0;
     };
+    // The bottom edge of Field().
+    float FieldBottom() const;
+
     engine::Camera* m_camera = nullptr;
     float m_restSize = 0;
     engine::Vector3 m_restPosition;
@@ -54,6 +60,10 @@ private:
     engine::Vector3 m_applied;
     float m_zoom = 1;
     std::vector<Fixed> m_fixed;
+    // The view the screen-fixed objects were last placed for.
+    bool m_fixedPlaced = false;
+    engine::Vector3 m_fixedFramed;
+    float m_fixedZoom = 1;
 };
 
 }  // namespace zuGame

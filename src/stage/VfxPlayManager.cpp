@@ -33,13 +33,14 @@ engine::GameObject* VfxPlayManager::_InstantiateVFX(const std::string& _name) {
 }
 
 void VfxPlayManager::Update() {
-    zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance();
-    std::erase_if(m_vfxList, [factory](const Entry& e) {
-        engine::GameObject* go = e.go.get();
-        if (!go) return true;
+    std::erase_if(m_vfxList, [](const Entry& e) {
+        // Playing particles are a live object's: most entries need no other look-up.
         const engine::ParticleSystem* particles = e.particles.get();
         if (particles && particles->IsAlive(true)) return false;
-        if (factory)
+        engine::GameObject* go = e.go.get();
+        if (!go) return true;
+        // Found only for a finished effect: most frames none finishes.
+        if (zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance())
             factory->Destroy(go);
         else
             engine::Destroy(go);

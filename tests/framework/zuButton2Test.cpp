@@ -252,6 +252,32 @@ TEST_F(zuButton2Test, BadgesShowAndHideOnlyWhenAssigned) {
     EXPECT_FALSE(badge->activeSelf());
 }
 
+// Buttons at rest leave the update walk; a press must still wake them, plain or subclassed.
+TEST_F(zuButton2Test, AButtonLongAtRestStillShrinksOnAPressAndClicksEachTap) {
+    int intClicks = 0;
+    auto* row = MakeButton<zuSystem::zuIntButton>("row", canvas->gameObject(), {100, 100}, intClicks);
+    struct Case {
+        const char* kind;
+        zuButton2* button;
+        Vector2 centre;
+        int& clicks;
+    };
+    for (const Case& c :
+         {Case{"plain", button, {375, 667}, clicks}, Case{"int", row, {100, 100}, intClicks}}) {
+        SCOPED_TRACE(c.kind);
+        for (int round = 1; round <= 2; ++round) {
+            Run(1);
+            input().PointerDown(c.centre);
+            Run(0.15f);
+            EXPECT_FLOAT_EQ(Scale(c.button), 0.85f);
+            input().PointerUp(c.centre);
+            Run(0.2f);
+            EXPECT_FLOAT_EQ(Scale(c.button), 1.0f);
+            EXPECT_EQ(c.clicks, round);
+        }
+    }
+}
+
 TEST_F(zuButton2Test, AnIntButtonCarriesItsId) {
     int intClicks = 0;
     auto* row = MakeButton<zuSystem::zuIntButton>("row", canvas->gameObject(), {100, 100}, intClicks);

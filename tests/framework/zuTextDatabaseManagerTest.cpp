@@ -37,7 +37,8 @@ protected:
                                         "TL_RAW\tF\t{{0}} stays\n"
                                         "TL_FOUR\tF\t{0}{1}{2}{3}\n"
                                         "TL_GOT\tF\t{0} points\n"
-                                        "TL_GOT_ONE\tF\t{0} point\n")},
+                                        "TL_GOT_ONE\tF\t{0} point\n"
+                                        "7SEAS\tF\tseven seas\n")},
             {LanguageCode::en, Language(LanguageCode::en, enFont,
                                         "TL_PAIR\tF\t{1} of {0}\n"
                                         "TL_FOUR\tF\t{3}{2}{1}{0}\n")},
@@ -97,6 +98,43 @@ TEST_F(TextManagerTest, LookupsUseTheFirstRowAndFormatOnlyWithValues) {
     EXPECT_EQ(zuTextDatabaseManager::GetData("TL_PAIR")->fonts, std::vector<std::string>{"F"});
     EXPECT_EQ(zuTextDatabaseManager::GetData("TL_MISSING"), nullptr);
     EXPECT_EQ(zuTextDatabaseManager::GetGlyphFont(7), jaFont) << "an index outside the fonts gives the first";
+}
+
+TEST_F(TextManagerTest, AKeyIsFoundWhateverItStartsWithAndOnlyInTheLanguageThatHasIt) {
+    struct Case {
+        const char* label;
+        const char* text;
+    };
+    const auto check = [](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            EXPECT_EQ(zuTextDatabaseManager::GetText(c.label), c.text);
+            EXPECT_EQ(zuTextDatabaseManager::HasText(c.label), *c.text != '\0');
+        }
+    };
+    check({{"7SEAS", "seven seas"}, {"7.25", ""}, {"12.34", ""}, {"TL_DUP", "first"}, {"T", ""}});
+    zuGlyphTextPanel* panel = Panel("7SEAS");
+    EXPECT_EQ(panel->text(), "seven seas");
+    panel->SetLabel("12.34");
+    EXPECT_EQ(panel->text(), "12.34");
+
+    manager->ChangeLaunguage(LanguageCode::en, false);
+    check({{"7SEAS", ""}, {"TL_DUP", ""}, {"TL_PAIR", "{1} of {0}"}});
+    panel->SetLabel("7SEAS");
+    EXPECT_EQ(panel->text(), "7SEAS");
+    manager->ChangeLaunguage(LanguageCode::ja, false);
+    EXPECT_EQ(panel->text(), "seven seas") << "the redraw looks the key up in the new table";
+}
+
+TEST_F(TextManagerTest, APanelTakesBackItsLanguagesFontWhenDrawnAgain) {
+    zuGlyphTextPanel* panel = Panel("TL_DUP");
+    ASSERT_EQ(panel->glyphText()->font(), jaFont);
+    panel->SetFont(enFont);
+    panel->SetLabel("TL_DUP");
+    EXPECT_EQ(panel->glyphText()->font(), jaFont);
+    panel->glyphText()->SetFont(nullptr);
+    panel->SetLabel("12.34");
+    EXPECT_EQ(panel->glyphText()->font(), jaFont);
 }
 
 TEST_F(TextManagerTest, ACountOfOneTakesTheSingularFormWhereTheTableHasOne) {

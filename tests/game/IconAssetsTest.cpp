@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -180,6 +181,28 @@ TEST_F(IconAssetsTest, OnlyTheIconsSvgFilesCountAndAnUnreadableFolderIsNamed) {
     zuGame::RegisterIconAssets(none);
     EXPECT_EQ(
         WarningsMentioning(log, "icon folder '" + none + "' cannot be read (No such file or directory)"), 1);
+}
+
+// Start-up makes the icons on another thread beside its reads: what the making finds is logged only
+// when they are registered (after any failure reported before it), and once.
+TEST_F(IconAssetsTest, IconsMadeOnAnotherThreadAreNamedWhenRegistered) {
+    ScratchDir dir;
+    const std::string missing = dir.File("img_icon_circuit.svg"), none = dir.File("no_such_folder");
+    LogCapture log;
+    std::thread([&] {
+        zuGame::MakeIconAssets(dir.path().string());
+        zuGame::MakeIconAssets(none);
+    }).join();
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
+    for (int i = 0; i < 2; ++i) {
+        zuGame::RegisterIconAssets(dir.path().string());
+        EXPECT_EQ(WarningsMentioning(log, "'" + missing + "' is missing"), 1);
+        const auto sprite = engine::Resources::Load<engine::Sprite>("img_icon_circuit");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->placeholder());
+    }
+    zuGame::RegisterIconAssets(none);
+    EXPECT_EQ(WarningsMentioning(log, "icon folder '" + none + "' cannot be read"), 1);
 }
 
 // A currency shows one picture wherever it appears: the counters, the texts, the dialogs, the shop

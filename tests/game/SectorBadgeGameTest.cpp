@@ -88,6 +88,42 @@ TEST_F(SectorBadgeGameTest, AStageChangeMovesTheBadgeToTheNextPositionAndANewSec
     EXPECT_EQ(Shown(), "1000");
 }
 
+TEST_F(SectorBadgeGameTest, ThePipsLightUpToThePositionAndTheNextFadesInDuringTheMove) {
+    StartAt(7);
+    auto* pips = engine::FindObjectOfType<zuGame::SectorBadgePips>();
+    const auto colour = [this](int pip) {
+        return Find("SectorPip" + std::to_string(pip))->GetComponent<engine::Image>()->color;
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 1e-6f && std::abs(a.g - b.g) < 1e-6f && std::abs(a.b - b.b) < 1e-6f &&
+               std::abs(a.a - b.a) < 1e-6f;
+    };
+    const auto expectLitUpTo = [&](int position) {
+        for (int pip = 1; pip <= 5; ++pip) {
+            SCOPED_TRACE(pip);
+            EXPECT_TRUE(near(colour(pip), pip <= position ? pips->m_litColor : pips->m_dimColor));
+        }
+    };
+    RunFrames(2);
+    expectLitUpTo(2);
+
+    ChangeTo(8);
+    RunFrames(10);
+    ASSERT_EQ(Playing0(), "move_2to3");
+    const engine::Color fading = colour(3);
+    EXPECT_FALSE(near(fading, pips->m_litColor) || near(fading, pips->m_dimColor)) << "on its way in";
+    RunFrames(2);
+    EXPECT_FALSE(near(colour(3), fading)) << "and still growing";
+    RunSeconds(1);
+    expectLitUpTo(3);
+
+    // At rest too, a change of colour reaches the pips at the next frame.
+    pips->m_litColor = {1, 0, 0, 1};
+    pips->m_dimColor = {0, 0, 1, 1};
+    RunFrames(1);
+    expectLitUpTo(3);
+}
+
 // The planet rides the badge's bone: over the bone as the camera sees it, hopping from one stage
 // position to the next during the move and resting on the position after it.
 TEST_F(SectorBadgeGameTest, ThePlanetTravelsAlongTheBadgesBone) {

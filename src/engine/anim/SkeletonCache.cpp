@@ -20,7 +20,8 @@ struct CacheState {
 };
 
 CacheState& State() {
-    static CacheState state;
+    // Never destroyed, as the resources are not: the process gives the skeletons' memory back whole.
+    static auto& state = *new CacheState;
     return state;
 }
 

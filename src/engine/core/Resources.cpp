@@ -5,7 +5,9 @@
 namespace engine {
 
 std::map<std::string, std::shared_ptr<Resource>>& Resources::Table() {
-    static std::map<std::string, std::shared_ptr<Resource>> table;
+    // Never destroyed: freeing every table, text and sprite one by one was a good part of the time
+    // the program took to exit, for memory the process gives back whole.
+    static auto& table = *new std::map<std::string, std::shared_ptr<Resource>>;
     return table;
 }
 

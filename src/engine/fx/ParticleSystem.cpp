@@ -105,12 +105,13 @@ bool ParticleSystem::isEmitting() const {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (isEmitting() || !m_particles.empty()) return true;
+    // Live particles first: told without asking the settings.
+    if (!m_particles.empty() || isEmitting()) return true;
     if (!withChildren) return false;
     // Asked every frame for every running effect, so the walk stops at the first live one.
     return FindInSubtree(gameObject(), false, [this](GameObject* go) {
                for (const auto& c : go->components()) {
-                   const auto* p = dynamic_cast<const ParticleSystem*>(c.get());
+                   const ParticleSystem* p = c->As<ParticleSystem>();
                    if (p && p != this && (p->isEmitting() || p->particleCount() > 0)) return true;
                }
                return false;

@@ -5,7 +5,9 @@
 // at cost nothing at start. A sprite may instead read its art on that first read (a file, say), with a
 // painter to fall back on when the art cannot be read: it then counts as a placeholder. `version` names the
 // sprite's pixels: never shared by two sprites (nor reused when one is freed) and renewed when they are
-// replaced, so a renderer may keep what it made of them by it. Main thread only, as the rest of the scene.
+// replaced, so a renderer may keep what it made of them by it. A sprite may be made on any thread (start-up
+// makes the icons beside its reads); past that, main thread only, as the rest of the scene.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,8 +77,8 @@ public:
 
 private:
     static std::uint64_t NextVersion() {
-        static std::uint64_t s_versions = 0;
-        return ++s_versions;
+        static std::atomic<std::uint64_t> s_versions = 0;
+        return s_versions.fetch_add(1, std::memory_order_relaxed) + 1;
     }
 
     std::string m_name;

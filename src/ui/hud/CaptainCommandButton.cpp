@@ -35,10 +35,7 @@ void CaptainCommandButton::UpdateText() {
         text->SetLabel(std::to_string(GRCaptain::CaptainCommandNeedEnergy(*m_commandData, m_commandLevel)));
 }
 
-void CaptainCommandButton::UpdateProgress() {
-    // Called every frame: a command at rest moves no ring, so the ring is not even looked up.
-    if (!m_accessor || !m_commandData || (!m_accessor->executeCommand && !m_accessor->executeCoolDown))
-        return;
+void CaptainCommandButton::UpdateRing() {
     engine::Image* ring = m_imageProgress.get();
     if (!ring) return;
     ring->fillClockwise = false;

@@ -34,7 +34,11 @@ public:
     int commandLevel() const { return m_commandLevel; }
 
     void UpdateText();
-    void UpdateProgress();
+    // Called every frame: a command at rest moves no ring, so the ring is not even looked up.
+    void UpdateProgress() {
+        if (m_accessor && m_commandData && (m_accessor->executeCommand || m_accessor->executeCoolDown))
+            UpdateRing();
+    }
     void UpdateState();
     void ChangeState_ON();
     void ChangeState_OFF();
@@ -47,10 +51,13 @@ public:
     // its need. Read from the rules, not from the look, which can lag a frame behind.
     bool CanExecute() const;
 
+    CaptainCommandButton() { RestOffTheWalkAsAButton<CaptainCommandButton>(); }
+
     void Awake() override;
     void Start() override;
 
 private:
+    void UpdateRing();
     void Tint(engine::Color _base, engine::Color _text);
 
     const GDCaptainCommand::Data* m_commandData = nullptr;

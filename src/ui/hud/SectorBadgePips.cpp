@@ -1,6 +1,7 @@
 #include "ui/hud/SectorBadgePips.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,17 @@ engine::Color Mix(engine::Color _a, engine::Color _b, float _t) {
             _a.a + (_b.a - _a.a) * _t};
 }
 
+template <class T>
+bool SameBits(const T& _a, const T& _b) {
+    return std::memcmp(&_a, &_b, sizeof(T)) == 0;
+}
+
 }  // namespace
+
+bool SectorBadgePips::SameAsColoured(float _grown) const {
+    return m_coloured && SameBits(m_colouredGrown, _grown) && SameBits(m_colouredLit, m_litColor) &&
+           SameBits(m_colouredDim, m_dimColor);
+}
 
 void SectorBadgePips::LateUpdate() {
     const engine::SkeletonAnimation* skeleton = m_skeleton.get();
@@ -33,9 +44,14 @@ void SectorBadgePips::LateUpdate() {
     bool move = false;
     const int position = PositionOf(entry->name(), move);
     if (position < 1 || position > static_cast<int>(m_pips.size())) return;
-    m_shown = position;
     const float duration = entry->duration();
     const float grown = move && duration > 0 ? std::clamp(entry->trackTime / duration, 0.0f, 1.0f) : 1.0f;
+    if (position == m_shown && SameAsColoured(grown)) return;
+    m_shown = position;
+    m_coloured = true;
+    m_colouredGrown = grown;
+    m_colouredLit = m_litColor;
+    m_colouredDim = m_dimColor;
     for (std::size_t i = 0; i < m_pips.size(); ++i) {
         engine::Image* pip = m_pips[i].get();
         if (!pip) continue;

@@ -31,7 +31,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The pips are this behaviour's alone, so once coloured for a position, a growth and the two
+    // colours they keep their colours until one of those changes.
+    bool SameAsColoured(float _grown) const;
+
     int m_shown = 0;
+    bool m_coloured = false;
+    float m_colouredGrown = 0;
+    engine::Color m_colouredLit;
+    engine::Color m_colouredDim;
 };
 
 }  // namespace zuGame

@@ -26,6 +26,8 @@ public:
     // The skill may be learned or levelled.
     bool canUnlock() const { return m_canUnlock; }
 
+    CaptainSkillButton() { RestOffTheWalkAsAButton<CaptainSkillButton>(); }
+
     void Awake() override;
     void On(bool _fit = false) override;
     void Off() override;
