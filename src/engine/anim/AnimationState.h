@@ -77,8 +77,15 @@ public:
     void Update(float delta) {
         if (!(delta >= 0)) return;
         ++m_version;
-        for (std::size_t i = 0; i < m_tracks.size(); ++i)
-            if (!MoveOnQuietly(m_tracks[i], delta)) AdvanceTrack(static_cast<int>(i), delta);
+        // Only a callback, under AdvanceTrack, can add or clear tracks: then the list is found again.
+        for (Track *t = m_tracks.data(), *end = t + m_tracks.size(); t != end; ++t) {
+            if (MoveOnQuietly(*t, delta)) continue;
+            const auto i = static_cast<std::size_t>(t - m_tracks.data());
+            AdvanceTrack(static_cast<int>(i), delta);
+            if (i + 1 >= m_tracks.size()) return;
+            t = m_tracks.data() + i;
+            end = m_tracks.data() + m_tracks.size();
+        }
     }
 
     EventListeners& events() { return m_events; }

@@ -27,8 +27,9 @@ public:
     template <class F>
     void ForEach(F&& step) {
         ++m_walking;
+        // During a walk the list only grows (leaving leaves a hole), so the first n stay in it.
         const std::size_t n = m_members.size();
-        for (std::size_t i = 0; i < n && i < m_members.size(); ++i)
+        for (std::size_t i = 0; i < n; ++i)
             if (T* member = m_members[i].member) step(*member);
         --m_walking;
         Compact();

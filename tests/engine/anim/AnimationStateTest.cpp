@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -170,6 +171,45 @@ TEST_F(AnimationStateTest, CompletionListenerMayReplaceTheAnimation) {
     EXPECT_EQ(returner->completions, 1);
     Advance({0.5f});
     EXPECT_EQ(recorder->heard, (Heard{"shot:fire", "shot:smoke", "shot:complete", "spin:tick"}));
+}
+
+// A completion listener that changes the track list in the middle of a step.
+class TrackChanger final : public Behaviour {
+public:
+    AnimationState* state = nullptr;
+    std::function<void(AnimationState&)> change;
+    void OnComplete(const TrackEntry& entry) {
+        if (entry.name() == "shot") change(*state);
+    }
+};
+
+// The tracks after the changed one are stepped as the list stands after the change: a track added
+// behind them (the list moved in memory) in the same step, a cleared one not at all.
+TEST_F(AnimationStateTest, AListenerMayAddOrClearTracksDuringAStep) {
+    struct Case {
+        const char* name;
+        std::function<void(AnimationState&)> change;
+        std::vector<float> trackTimes;  // -1 for an empty track
+    };
+    const std::vector<Case> cases = {
+        {"adds", [](AnimationState& s) { s.SetAnimation(5, "spin", true); }, {1, 1, -1, -1, -1, 1}},
+        {"clears the next", [](AnimationState& s) { s.ClearTrack(1); }, {1, -1}},
+        {"clears all", [](AnimationState& s) { s.ClearTracks(); }, {}},
+    };
+    for (const Case& c : cases) {
+        AnimationState tracks(data.get());
+        auto* changer = GameObject::Create("changer")->AddComponent<TrackChanger>();
+        changer->state = &tracks;
+        changer->change = c.change;
+        tracks.completions().Add<&TrackChanger::OnComplete>(changer);
+        tracks.SetAnimation(0, "shot", false);
+        tracks.SetAnimation(1, "spin", true);
+        tracks.Update(1.0f);
+        std::vector<float> times;
+        for (int t = 0; t < tracks.trackCount(); ++t)
+            times.push_back(tracks.GetCurrent(t) ? tracks.GetCurrent(t)->trackTime : -1);
+        EXPECT_EQ(times, c.trackTimes) << c.name;
+    }
 }
 
 TEST_F(AnimationStateTest, DestroyedListenerIsNeverCalled) {
