@@ -36,6 +36,11 @@ public:
         Clip(item);
         const SDL_Color c = ToSdl(item.color);
         const SDL_FRect dest = RectOf(item);
+        // A picture wholly off the output is left out, as the game's renderer leaves it out.
+        const SDL_FRect output{-1, -1, static_cast<float>(m_outW) + 2, static_cast<float>(m_outH) + 2};
+        if ((item.kind == DrawKind::Sprite || item.kind == DrawKind::Text) && dest.w > 0 && dest.h > 0 &&
+            !SDL_HasIntersectionF(&dest, &output))
+            return;
         switch (item.kind) {
             case DrawKind::Rect:
                 if (item.outline)
