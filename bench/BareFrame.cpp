@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Camera.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextSource.h"
@@ -214,6 +216,8 @@ private:
             picture.width = sprite->width();
             picture.height = sprite->height();
             picture.rgba = sprite->pixels();
+            const std::string svg = HALVORA_SOURCE_DIR "/assets/icons/" + sprite->name() + ".svg";
+            if (!sprite->placeholder() && std::filesystem::exists(svg)) picture.svgPath = svg;
             frame.pictures.push_back(std::move(picture));
         }
         return found->second;
@@ -322,6 +326,17 @@ void Program::MakeTextures() {
                 font ? TTF_RenderUTF8_Blended_Wrapped(font, picture.text.c_str(), picture.textColor,
                                                       static_cast<Uint32>(std::max(picture.width, 0)))
                      : nullptr;
+            if (surface) {
+                texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+                SDL_FreeSurface(surface);
+            }
+        } else if (!picture.svgPath.empty()) {
+            std::string error;
+            const engine::ImageLibrary* images = engine::Images(error);
+            SDL_RWops* file = images ? SDL_RWFromFile(picture.svgPath.c_str(), "rb") : nullptr;
+            SDL_Surface* surface =
+                file ? images->LoadSizedSVG_RW(file, picture.width, picture.height) : nullptr;
+            if (file) SDL_RWclose(file);
             if (surface) {
                 texture = SDL_CreateTextureFromSurface(m_renderer, surface);
                 SDL_FreeSurface(surface);

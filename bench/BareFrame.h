@@ -16,11 +16,14 @@
 
 namespace bare {
 
-// A picture a copy draws: its pixels (sprites) or its text, set when the textures are made.
+// A picture a copy draws: its pixels (sprites) or its text, set when the textures are made. A sprite
+// the game reads from an SVG file names it: the texture is made from the file, read then at the
+// sprite's size, as the game reads it on the frame it first draws it.
 struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    std::string svgPath;
     std::string text;
     std::string fontPath;
     int fontSize = 0;
