@@ -256,6 +256,27 @@ TEST_F(LifecycleTest, TransformKeepsWorldOrLocalPlacementOnReparent) {
     EXPECT_EQ(a->transform()->Find("c"), c->transform());
 }
 
+// A world position set under a parent is the parent's local point: divided by the parent's scale,
+// a flat axis (scale zero) taking nothing.
+TEST_F(LifecycleTest, AWorldPositionUnderAParentIsDividedByItsScale) {
+    struct Case {
+        engine::Vector3 scale;
+        engine::Vector3 local;
+    } cases[] = {{{1, 1, 1}, {2, -6, 3}},
+                 {{2, 4, 1}, {1, -1.5f, 3}},
+                 {{0, 1, 1}, {0, -6, 3}},
+                 {{-1, 1, 0.5f}, {-2, -6, 6}}};
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({1, 1, 0});
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform(), false);
+    for (const Case& c : cases) {
+        parent->transform()->SetLocalScale(c.scale);
+        child->transform()->SetPosition({3, -5, 3});
+        EXPECT_EQ(child->transform()->localPosition(), c.local) << c.scale.x << " " << c.scale.y;
+    }
+}
+
 // A half turn about y, in any number of whole turns either way, shows the back; the turn's edge
 // (exactly a quarter) does not, nor does an angle that is no number.
 TEST_F(LifecycleTest, MirroredIsBeyondAQuarterTurnAboutY) {

@@ -27,6 +27,8 @@ bool SameBits(Vector3 a, Vector3 b) {
            std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 Vector3 Divide(Vector3 a, Vector3 b) {
+    // Most nodes are unscaled, and a division by one gives the same bits.
+    if (SameBits(b, Vector3::one())) return a;
     auto div = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
     return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
 }
@@ -41,7 +43,14 @@ void Transform::SetLocalScale(Vector3 s) {
 
 void Transform::TouchLayout() {
     const std::uint64_t version = ++s_layoutClock;
+    m_ownLayoutVersion = version;
     for (Transform* t = this; t; t = t->m_parent) t->m_layoutVersion = version;
+}
+
+void Transform::TellLayoutMoved() {
+    const std::uint64_t version = ++s_moveClock;
+    m_ownMovedVersion = version;
+    for (Transform* t = this; t; t = t->m_parent) t->m_movedVersion = version;
 }
 
 void Transform::DetachFromParent() {
@@ -145,6 +154,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 void Transform::MarkWorldStale() {
     if (m_worldStale) return;
     m_worldStale = true;
+    m_worldStamp = kStaleStamp;
     for (Transform* child : m_children) child->MarkWorldStale();
 }
 

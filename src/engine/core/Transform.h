@@ -80,9 +80,12 @@ public:
         Refresh();
         return {m_worldPosition, m_worldRotation, m_worldScale, m_worldStamp};
     }
+    // The kept stamp of a stale node: a value no read gives (nor any count of touches reaches).
+    static constexpr std::uint64_t kStaleStamp = ~std::uint64_t{0};
     // Whether the world placement moved since a read of it gave `stamp`, told without reading it:
-    // only a touch marks a node stale, and a touch raises the stamp.
-    bool PlacedSince(std::uint64_t stamp) const { return m_worldStale || m_worldStamp != stamp; }
+    // only a touch marks a node stale, and a touch raises the stamp. A stale node's kept stamp is
+    // kStaleStamp, so one comparison tells both.
+    bool PlacedSince(std::uint64_t stamp) const { return m_worldStamp != stamp; }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -96,6 +99,17 @@ public:
     std::uint64_t layoutVersion() const { return m_layoutVersion; }
     // Tells the layout of this transform's tree: raises the version of it and every parent.
     void TouchLayout();
+    // The latest layout version given out: unchanged, no tree has told its layout anything.
+    static std::uint64_t layoutClock() { return s_layoutClock; }
+    // The version of the last touch of this transform itself (not of one under it).
+    std::uint64_t ownLayoutVersion() const { return m_ownLayoutVersion; }
+    // Tells the layout that laid-out rectangles of this subtree moved without a pass (a motion
+    // offset): a pass of part of the tree must then take them in. Versions count on a clock of
+    // their own, which canvases standing as laid out do not read.
+    void TellLayoutMoved();
+    std::uint64_t movedVersion() const { return m_movedVersion; }
+    std::uint64_t ownMovedVersion() const { return m_ownMovedVersion; }
+    static std::uint64_t moveClock() { return s_moveClock; }
 
 private:
     friend class GameObject;
@@ -126,8 +140,8 @@ private:
     Transform* m_parent = nullptr;
     std::uint64_t m_stamp = 0;
     // The world placement as of placement stamp m_worldStamp, kept until this node or a parent
-    // is touched: a read of a fresh node walks no parents.
-    mutable std::uint64_t m_worldStamp = 0;
+    // is touched: a read of a fresh node walks no parents. kStaleStamp while stale.
+    mutable std::uint64_t m_worldStamp = kStaleStamp;
     mutable bool m_worldStale = true;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
@@ -137,8 +151,12 @@ private:
     mutable float m_worldRotation = 0;
     mutable Vector3 m_worldScale;
     std::uint64_t m_layoutVersion = 0;
+    std::uint64_t m_ownLayoutVersion = 0;
+    std::uint64_t m_movedVersion = 0;
+    std::uint64_t m_ownMovedVersion = 0;
 
     static inline std::uint64_t s_layoutClock = 0;
+    static inline std::uint64_t s_moveClock = 0;
 };
 
 }  // namespace engine

@@ -159,12 +159,16 @@ struct PhysicsWorld::Impl final {
         std::int32_t proxy = b2_nullNode;
         b2CircleShape circle;
         b2PolygonShape box;
+        // Turned to `placedAngle`, except for a circle on its centre, which turns into itself: its
+        // rotation is left as it was until a shape that shows it (TurnsIntoItself).
         b2Transform xf;
         // The shape's own box there, and the proxy's box in its tree (as the tree has it, or will
         // have it once told: `stale`, with the shape's box and the look-ahead it is to get).
         b2AABB aabb;
         b2AABB fat;
         bool stale = false;
+        // Its place in the layer's list of stale proxies while `stale`.
+        std::uint32_t staleIndex = 0;
         b2AABB staleBox;
         b2Vec2 staleAhead;
         Vector2 position;
@@ -172,6 +176,8 @@ struct PhysicsWorld::Impl final {
         float angle;
         float placedAngle;
         Collider2D::Shape shape;
+        // The square of the travel beyond which a continuous collider is swept (TunnelLength).
+        float tunnel2 = 0;
         int layer;
         bool trigger;
         // Box2D's filter bits: the layer's own, and those of the layers it meets.
@@ -199,13 +205,18 @@ struct PhysicsWorld::Impl final {
         bool searching = false;
         int contactCount = 0;
         int pairCount = 0;
-        // The collider's shape or trigger flag changed since the last sync.
+        // The collider's shape or trigger flag changed since the last sync; its stamp is then
+        // kUnread, so the walk of the syncs asks one question of each collider.
         bool resync = false;
+
+        bool TurnsIntoItself() const { return shape.circle && shape.center == Vector2{}; }
 
         const b2Shape& b2shape() const {
             return shape.circle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(box);
         }
     };
+    // A stamp no transform has, fresh or stale.
+    static constexpr std::uint64_t kUnread = Transform::kStaleStamp - 1;
     // Join serials, the smaller first.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
@@ -255,7 +266,8 @@ struct PhysicsWorld::Impl final {
             trees[l].Query(&query, box);
         }
     }
-    // Puts the proxy in the tree of the collider's layer, out of any other.
+    // Puts the collider in the tree of its layer, out of any other. The tree makes the proxy only
+    // when next searched (Flush): most projectiles come and go in a tree no one searched meanwhile.
     void PlaceProxy(Entry& e) {
         const int layer = ValidLayer(e.layer) ? e.layer : -1;
         if (layer == e.treeLayer) return;
@@ -263,16 +275,38 @@ struct PhysicsWorld::Impl final {
         e.treeLayer = layer;
         e.proxy = b2_nullNode;
         if (layer >= 0) {
-            e.proxy = TreeOf(e).CreateProxy(e.aabb, e.collider);
-            e.fat = TreeOf(e).GetFatAABB(e.proxy);
+            // The box b2DynamicTree::CreateProxy gives.
+            const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+            e.fat.lowerBound = e.aabb.lowerBound - r;
+            e.fat.upperBound = e.aabb.upperBound + r;
+            MarkStale(e, e.aabb, b2Vec2_zero);
             if (proxyCounts[static_cast<std::size_t>(layer)]++ == 0) occupied |= 1u << layer;
         }
     }
     void DestroyProxy(Entry& e) {
-        if (e.stale) std::erase(staleProxies[static_cast<std::size_t>(e.treeLayer)], e.collider);
+        if (e.stale) {
+            // The last one takes its place: the order of a flush makes no difference.
+            std::vector<Collider2D*>& stale = staleProxies[static_cast<std::size_t>(e.treeLayer)];
+            Collider2D* last = stale.back();
+            stale[e.staleIndex] = last;
+            if (last != e.collider) EntryOf(*last).staleIndex = e.staleIndex;
+            stale.pop_back();
+        }
         e.stale = false;
-        TreeOf(e).DestroyProxy(e.proxy);
+        if (e.proxy != b2_nullNode) TreeOf(e).DestroyProxy(e.proxy);
         if (--proxyCounts[static_cast<std::size_t>(e.treeLayer)] == 0) occupied &= ~(1u << e.treeLayer);
+    }
+    // The tree is to give the proxy `box` reaching `ahead` when next searched; `fat` is already
+    // the box it will have.
+    void MarkStale(Entry& e, const b2AABB& box, b2Vec2 ahead) {
+        e.staleBox = box;
+        e.staleAhead = ahead;
+        if (!e.stale) {
+            e.stale = true;
+            std::vector<Collider2D*>& stale = staleProxies[static_cast<std::size_t>(e.treeLayer)];
+            e.staleIndex = static_cast<std::uint32_t>(stale.size());
+            stale.push_back(e.collider);
+        }
     }
     bool Present(const Collider2D* c, std::uint64_t serial) const {
         return c && c->m_slot >= 0 && c->m_joinSerial == serial && !Gone(*c);
@@ -327,6 +361,8 @@ struct PhysicsWorld::Impl final {
 
     void SetShape(Entry& e, const Collider2D::Shape& shape) {
         e.shape = shape;
+        const float length = TunnelLength(shape);
+        e.tunnel2 = length * length;
         if (shape.circle) {
             e.circle.m_p = ToB2(shape.center);
             e.circle.m_radius = std::max(shape.radius, kMinExtent);
@@ -340,8 +376,10 @@ struct PhysicsWorld::Impl final {
             e.box.ComputeAABB(&e.aabb, e.xf, 0);
             return;
         }
-        // b2CircleShape::ComputeAABB in line, to the bit: most colliders that move are circles.
-        const b2Vec2 p = e.xf.p + b2Mul(e.xf.q, e.circle.m_p);
+        // b2CircleShape::ComputeAABB in line, to the bit: most colliders that move are circles. One
+        // on its centre is where its body is (the turned zero can differ only in the sign of a zero,
+        // which the box's bounds do not show).
+        const b2Vec2 p = e.TurnsIntoItself() ? e.xf.p : e.xf.p + b2Mul(e.xf.q, e.circle.m_p);
         const float r = e.circle.m_radius;
         e.aabb.lowerBound.Set(p.x - r, p.y - r);
         e.aabb.upperBound.Set(p.x + r, p.y + r);
@@ -361,18 +399,17 @@ struct PhysicsWorld::Impl final {
     void Fit(Entry& e, b2Vec2 motion) {
         ComputeBox(e);
         if (e.treeLayer < 0 || FatOf(e).Contains(e.aabb)) return;
+        Refit(e, motion);
+    }
+    // Out of line, so the many moves within their box take the short way through Place.
+    [[gnu::noinline]] void Refit(Entry& e, b2Vec2 motion) {
         const b2Vec2 ahead = motion.LengthSquared() <= kMaxLookAhead * kMaxLookAhead
                                  ? (kLookAheadSteps / b2_aabbMultiplier) * motion
                                  : b2Vec2_zero;
         // The tree is told when next searched (Flush): the projectiles' tree, where most boxes are
         // rebuilt, is hardly ever searched, as projectiles meet only the enemy's layer.
         e.fat = Fattened(e.aabb, ahead);
-        e.staleBox = e.aabb;
-        e.staleAhead = ahead;
-        if (!e.stale) {
-            e.stale = true;
-            staleProxies[static_cast<std::size_t>(e.treeLayer)].push_back(e.collider);
-        }
+        MarkStale(e, e.aabb, ahead);
         Search(e);
     }
     // The box b2DynamicTree::MoveProxy gives a proxy whose box no longer holds its shape's.
@@ -392,23 +429,30 @@ struct PhysicsWorld::Impl final {
             fat.upperBound.y += d.y;
         return fat;
     }
-    // Moves the layer's stale proxies to their boxes, before a search of its tree.
+    // Makes the layer's new proxies and moves its stale ones to their boxes, before a search of its
+    // tree.
     void Flush(std::size_t layer) {
         std::vector<Collider2D*>& stale = staleProxies[layer];
+        b2DynamicTree& tree = trees[layer];
         for (Collider2D* c : stale) {
             Entry& e = EntryOf(*c);
             e.stale = false;
-            b2DynamicTree& tree = trees[layer];
-            // A tree box that still holds the shape's box would stay as it is: the proxy leaves it
-            // first, so that it gets exactly the box it was given.
-            if (tree.GetFatAABB(e.proxy).Contains(e.staleBox)) {
+            const bool made = e.proxy == b2_nullNode;
+            if (made && e.staleAhead == b2Vec2_zero) {
+                e.proxy = tree.CreateProxy(e.staleBox, c);
+            } else {
+                // A tree box that still holds the shape's box would stay as it is: the proxy starts
+                // away from it, so that it gets exactly the box it was given.
                 b2AABB away;
                 away.lowerBound = e.staleBox.upperBound + b2Vec2(1 + std::abs(e.staleBox.upperBound.x),
                                                                  1 + std::abs(e.staleBox.upperBound.y));
                 away.upperBound = away.lowerBound;
-                tree.MoveProxy(e.proxy, away, b2Vec2_zero);
+                if (made)
+                    e.proxy = tree.CreateProxy(away, c);
+                else if (tree.GetFatAABB(e.proxy).Contains(e.staleBox))
+                    tree.MoveProxy(e.proxy, away, b2Vec2_zero);
+                tree.MoveProxy(e.proxy, e.staleBox, e.staleAhead);
             }
-            tree.MoveProxy(e.proxy, e.staleBox, e.staleAhead);
             assert(tree.GetFatAABB(e.proxy).lowerBound == e.fat.lowerBound &&
                    tree.GetFatAABB(e.proxy).upperBound == e.fat.upperBound);
         }
@@ -436,9 +480,9 @@ struct PhysicsWorld::Impl final {
         const bool turned = e.angle != e.placedAngle;
         if (!reshaped && !turned && place == e.position) return;
         const b2Vec2 motion = ToB2(place - e.position);
-        // The rotation stands for placedAngle: most movers do not turn, and need no sine again.
+        // The rotation stands for placedAngle (see xf): most movers do not turn, and need no sine again.
         e.xf.p = ToB2(place);
-        if (turned) e.xf.q.Set(e.angle);
+        if ((turned || reshaped) && !e.TurnsIntoItself()) e.xf.q.Set(e.angle);
         e.position = place;
         e.placedAngle = e.angle;
         e.movedRound = contactRound;
@@ -447,8 +491,7 @@ struct PhysicsWorld::Impl final {
             const Vector2 from = From(e);
             const Vector2 start = from + (e.target - from) * before;
             const Vector2 travel = place - start;
-            const float length = TunnelLength(e.shape);
-            if (travel.x * travel.x + travel.y * travel.y > length * length) sweepers.push_back(e.collider);
+            if (travel.x * travel.x + travel.y * travel.y > e.tunnel2) sweepers.push_back(e.collider);
         }
     }
 
@@ -536,14 +579,19 @@ struct PhysicsWorld::Impl final {
             return;
         }
         if (onlyMoves) {
+            // A collider that meets no layer has no contacts: only a query reads it, and syncs it
+            // first, so a step leaves it as it is.
+            const bool step = before >= 0;
             for (Entry& e : entries) {
-                if (e.resync) {
-                    Sync(e, fraction, before, false);
-                } else if (e.transform->PlacedSince(e.stamp)) {
-                    Move(e, before);
-                } else {
-                    assert(Unchanged(e, fraction));
+                if (!e.transform->PlacedSince(e.stamp)) {
+                    assert(!e.resync && Unchanged(e, fraction));
+                    continue;
                 }
+                if (step && e.mask == 0) continue;
+                if (e.resync)
+                    Sync(e, fraction, before, false);
+                else
+                    Move(e, before);
             }
             return;
         }
@@ -764,6 +812,9 @@ struct PhysicsWorld::Impl final {
     std::map<PairKey, Pair> pairs;
     std::vector<PairKey> changed;
     std::vector<PairKey> dispatching;
+    // The exits of leaving colliders, on one list for the leaves that hooks start within a leave:
+    // each reads its own part, from where the list ended when it began.
+    std::vector<Pair> exits;
     std::uint64_t nextSerial = 1;
     // The engine's count of destroy marks at the last look for gone colliders, and whether one
     // joined already marked since.
@@ -813,9 +864,13 @@ void PhysicsWorld::Join(Collider2D& c) {
     e.position = e.target = e.from = world.position.xy();
     e.fromStep = e.joinStep = m->stepsEnded;
     e.angle = e.placedAngle = pose.rotation * math::kDeg2Rad;
-    e.xf.Set(ToB2(e.position), e.angle);
     e.scale = pose.scale;
     m->SetShape(e, c.ScaledShape(e.scale));
+    e.xf.p = ToB2(e.position);
+    if (e.TurnsIntoItself())
+        e.xf.q.SetIdentity();
+    else
+        e.xf.q.Set(e.angle);
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
     m->Filter(e);
@@ -831,7 +886,9 @@ void PhysicsWorld::Join(Collider2D& c) {
 }
 
 void PhysicsWorld::Resync(Collider2D& c) {
-    m->EntryOf(c).resync = true;
+    Impl::Entry& e = m->EntryOf(c);
+    e.resync = true;
+    e.stamp = Impl::kUnread;
 }
 
 void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
@@ -856,7 +913,8 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
     m->entries.pop_back();
     c.m_slot = -1;
     if (pairCount == 0) return;
-    std::vector<Impl::Pair> exits;
+    std::vector<Impl::Pair>& exits = m->exits;
+    const std::size_t begin = exits.size();
     for (auto it = m->pairs.begin(); it != m->pairs.end();) {
         if (it->first.first != serial && it->first.second != serial) {
             ++it;
@@ -865,15 +923,18 @@ void PhysicsWorld::Leave(Collider2D& c, bool raiseExits) {
         if (it->second.announced) exits.push_back(it->second);
         it = m->ErasePair(it);
     }
-    if (!raiseExits) return;
+    const std::size_t end = exits.size();
     // The side that stays hears first.
-    for (const Impl::Pair& pair : exits) {
+    for (std::size_t i = begin; raiseExits && i < end; ++i) {
+        // A copy: a leave from a hook grows the list.
+        const Impl::Pair pair = exits[i];
         const bool leaverIsA = pair.a.get() == &c;
         const Ref<Collider2D>& stays = leaverIsA ? pair.b : pair.a;
         const Ref<Collider2D>& leaves = leaverIsA ? pair.a : pair.b;
         Deliver(stays, leaves, ContactKind::Exit);
         Deliver(leaves, stays, ContactKind::Exit);
     }
+    exits.resize(begin);
 }
 
 void PhysicsWorld::Step() {

@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -81,6 +84,7 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, const Place
         const Rect placed = inner.Apply(own);
         rt->SetLaidOut(placed, toScreen.Apply(placed), pass);
         rt->SetLaidOutScales(placement.scale, toScreen.scale);
+        rt->SetInnerFrame({own, inner.scale, inner.offset});
     }
     const auto& children = go.transform()->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -88,6 +92,107 @@ void LayOut(GameObject& go, Rect parent, const Placement& placement, const Place
         if (child->activeInHierarchy()) LayOut(*child, own, inner, toScreen, hiddenToo, pass);
     }
 }
+
+// The root of the smallest subtree under `root` that holds every change since a pass after which
+// the tree stood at versions `laid` and `moved`; none when that is the whole tree. A layout group's
+// object is taken in whole, as it places its children by what they need.
+const Transform* ChangedPart(const Transform& root, std::uint64_t laid, std::uint64_t moved) {
+    auto under = [&](const Transform& t) { return t.layoutVersion() > laid || t.movedVersion() > moved; };
+    auto itself = [&](const Transform& t) {
+        return t.ownLayoutVersion() > laid || t.ownMovedVersion() > moved;
+    };
+    const Transform* at = &root;
+    while (!itself(*at)) {
+        // Below two changed children, or none (one went), the change is this node's.
+        const Transform* next = nullptr;
+        int changed = 0;
+        for (const Transform* child : at->children())
+            if (under(*child)) {
+                next = child;
+                ++changed;
+            }
+        if (changed != 1) break;
+        at = next;
+    }
+    while (at != &root && at->parent()->gameObject()->GetComponent<LayoutGroup>()) at = at->parent();
+    return at == &root ? nullptr : at;
+}
+
+// Lays out `part` of the tree of `root` as pass `pass` did, which laid the whole tree out in
+// `canvasRect` through `toScreen`: in the frame its nearest laid-out parent kept. False, with
+// nothing done, when the pass would not reach it as it stands or left no frame to start from.
+bool LayOutPart(const Transform& root, const Transform& part, Rect canvasRect, const Placement& toScreen,
+                bool hiddenToo, std::uint64_t pass) {
+    Rect parent = canvasRect;
+    Placement placement;
+    bool framed = false;
+    for (const Transform* t = part.parent(); t != &root; t = t->parent()) {
+        const GameObject& go = *t->gameObject();
+        if (!go.activeInHierarchy()) return false;
+        for (const auto& c : go.components()) {
+            if (!hiddenToo && c->IsExactly<Canvas>() && !static_cast<const Canvas*>(c.get())->enabled())
+                return false;
+            if (framed || !c->IsExactly<RectTransform>()) continue;
+            const auto* rt = static_cast<const RectTransform*>(c.get());
+            if (rt->laidOutBy() != pass) return false;
+            parent = rt->innerFrame().rect;
+            placement = {rt->innerFrame().scale, rt->innerFrame().offset};
+            framed = true;
+        }
+    }
+    GameObject& go = *part.gameObject();
+    if (go.activeInHierarchy()) LayOut(go, parent, placement, toScreen, hiddenToo, pass);
+    return true;
+}
+
+#ifndef NDEBUG
+// Checks a pass of part of the tree under `go` against the whole pass `pass`, run over what the part's
+// pass left: it must find nothing to change in what it laid out before. Rectangles other code set
+// by hand stay as they are.
+void CheckAgainstWholePass(GameObject& go, Rect canvasRect, const Placement& toScreen, bool hiddenToo,
+                           std::uint64_t pass) {
+    struct Kept {
+        RectTransform* rt;
+        Rect rect, screenRect;
+        Vector2 canvasScale, screenScale;
+        RectTransform::InnerFrame frame;
+        std::uint64_t laidOutBy;
+    };
+    auto keep = [](RectTransform* rt) {
+        return Kept{rt,
+                    rt->rect(),
+                    rt->screenRect(),
+                    rt->canvasScale(),
+                    rt->screenScale(),
+                    rt->innerFrame(),
+                    rt->laidOutBy()};
+    };
+    auto bits = [](const Kept& k) {
+        std::vector<std::uint32_t> out;
+        for (float v : {k.rect.x,        k.rect.y,        k.rect.width,       k.rect.height,
+                        k.screenRect.x,  k.screenRect.y,  k.screenRect.width, k.screenRect.height,
+                        k.canvasScale.x, k.canvasScale.y, k.screenScale.x,    k.screenScale.y,
+                        k.frame.rect.x,  k.frame.rect.y,  k.frame.rect.width, k.frame.rect.height,
+                        k.frame.scale.x, k.frame.scale.y, k.frame.offset.x,   k.frame.offset.y})
+            out.push_back(std::bit_cast<std::uint32_t>(v));
+        return out;
+    };
+    std::vector<Kept> before;
+    for (RectTransform* rt : go.GetComponentsInChildren<RectTransform>(true)) before.push_back(keep(rt));
+    for (Transform* child : go.transform()->children())
+        if (child->gameObject()->activeInHierarchy())
+            LayOut(*child->gameObject(), canvasRect, Placement{}, toScreen, hiddenToo, pass);
+    for (const Kept& k : before) {
+        if (k.laidOutBy == pass) {
+            assert(bits(keep(k.rt)) == bits(k) && "a part's pass laid out what the whole pass would not");
+            continue;
+        }
+        k.rt->SetLaidOut(k.rect, k.screenRect, k.laidOutBy);
+        k.rt->SetLaidOutScales(k.canvasScale, k.screenScale);
+        k.rt->SetInnerFrame(k.frame);
+    }
+}
+#endif
 
 bool MapChildrenToScreen(GameObject& go, const Placement& toScreen, bool hiddenToo, std::uint64_t pass);
 
@@ -150,6 +255,35 @@ Rect TextRect(const RichTextLabel& label, const RectTransform& rt) {
     return {r.x + placed.x * k, r.y + placed.y * k, placed.width * k, placed.height * k};
 }
 
+// What the last walk of the shown root canvases found. Another walk would find the same, and so
+// has nothing to do, while no tree told its layout anything (the layout clock), no canvas came, went
+// or was switched on or off, the screen kept its size, no world canvas waited for a camera, and none
+// of the canvases it found nested under another moved in the hierarchy (which touches their placement).
+struct WalkRecord {
+    struct Nested {
+        const Transform* transform;
+        std::uint64_t stamp;
+    };
+    bool valid = false;
+    std::uint64_t layoutClock = 0;
+    std::uint64_t canvasChanges = 0;
+    std::pair<int, int> screen;
+    std::vector<Nested> nested;
+
+    bool Stands(std::uint64_t changes, std::pair<int, int> now) const {
+        if (!valid || layoutClock != Transform::layoutClock() || canvasChanges != changes || screen != now)
+            return false;
+        for (const Nested& n : nested)
+            if (n.transform->PlacedSince(n.stamp)) return false;
+        return true;
+    }
+};
+
+WalkRecord& LastWalk() {
+    static WalkRecord record;
+    return record;
+}
+
 }  // namespace
 
 ActiveSet<Canvas>& Canvas::Active() {
@@ -158,6 +292,8 @@ ActiveSet<Canvas>& Canvas::Active() {
 }
 
 Canvas::Canvas() {
+    // A canvas above a nested one makes it a root canvas no more.
+    ++s_canvasChanges;
     FramePhases& phases = Engine::Current().phases();
     if (!phases.Has(kLayoutPhase))
         phases.Add(FrameSlot::Layout, std::string(kLayoutPhase),
@@ -166,15 +302,18 @@ Canvas::Canvas() {
 
 Canvas::~Canvas() {
     Active().Leave(m_slot);
+    ++s_canvasChanges;
 }
 
 void Canvas::OnEnable() {
     Active().Join(this, m_slot);
+    ++s_canvasChanges;
     transform()->TouchLayout();
 }
 
 void Canvas::OnDisable() {
     Active().Leave(m_slot);
+    ++s_canvasChanges;
     transform()->TouchLayout();
 }
 
@@ -259,6 +398,19 @@ void Canvas::Pass(bool hiddenToo, const Camera* camera) {
             return;
         }
     }
+    // Only part of the tree changed (a moved or resized element): that part is laid out again alone,
+    // as the whole pass would lay it out, and the rest stands as that pass would set it.
+    if (m_laidOut && !sameTree && m_laidOutRect == canvasRect && m_laidOutPlacement == placement &&
+        m_laidOutHidden == hiddenToo && (!rt || rt->laidOutBy() == m_layoutPass))
+        if (const Transform* part = ChangedPart(*transform(), m_laidOutVersion, m_laidOutMoves);
+            part && LayOutPart(*transform(), *part, canvasRect, toScreen, hiddenToo, m_layoutPass)) {
+#ifndef NDEBUG
+            CheckAgainstWholePass(go, canvasRect, toScreen, hiddenToo, m_layoutPass);
+#endif
+            m_laidOutVersion = transform()->layoutVersion();
+            m_laidOutMoves = Transform::moveClock();
+            return;
+        }
     static std::uint64_t passes = 0;
     const std::uint64_t pass = ++passes;
     if (rt) rt->SetLaidOut(canvasRect, toScreen.Apply(canvasRect), pass);
@@ -271,6 +423,7 @@ void Canvas::Pass(bool hiddenToo, const Camera* camera) {
     m_layoutPass = pass;
     m_laidOutHidden = hiddenToo;
     m_laidOutVersion = transform()->layoutVersion();
+    m_laidOutMoves = Transform::moveClock();
     m_laidOutRect = canvasRect;
     m_laidOutPlacement = placement;
     m_laidOutScreen = renderMode == RenderMode::ScreenSpace ? screen : kNoScreen;
@@ -289,6 +442,13 @@ void Canvas::LayOutRoots(bool followCamera) {
     bool cameraFound = false;
     const Engine& engine = Engine::Current();
     const std::pair screen{engine.screenWidth(), engine.screenHeight()};
+    WalkRecord& walked = LastWalk();
+    // Most frames of a run that draws nothing: no canvas needs a look.
+    if (!followCamera && walked.Stands(s_canvasChanges, screen)) return;
+    walked.valid = true;
+    walked.canvasChanges = s_canvasChanges;
+    walked.screen = screen;
+    walked.nested.clear();
     Active().ForEach([&](Canvas& canvas) {
         // Most canvases of a frame: nothing to do whether the canvas is still a root or not, so
         // neither the walk up to its root nor the pass's set-up is needed.
@@ -296,17 +456,25 @@ void Canvas::LayOutRoots(bool followCamera) {
         // A root canvas is shown as IsShown says, with no canvas above to look at: one walk up,
         // which ends at the first canvas above a nested one.
         for (const Transform* t = canvas.transform()->parent(); t; t = t->parent())
-            if (t->gameObject()->GetComponent<Canvas>()) return;
+            if (t->gameObject()->GetComponent<Canvas>()) {
+                walked.nested.push_back({canvas.transform(), canvas.transform()->worldPlacement().stamp});
+                return;
+            }
         if (canvas.renderMode == RenderMode::WorldSpace) {
             if (!cameraFound) {
                 camera = Camera::main();
                 cameraFound = true;
             }
-            if (!camera) return;
+            if (!camera) {
+                walked.valid = false;
+                return;
+            }
         }
         if (!canvas.IsPendingDestroy() && !canvas.gameObject()->IsPendingDestroy())
             canvas.Pass(false, camera);
     });
+    // Taken after the passes: what their groups set does not count as a change.
+    walked.layoutClock = Transform::layoutClock();
 }
 
 void Canvas::SubmitDraw(DrawList& list) {

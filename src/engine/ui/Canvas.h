@@ -18,10 +18,16 @@
 //   tap sees what the code above it set this frame. A pass runs only when something it reads
 //   changed under its root canvas (the root's Transform::layoutVersion, the screen's size, a world
 //   canvas's place on the screen); when only the place on the screen changed, it moves the screen
-//   rectangles of what it laid out last and leaves the canvas rectangles. In a run that draws nothing
-//   (Engine::drawsFrames) the phase does not follow the camera: a world canvas is laid out there only
+//   rectangles of what it laid out last and leaves the canvas rectangles; when the changes lie in one
+//   part of the tree (a subtree, taken whole from a layout group's object), it lays out only that
+//   part, from the frame its parent kept at the last pass. Rectangles that motion offsets moved since
+//   count as changed there, so the rest stands exactly as a whole pass would set it (a debug build
+//   checks each such pass against the whole one); a rect set by hand stays until a pass reaches it.
+//   In a run that draws nothing (Engine::drawsFrames) the phase does not follow the camera: a world
+//   canvas is laid out there only
 //   when its tree changed, and its screen rectangles are brought up to date by Layout() (which the
-//   raycasts and whoever reads them call first) or LayoutAll(). The phase lays out only root
+//   raycasts and whoever reads them call first) or LayoutAll(); there the phase looks at no canvas
+//   at all while no tree changed and no canvas came, went or was switched. The phase lays out only root
 //   canvases that are shown, and leaves a disabled nested canvas's subtree until it is enabled again;
 //   Layout() lays out hidden nested canvases too, for code that reads their rectangles. Layout groups place
 //   their children in it (LayoutGroup.h), and wrapping labels get their rectangle's width.
@@ -90,11 +96,16 @@ private:
     // only its drawing needs it to follow the camera, and other readers lay it out first).
     static void LayOutRoots(bool followCamera);
 
+    // Raised as canvases are made, destroyed, enabled and disabled.
+    static inline std::uint64_t s_canvasChanges = 0;
+
     // What the last pass read, and the number of the last pass that laid the tree out.
     bool m_laidOut = false;
     std::uint64_t m_layoutPass = 0;
     bool m_laidOutHidden = false;
     std::uint64_t m_laidOutVersion = 0;
+    // Transform::moveClock at the last pass: motion offsets set since moved its rectangles.
+    std::uint64_t m_laidOutMoves = 0;
     Rect m_laidOutRect;
     std::pair<Vector2, Vector2> m_laidOutPlacement;
     // The screen's size at the last pass as a screen canvas, else none.

@@ -29,13 +29,16 @@ void LayoutGroup::OnDisable() {
     transform()->TouchLayout();
 }
 
+RectTransform* LayoutGroup::Placed(const Transform& child) {
+    const GameObject* go = child.gameObject();
+    if (!go->activeSelf() || go->IsPendingDestroy()) return nullptr;
+    return go->GetComponent<RectTransform>();
+}
+
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> children;
-    for (Transform* child : transform()->children()) {
-        GameObject* go = child->gameObject();
-        if (!go->activeSelf() || go->IsPendingDestroy()) continue;
-        if (auto* rt = go->GetComponent<RectTransform>()) children.push_back(rt);
-    }
+    for (const Transform* child : transform()->children())
+        if (RectTransform* rt = Placed(*child)) children.push_back(rt);
     return children;
 }
 

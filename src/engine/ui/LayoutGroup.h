@@ -65,6 +65,8 @@ protected:
     }
     // The active children with a rect transform, in sibling order.
     std::vector<RectTransform*> Children() const;
+    // The child's rect transform if the group places the child, else none.
+    static RectTransform* Placed(const Transform& child);
     // Puts a child's top-left corner at `topLeft` (x right, y down from the parent's top-left) and
     // gives it `size`.
     static void Place(RectTransform& child, Vector2 topLeft, Vector2 size);

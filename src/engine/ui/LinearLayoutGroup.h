@@ -3,6 +3,8 @@
 // right) with `spacing` between them. Across the line each child keeps its size and lies at the
 // child alignment, or, with stretchChildren (or its own LayoutElement's wish), fills the rectangle
 // less the padding.
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -22,6 +24,16 @@ public:
     void Arrange(Vector2 size) const override;
 
 private:
+    // The active children with the sizes they take (kept in m_measured), and the size they need,
+    // padding included.
+    Vector2 Measure() const;
+
+    struct Measured {
+        RectTransform* rect;
+        Vector2 size;
+    };
+    // Scratch of Measure, kept to spare a pass its allocations; no other group's measuring reaches it.
+    mutable std::vector<Measured> m_measured;
     Axis m_axis = Axis::Vertical;
     float m_spacing = 0;
     bool m_stretch = false;

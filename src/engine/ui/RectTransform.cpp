@@ -33,6 +33,7 @@ void RectTransform::SetMotionOffset(Vector2 v) {
     // As a pass would place it: the offset is in the parent's pixels, which the layout scales.
     const Vector2 inCanvas{d.x * m_canvasScale.x, d.y * m_canvasScale.y};
     Shift(*gameObject(), inCanvas, {inCanvas.x * m_screenScale.x, inCanvas.y * m_screenScale.y});
+    transform()->TellLayoutMoved();
 }
 
 void RectTransform::WriteJson(nlohmann::ordered_json& out) const {

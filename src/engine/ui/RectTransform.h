@@ -70,10 +70,21 @@ public:
     // Set by the canvas layout with the rectangles: canvas pixels per pixel of the parent's
     // rectangle, and screen pixels per canvas pixel.
     Vector2 canvasScale() const { return m_canvasScale; }
+    Vector2 screenScale() const { return m_screenScale; }
     void SetLaidOutScales(Vector2 inCanvas, Vector2 onScreen) {
         m_canvasScale = inCanvas;
         m_screenScale = onScreen;
     }
+    // Set by the canvas layout: what it laid out the objects under this one in, so that it can lay
+    // out a part of the tree again alone. The rectangle in the parent's unscaled pixels, and the
+    // placement of those pixels in canvas pixels (p * scale + offset).
+    struct InnerFrame {
+        Rect rect;
+        Vector2 scale{1, 1};
+        Vector2 offset;
+    };
+    const InnerFrame& innerFrame() const { return m_innerFrame; }
+    void SetInnerFrame(const InnerFrame& frame) { m_innerFrame = frame; }
 
     void WriteJson(nlohmann::ordered_json& out) const override;
 
@@ -94,6 +105,7 @@ private:
     Rect m_screenRect;
     Vector2 m_canvasScale{1, 1};
     Vector2 m_screenScale{1, 1};
+    InnerFrame m_innerFrame;
     std::uint64_t m_laidOutBy = 0;
 };
 

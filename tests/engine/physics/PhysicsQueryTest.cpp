@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "PhysicsFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/StaticState.h"
 #include "engine/physics/Physics2D.h"
 
@@ -78,6 +79,29 @@ TEST_F(PhysicsQueryTest, ShapesFollowOffsetScaleAndRotation) {
     EXPECT_EQ(circle->GetComponent<engine::Collider2D>()->bounds().extents.x, 1.5f);
 }
 
+// A circle on its centre looks the same at every turn, but once moved off it by an offset it stands
+// where the turn takes the offset: whether it turned while in the world or joined turned.
+TEST_F(PhysicsQueryTest, ACircleTurnedOnItsCentreTakesAnOffsetTurned) {
+    for (const bool joinsTurned : {false, true}) {
+        SCOPED_TRACE(joinsTurned ? "joins turned" : "turns in the world");
+        GameObject* go = GameObject::Create("circle");
+        if (joinsTurned) go->transform()->SetEulerAngles({0, 0, 90});
+        auto* circle = go->AddComponent<engine::CircleCollider2D>();
+        circle->SetRadius(0.25f);
+        Step();
+        for (int degrees = 30; !joinsTurned && degrees <= 90; degrees += 30) {
+            go->transform()->SetEulerAngles({0, 0, static_cast<float>(degrees)});
+            Step();
+        }
+        circle->SetOffset({1, 0});
+        Step();
+        EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 1})), Names{"circle"});
+        EXPECT_TRUE(Physics2D::OverlapPointAll({1, 0}).empty());
+        EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, 3}, {0, -1}, 5)), Names{"circle"});
+        engine::DestroyImmediate(go);
+    }
+}
+
 // A half turn about y draws an object mirrored after its z turn; its shape hits where it is drawn,
 // in the queries and in the bounds, and follows the turn back.
 TEST_F(PhysicsQueryTest, AHalfTurnAboutYMirrorsTheShapeAfterItsZTurn) {
@@ -133,6 +157,31 @@ TEST_F(PhysicsQueryTest, LayerMasksFilterEveryQuery) {
     EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, 0}, {0, 0}, 1, 6144)), (Names{"crew", "captain"}));
     EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, -5}, {0, 1}, 10, 4096)), Names{"crew"});
     EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0}, 1)), Names{"enemy"});
+}
+
+// A collider whose layer meets none (a tap area) takes no part in the steps: each query reads it as
+// it stands, and a layer matrix that lets it meet again finds it there.
+TEST_F(PhysicsQueryTest, AColliderMeetingNoLayerIsReadWhereItStandsByEachQuery) {
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) Physics2D::IgnoreLayerCollision(20, layer);
+    GameObject* area = Box("area", {0, 0}, {1, 1}, true, 20);
+    Listen(Box("spot", {5, 0}));
+    Step();
+    for (int i = 1; i <= 5; ++i) {
+        MoveTo(area, {static_cast<float>(i), 0});
+        area->GetComponent<engine::BoxCollider2D>()->SetSize({1.0f + static_cast<float>(i), 1});
+        Step();
+    }
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({7.9f, 0})), Names{"area"});
+    EXPECT_TRUE(Physics2D::OverlapPointAll({-0.4f, 0}).empty());
+    MoveTo(area, {6, 0});
+    const std::vector<engine::RaycastHit2D> hits = Physics2D::RaycastAll({20, 0}, {-1, 0}, 30, 1 << 20);
+    ASSERT_EQ(NamesOf(hits), Names{"area"});
+    EXPECT_FLOAT_EQ(hits[0].distance, 11);
+
+    Physics2D::IgnoreLayerCollision(20, 0, false);
+    Step();
+    EXPECT_EQ(Take(), Names{"spot enter area"});
 }
 
 TEST_F(PhysicsQueryTest, TheLayerMatrixRefusesLayersOutOfRangeAndReturnsToItsStart) {

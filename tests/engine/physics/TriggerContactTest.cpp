@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,82 @@ TEST_F(TriggerContactTest, CollidersMovedWhileTheirLayerIsUnsearchedAreFoundWher
     EXPECT_EQ(engine::Physics2D::RaycastAll({-5, 0}, {1, 0}, 50, 1 << 9).size(), 2u);
 }
 
+// For cases' own steps, outside the fixture.
+void PlaceAt(GameObject* go, engine::Vector2 at) {
+    go->transform()->SetPosition({at.x, at.y, 0});
+}
+void Frame() {
+    engine::Engine::Current().Step(1.0f / 60);
+}
+
+struct UnsearchedJoinCase {
+    const char* name;
+    // What befalls the shot between its joining and the first search of its layer.
+    std::function<void(GameObject*)> meanwhile;
+    // Where it stands then; none when it is out of the world.
+    std::optional<engine::Vector2> at;
+};
+
+class UnsearchedJoinTest : public PhysicsFixture, public ::testing::WithParamInterface<UnsearchedJoinCase> {};
+
+// A shot on a layer nothing searches joins, and may move, leave, come back or change layer before
+// anything looks into its layer: a target moving onto it then, and a point query, find it where it
+// stands, or nowhere once it left.
+TEST_P(UnsearchedJoinTest, AShotIsFoundWhereItStandsAtTheFirstSearch) {
+    const UnsearchedJoinCase& c = GetParam();
+    engine::Physics2D::IgnoreLayerCollision(9, 9);
+    TriggerLog* target = Listen(Box("target", {0, 10}, {1, 1}, true, 10));
+    // Keeps the layer's tree in use after the shot leaves.
+    Circle("bystander", {-20, 0}, 0.2f, true, 9);
+    Step();
+    GameObject* shot = Circle("shot", {0, 0}, 0.2f, true, 9);
+    c.meanwhile(shot);
+    const engine::Vector2 at = c.at.value_or(engine::Vector2{0, 0});
+    MoveTo(target->gameObject(), at);
+    Step();
+    EXPECT_EQ(Take(), c.at ? Log{"target enter shot"} : Log{});
+    EXPECT_EQ(engine::Physics2D::OverlapPointAll(at).size(), c.at ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsearchedJoinTest,
+    ::testing::Values(UnsearchedJoinCase{"StandsStill", [](GameObject*) {}, engine::Vector2{0, 0}},
+                      // Short steps: its box is rebuilt reaching ahead along the motion.
+                      UnsearchedJoinCase{"Creeps",
+                                         [](GameObject* shot) {
+                                             for (int i = 1; i <= 5; ++i) {
+                                                 PlaceAt(shot, {0.3f * static_cast<float>(i), 0});
+                                                 Frame();
+                                             }
+                                         },
+                                         engine::Vector2{1.5f, 0}},
+                      UnsearchedJoinCase{"Jumps",
+                                         [](GameObject* shot) {
+                                             PlaceAt(shot, {20, 0});
+                                             Frame();
+                                         },
+                                         engine::Vector2{20, 0}},
+                      UnsearchedJoinCase{"Leaves",
+                                         [](GameObject* shot) {
+                                             Frame();
+                                             shot->SetActive(false);
+                                         },
+                                         std::nullopt},
+                      UnsearchedJoinCase{"ComesBackElsewhere",
+                                         [](GameObject* shot) {
+                                             shot->SetActive(false);
+                                             PlaceAt(shot, {5, 0});
+                                             shot->SetActive(true);
+                                         },
+                                         engine::Vector2{5, 0}},
+                      UnsearchedJoinCase{"ChangesLayer",
+                                         [](GameObject* shot) {
+                                             shot->SetLayer(11);
+                                             Frame();
+                                         },
+                                         engine::Vector2{0, 0}}),
+    CaseNameOf<UnsearchedJoinCase>);
+
 struct SweepCase {
     const char* name;
     bool continuous;
@@ -300,6 +377,26 @@ TEST_F(TriggerContactTest, ALeaverWithSeveralContactsEndsEachThatIsLeft) {
     EXPECT_EQ(Take(), (Log{"hub exit first", "hub stay second", "hub stay third"}));
     hub->GetComponent<engine::Collider2D>()->SetEnabled(false);
     EXPECT_EQ(Take(), (Log{"hub exit second", "hub exit third"}));
+}
+
+// An exit hook turning off another collider, while the first leave still has exits to raise: the
+// second leave's exits come within the hook, and the first's then go on as they were.
+TEST_F(TriggerContactTest, ALeaveFromAnExitHookRaisesItsOwnExitsWithin) {
+    GameObject* hub = Box("hub", {0, 0}, {4, 4});
+    Listen(hub);
+    TriggerLog* first = Listen(Box("first", {1.5f, 0}, {0.5f, 0.5f}));
+    GameObject* second = Box("second", {-1.5f, 0}, {0.5f, 0.5f});
+    Listen(second);
+    Listen(Box("third", {-1.5f, -0.4f}, {0.5f, 0.5f}));
+    Step();
+    Take();
+    first->onContact = [second](const std::string& kind, engine::Collider2D&) {
+        if (kind == "exit") second->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    };
+    hub->GetComponent<engine::Collider2D>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Log{"first exit hub", "third exit second", "second exit third", "hub exit first",
+                           "second exit hub", "hub exit second", "third exit hub", "hub exit third"}));
+    EXPECT_EQ(engine::PhysicsWorld::Find()->contactCount(), 0u);
 }
 
 TEST_F(TriggerContactTest, ObjectDestroyedInItsFrameGetsNoHooksAndTheOtherHearsTheExitThatFrame) {

@@ -1,5 +1,5 @@
-// Which canvases a change lays out again. A rect set by hand (the marker) stays until its canvas's
-// next pass, so it shows whether a pass ran.
+// Which canvases, and which parts of them, a change lays out again. A rect set by hand (the marker)
+// stays until a pass reaches it, so it shows whether one did.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,7 +56,7 @@ TEST_F(CanvasLayoutTest, AChangeUnderOneCanvasLaysOutOnlyItsRootCanvas) {
     RectOf(inNested)->SetAnchoredPosition({120, 100});
     Step();
     EXPECT_EQ(RectOf(inNested)->rect(), (Rect{115, 95, 10, 10}));
-    EXPECT_EQ(RectOf(inA)->rect(), (Rect{95, 95, 10, 10})) << "the nested canvas's root laid out";
+    EXPECT_EQ(RectOf(inA)->rect(), kMarker) << "the root canvas laid out only the part that changed";
     EXPECT_EQ(RectOf(inB)->rect(), kMarker) << "the other canvas did no pass";
     Mark(inA);
     RectOf(inB)->SetSizeDelta({20, 20});
@@ -124,7 +124,7 @@ TEST_F(CanvasLayoutTest, AnElementMovedBetweenCanvasesLaysOutBoth) {
     EXPECT_EQ(RectOf(second)->rect(), firstSlot) << "the group it left closed up";
     // It keeps the place its group gave it, now in the whole screen.
     EXPECT_EQ(RectOf(first)->rect(), RectOf(first)->RectIn({0, 0, 750, 1334}));
-    EXPECT_EQ(RectOf(stay)->rect(), (Rect{95, 95, 10, 10})) << "the canvas it joined laid out";
+    EXPECT_EQ(RectOf(stay)->rect(), kMarker) << "the canvas it joined laid out only what came in";
 }
 
 // As the camera moves, a world canvas's rectangles stand and their screen rectangles follow; what
@@ -191,6 +191,45 @@ TEST_F(CanvasLayoutTest, WithNothingDrawnAWorldCanvasFollowsTheCameraWhenLaidOut
     EXPECT_NEAR(RectOf(mark)->screenRect().x, changed.x - 300, 1e-3f);
 }
 
+// A run that draws nothing looks at no canvas while nothing changed; a canvas that stops being
+// nested in another without a change the layout is told of still gets its own pass.
+TEST_F(CanvasLayoutTest, WithNothingDrawnACanvasNoLongerNestedIsLaidOut) {
+    engine->SetDrawListWithoutRenderer(false);
+    struct Case {
+        const char* name;
+        bool outerEnabled;
+        // Takes the holder, which holds the inner canvas, from under the outer canvas.
+        std::function<void(engine::Canvas& outer, engine::GameObject& holder)> release;
+    };
+    const Case cases[] = {
+        {"the disabled canvas above destroyed", false, [](auto& outer, auto&) { engine::Destroy(&outer); }},
+        {"moved out with an object the layout does not read", true,
+         [](auto&, auto& holder) { holder.transform()->SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Canvas* outer = MakeCanvas("outer");
+        outer->SetEnabled(c.outerEnabled);
+        engine::GameObject* outerObject = outer->gameObject();
+        // No rect transform: moving it tells no layout.
+        engine::GameObject* holder = engine::GameObject::Create("holder");
+        holder->transform()->SetParent(outer->transform(), false);
+        engine::Canvas* inner = MakeCanvas("inner");
+        inner->transform()->SetParent(holder->transform(), false);
+        engine::GameObject* e = Element("e", inner->gameObject(), {100, 100}, {10, 10});
+        Step(2);
+        Mark(e);
+        Step(2);
+        EXPECT_EQ(RectOf(e)->rect(), kMarker) << "no pass with nothing changed";
+        c.release(*outer, *holder);
+        Step(2);
+        EXPECT_EQ(RectOf(e)->rect(), (Rect{95, 95, 10, 10})) << "laid out as a root canvas";
+        engine::Destroy(holder);
+        engine::Destroy(outerObject);
+        Step();
+    }
+}
+
 }  // namespace
 
 // A motion offset moves what the last pass laid out, the object and what lies in it, where a pass
@@ -221,4 +260,26 @@ TEST_F(CanvasLayoutTest, AMotionOffsetMovesTheLaidOutRectsWithoutAPass) {
     RectOf(moving)->SetMotionOffset({});
     Step();
     EXPECT_EQ(RectOf(moving)->rect(), before);
+}
+
+// Moves by motion offsets gather float noise; a pass that lays out only the part of the tree that
+// changed still puts a moved rect exactly where a whole pass would.
+TEST_F(CanvasLayoutTest, APassOfAChangedPartPutsBackWhatMotionOffsetsMoved) {
+    constexpr Vector2 kCentre{100.3f, 100.7f};
+    engine::Canvas* canvas = MakeCanvas("canvas");
+    engine::GameObject* moving = Element("moving", canvas->gameObject(), kCentre, {10, 10});
+    engine::GameObject* other = Element("other", canvas->gameObject(), {300, 300}, {10, 10});
+    Step();
+    for (float step : {0.1f, 0.2f, 0.3f, 0.7f}) {
+        RectOf(moving)->SetMotionOffset({step, step});
+        Step();
+    }
+    RectOf(other)->SetSizeDelta({12, 12});
+    Step();
+    // The same rect laid out for the first time with the offset it ended at.
+    engine::Canvas* fresh = MakeCanvas("fresh");
+    engine::GameObject* twin = Element("twin", fresh->gameObject(), kCentre, {10, 10});
+    RectOf(twin)->SetMotionOffset({0.7f, 0.7f});
+    Step();
+    EXPECT_EQ(RectOf(moving)->rect(), RectOf(twin)->rect());
 }
