@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Camera.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextSource.h"
@@ -36,6 +38,11 @@ public:
         Clip(item);
         const SDL_Color c = ToSdl(item.color);
         const SDL_FRect dest = RectOf(item);
+        // A picture wholly off the output is left out, as the game's renderer leaves it out.
+        const SDL_FRect output{-1, -1, static_cast<float>(m_outW) + 2, static_cast<float>(m_outH) + 2};
+        if ((item.kind == DrawKind::Sprite || item.kind == DrawKind::Text) && dest.w > 0 && dest.h > 0 &&
+            !SDL_HasIntersectionF(&dest, &output))
+            return;
         switch (item.kind) {
             case DrawKind::Rect:
                 if (item.outline)
@@ -209,6 +216,8 @@ private:
             picture.width = sprite->width();
             picture.height = sprite->height();
             picture.rgba = sprite->pixels();
+            const std::string svg = HALVORA_SOURCE_DIR "/assets/icons/" + sprite->name() + ".svg";
+            if (!sprite->placeholder() && std::filesystem::exists(svg)) picture.svgPath = svg;
             frame.pictures.push_back(std::move(picture));
         }
         return found->second;
@@ -317,6 +326,17 @@ void Program::MakeTextures() {
                 font ? TTF_RenderUTF8_Blended_Wrapped(font, picture.text.c_str(), picture.textColor,
                                                       static_cast<Uint32>(std::max(picture.width, 0)))
                      : nullptr;
+            if (surface) {
+                texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+                SDL_FreeSurface(surface);
+            }
+        } else if (!picture.svgPath.empty()) {
+            std::string error;
+            const engine::ImageLibrary* images = engine::Images(error);
+            SDL_RWops* file = images ? SDL_RWFromFile(picture.svgPath.c_str(), "rb") : nullptr;
+            SDL_Surface* surface =
+                file ? images->LoadSizedSVG_RW(file, picture.width, picture.height) : nullptr;
+            if (file) SDL_RWclose(file);
             if (surface) {
                 texture = SDL_CreateTextureFromSurface(m_renderer, surface);
                 SDL_FreeSurface(surface);

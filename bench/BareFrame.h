@@ -3,7 +3,8 @@
 // shapes, picture and text copies, clips), taken from its sorted draw list, drawn again as a bare
 // SDL2 program draws it: pictures made into textures once (text set with SDL2_ttf), then each frame
 // a clear and one plain SDL call an item, with no layout, sorting or caching of its own. What an
-// opaque cover over the whole output hides is left out, as the game's renderer leaves it out.
+// opaque cover over the whole output hides, and a picture wholly off the output, are left out, as the
+// game's renderer leaves them out.
 // Pictures drawn at another size are scaled once to it.
 #include <SDL.h>
 
@@ -15,11 +16,14 @@
 
 namespace bare {
 
-// A picture a copy draws: its pixels (sprites) or its text, set when the textures are made.
+// A picture a copy draws: its pixels (sprites) or its text, set when the textures are made. A sprite
+// the game reads from an SVG file names it: the texture is made from the file, read then at the
+// sprite's size, as the game reads it on the frame it first draws it.
 struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    std::string svgPath;
     std::string text;
     std::string fontPath;
     int fontSize = 0;

@@ -70,20 +70,21 @@ private:
 // The game's renderer, keeping what it was handed on a frame it is asked to record.
 class RecordingRenderer final : public engine::Renderer {
 public:
-    RecordingRenderer(SDL_Renderer* renderer, std::string labelFontPath)
-        : m_inner(renderer), m_labelFontPath(std::move(labelFontPath)) {}
+    RecordingRenderer(SDL_Renderer* renderer, std::string labelFontPath, bool draws = true)
+        : m_inner(renderer), m_labelFontPath(std::move(labelFontPath)), m_draws(draws) {}
     engine::SdlRenderer& inner() { return m_inner; }
     void RecordNext(bare::Frame* into) { m_record = into; }
     void Render(const engine::DrawList& list, const engine::RenderView& view) override {
         if (m_record)
             *std::exchange(m_record, nullptr) =
                 bare::Record(list, view, m_inner.outputWidth(), m_inner.outputHeight(), m_labelFontPath);
-        m_inner.Render(list, view);
+        if (m_draws) m_inner.Render(list, view);
     }
 
 private:
     engine::SdlRenderer m_inner;
     std::string m_labelFontPath;
+    bool m_draws;
     bare::Frame* m_record = nullptr;
 };
 
@@ -137,9 +138,9 @@ bool Open(PlayingGame& game, int screen, std::string& error) {
 }
 
 // The game on `screen`, drawn into the window from then on through a recording renderer.
-RecordingRenderer* DrawInto(PlayingGame& game, Window& window) {
+RecordingRenderer* DrawInto(PlayingGame& game, Window& window, bool draws = true) {
     auto font = engine::Resources::Load<engine::Font>("DejaVuSans");
-    auto renderer = std::make_unique<RecordingRenderer>(window.HandOver(), font ? font->path() : "");
+    auto renderer = std::make_unique<RecordingRenderer>(window.HandOver(), font ? font->path() : "", draws);
     renderer->inner().SetLabelFont(font);
     RecordingRenderer* kept = renderer.get();
     game.world().SetRenderer(std::move(renderer));
@@ -181,45 +182,38 @@ BENCHMARK(BM_WindowFrame)
     ->ArgsProduct({{kBattle, kCaptain, kCrew, kModule, kHyperCore, kCapsule, kShop, kDialog}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// The battle's first frame in a fresh window: a fresh game each time, its first drawn frame timed.
+// The battle's first frame in a fresh window, one a process: a second in the same process would find
+// the first's code, allocations and library state warm. The bare program's frame is recorded from
+// the game without drawing it, so that the bare program's first drawing is the process's first too.
 void BM_FirstWindowFrame(benchmark::State& state) {
     const bool floor = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
+        Window window(state);
+        if (!window.renderer()) break;
+        bare::Frame frame;
         {
-            Window window(state);
-            if (!window.renderer()) {
-                state.ResumeTiming();
-                break;
-            }
-            bare::Frame frame;
-            {
-                PlayingGame game(state, ReturningPlayer, false);
-                if (!game.ready()) {
-                    state.ResumeTiming();
-                    break;
-                }
-                if (floor) {
-                    // Recorded off the window: the window's first frame is the bare program's.
-                    Window recordWindow(state);
-                    RecordingRenderer* renderer = DrawInto(game, recordWindow);
-                    renderer->RecordNext(&frame);
-                    game.Step();
-                    game.world().SetRenderer(nullptr);
-                } else {
-                    DrawInto(game, window);
-                    state.ResumeTiming();
-                    game.Step();
-                    state.PauseTiming();
-                }
-            }
+            PlayingGame game(state, ReturningPlayer, false);
+            if (!game.ready()) break;
             if (floor) {
-                bare::Program program(window.renderer(), frame);
+                Window recordWindow(state);
+                RecordingRenderer* renderer = DrawInto(game, recordWindow, false);
+                renderer->RecordNext(&frame);
+                game.Step();
+                game.world().SetRenderer(nullptr);
+            } else {
+                DrawInto(game, window);
                 state.ResumeTiming();
-                program.MakeTextures();
-                program.Draw();
+                game.Step();
                 state.PauseTiming();
             }
+        }
+        if (floor) {
+            bare::Program program(window.renderer(), frame);
+            state.ResumeTiming();
+            program.MakeTextures();
+            program.Draw();
+            state.PauseTiming();
         }
         state.ResumeTiming();
     }
@@ -228,7 +222,8 @@ BENCHMARK(BM_FirstWindowFrame)
     ->ArgName("floor")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(5)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

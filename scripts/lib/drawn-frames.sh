@@ -4,16 +4,26 @@
 # each one run of every benchmark in turn, so that each screen's run lies right beside its bare
 # program's; the ratio is the median of the rounds' ratios and the times the medians of the rounds'
 # times (the machine's other work drifts between rounds, but falls on both runs of a pair alike).
-# Run under a virtual display when there is none. Targets: each screen at most 8 ms and 1.3 x its
-# bare program, the first frame at most 1.1 x.
+# Each first frame is a process of its own, the game's and the bare program's in turn first, at
+# least 15 pairs: a second first frame in one process would find the first's work warm. Its CPU
+# time is the whole process's while the frame is drawn, every thread counted; its wall time is
+# printed beside it. Run under a virtual display when there is none. Targets: each screen at most
+# 8 ms and 1.3 x its bare program, the first frame at most 1.1 x.
 #   drawn_frames BENCH [REPS]
 drawn_frames() {
-    local bench="$1" reps="${2:-9}" run=() round csv
+    local bench="$1" reps="${2:-9}" run=() round csv floor
     [[ -n "${DISPLAY:-}" ]] || run=(xvfb-run -a -s "-screen 0 1080x1920x24")
     csv="$(mktemp)"
-    for ((round = 0; round < reps; round++)); do
-        SDL_AUDIODRIVER=dummy "${run[@]}" "$bench" --benchmark_filter='^BM_(WindowFrame|FirstWindowFrame)/' \
-            --benchmark_min_time=0.3 --benchmark_format=csv 2>/dev/null | sed "s/^/$round,/" >>"$csv"
+    first() {
+        SDL_AUDIODRIVER=dummy "${run[@]}" "$bench" --benchmark_filter="^BM_FirstWindowFrame/floor:$1/" \
+            --benchmark_format=csv 2>/dev/null | sed "s/^/$round,/" >>"$csv"
+    }
+    for ((round = 0; round < reps || round < 15; round++)); do
+        if ((round < reps)); then
+            SDL_AUDIODRIVER=dummy "${run[@]}" "$bench" --benchmark_filter='^BM_WindowFrame/' \
+                --benchmark_min_time=0.3 --benchmark_format=csv 2>/dev/null | sed "s/^/$round,/" >>"$csv"
+        fi
+        for floor in $((round % 2)) $((1 - round % 2)); do first "$floor"; done
     done
     awk -F, '
         function ms(v, unit) { return v * (unit == "us" ? 0.001 : unit == "ns" ? 1e-6 : unit == "s" ? 1000 : 1) }
@@ -29,6 +39,7 @@ drawn_frames() {
             else if (name ~ /^BM_FirstWindowFrame/) key = "first"
             else next
             cpu[$1, key, name ~ /floor:1/] = ms($5, $6)
+            wall[$1, key, name ~ /floor:1/] = ms($4, $6)
             keys[key] = 1
             rounds[$1] = 1
         }
@@ -38,6 +49,7 @@ drawn_frames() {
                 game[key] = game[key] " " cpu[r, key, 0]
                 bare[key] = bare[key] " " cpu[r, key, 1]
                 ratio[key] = ratio[key] " " cpu[r, key, 0] / cpu[r, key, 1]
+                wallRatio[key] = wallRatio[key] " " wall[r, key, 0] / wall[r, key, 1]
             }
             split("battle with its HUD|captain page|crew page|module page|hyper core page|capsule page|shop|dialog over the captain page", screen, "|")
             for (s = 0; s < 8; s++) {
@@ -48,8 +60,8 @@ drawn_frames() {
             }
             if (!("first" in ratio)) { print "first drawn frame: not measured"; exit }
             g = median(game["first"]); b = median(bare["first"]); q = median(ratio["first"])
-            printf "first drawn frame in a window:            %6.2f ms CPU, bare program %6.2f ms: %4.2f x   %s\n", g, b, q,
-                   q <= 1.1 ? "meets" : "MISSES (at most 1.1 x)"
+            printf "first drawn frame in a window:            %6.2f ms CPU, bare program %6.2f ms: %4.2f x   %s (wall %4.2f x)\n",
+                   g, b, q, q <= 1.1 ? "meets" : "MISSES (at most 1.1 x)", median(wallRatio["first"])
         }' "$csv"
     rm -f "$csv"
 }

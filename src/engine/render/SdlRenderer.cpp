@@ -63,6 +63,13 @@ SDL_FRect AtTextureSize(SDL_FRect dest, int w, int h) {
     return dest;
 }
 
+// A picture wholly off the output shows nothing: it need not be painted, read or made into a texture
+// (a panel parked below the screen would be, on the first frame). A pixel of slack for rounding.
+bool OffOutput(const SDL_FRect& dest, int outW, int outH) {
+    const SDL_FRect output{-1, -1, static_cast<float>(outW) + 2, static_cast<float>(outH) + 2};
+    return dest.w > 0 && dest.h > 0 && !SDL_HasIntersectionF(&dest, &output);
+}
+
 // Everything drawn before an opaque, uncut rectangle over the whole output is painted over.
 bool CoversOutput(const DrawItem& item, const RenderView& view, int outW, int outH) {
     if (item.kind != DrawKind::Rect || item.outline || item.clipped || !FillShape::IsFull(item.fill))
@@ -284,6 +291,10 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             drawLabel();
             break;
         case DrawKind::Sprite: {
+            if (OffOutput(dest, outW, outH)) {
+                if (item.sprite && item.sprite->placeholder()) NoArt::Report(item.sprite->name());
+                break;
+            }
             int w = 0, h = 0;
             SDL_Texture* texture = SpriteTexture(item, w, h);
             if (item.sprite && item.sprite->placeholder())
@@ -319,7 +330,7 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
             const SDL_FRect area{dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2};
             const SDL_FRect shown{static_cast<float>(clip.x), static_cast<float>(clip.y),
                                   static_cast<float>(clip.w), static_cast<float>(clip.h)};
-            if (item.clipped && !SDL_HasIntersectionF(&area, &shown)) break;
+            if ((item.clipped && !SDL_HasIntersectionF(&area, &shown)) || OffOutput(dest, outW, outH)) break;
             int w = 0, h = 0;
             // The label's colour, alpha included, is in its pixels already.
             if (SDL_Texture* texture = TextTexture(item, w, h)) {
@@ -441,9 +452,6 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
     cached.width = w;
     cached.height = h;
     cached.frame = m_frame;
-    cached.opaqueOrClear = true;
-    for (std::size_t i = 3; i < pixels.size() && cached.opaqueOrClear; i += 4)
-        cached.opaqueOrClear = pixels[i] == 0 || pixels[i] == 255;
     return Keep(cached, texture, w, h);
 }
 
@@ -457,7 +465,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
 bool SdlRenderer::DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, SDL_Color tint) {
     const auto found = m_sprites.find(item.sprite->version());
     if (found == m_sprites.end() || !found->second.texture) return false;
-    const CachedTexture& source = found->second;
+    CachedTexture& source = found->second;
     // The rectangle as SDL's software renderer takes a copy's.
     const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
                       static_cast<int>(dest.h)};
@@ -468,7 +476,17 @@ bool SdlRenderer::DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, 
     SDL_Rect inside{};
     if (!SDL_IntersectRect(&at, &bounds, &inside) || !SDL_RectEquals(&inside, &at)) return false;
 
-    if (source.opaqueOrClear && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255)
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (untinted && source.alpha == CachedTexture::Alpha::Unknown) {
+        const std::vector<std::uint8_t>& pixels = item.sprite->pixels();
+        source.alpha = CachedTexture::Alpha::OpaqueOrClear;
+        for (std::size_t i = 3; i < pixels.size(); i += 4)
+            if (pixels[i] != 0 && pixels[i] != 255) {
+                source.alpha = CachedTexture::Alpha::Blended;
+                break;
+            }
+    }
+    if (untinted && source.alpha == CachedTexture::Alpha::OpaqueOrClear)
         if (SDL_Texture* scaled = ScaledSpriteTexture(item, source, at)) {
             SDL_RenderCopy(m_renderer, scaled, nullptr, &at);
             return true;

@@ -71,8 +71,10 @@ private:
         bool used = false;
         // Sprites and texts: the last frame drawn in.
         std::uint64_t frame = 0;
-        // Every pixel opaque or clear: scaled once per size, it draws the same as scaled each time.
-        bool opaqueOrClear = false;
+        // Sprites: every pixel opaque or clear, so that scaled once per size it draws the same as
+        // scaled each time. Found out the first time it is drawn scaled: most sprites never are.
+        enum class Alpha : std::uint8_t { Unknown, OpaqueOrClear, Blended };
+        Alpha alpha = Alpha::Unknown;
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
     void DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axisX, SDL_FPoint axisY);

@@ -143,6 +143,15 @@ std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int wi
         std::uint8_t* out = rgba.data();
         const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
         // Rows clear of the corners and of the top and bottom edges are all alike: painted once.
+        // Within a row, the columns clear of the corners and of the side edges are alike too: the
+        // first of them is painted and the rest copied from it.
+        int midFirst = width, midLast = -1;
+        for (int x = 0; x < width; ++x)
+            if (std::fabs(x + 0.5f - halfW) - (halfW - radius) <= 0 && x + 0.5f >= kEdge &&
+                width - x - 0.5f >= kEdge) {
+                midFirst = std::min(midFirst, x);
+                midLast = x;
+            }
         const std::uint8_t* plainRow = nullptr;
         for (int y = 0; y < height; ++y) {
             const float dy = std::max(std::fabs(halfH - (y + 0.5f)) - (halfH - radius), 0.0f);
@@ -154,6 +163,13 @@ std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int wi
             }
             if (plain) plainRow = out;
             for (int x = 0; x < width; ++x, out += 4) {
+                if (x > midFirst && x <= midLast) {
+                    const std::size_t run = static_cast<std::size_t>(midLast - x + 1) * 4;
+                    for (std::size_t k = 0; k < run; k += 4) std::copy(out - 4, out, out + k);
+                    out += run - 4;
+                    x = midLast;
+                    continue;
+                }
                 const float dx = std::max(std::fabs(x + 0.5f - halfW) - (halfW - radius), 0.0f);
                 const float d = std::sqrt(dx * dx + dy * dy);
                 if (d > radius) continue;

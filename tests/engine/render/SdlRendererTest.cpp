@@ -591,6 +591,51 @@ TEST_F(SdlRendererTest, ASpriteMadeWhereAFreedOneWasShowsItsOwnPicture) {
     }
 }
 
+// A sprite wholly off the output is not painted; one that reaches onto it by a pixel is, and shows.
+TEST_F(SdlRendererTest, OnlyASpriteReachingOntoTheOutputIsPainted) {
+    Covers covers;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine->SetRenderer(std::move(offscreen));
+    struct Case {
+        engine::Rect rect;
+        bool shows;
+        int x, y;  // a pixel it covers when it shows
+    };
+    const Case cases[] = {
+        {{10, -30, 20, 20}, false, 0, 0},     {{10, 1340, 20, 20}, false, 0, 0},
+        {{-30, 10, 20, 20}, false, 0, 0},     {{755, 10, 20, 20}, false, 0, 0},
+        {{10, -19, 20, 20}, true, 15, 0},     {{10, 1333, 20, 20}, true, 15, 1333},
+        {{-19, 10, 20, 20}, true, 0, 15},     {{749, 10, 20, 20}, true, 749, 15},
+        {{100, 100, 20, 20}, true, 110, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y);
+        int painted = 0;
+        engine::Sprite sprite("icon", 20, 20, Color::white(), [&painted] {
+            ++painted;
+            std::vector<std::uint8_t> rgba;
+            for (int i = 0; i < 20 * 20; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
+            return rgba;
+        });
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.rect = c.rect;
+        item.sprite = &sprite;
+        covers.items = {item};
+        Step();
+        EXPECT_EQ(painted, c.shows ? 1 : 0);
+        if (c.shows) {
+            int w = 0, h = 0;
+            const auto rgba = engine->renderer()->ReadPixels(w, h);
+            EXPECT_EQ(Pixel(rgba, w, h, c.x, c.y), (std::vector<int>{255, 0, 0, 255}));
+        }
+        covers.items.clear();
+        Step();
+    }
+}
+
 TEST_F(SdlRendererTest, TexturesAreKeptUnderTheBudgetAndOneLetGoIsMadeAgain) {
     Covers covers;
     auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
