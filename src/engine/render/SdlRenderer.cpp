@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/core/Camera.h"
@@ -86,6 +87,18 @@ SDL_Texture* TextureFromRgba(SDL_Renderer* renderer, Uint32 format, int w, int h
     if (!texture) return nullptr;
     if (format == SDL_PIXELFORMAT_ABGR8888) {
         SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
+    } else if (format == SDL_PIXELFORMAT_ARGB8888) {
+        // Red and blue trade places; a plain loop the compiler vectorises, where SDL's conversion
+        // unpacks and packs each pixel.
+        const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        // Left unset: every pixel is written below.
+        const std::unique_ptr<Uint32[]> swapped(new Uint32[count]);
+        for (std::size_t i = 0; i < count; ++i) {
+            Uint32 v = 0;
+            std::memcpy(&v, rgba + i * 4, 4);
+            swapped[i] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        }
+        SDL_UpdateTexture(texture, nullptr, swapped.get(), w * 4);
     } else {
         std::vector<std::uint8_t> converted(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba, w * 4, format, converted.data(), w * 4);
