@@ -167,6 +167,14 @@ constexpr TextSprite kTextSprites[] = {
     {"text_sprite_skillpoint", Glyph::Ring}, {"text_sprite_unlocked", Glyph::Diamond}};
 constexpr const char* kTextSpriteSheet = "TextSprite";
 
+// Pictures outside the icon lists, each made at its own size: the opening's title.
+struct LoosePicture {
+    const char* name;
+    int width, height;
+    Glyph glyph;
+};
+constexpr LoosePicture kLoosePictures[] = {{"img_title", 560, 200, Glyph::Frame}};
+
 bool EndsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -254,6 +262,9 @@ void MakeIconAssets(const std::string& iconDir) {
     const std::string prefix = (folder / "").string();
     for (const TextSprite& text : kTextSprites)
         made.sprites.push_back(IconSprite(prefix, files, text.name, 48, 48, text.glyph, made.warnings));
+    for (const LoosePicture& picture : kLoosePictures)
+        made.sprites.push_back(IconSprite(prefix, files, picture.name, picture.width, picture.height,
+                                          picture.glyph, made.warnings));
     for (const IconGroup& group : Groups()) {
         for (const std::string& name : group.names) {
             // Large and small forms keep the group's proportions.

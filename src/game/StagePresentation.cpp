@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -62,7 +63,8 @@ void BuildIntro(engine::GameObject& root) {
     intro->m_text2 = Label(*text2, "TL_OPENING_TEXT_002", 34);
     engine::GameObject* title = Child("title", root);
     SizedRect(*title, {560, 200}, {0, 200});
-    intro->m_title = Picture(*title, {0.55f, 0.8f, 1, 1});
+    intro->m_title = Picture(*title, {1, 1, 1, 1});
+    intro->m_title->sprite = engine::Resources::Load<engine::Sprite>("img_title");
 }
 
 void BuildEnding(engine::GameObject& root) {

@@ -9,6 +9,8 @@
 #include "ScratchDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/DataFolder.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/GameContent.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
@@ -18,6 +20,7 @@
 #include "stage/SoundManager.h"
 #include "stage/SoundType.h"
 #include "stage/StageEffect.h"
+#include "stage/StageIntro.h"
 #include "stage/StageMain.h"
 #include "ui/kit/Taps.h"
 #include "ui/menus/DialogMenuController.h"
@@ -54,7 +57,14 @@ TEST_F(StagePresentationTest, ANewGamePlaysTheOpeningOnceAndAReturningOneGoesStr
     StageEffect* effect = StageEffect::instance();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isIntro());
-    ASSERT_NE(GameObject::Find("StageIntro(Clone)"), nullptr);
+    GameObject* opening = GameObject::Find("StageIntro(Clone)");
+    ASSERT_NE(opening, nullptr);
+    // The title is its own picture, read from its file, not a coloured box.
+    const zuGame::StageIntro* intro = opening->GetComponent<zuGame::StageIntro>();
+    ASSERT_TRUE(intro && intro->title() && intro->title()->sprite);
+    EXPECT_EQ(intro->title()->sprite->name(), "img_title");
+    EXPECT_EQ(intro->title()->sprite->pixels().size(), 560u * 200u * 4u);
+    EXPECT_FALSE(intro->title()->sprite->placeholder());
     zuGame::Enemy* enemy = zuGame::GRStage::spawnEnemy().get();
     ASSERT_NE(enemy, nullptr);
     EXPECT_FALSE(enemy->gameObject()->activeSelf());
