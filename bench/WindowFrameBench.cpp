@@ -8,6 +8,12 @@
 // (scripts/bench-game runs these under a virtual one); without one they are skipped.
 #include <SDL.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -185,6 +191,7 @@ BENCHMARK(BM_WindowFrame)
 // The battle's first frame in a fresh window, one a process: a second in the same process would find
 // the first's code, allocations and library state warm. The bare program's frame is recorded from
 // the game without drawing it, so that the bare program's first drawing is the process's first too.
+// Under `valgrind --tool=callgrind --collect-atstart=no` only the timed frame is counted.
 void BM_FirstWindowFrame(benchmark::State& state) {
     const bool floor = state.range(0) != 0;
     for (auto _ : state) {
@@ -204,15 +211,19 @@ void BM_FirstWindowFrame(benchmark::State& state) {
             } else {
                 DrawInto(game, window);
                 state.ResumeTiming();
+                CALLGRIND_TOGGLE_COLLECT;
                 game.Step();
+                CALLGRIND_TOGGLE_COLLECT;
                 state.PauseTiming();
             }
         }
         if (floor) {
             bare::Program program(window.renderer(), frame);
             state.ResumeTiming();
+            CALLGRIND_TOGGLE_COLLECT;
             program.MakeTextures();
             program.Draw();
+            CALLGRIND_TOGGLE_COLLECT;
             state.PauseTiming();
         }
         state.ResumeTiming();

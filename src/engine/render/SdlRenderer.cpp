@@ -81,24 +81,43 @@ bool CoversOutput(const DrawItem& item, const RenderView& view, int outW, int ou
     return r.x <= 0 && r.y <= 0 && r.x + r.w >= outW && r.y + r.h >= outH;
 }
 
+// `count` pixels from one byte order to the other; the two never overlap, so the loop is vectorised.
+void SwapRedAndBlue(const std::uint8_t* __restrict from, std::uint8_t* __restrict to, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Uint32 v = 0;
+        std::memcpy(&v, from + i * 4, 4);
+        v = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        std::memcpy(to + i * 4, &v, 4);
+    }
+}
+
 // RGBA rows as a texture of `format`, converted once here when that is another byte order.
 SDL_Texture* TextureFromRgba(SDL_Renderer* renderer, Uint32 format, int w, int h, const std::uint8_t* rgba) {
+    if (format == SDL_PIXELFORMAT_ARGB8888) {
+        // Red and blue trade places, written straight into the texture's own pixels: a plain loop
+        // the compiler vectorises, where SDL's conversion unpacks and packs each pixel.
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture) return nullptr;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        const std::size_t width = static_cast<std::size_t>(w);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* from = rgba + static_cast<std::size_t>(y) * width * 4;
+            auto* to = static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+            SwapRedAndBlue(from, to, width);
+        }
+        SDL_UnlockTexture(texture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return texture;
+    }
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
     if (format == SDL_PIXELFORMAT_ABGR8888) {
         SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
-    } else if (format == SDL_PIXELFORMAT_ARGB8888) {
-        // Red and blue trade places; a plain loop the compiler vectorises, where SDL's conversion
-        // unpacks and packs each pixel.
-        const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-        // Left unset: every pixel is written below.
-        const std::unique_ptr<Uint32[]> swapped(new Uint32[count]);
-        for (std::size_t i = 0; i < count; ++i) {
-            Uint32 v = 0;
-            std::memcpy(&v, rgba + i * 4, 4);
-            swapped[i] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
-        }
-        SDL_UpdateTexture(texture, nullptr, swapped.get(), w * 4);
     } else {
         std::vector<std::uint8_t> converted(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba, w * 4, format, converted.data(), w * 4);
@@ -163,7 +182,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, cached] : m_sprites) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : m_sprites)
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_texts) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_labels) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : m_scaled) SDL_DestroyTexture(cached.texture);
@@ -308,15 +328,18 @@ void SdlRenderer::DrawItemNow(const DrawItem& item, const RenderView& view, int 
                 if (item.sprite && item.sprite->placeholder()) NoArt::Report(item.sprite->name());
                 break;
             }
-            int w = 0, h = 0;
-            SDL_Texture* texture = SpriteTexture(item, w, h);
+            CachedTexture* source = SpriteSource(item);
+            const int w = item.sprite ? item.sprite->width() : 0, h = item.sprite ? item.sprite->height() : 0;
             if (item.sprite && item.sprite->placeholder())
                 NoArt::Report(item.sprite->name());
-            else if (!texture && !item.label.empty())
+            else if (!source && !item.label.empty())
                 NoArt::Report(item.label);
-            if (texture && c.a != 0 && FillShape::IsFull(item.fill) &&
-                DrawScaledSprite(item, AtTextureSize(dest, w, h), c))
+            // Nothing shows; a picture drawn only scaled by blending never needs a texture.
+            if (source && c.a == 0) break;
+            if (source && FillShape::IsFull(item.fill) &&
+                DrawScaledSprite(item, *source, AtTextureSize(dest, w, h), c))
                 break;
+            SDL_Texture* texture = source ? SpriteTexture(*source, *item.sprite) : nullptr;
             if (texture) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             if (texture) SDL_SetTextureAlphaMod(texture, c.a);
             fillRect(texture, w, h);
@@ -446,26 +469,32 @@ void SdlRenderer::BlurPictureSoFar(PictureBlur blur, int resolution, int outW, i
     SDL_RenderCopy(m_renderer, m_blurTexture, nullptr, nullptr);
 }
 
-// Sprites with pixels become textures once; a sprite without pixels draws as its placeholder rect.
-SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
+// A sprite with pixels is kept by the version of its pixels; one without draws as its placeholder
+// rect.
+SdlRenderer::CachedTexture* SdlRenderer::SpriteSource(const DrawItem& item) {
     const Sprite* sprite = item.sprite;
     if (!sprite) return nullptr;
-    w = sprite->width();
-    h = sprite->height();
     if (const auto found = m_sprites.find(sprite->version()); found != m_sprites.end()) {
         found->second.frame = m_frame;
-        return found->second.texture;
+        return &found->second;
     }
+    const int w = sprite->width(), h = sprite->height();
     const auto& pixels = sprite->pixels();
     if (pixels.empty() || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
         return nullptr;
-    SDL_Texture* texture = TextureFromRgba(m_renderer, m_textureFormat, w, h, pixels.data());
-    if (!texture) return nullptr;
     CachedTexture& cached = m_sprites[sprite->version()];
     cached.width = w;
     cached.height = h;
     cached.frame = m_frame;
-    return Keep(cached, texture, w, h);
+    return &cached;
+}
+
+// Made when the sprite is first copied from: one only ever drawn scaled is blended from its pixels.
+SDL_Texture* SdlRenderer::SpriteTexture(CachedTexture& source, const Sprite& sprite) {
+    if (source.texture) return source.texture;
+    SDL_Texture* texture =
+        TextureFromRgba(m_renderer, m_textureFormat, source.width, source.height, sprite.pixels().data());
+    return texture ? Keep(source, texture, source.width, source.height) : nullptr;
 }
 
 // SDL's software renderer scales a blended sprite pixel by pixel with a division per channel, many
@@ -475,10 +504,8 @@ SDL_Texture* SdlRenderer::SpriteTexture(const DrawItem& item, int& w, int& h) {
 // Into a surface whose pixels can be written, any other is blended straight with SDL's own arithmetic,
 // sampling the source pixels SDL's scaled copy samples. A rectangle cut by the clip or the output's edge is
 // left to SDL, whose scaled blit then samples the cut part anew.
-bool SdlRenderer::DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, SDL_Color tint) {
-    const auto found = m_sprites.find(item.sprite->version());
-    if (found == m_sprites.end() || !found->second.texture) return false;
-    CachedTexture& source = found->second;
+bool SdlRenderer::DrawScaledSprite(const DrawItem& item, CachedTexture& source, const SDL_FRect& dest,
+                                   SDL_Color tint) {
     // The rectangle as SDL's software renderer takes a copy's.
     const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
                       static_cast<int>(dest.h)};

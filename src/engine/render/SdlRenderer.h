@@ -31,6 +31,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class Font;
+class Sprite;
 struct DrawItem;
 
 class SdlRenderer final : public Renderer {
@@ -78,10 +79,11 @@ private:
     };
     void DrawItemNow(const DrawItem& item, const RenderView& view, int outW, int outH);
     void DrawShapes(const DrawItem& item, SDL_FPoint o, SDL_FPoint axisX, SDL_FPoint axisY);
-    SDL_Texture* SpriteTexture(const DrawItem& item, int& w, int& h);
+    CachedTexture* SpriteSource(const DrawItem& item);
+    SDL_Texture* SpriteTexture(CachedTexture& source, const Sprite& sprite);
     // Draws a sprite at another size than its own as SDL would, but cheaper; false when it is left
     // to SDL.
-    bool DrawScaledSprite(const DrawItem& item, const SDL_FRect& dest, SDL_Color tint);
+    bool DrawScaledSprite(const DrawItem& item, CachedTexture& source, const SDL_FRect& dest, SDL_Color tint);
     SDL_Texture* ScaledSpriteTexture(const DrawItem& item, const CachedTexture& source, const SDL_Rect& at);
     bool BlendScaledOnSurface(const std::vector<std::uint8_t>& rgba, int width, int height,
                               const SDL_Rect& at, SDL_Color tint);
@@ -114,7 +116,8 @@ private:
     bool m_clipped = false;
     SDL_Rect m_clip{};
     // Sprites' and texts' textures by the version of their pixels, which no other picture ever
-    // has: kept while the textures of all fit the budget, the least recently drawn let go first.
+    // has: kept while the textures of all fit the budget, the least recently drawn let go first. A
+    // sprite's texture is made when it is first copied from; one only drawn scaled may have none.
     std::unordered_map<std::uint64_t, CachedTexture> m_sprites;
     std::unordered_map<std::uint64_t, CachedTexture> m_texts;
     std::unordered_map<std::string, CachedTexture> m_labels;
