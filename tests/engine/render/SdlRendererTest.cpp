@@ -680,6 +680,59 @@ TEST_F(SdlRendererTest, TexturesAreKeptUnderTheBudgetAndOneLetGoIsMadeAgain) {
     EXPECT_LE(renderer->textureBytes(), engine::SdlRenderer::kTextureBudget);
 }
 
+// A soft-edged sprite blended at another size is drawn from its pixels: a texture of it is made
+// only when something copies from it.
+TEST_F(SdlRendererTest, ASpriteGetsATextureOnlyWhenItIsCopiedFrom) {
+    Covers covers;
+    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_TRUE(offscreen);
+    engine::SdlRenderer* renderer = offscreen.get();
+    engine->SetRenderer(std::move(offscreen));
+    constexpr int kSide = 40;
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < kSide * kSide; ++i)
+        rgba.insert(rgba.end(), {200, 100, 50, static_cast<std::uint8_t>(128 + i % 127)});
+    struct Case {
+        const char* name;
+        engine::Rect rect;
+        Color tint;
+        bool clipped;
+        bool texture;
+    };
+    const Case cases[] = {
+        {"blended at another size", {100, 100, 64, 52}, Color::white(), false, false},
+        {"tinted at another size", {100, 100, 64, 52}, {0.5f, 1, 1, 0.7f}, false, false},
+        {"faded out", {100, 100, kSide, kSide}, {1, 1, 1, 0}, false, false},
+        {"at its own size", {100, 100, kSide, kSide}, Color::white(), false, true},
+        {"at another size, cut by its clip", {100, 100, 64, 52}, Color::white(), true, true},
+    };
+    Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Sprite sprite("soft", kSide, kSide);
+        sprite.SetPixels(rgba);
+        engine::DrawItem item;
+        item.kind = engine::DrawKind::Sprite;
+        item.space = engine::DrawSpace::Screen;
+        item.rect = c.rect;
+        item.color = c.tint;
+        item.sprite = &sprite;
+        item.clipped = c.clipped;
+        item.clip = {110, 110, 20, 20};
+        int w = 0, h = 0;
+        const std::vector<int> empty = Pixel(engine->renderer()->ReadPixels(w, h), w, h, 120, 120);
+        const std::size_t before = renderer->textureBytes();
+        covers.items = {item};
+        Step();
+        Step();
+        EXPECT_EQ(renderer->textureBytes() - before, c.texture ? std::size_t{kSide * kSide * 4} : 0u);
+        EXPECT_EQ(Pixel(engine->renderer()->ReadPixels(w, h), w, h, 120, 120) != empty, c.tint.a > 0)
+            << "drawn where it lies";
+        covers.items.clear();
+        Step();
+    }
+}
+
 TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
     auto offscreen = engine::SdlRenderer::CreateOffscreen(10, 10);
     ASSERT_TRUE(offscreen);
