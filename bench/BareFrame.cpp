@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/Camera.h"
@@ -275,6 +277,140 @@ Frame Record(const engine::DrawList& list, const engine::RenderView& view, int o
     }
     for (; i < items.size(); ++i) recorder.Add(items[i]);
     return std::move(recorder.frame);
+}
+
+namespace {
+
+// Plain values and their vectors and strings, in this machine's own byte order: both ends are the
+// same program.
+class Writer {
+public:
+    template <class T>
+    void Put(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <class T>
+    void Put(const std::vector<T>& values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Put(values.size());
+        bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+    }
+    void Put(const std::string& text) {
+        Put(text.size());
+        bytes.append(text);
+    }
+    std::string bytes;
+};
+
+class Reader {
+public:
+    explicit Reader(const std::string& bytes) : m_bytes(bytes) {}
+    template <class T>
+    void Get(T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (Take(sizeof value)) std::memcpy(&value, m_bytes.data() + m_at - sizeof value, sizeof value);
+    }
+    template <class T>
+    void Get(std::vector<T>& values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::size_t n = 0;
+        Get(n);
+        if (!m_ok || n > (m_bytes.size() - m_at) / sizeof(T) || !Take(n * sizeof(T))) {
+            m_ok = false;
+            return;
+        }
+        values.resize(n);
+        std::memcpy(values.data(), m_bytes.data() + m_at - n * sizeof(T), n * sizeof(T));
+    }
+    void Get(std::string& text) {
+        std::size_t n = 0;
+        Get(n);
+        if (!m_ok || !Take(n)) return;
+        text.assign(m_bytes, m_at - n, n);
+    }
+    // Every byte read, and no more asked for.
+    bool done() const { return m_ok && m_at == m_bytes.size(); }
+    bool ok() const { return m_ok; }
+
+private:
+    bool Take(std::size_t n) {
+        if (!m_ok || n > m_bytes.size() - m_at) return m_ok = false;
+        m_at += n;
+        return true;
+    }
+    const std::string& m_bytes;
+    std::size_t m_at = 0;
+    bool m_ok = true;
+};
+
+}  // namespace
+
+std::string Serialise(const Frame& frame) {
+    Writer out;
+    out.Put(frame.background);
+    out.Put(frame.clear);
+    out.Put(frame.pictures.size());
+    for (const Picture& p : frame.pictures) {
+        out.Put(p.width);
+        out.Put(p.height);
+        out.Put(p.rgba);
+        out.Put(p.svgPath);
+        out.Put(p.text);
+        out.Put(p.fontPath);
+        out.Put(p.fontSize);
+        out.Put(p.textColor);
+    }
+    out.Put(frame.ops.size());
+    for (const Op& op : frame.ops) {
+        out.Put(op.kind);
+        out.Put(op.color);
+        out.Put(op.blend);
+        out.Put(op.rect);
+        out.Put(op.clipped);
+        out.Put(op.clip);
+        out.Put(op.picture);
+        out.Put(op.centred);
+        out.Put(op.vertices);
+        out.Put(op.indices);
+    }
+    return std::move(out.bytes);
+}
+
+bool Deserialise(const std::string& bytes, Frame& frame) {
+    Reader in(bytes);
+    frame = Frame{};
+    in.Get(frame.background);
+    in.Get(frame.clear);
+    std::size_t pictures = 0;
+    in.Get(pictures);
+    for (std::size_t i = 0; in.ok() && i < pictures; ++i) {
+        Picture& p = frame.pictures.emplace_back();
+        in.Get(p.width);
+        in.Get(p.height);
+        in.Get(p.rgba);
+        in.Get(p.svgPath);
+        in.Get(p.text);
+        in.Get(p.fontPath);
+        in.Get(p.fontSize);
+        in.Get(p.textColor);
+    }
+    std::size_t ops = 0;
+    in.Get(ops);
+    for (std::size_t i = 0; in.ok() && i < ops; ++i) {
+        Op& op = frame.ops.emplace_back();
+        in.Get(op.kind);
+        in.Get(op.color);
+        in.Get(op.blend);
+        in.Get(op.rect);
+        in.Get(op.clipped);
+        in.Get(op.clip);
+        in.Get(op.picture);
+        in.Get(op.centred);
+        in.Get(op.vertices);
+        in.Get(op.indices);
+    }
+    return in.done();
 }
 
 // A picture copied at another size than its own, scaled once to the size it is copied at, as a

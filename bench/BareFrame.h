@@ -60,6 +60,11 @@ struct Frame {
 Frame Record(const engine::DrawList& list, const engine::RenderView& view, int outW, int outH,
              const std::string& labelFontPath);
 
+// A frame as bytes, to hand it from the process that recorded it to one that never ran the game;
+// false when the bytes are not a whole frame.
+std::string Serialise(const Frame& frame);
+bool Deserialise(const std::string& bytes, Frame& frame);
+
 // The bare program on an SDL renderer: MakeTextures once (text set then), then Draw each frame.
 class Program {
 public:

@@ -7,6 +7,9 @@
 // program's first frame (its textures made, its text set with SDL2_ttf). Needs a display
 // (scripts/bench-game runs these under a virtual one); without one they are skipped.
 #include <SDL.h>
+#include <SDL_ttf.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -14,6 +17,7 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +26,7 @@
 #include "PlayingGame.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Font.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRInventory.h"
@@ -188,44 +193,113 @@ BENCHMARK(BM_WindowFrame)
     ->ArgsProduct({{kBattle, kCaptain, kCrew, kModule, kHyperCore, kCapsule, kShop, kDialog}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// The game's frame as the bare program draws it, recorded by a child process that plays the game
+// without drawing it: the bare program's process never runs the game, so nothing of the game's
+// warms the bare program's first drawing (the code and state of the libraries reading SVG and
+// setting text, the pages of a heap the game has let go). False, with the benchmark skipped, when
+// the child fails.
+bool RecordInAnotherProcess(benchmark::State& state, bare::Frame& frame) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        state.SkipWithError("no pipe");
+        return false;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        state.SkipWithError("no child process");
+        return false;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        bool written = false;
+        {
+            Window window(state);
+            PlayingGame game(state, ReturningPlayer, false);
+            if (window.renderer() && game.ready()) {
+                RecordingRenderer* renderer = DrawInto(game, window, false);
+                renderer->RecordNext(&frame);
+                game.Step();
+                game.world().SetRenderer(nullptr);
+                const std::string bytes = bare::Serialise(frame);
+                written = true;
+                for (std::size_t at = 0; written && at < bytes.size();) {
+                    const ssize_t n = write(fds[1], bytes.data() + at, bytes.size() - at);
+                    written = n > 0;
+                    at += n > 0 ? static_cast<std::size_t>(n) : 0;
+                }
+            }
+        }
+        close(fds[1]);
+        // Nothing of the benchmark's own is left to run or flush in the child.
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !bare::Deserialise(bytes, frame)) {
+        state.SkipWithError("the game's frame could not be recorded");
+        return false;
+    }
+    return true;
+}
+
+// The game's first frame in a fresh window, after its start-up; the game and the window are let go
+// untimed. False when the benchmark is skipped.
+bool GameFirstFrame(benchmark::State& state) {
+    Window window(state);
+    if (!window.renderer()) return false;
+    PlayingGame game(state, ReturningPlayer, false);
+    if (!game.ready()) return false;
+    DrawInto(game, window);
+    state.ResumeTiming();
+    CALLGRIND_TOGGLE_COLLECT;
+    game.Step();
+    CALLGRIND_TOGGLE_COLLECT;
+    state.PauseTiming();
+    return true;
+}
+
+// The bare program's first frame, of the game's frame recorded in another process, in a fresh window
+// of its own; SDL2_ttf is started and SDL2_image opened first, as the game does at start-up.
+bool BareFirstFrame(benchmark::State& state) {
+    bare::Frame frame;
+    if (!RecordInAnotherProcess(state, frame)) return false;
+    Window window(state);
+    if (!window.renderer()) return false;
+    std::string error;
+    if (TTF_Init() != 0 || !engine::Images(error)) {
+        state.SkipWithError("SDL2_ttf or SDL2_image does not start");
+        return false;
+    }
+    bare::Program program(window.renderer(), frame);
+    state.ResumeTiming();
+    CALLGRIND_TOGGLE_COLLECT;
+    program.MakeTextures();
+    program.Draw();
+    CALLGRIND_TOGGLE_COLLECT;
+    state.PauseTiming();
+    return true;
+}
+
 // The battle's first frame in a fresh window, one a process: a second in the same process would find
-// the first's code, allocations and library state warm. The bare program's frame is recorded from
-// the game without drawing it, so that the bare program's first drawing is the process's first too.
+// the first's code, allocations and library state warm.
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the timed frame is counted.
 void BM_FirstWindowFrame(benchmark::State& state) {
     const bool floor = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Window window(state);
-        if (!window.renderer()) break;
-        bare::Frame frame;
-        {
-            PlayingGame game(state, ReturningPlayer, false);
-            if (!game.ready()) break;
-            if (floor) {
-                Window recordWindow(state);
-                RecordingRenderer* renderer = DrawInto(game, recordWindow, false);
-                renderer->RecordNext(&frame);
-                game.Step();
-                game.world().SetRenderer(nullptr);
-            } else {
-                DrawInto(game, window);
-                state.ResumeTiming();
-                CALLGRIND_TOGGLE_COLLECT;
-                game.Step();
-                CALLGRIND_TOGGLE_COLLECT;
-                state.PauseTiming();
-            }
-        }
-        if (floor) {
-            bare::Program program(window.renderer(), frame);
-            state.ResumeTiming();
-            CALLGRIND_TOGGLE_COLLECT;
-            program.MakeTextures();
-            program.Draw();
-            CALLGRIND_TOGGLE_COLLECT;
-            state.PauseTiming();
-        }
+        if (!(floor ? BareFirstFrame(state) : GameFirstFrame(state))) break;
         state.ResumeTiming();
     }
 }
