@@ -1,6 +1,7 @@
 #include "game/CaptainCommandPanel.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "data/CaptainCommandDef.h"
@@ -46,7 +47,8 @@ constexpr std::array<CommandRow, 7> kCommands = {{
     {CaptainCommandDef::CaptainCmd_FTL, "CommandFTL", "img_captain_command_007"},
 }};
 
-void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const kit::Theme& _theme) {
+void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const kit::Theme& _theme,
+                 const std::shared_ptr<engine::Sprite>& _ring) {
     engine::Ref<engine::Image> ring, icon;
     engine::Ref<engine::GameObject> subParts;
     engine::Ref<zuSystem::zuGlyphTextPanel> energy;
@@ -59,7 +61,7 @@ void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const ki
                 .At(0, 4).Size(kButtonSize - 8, 34).Bind(energy)
         .End();
     // clang-format on
-    ring->sprite = RingSprite("img_command_ring", static_cast<int>(kButtonSize), kRingThickness);
+    ring->sprite = _ring;
     // The command's picture without a placeholder caption: no caption fits a button this small.
     icon->sprite = kit::Icons::Get(_row.icon);
     ring->type = engine::Image::Type::Filled;
@@ -94,8 +96,10 @@ engine::GameObject& BuildCaptainCommandPanel() {
             .Bind(buttons[i]);
     layout.End().End();
     auto* panel = bar->AddComponent<UICaptainCommand>();
+    // One picture behind every button's ring: made and turned into a texture once.
+    const auto ring = RingSprite("img_command_ring", static_cast<int>(kButtonSize), kRingThickness);
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        BuildButton(*buttons[i], kCommands[i], theme);
+        BuildButton(*buttons[i], kCommands[i], theme, ring);
         panel->commandButtons.push_back(buttons[i]);
         if (kCommands[i].type == CaptainCommandDef::CaptainCmd_FTL)
             AddGuidePointer(*buttons[i]->gameObject(), GuidePointType::ExecuteWarpButton);

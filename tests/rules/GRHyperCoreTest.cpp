@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "HyperCoreRecords.h"
 #include "RulesFixture.h"
 #include "data/GDHyperCore.h"
 #include "data/GamedataManager.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using rulestest::LoadCores;
 using zuGame::GRHyperCore;
 using zuGame::GRInventory;
 using zuGame::HyperCoreCostType;
@@ -61,18 +63,6 @@ private:
 
 class GRHyperCoreTest : public rulestest::RulesFixture {
 protected:
-    // Loads a record holding the given cores (type number, level) in that build order.
-    static void LoadCores(const std::vector<std::pair<int, int>>& cores, bool discount = false) {
-        SDHyperCore record;
-        record.CheckLoadData();
-        for (auto [type, level] : cores) {
-            (*record.m_hyperCoreDatas)[type - 1].m_level = level;
-            record.m_hyperCoreList->push_back(Core(type));
-        }
-        record.m_discountHyperCore = discount;
-        record.Load();
-        record.PostLoad();
-    }
     static std::vector<std::pair<int, int>> FirstCores(int n) {
         std::vector<std::pair<int, int>> cores;
         for (int i = 1; i <= n; ++i) cores.emplace_back(i, 1);

@@ -1,5 +1,5 @@
 #pragma once
-// Hyper cores as a loaded save holds them, for tests that sum what the cores add.
+// Hyper cores as a loaded save holds them, for the tests of the cores and of what they add.
 #include <utility>
 #include <vector>
 
@@ -8,13 +8,15 @@
 
 namespace rulestest {
 
-// Loads a record holding the given cores (type number, level) in that build order.
-inline void LoadCores(const std::vector<std::pair<int, int>>& cores) {
+// Loads a record holding the given cores (type number, level) in that build order, with the
+// discount pending or not.
+inline void LoadCores(const std::vector<std::pair<int, int>>& cores, bool discount = false) {
     zuGame::SDHyperCore record;
     for (auto [type, level] : cores) {
         (*record.m_hyperCoreDatas)[type - 1].m_level = level;
         record.m_hyperCoreList->push_back(static_cast<zuGame::HyperCoreTypeDef>(type));
     }
+    record.m_discountHyperCore = discount;
     record.Load();
     record.PostLoad();
 }
