@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -13,7 +14,7 @@
 namespace zuGame {
 namespace {
 
-using Json = GDJsonReader::Json;
+using Json = nlohmann::ordered_json;
 
 // Follows the parser through the document, so that a failure met in the middle of the text (where
 // there is no row object yet) can still be named by row and key.
@@ -210,22 +211,18 @@ private:
 GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
     std::ifstream in(m_path, std::ios::binary);
     if (!in) Fail("cannot open the file");
-    const std::string text = engine::ReadRest(in);
+    std::string text = engine::ReadRest(in);
     if (in.bad()) Fail("cannot read the file");
-    m_root = ParseDocument(m_path, text);
-    if (m_root.is_array()) {
-        for (const auto& child : m_root) m_rows.push_back(&child);
-    } else if (m_root.is_object()) {
-        for (const auto& [name, child] : m_root.items()) m_rows.push_back(&child);
-    } else {
+    ParseDocument(m_path, std::move(text), m_document);
+    // The rows are the root's elements, or its members' values, in the order written.
+    if (!m_document.root().isArray() && !m_document.root().isObject())
         Fail("the root must be an array or an object of rows");
-    }
 }
 
-GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const std::string& text) {
+void GDJsonReader::ParseDocument(const std::string& path, std::string text, engine::JsonDocument& out) {
     // A plain table needs no position: the library's parse below runs only for a text the quick one
     // declines, and reports the fault if there is one.
-    if (Json quick; engine::ParsePlainJson(text, quick)) return quick;
+    if (out.ReadPlain(text)) return;
     ParsePosition at;
     DocumentBuilder builder(at);
     try {
@@ -239,12 +236,13 @@ GDJsonReader::Json GDJsonReader::ParseDocument(const std::string& path, const st
     if (builder.repeated())
         Throw(path, builder.repeatedRow(), builder.repeatedKey(),
               "the member \"" + *builder.repeated() + "\" is given twice in one object");
-    return std::move(builder.root());
+    out.Take(builder.root());
 }
 
 GDJsonRow GDJsonReader::Row(std::size_t index) const {
-    const Json& node = *m_rows.at(index);
-    if (!node.is_object()) FailRow(index, "", "a row must be a JSON object");
+    if (index >= rowCount()) throw std::out_of_range("GDJsonReader::Row: no row " + std::to_string(index));
+    const engine::JsonNode& node = m_document.root()[index];
+    if (!node.isObject()) FailRow(index, "", "a row must be a JSON object");
     return GDJsonRow(*this, node, index);
 }
 

@@ -4,7 +4,6 @@
 // failure throws zuSystem::zuDataLoadError with a message naming the file and, where there is one,
 // the row (0-based, the position the lookups use) and the key.
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,25 +11,25 @@
 
 #include "data/EnumMembers.h"
 #include "data/GDJsonRow.h"
+#include "engine/core/QuickJson.h"
 
 namespace zuGame {
 
 class GDJsonReader {
 public:
-    using Json = nlohmann::ordered_json;
-
     // Reads and parses the file; fails on a missing or unreadable file, malformed JSON, or a root
     // that is neither an array nor an object.
     explicit GDJsonReader(std::string path);
-    // Parses the text of the table file at `path`. Refuses a member name given twice in one object
-    // and a number outside the double range, naming the row and key where it stands.
-    static Json ParseDocument(const std::string& path, const std::string& text);
+    // Parses the text of the table file at `path` into `out`, its members in the order written.
+    // Refuses a member name given twice in one object and a number outside the double range, naming
+    // the row and key where it stands.
+    static void ParseDocument(const std::string& path, std::string text, engine::JsonDocument& out);
     // The rows point into the reader's own document.
     GDJsonReader(const GDJsonReader&) = delete;
     GDJsonReader& operator=(const GDJsonReader&) = delete;
 
     const std::string& path() const { return m_path; }
-    std::size_t rowCount() const { return m_rows.size(); }
+    std::size_t rowCount() const { return m_document.root().size(); }
     // The row at `index`; fails when the child there is not a JSON object.
     GDJsonRow Row(std::size_t index) const;
 
@@ -84,8 +83,7 @@ private:
                                    std::string_view key, const std::string& what);
 
     std::string m_path;
-    Json m_root;
-    std::vector<const Json*> m_rows;
+    engine::JsonDocument m_document{engine::JsonDocument::Order::AsWritten};
 };
 
 }  // namespace zuGame

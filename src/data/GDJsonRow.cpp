@@ -18,12 +18,11 @@ const GDJsonRow::Json* GDJsonRow::Find(std::string_view path) const {
     std::size_t begin = 0;
     while (true) {
         const std::size_t slash = path.find('/', begin);
-        const std::string step(
-            path.substr(begin, slash == std::string_view::npos ? path.npos : slash - begin));
-        if (!at->is_object()) Fail(path.substr(0, begin == 0 ? 0 : begin - 1), "expected an object");
-        const auto it = at->find(step);
-        if (it == at->end() || it->is_null()) return nullptr;
-        at = &*it;
+        const std::string_view step =
+            path.substr(begin, slash == std::string_view::npos ? path.npos : slash - begin);
+        if (!at->isObject()) Fail(path.substr(0, begin == 0 ? 0 : begin - 1), "expected an object");
+        at = at->Find(step);
+        if (at == nullptr || at->isNull()) return nullptr;
         if (slash == std::string_view::npos) return at;
         begin = slash + 1;
     }
@@ -31,7 +30,7 @@ const GDJsonRow::Json* GDJsonRow::Find(std::string_view path) const {
 
 const GDJsonRow::Json* GDJsonRow::FindArray(std::string_view path) const {
     const Json* v = Find(path);
-    if (v != nullptr && !v->is_array()) Fail(path, "expected an array");
+    if (v != nullptr && !v->isArray()) Fail(path, "expected an array");
     return v;
 }
 
@@ -39,43 +38,43 @@ std::string GDJsonRow::ElementKey(std::string_view path, std::size_t i) {
     return std::string(path) + "[" + std::to_string(i) + "]";
 }
 
-std::string GDJsonRow::ToText(const Json& v, std::string_view key) const {
-    if (!v.is_string()) Fail(key, "expected a string");
-    return v.get<std::string>();
+std::string GDJsonRow::ToText(const Json& v, const Key& key) const {
+    if (!v.isString()) FailAt(key, "expected a string");
+    return std::string(v.text());
 }
 
-double GDJsonRow::ToDouble(const Json& v, std::string_view key) const {
-    if (!v.is_number()) Fail(key, "expected a number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) Fail(key, "outside the double range");
+double GDJsonRow::ToDouble(const Json& v, const Key& key) const {
+    if (!v.isNumber()) FailAt(key, "expected a number");
+    const double d = v.number<double>();
+    if (!std::isfinite(d)) FailAt(key, "outside the double range");
     return d;
 }
 
-int GDJsonRow::ToInt(const Json& v, std::string_view key) const {
+int GDJsonRow::ToInt(const Json& v, const Key& key) const {
     constexpr auto kMin = std::numeric_limits<int>::min();
     constexpr auto kMax = std::numeric_limits<int>::max();
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(kMax)) Fail(key, "outside the int range");
+    if (v.isUnsigned()) {
+        const auto u = v.number<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(kMax)) FailAt(key, "outside the int range");
         return static_cast<int>(u);
     }
-    if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        if (i < kMin || i > kMax) Fail(key, "outside the int range");
+    if (v.isWholeNumber()) {
+        const auto i = v.number<std::int64_t>();
+        if (i < kMin || i > kMax) FailAt(key, "outside the int range");
         return static_cast<int>(i);
     }
     const double d = ToDouble(v, key);
-    if (d != std::floor(d)) Fail(key, "expected a whole number");
-    if (d < kMin || d > kMax) Fail(key, "outside the int range");
+    if (d != std::floor(d)) FailAt(key, "expected a whole number");
+    if (d < kMin || d > kMax) FailAt(key, "outside the int range");
     return static_cast<int>(d);
 }
 
-double GDJsonRow::ToBigAmount(const Json& v, std::string_view key) const {
-    if (!v.is_string()) Fail(key, "expected an amount in short form (a string such as \"1.5K\")");
-    const auto& text = v.get_ref<const std::string&>();
+double GDJsonRow::ToBigAmount(const Json& v, const Key& key) const {
+    if (!v.isString()) FailAt(key, "expected an amount in short form (a string such as \"1.5K\")");
+    const std::string_view text = v.text();
     double out = 0;
-    if (!gValue::TryToDouble(text, out) || !std::isfinite(out))
-        Fail(key, "\"" + text + "\" is not an amount in short form");
+    if (!gValue::TryToDouble(std::string(text), out) || !std::isfinite(out))
+        FailAt(key, "\"" + std::string(text) + "\" is not an amount in short form");
     return out;
 }
 
@@ -115,7 +114,8 @@ std::size_t GDJsonRow::ArraySize(std::string_view path) const {
 std::vector<std::string> GDJsonRow::TextArray(std::string_view path) const {
     std::vector<std::string> out;
     if (const Json* a = FindArray(path)) {
-        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToText((*a)[i], ElementKey(path, i)));
+        out.reserve(a->size());
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToText((*a)[i], Key(path, i)));
     }
     return out;
 }
@@ -123,7 +123,8 @@ std::vector<std::string> GDJsonRow::TextArray(std::string_view path) const {
 std::vector<int> GDJsonRow::IntArray(std::string_view path) const {
     std::vector<int> out;
     if (const Json* a = FindArray(path)) {
-        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToInt((*a)[i], ElementKey(path, i)));
+        out.reserve(a->size());
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToInt((*a)[i], Key(path, i)));
     }
     return out;
 }
@@ -131,7 +132,8 @@ std::vector<int> GDJsonRow::IntArray(std::string_view path) const {
 std::vector<double> GDJsonRow::DoubleArray(std::string_view path) const {
     std::vector<double> out;
     if (const Json* a = FindArray(path)) {
-        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToDouble((*a)[i], ElementKey(path, i)));
+        out.reserve(a->size());
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToDouble((*a)[i], Key(path, i)));
     }
     return out;
 }
@@ -139,7 +141,8 @@ std::vector<double> GDJsonRow::DoubleArray(std::string_view path) const {
 std::vector<double> GDJsonRow::BigAmountArray(std::string_view path) const {
     std::vector<double> out;
     if (const Json* a = FindArray(path)) {
-        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToBigAmount((*a)[i], ElementKey(path, i)));
+        out.reserve(a->size());
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToBigAmount((*a)[i], Key(path, i)));
     }
     return out;
 }

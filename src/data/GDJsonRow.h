@@ -4,12 +4,12 @@
 // except for an array, which then reads as absent (empty); so does a value of the wrong kind. Every
 // failure names the file, the row and the key.
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/EnumMembers.h"
+#include "engine/core/QuickJson.h"
 
 namespace zuGame {
 
@@ -17,7 +17,7 @@ class GDJsonReader;
 
 class GDJsonRow {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = engine::JsonNode;
 
     GDJsonRow(const GDJsonReader& file, const Json& node, std::size_t index)
         : m_file(file), m_node(node), m_index(index) {}
@@ -64,12 +64,26 @@ private:
     const Json& Require(std::string_view path) const;
     static std::string ElementKey(std::string_view path, std::size_t i);
 
-    std::string ToText(const Json& v, std::string_view key) const;
-    int ToInt(const Json& v, std::string_view key) const;
-    double ToDouble(const Json& v, std::string_view key) const;
-    double ToBigAmount(const Json& v, std::string_view key) const;
+    // Where a value stands: the path, or an element of the array there. Written out only to fail.
+    struct Key {
+        Key(std::string_view path) : path(path) {}
+        Key(std::string_view path, std::size_t element) : path(path), element(element) {}
+        std::string Text() const {
+            return element == kNoElement ? std::string(path) : ElementKey(path, element);
+        }
+
+        static constexpr std::size_t kNoElement = static_cast<std::size_t>(-1);
+        std::string_view path;
+        std::size_t element = kNoElement;
+    };
+    [[noreturn]] void FailAt(const Key& key, const std::string& what) const { Fail(key.Text(), what); }
+
+    std::string ToText(const Json& v, const Key& key) const;
+    int ToInt(const Json& v, const Key& key) const;
+    double ToDouble(const Json& v, const Key& key) const;
+    double ToBigAmount(const Json& v, const Key& key) const;
     template <class E>
-    E ToEnum(const Json& v, std::string_view key) const;
+    E ToEnum(const Json& v, const Key& key) const;
 
     const GDJsonReader& m_file;
     const Json& m_node;
@@ -77,12 +91,13 @@ private:
 };
 
 template <class E>
-E GDJsonRow::ToEnum(const Json& v, std::string_view key) const {
-    const std::string typeName(EnumMembers<E>::typeName);
-    if (!v.is_string()) Fail(key, "expected a " + typeName + " member name (a string)");
-    const auto& text = v.get_ref<const std::string&>();
+E GDJsonRow::ToEnum(const Json& v, const Key& key) const {
+    const std::string_view typeName(EnumMembers<E>::typeName);
+    if (!v.isString()) FailAt(key, "expected a " + std::string(typeName) + " member name (a string)");
+    const std::string_view text = v.text();
     E out{};
-    if (!TryParseEnumName(text, out)) Fail(key, "\"" + text + "\" is no member of " + typeName);
+    if (!TryParseEnumName(text, out))
+        FailAt(key, "\"" + std::string(text) + "\" is no member of " + std::string(typeName));
     return out;
 }
 
@@ -98,7 +113,8 @@ template <class E>
 std::vector<E> GDJsonRow::EnumArray(std::string_view path) const {
     std::vector<E> out;
     if (const Json* a = FindArray(path)) {
-        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToEnum<E>((*a)[i], ElementKey(path, i)));
+        out.reserve(a->size());
+        for (std::size_t i = 0; i < a->size(); ++i) out.push_back(ToEnum<E>((*a)[i], Key(path, i)));
     }
     return out;
 }

@@ -81,7 +81,7 @@ std::vector<std::string> ShopNames() {
     return names;
 }
 
-std::vector<IconGroup> Groups() {
+std::vector<IconGroup> MakeGroups() {
     std::vector<std::string> commands = Range("img_captain_command_", 1, 7);
     commands.push_back("img_command_lock_l");
     return {
@@ -153,6 +153,12 @@ std::vector<IconGroup> Groups() {
         // The tutorial guide's pointer icon: it points down at what it stands over.
         {&zuIconDatabase::iconGuideList, Glyph::PointDown, 72, 72, {"img_guide_pointer"}},
     };
+}
+
+// Made once: the icons are made on a reading thread and listed again on the main one.
+const std::vector<IconGroup>& Groups() {
+    static const std::vector<IconGroup> groups = MakeGroups();
+    return groups;
 }
 
 // The texts' inline sprite sheet "TextSprite" (also the default sheet), by index: 0 mineral, 1 energy,

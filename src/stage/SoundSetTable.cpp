@@ -4,17 +4,17 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
 #include "data/GDJsonReader.h"
+#include "engine/core/QuickJson.h"
+#include "engine/core/ReadStream.h"
 #include "engine/core/Resources.h"
 
 namespace zuGame {
 namespace {
 
-using Json = GDJsonReader::Json;
+using Json = engine::JsonNode;
 
 constexpr std::array<std::string_view, 12> kKeys = {"id",       "type",     "channel",  "channelSub",
                                                     "clip",     "clips",    "priority", "volume",
@@ -32,18 +32,18 @@ public:
     }
 
     const Json& Required(std::string_view key) const {
-        auto it = m_row.find(key);
-        if (it == m_row.end() || it->is_null()) Fail(key, "missing");
+        const Json* it = m_row.Find(key);
+        if (it == nullptr || it->isNull()) Fail(key, "missing");
         return *it;
     }
 
     template <class E>
     E EnumOf(const Json& v, std::string_view key) const {
         const std::string typeName(EnumMembers<E>::typeName);
-        if (!v.is_string()) Fail(key, "expected a " + typeName + " member name (a string)");
+        if (!v.isString()) Fail(key, "expected a " + typeName + " member name (a string)");
         E out{};
-        if (!TryParseEnumName(v.get_ref<const std::string&>(), out))
-            Fail(key, "\"" + v.get<std::string>() + "\" is no member of " + typeName);
+        if (!TryParseEnumName(v.text(), out))
+            Fail(key, "\"" + std::string(v.text()) + "\" is no member of " + typeName);
         return out;
     }
     template <class E>
@@ -52,8 +52,8 @@ public:
     }
 
     std::shared_ptr<const engine::AudioClip> ClipOf(const Json& v, std::string_view key) const {
-        if (!v.is_string()) Fail(key, "expected a clip name (a string)");
-        const auto& name = v.get_ref<const std::string&>();
+        if (!v.isString()) Fail(key, "expected a clip name (a string)");
+        const std::string name(v.text());
         auto clip = engine::Resources::Load<engine::AudioClip>(name);
         if (!clip) Fail(key, "no audio clip named \"" + name + "\" is registered");
         return clip;
@@ -61,16 +61,16 @@ public:
 
     // The array at `key`, or none when the row leaves it out.
     const Json* OptionalArray(std::string_view key) const {
-        auto it = m_row.find(key);
-        if (it == m_row.end() || it->is_null()) return nullptr;
-        if (!it->is_array()) Fail(key, "expected an array");
-        return &*it;
+        const Json* it = m_row.Find(key);
+        if (it == nullptr || it->isNull()) return nullptr;
+        if (!it->isArray()) Fail(key, "expected an array");
+        return it;
     }
 
     float Float(std::string_view key) const {
         const Json& v = Required(key);
-        if (!v.is_number()) Fail(key, "expected a number");
-        const double d = v.get<double>();
+        if (!v.isNumber()) Fail(key, "expected a number");
+        const double d = v.number<double>();
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
             Fail(key, "outside the float range");
         return static_cast<float>(d);
@@ -78,8 +78,8 @@ public:
 
     int Int(std::string_view key) const {
         const Json& v = Required(key);
-        if (!v.is_number_integer()) Fail(key, "expected a whole number");
-        const auto i = v.get<std::int64_t>();
+        if (!v.isWholeNumber()) Fail(key, "expected a whole number");
+        const auto i = v.number<std::int64_t>();
         if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
             Fail(key, "outside the int range");
         return static_cast<int>(i);
@@ -87,8 +87,8 @@ public:
 
     bool Bool(std::string_view key) const {
         const Json& v = Required(key);
-        if (!v.is_boolean()) Fail(key, "expected true or false");
-        return v.get<bool>();
+        if (!v.isBoolean()) Fail(key, "expected true or false");
+        return v.boolean();
     }
 
 private:
@@ -132,19 +132,19 @@ SoundSet ReadRow(const RowReader& row) {
 void SoundSetTable::Load(const std::string& _path) {
     std::ifstream in(_path, std::ios::binary);
     if (!in) throw zuSystem::zuDataLoadError(_path + ": cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Json root = GDJsonReader::ParseDocument(_path, text.str());
-    if (!root.is_array()) throw zuSystem::zuDataLoadError(_path + ": the root must be an array of rows");
+    engine::JsonDocument document(engine::JsonDocument::Order::AsWritten);
+    GDJsonReader::ParseDocument(_path, engine::ReadRest(in), document);
+    const Json& root = document.root();
+    if (!root.isArray()) throw zuSystem::zuDataLoadError(_path + ": the root must be an array of rows");
 
     std::vector<SoundSet> rows;
     for (std::size_t i = 0; i < root.size(); ++i) {
         const RowReader row(_path, root[i], i);
-        if (!root[i].is_object()) row.Fail("", "a row must be a JSON object");
-        for (const auto& [key, value] : root[i].items()) {
+        if (!root[i].isObject()) row.Fail("", "a row must be a JSON object");
+        for (const Json& member : root[i]) {
             bool known = false;
-            for (std::string_view k : kKeys) known = known || k == key;
-            if (!known) row.Fail(key, "is no field of a sound row");
+            for (std::string_view k : kKeys) known = known || k == member.name();
+            if (!known) row.Fail(member.name(), "is no field of a sound row");
         }
         rows.push_back(ReadRow(row));
         // The players find their row by position.

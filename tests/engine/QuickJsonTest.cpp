@@ -8,49 +8,108 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/QuickJson.h"
 
 namespace {
 namespace fs = std::filesystem;
+using engine::JsonDocument;
+using engine::JsonNode;
 
-// Equal as values, as types (unsigned, signed and double numbers are three) and in member order;
+JsonNode::Kind KindOf(nlohmann::json::value_t type) {
+    switch (type) {
+        case nlohmann::json::value_t::boolean:
+            return JsonNode::Kind::Boolean;
+        case nlohmann::json::value_t::number_unsigned:
+            return JsonNode::Kind::Unsigned;
+        case nlohmann::json::value_t::number_integer:
+            return JsonNode::Kind::Integer;
+        case nlohmann::json::value_t::number_float:
+            return JsonNode::Kind::Float;
+        case nlohmann::json::value_t::string:
+            return JsonNode::Kind::String;
+        case nlohmann::json::value_t::array:
+            return JsonNode::Kind::Array;
+        case nlohmann::json::value_t::object:
+            return JsonNode::Kind::Object;
+        default:
+            return JsonNode::Kind::Null;
+    }
+}
+
+// Equal as values, as kinds (unsigned, signed and double numbers are three) and in member order;
 // doubles bit for bit.
 template <class Json>
-::testing::AssertionResult Same(const Json& quick, const Json& library, const std::string& at = "") {
-    if (quick.type() != library.type())
-        return ::testing::AssertionFailure() << at << ": " << quick.type_name() << " against "
-                                             << library.type_name() << " (" << library.dump() << ")";
-    if (quick.is_object() || quick.is_array()) {
+::testing::AssertionResult Same(const JsonNode& quick, const Json& library, const std::string& at = "") {
+    if (quick.kind() != KindOf(library.type()))
+        return ::testing::AssertionFailure()
+               << at << ": kind " << static_cast<int>(quick.kind()) << " against " << library.type_name()
+               << " (" << library.dump() << ")";
+    if (quick.isObject() || quick.isArray()) {
         if (quick.size() != library.size())
             return ::testing::AssertionFailure()
                    << at << ": " << quick.size() << " against " << library.size();
-        auto a = quick.begin();
+        const JsonNode* a = quick.begin();
         for (auto b = library.begin(); b != library.end(); ++a, ++b) {
-            const std::string step = quick.is_object() ? at + "/" + a.key() : at + "[]";
-            if (quick.is_object() && a.key() != b.key())
+            const std::string step = quick.isObject() ? at + "/" + b.key() : at + "[]";
+            if (quick.isObject() && a->name() != b.key())
                 return ::testing::AssertionFailure()
-                       << at << ": member " << a.key() << " against " << b.key();
+                       << at << ": member " << a->name() << " against " << b.key();
             if (auto same = Same(*a, *b, step); !same) return same;
         }
         return ::testing::AssertionSuccess();
     }
-    if (quick.is_number_float()) {
-        if (std::bit_cast<std::uint64_t>(quick.template get<double>()) ==
-            std::bit_cast<std::uint64_t>(library.template get<double>()))
-            return ::testing::AssertionSuccess();
-    } else if (quick == library) {
-        return ::testing::AssertionSuccess();
+    bool same = false;
+    switch (quick.kind()) {
+        case JsonNode::Kind::Null:
+            same = true;
+            break;
+        case JsonNode::Kind::Boolean:
+            same = quick.boolean() == library.template get<bool>();
+            break;
+        case JsonNode::Kind::Unsigned:
+            same = quick.number<std::uint64_t>() == library.template get<std::uint64_t>();
+            break;
+        case JsonNode::Kind::Integer:
+            same = quick.number<std::int64_t>() == library.template get<std::int64_t>();
+            break;
+        case JsonNode::Kind::Float:
+            same = std::bit_cast<std::uint64_t>(quick.number<double>()) ==
+                   std::bit_cast<std::uint64_t>(library.template get<double>());
+            break;
+        default:
+            same = quick.text() == library.template get_ref<const std::string&>();
+            break;
     }
-    return ::testing::AssertionFailure() << at << ": " << quick.dump() << " against " << library.dump();
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << at << ": differs from " << library.dump();
 }
+
+// The document's member order that the library's object kind walks in.
+template <class Json>
+constexpr JsonDocument::Order kOrder =
+    std::is_same_v<Json, nlohmann::json> ? JsonDocument::Order::ByName : JsonDocument::Order::AsWritten;
 
 template <class Json>
 ::testing::AssertionResult TakenAsTheLibraryReadsIt(const std::string& text) {
-    Json quick;
-    if (!engine::ParsePlainJson(text, quick)) return ::testing::AssertionFailure() << "declined";
-    return Same(quick, Json::parse(text));
+    JsonDocument quick(kOrder<Json>);
+    std::string taken = text;
+    if (!quick.ReadPlain(taken)) return ::testing::AssertionFailure() << "declined";
+    return Same(quick.root(), Json::parse(text));
+}
+
+// Declined by both orders, the text handed back whole.
+::testing::AssertionResult Declined(const std::string& text) {
+    for (const auto order : {JsonDocument::Order::ByName, JsonDocument::Order::AsWritten}) {
+        JsonDocument quick(order);
+        std::string given = text;
+        if (quick.ReadPlain(given)) return ::testing::AssertionFailure() << "taken";
+        if (given != text) return ::testing::AssertionFailure() << "handed back as " << given;
+        if (!quick.root().isNull()) return ::testing::AssertionFailure() << "not left empty";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(QuickJsonTest, TakesPlainTextsAsTheLibraryReadsThemInBothObjectKinds) {
@@ -136,12 +195,7 @@ TEST(QuickJsonTest, LeavesToTheLibraryEveryTextItCannotReadExactly) {
         // An object larger than the program's files holds.
         wide,
     };
-    for (const std::string& text : texts) {
-        nlohmann::json json;
-        nlohmann::ordered_json ordered;
-        EXPECT_FALSE(engine::ParsePlainJson(text, json)) << text;
-        EXPECT_FALSE(engine::ParsePlainJson(text, ordered)) << text;
-    }
+    for (const std::string& text : texts) EXPECT_TRUE(Declined(text)) << text;
 }
 
 // Every one-character change of a plain document: what the quick path takes, the library reads the
@@ -160,33 +214,54 @@ TEST(QuickJsonTest, NoOneCharacterChangeIsTakenOtherwiseThanTheLibraryReadsIt) {
             if (at < base.size()) texts.push_back(base.substr(0, at) + c + base.substr(at + 1));
         }
         for (const std::string& text : texts) {
-            nlohmann::json quick;
-            nlohmann::ordered_json ordered;
-            const bool tookQuick = engine::ParsePlainJson(text, quick);
-            EXPECT_EQ(engine::ParsePlainJson(text, ordered), tookQuick) << text;
+            JsonDocument quick(JsonDocument::Order::ByName);
+            JsonDocument ordered(JsonDocument::Order::AsWritten);
+            std::string given = text, orderedGiven = text;
+            const bool tookQuick = quick.ReadPlain(given);
+            EXPECT_EQ(ordered.ReadPlain(orderedGiven), tookQuick) << text;
             if (!tookQuick) continue;
             ++taken;
             const auto library = nlohmann::json::parse(text, nullptr, false);
             ASSERT_FALSE(library.is_discarded()) << text;
-            EXPECT_TRUE(Same(quick, library)) << text;
-            EXPECT_TRUE(Same(ordered, nlohmann::ordered_json::parse(text))) << text;
+            EXPECT_TRUE(Same(quick.root(), library)) << text;
+            EXPECT_TRUE(Same(ordered.root(), nlohmann::ordered_json::parse(text))) << text;
         }
     }
     EXPECT_GT(taken, 500);
 }
 
 // A stream is read as the library reads one: a text the quick path declines still gives its value,
-// and a broken one gives a discarded value.
-TEST(QuickJsonTest, AStreamGivesTheLibrarysValueOrADiscardedOne) {
-    for (const std::string& text : {std::string(R"({"a": [1, 2.5, "x"]})"), std::string(R"({"a": "\u00e9"})"),
-                                    std::string(20000, ' ') + "7"}) {
+// and a broken one gives none.
+TEST(QuickJsonTest, AStreamGivesTheLibrarysValueOrNone) {
+    for (const std::string& text :
+         {std::string(R"({"b": [1, 2.5, "x"], "a": {}})"), std::string(R"({"z": "\u00e9", "a": ["\n"]})"),
+          std::string(20000, ' ') + "7"}) {
         std::istringstream in(text);
-        EXPECT_TRUE(Same(engine::ReadJson(in), nlohmann::json::parse(text))) << text;
+        JsonDocument document(JsonDocument::Order::ByName);
+        ASSERT_TRUE(engine::ReadJson(in, document)) << text;
+        EXPECT_TRUE(Same(document.root(), nlohmann::json::parse(text))) << text;
     }
     for (const char* text : {"", "{", R"({"a": 1,})"}) {
         std::istringstream in(text);
-        EXPECT_TRUE(engine::ReadJson(in).is_discarded()) << text;
+        JsonDocument document(JsonDocument::Order::ByName);
+        EXPECT_FALSE(engine::ReadJson(in, document)) << text;
+        EXPECT_TRUE(document.root().isNull()) << text;
     }
+}
+
+// A value the library made keeps its own member order, and a document read again forgets the last.
+TEST(QuickJsonTest, AValueTakenFromTheLibraryKeepsItsOrder) {
+    const auto ordered =
+        nlohmann::ordered_json::parse(R"({"z": [1, -2, 0.5, "\u00e9"], "a": {"y": null, "b": true}})");
+    JsonDocument document(JsonDocument::Order::ByName);
+    std::string text = R"([1, 2, 3])";
+    ASSERT_TRUE(document.ReadPlain(text));
+    document.Take(ordered);
+    EXPECT_TRUE(Same(document.root(), ordered));
+    ASSERT_NE(document.root().Find("a"), nullptr);
+    EXPECT_TRUE(document.root().Find("a")->Find("b")->boolean());
+    EXPECT_EQ(document.root().Find("y"), nullptr);
+    EXPECT_EQ(document.root()[0].Find("1"), nullptr);
 }
 
 // The program's own files all take the quick path, and it makes of them what the library makes.

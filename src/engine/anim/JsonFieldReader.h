@@ -2,8 +2,9 @@
 // Reads the members of a data file's JSON and keeps the first fault as "<file>: <field> <problem>",
 // so that a broken file is reported naming the file and the field.
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/core/QuickJson.h"
 
 namespace engine {
 
@@ -18,33 +19,33 @@ public:
     }
 
     // A finite number; `fallback` when the member is absent.
-    float Number(const nlohmann::json& object, const char* key, const std::string& field, float fallback) {
-        auto it = object.find(key);
-        if (it == object.end()) return fallback;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) {
+    float Number(const JsonNode& object, const char* key, const std::string& field, float fallback) {
+        const JsonNode* it = object.Find(key);
+        if (it == nullptr) return fallback;
+        if (!it->isNumber() || !std::isfinite(it->number<double>())) {
             Fail(field + "." + key, "must be a number");
             return fallback;
         }
-        return it->get<float>();
+        return it->number<float>();
     }
 
-    std::string Text(const nlohmann::json& object, const char* key, const std::string& field) {
-        auto it = object.find(key);
-        if (it == object.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+    std::string Text(const JsonNode& object, const char* key, const std::string& field) {
+        const JsonNode* it = object.Find(key);
+        if (it == nullptr || !it->isString() || it->text().empty()) {
             Fail(field + "." + key, "must be a non-empty text");
             return {};
         }
-        return it->get<std::string>();
+        return std::string(it->text());
     }
 
     // An array of `count` numbers.
-    bool Numbers(const nlohmann::json& value, const std::string& field, std::size_t count, float* out) {
-        if (!value.is_array() || value.size() != count)
+    bool Numbers(const JsonNode& value, const std::string& field, std::size_t count, float* out) {
+        if (!value.isArray() || value.size() != count)
             return Fail(field, "must be an array of " + std::to_string(count) + " numbers");
         for (std::size_t i = 0; i < count; ++i) {
-            if (!value[i].is_number())
+            if (!value[i].isNumber())
                 return Fail(field, "must be an array of " + std::to_string(count) + " numbers");
-            out[i] = value[i].get<float>();
+            out[i] = value[i].number<float>();
         }
         return true;
     }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
@@ -35,12 +34,12 @@ std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& p
         error = path + ": cannot be opened";
         return nullptr;
     }
-    const nlohmann::json json = ReadJson(in);
-    if (json.is_discarded()) {
+    JsonDocument document(JsonDocument::Order::ByName);
+    if (!ReadJson(in, document)) {
         error = path + ": is not valid JSON";
         return nullptr;
     }
-    return SkeletonData::Parse(std::filesystem::path(path).stem().string(), json, path, error);
+    return SkeletonData::Read(std::filesystem::path(path).stem().string(), document.root(), path, error);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name) {

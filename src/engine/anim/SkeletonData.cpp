@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/JsonFieldReader.h"
+#include "engine/core/QuickJson.h"
 
 namespace engine {
 namespace {
@@ -30,9 +31,9 @@ Value Sample(const std::vector<Key>& keys, float time, Get get) {
 }
 
 // A key's time: a number within the duration, after the key before it.
-float KeyTime(const nlohmann::json& key, const std::string& field, float duration, float before,
+float KeyTime(const JsonNode& key, const std::string& field, float duration, float before,
               JsonFieldReader& read) {
-    if (!key.contains("time")) read.Fail(field + ".time", "is missing");
+    if (!key.Has("time")) read.Fail(field + ".time", "is missing");
     const float time = read.Number(key, "time", field, 0);
     if (read.failed()) return 0;
     if (time < 0 || time > duration)
@@ -43,9 +44,9 @@ float KeyTime(const nlohmann::json& key, const std::string& field, float duratio
 }
 
 // A key's value: a finite number that a float holds.
-float KeyValue(const nlohmann::json& key, const char* name, const std::string& field, bool required,
+float KeyValue(const JsonNode& key, const char* name, const std::string& field, bool required,
                JsonFieldReader& read) {
-    if (required && !key.contains(name)) read.Fail(field + "." + name, "is missing");
+    if (required && !key.Has(name)) read.Fail(field + "." + name, "is missing");
     const float v = read.Number(key, name, field, 0);
     if (!std::isfinite(v)) read.Fail(field + "." + name, "must be a number within float range");
     return v;
@@ -53,13 +54,13 @@ float KeyValue(const nlohmann::json& key, const char* name, const std::string& f
 
 // The keys of one list ("translate" or "rotate") of a bone's entry, each made by `make`.
 template <class Key, class Make>
-std::vector<Key> ParseKeys(const nlohmann::json& entry, const char* list, const std::string& field,
-                           float duration, JsonFieldReader& read, Make make) {
+std::vector<Key> ParseKeys(const JsonNode& entry, const char* list, const std::string& field, float duration,
+                           JsonFieldReader& read, Make make) {
     std::vector<Key> keys;
-    auto it = entry.find(list);
-    if (it == entry.end()) return keys;
+    const JsonNode* it = entry.Find(list);
+    if (it == nullptr) return keys;
     const std::string lfield = field + "." + list;
-    if (!it->is_array() || it->empty()) {
+    if (!it->isArray() || it->empty()) {
         read.Fail(lfield, "must be an array of one or more keys");
         return keys;
     }
@@ -67,7 +68,7 @@ std::vector<Key> ParseKeys(const nlohmann::json& entry, const char* list, const 
     for (std::size_t i = 0; i < it->size() && !read.failed(); ++i) {
         const auto& k = (*it)[i];
         const std::string kfield = lfield + "[" + std::to_string(i) + "]";
-        if (!k.is_object()) {
+        if (!k.isObject()) {
             read.Fail(kfield, "must be an object");
             break;
         }
@@ -81,24 +82,24 @@ std::vector<Key> ParseKeys(const nlohmann::json& entry, const char* list, const 
 }
 
 // An animation's "bones": the keys of each bone it names.
-std::vector<BoneTimeline> ParseTimelines(const nlohmann::json& anim, const std::string& field, float duration,
+std::vector<BoneTimeline> ParseTimelines(const JsonNode& anim, const std::string& field, float duration,
                                          const std::vector<BoneData>& bones, JsonFieldReader& read) {
     std::vector<BoneTimeline> timelines;
-    auto it = anim.find("bones");
-    if (it == anim.end()) return timelines;
-    if (!it->is_object()) {
+    const JsonNode* it = anim.Find("bones");
+    if (it == nullptr) return timelines;
+    if (!it->isObject()) {
         read.Fail(field + ".bones", "must be an object of bone names and their keys");
         return timelines;
     }
     for (auto entry = it->begin(); entry != it->end() && !read.failed(); ++entry) {
-        const std::string bfield = field + ".bones." + entry.key();
+        const std::string bfield = field + ".bones." + std::string(entry->name());
         auto bone = std::find_if(bones.begin(), bones.end(),
-                                 [&](const BoneData& b) { return b.name == entry.key(); });
+                                 [&](const BoneData& b) { return b.name == entry->name(); });
         if (bone == bones.end()) {
             read.Fail(bfield, "names no bone of the skeleton");
             break;
         }
-        if (!entry->is_object()) {
+        if (!entry->isObject()) {
             read.Fail(bfield, "must be an object with \"translate\" or \"rotate\" keys");
             break;
         }
@@ -106,12 +107,12 @@ std::vector<BoneTimeline> ParseTimelines(const nlohmann::json& anim, const std::
         timeline.bone = static_cast<int>(bone - bones.begin());
         timeline.translate = ParseKeys<TranslateKey>(
             *entry, "translate", bfield, duration, read,
-            [&](const nlohmann::json& k, const std::string& kfield, TranslateKey& key) {
+            [&](const JsonNode& k, const std::string& kfield, TranslateKey& key) {
                 key.offset = {KeyValue(k, "x", kfield, false, read), KeyValue(k, "y", kfield, false, read)};
             });
         timeline.rotate =
             ParseKeys<RotateKey>(*entry, "rotate", bfield, duration, read,
-                                 [&](const nlohmann::json& k, const std::string& kfield, RotateKey& key) {
+                                 [&](const JsonNode& k, const std::string& kfield, RotateKey& key) {
                                      key.angle = KeyValue(k, "angle", kfield, true, read);
                                  });
         if (timeline.translate.empty() && timeline.rotate.empty())
@@ -122,18 +123,18 @@ std::vector<BoneTimeline> ParseTimelines(const nlohmann::json& anim, const std::
 }
 
 // The colours of each skin, by skin order; white where "skinColors" names none.
-std::vector<Color> SkinColors(const nlohmann::json& json, const std::vector<std::string>& skins,
+std::vector<Color> SkinColors(const JsonNode& json, const std::vector<std::string>& skins,
                               JsonFieldReader& read) {
     std::vector<Color> colors(skins.size(), Color::white());
-    auto it = json.find("skinColors");
-    if (it == json.end()) return colors;
-    if (!it->is_object()) {
+    const JsonNode* it = json.Find("skinColors");
+    if (it == nullptr) return colors;
+    if (!it->isObject()) {
         read.Fail("skinColors", "must be an object of skin names and colours");
         return colors;
     }
     for (auto entry = it->begin(); entry != it->end() && !read.failed(); ++entry) {
-        const std::string field = "skinColors." + entry.key();
-        auto skin = std::find(skins.begin(), skins.end(), entry.key());
+        const std::string field = "skinColors." + std::string(entry->name());
+        auto skin = std::find(skins.begin(), skins.end(), entry->name());
         if (skin == skins.end()) {
             read.Fail(field, "names no skin of the skeleton");
             break;
@@ -146,8 +147,8 @@ std::vector<Color> SkinColors(const nlohmann::json& json, const std::vector<std:
 }
 
 // One shape's outline in its bone's space; empty after a fault.
-std::vector<Vector2> ShapeOutline(const nlohmann::json& shape, const std::string& type,
-                                  const std::string& field, JsonFieldReader& read) {
+std::vector<Vector2> ShapeOutline(const JsonNode& shape, const std::string& type, const std::string& field,
+                                  JsonFieldReader& read) {
     const Vector2 centre{read.Number(shape, "x", field, 0), read.Number(shape, "y", field, 0)};
     if (type == "circle") {
         const float radius = read.Number(shape, "radius", field, 0);
@@ -165,8 +166,8 @@ std::vector<Vector2> ShapeOutline(const nlohmann::json& shape, const std::string
         read.Fail(field + ".type", "must be \"polygon\", \"circle\" or \"rect\", not \"" + type + "\"");
         return {};
     }
-    auto points = shape.find("points");
-    if (points == shape.end() || !points->is_array() || points->size() < 3) {
+    const JsonNode* points = shape.Find("points");
+    if (points == nullptr || !points->isArray() || points->size() < 3) {
         read.Fail(field + ".points", "must be an array of 3 or more [x, y] points");
         return {};
     }
@@ -181,20 +182,20 @@ std::vector<Vector2> ShapeOutline(const nlohmann::json& shape, const std::string
 
 // The file's shapes made into triangles once, in the skeleton's space, one run per stretch of
 // shapes on one bone.
-std::vector<ShapeRun> ParseShapes(const nlohmann::json& json, const std::vector<BoneData>& bones,
+std::vector<ShapeRun> ParseShapes(const JsonNode& json, const std::vector<BoneData>& bones,
                                   const std::vector<std::string>& skins, JsonFieldReader& read) {
     std::vector<ShapeRun> runs;
     const std::vector<Color> skinColors = SkinColors(json, skins, read);
-    auto it = json.find("shapes");
-    if (it == json.end() || read.failed()) return runs;
-    if (!it->is_array()) {
+    const JsonNode* it = json.Find("shapes");
+    if (it == nullptr || read.failed()) return runs;
+    if (!it->isArray()) {
         read.Fail("shapes", "must be an array");
         return runs;
     }
     for (std::size_t i = 0; i < it->size() && !read.failed(); ++i) {
         const auto& shape = (*it)[i];
         const std::string field = "shapes[" + std::to_string(i) + "]";
-        if (!shape.is_object()) {
+        if (!shape.isObject()) {
             read.Fail(field, "must be an object");
             break;
         }
@@ -208,20 +209,20 @@ std::vector<ShapeRun> ParseShapes(const nlohmann::json& json, const std::vector<
             break;
         }
         std::vector<Color> colors(skins.size(), Color::white());
-        if (auto color = shape.find("color"); color != shape.end()) {
-            if (color->is_string() && color->get_ref<const std::string&>() == "skin") {
+        if (const JsonNode* color = shape.Find("color")) {
+            if (color->isString() && color->text() == "skin") {
                 colors = skinColors;
             } else {
                 const bool four =
-                    color->is_array() && color->size() == 4 &&
-                    std::all_of(color->begin(), color->end(), [](const auto& v) { return v.is_number(); });
+                    color->isArray() && color->size() == 4 &&
+                    std::all_of(color->begin(), color->end(), [](const JsonNode& v) { return v.isNumber(); });
                 if (!four) {
                     read.Fail(field + ".color", "must be an array of 4 numbers or \"skin\"");
                     break;
                 }
                 const auto& v = *color;
-                colors.assign(skins.size(), Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                                  v[3].get<float>()});
+                colors.assign(skins.size(), Color{v[0].number<float>(), v[1].number<float>(),
+                                                  v[2].number<float>(), v[3].number<float>()});
             }
         }
         std::vector<Vector2> outline = ShapeOutline(shape, type, field, read);
@@ -247,45 +248,52 @@ std::vector<ShapeRun> ParseShapes(const nlohmann::json& json, const std::vector<
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name, const nlohmann::json& json,
                                                         const std::string& file, std::string& error) {
+    JsonDocument document(JsonDocument::Order::ByName);
+    document.Take(json);
+    return Read(name, document.root(), file, error);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Read(const std::string& name, const JsonNode& json,
+                                                       const std::string& file, std::string& error) {
     error.clear();
     JsonFieldReader read(file, error);
-    if (!json.is_object()) {
+    if (!json.isObject()) {
         read.Fail("the file", "must hold an object");
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
     data->m_name = name;
 
-    if (auto it = json.find("size"); it != json.end()) {
+    if (const JsonNode* it = json.Find("size")) {
         float v[2];
         if (read.Numbers(*it, "size", 2, v)) {
             if (v[0] <= 0 || v[1] <= 0) read.Fail("size", "must be above 0");
             data->m_size = {v[0], v[1]};
         }
     }
-    if (auto it = json.find("tint"); it != json.end()) {
+    if (const JsonNode* it = json.Find("tint")) {
         float v[4];
         if (read.Numbers(*it, "tint", 4, v)) data->m_tint = {v[0], v[1], v[2], v[3]};
     }
 
-    if (auto it = json.find("skins"); it != json.end()) {
-        if (!it->is_array()) read.Fail("skins", "must be an array of texts");
-        for (std::size_t i = 0; it->is_array() && i < it->size(); ++i) {
-            const auto& skin = (*it)[i];
-            if (!skin.is_string() || skin.get_ref<const std::string&>().empty())
+    if (const JsonNode* it = json.Find("skins")) {
+        if (!it->isArray()) read.Fail("skins", "must be an array of texts");
+        for (std::size_t i = 0; it->isArray() && i < it->size(); ++i) {
+            const JsonNode& skin = (*it)[i];
+            if (!skin.isString() || skin.text().empty())
                 read.Fail("skins[" + std::to_string(i) + "]", "must be a non-empty text");
             else
-                data->m_skins.push_back(skin.get<std::string>());
+                data->m_skins.emplace_back(skin.text());
         }
     }
     if (data->m_skins.empty()) data->m_skins.push_back("default");
 
-    if (auto it = json.find("bones"); it != json.end()) {
-        if (!it->is_array()) read.Fail("bones", "must be an array");
-        for (std::size_t i = 0; it->is_array() && i < it->size() && !read.failed(); ++i) {
+    if (const JsonNode* it = json.Find("bones")) {
+        if (!it->isArray()) read.Fail("bones", "must be an array");
+        for (std::size_t i = 0; it->isArray() && i < it->size() && !read.failed(); ++i) {
             const auto& b = (*it)[i];
             const std::string field = "bones[" + std::to_string(i) + "]";
-            if (!b.is_object()) {
+            if (!b.isObject()) {
                 read.Fail(field, "must be an object");
                 break;
             }
@@ -293,7 +301,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
             bone.name = read.Text(b, "name", field);
             if (data->FindBone(bone.name))
                 read.Fail(field + ".name", "repeats the bone \"" + bone.name + "\"");
-            if (b.contains("parent")) {
+            if (b.Has("parent")) {
                 const std::string parent = read.Text(b, "parent", field);
                 auto p = std::find_if(data->m_bones.begin(), data->m_bones.end(),
                                       [&](const BoneData& d) { return d.name == parent; });
@@ -311,41 +319,40 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
         }
     }
 
-    auto anims = json.find("animations");
-    if (anims == json.end() || !anims->is_object()) {
+    const JsonNode* anims = json.Find("animations");
+    if (anims == nullptr || !anims->isObject()) {
         read.Fail("animations", "must be an object of named animations");
         return nullptr;
     }
     for (auto it = anims->begin(); it != anims->end() && !read.failed(); ++it) {
-        const std::string field = "animations." + it.key();
-        if (!it->is_object()) {
+        const std::string field = "animations." + std::string(it->name());
+        if (!it->isObject()) {
             read.Fail(field, "must be an object");
             break;
         }
         AnimationData anim;
-        anim.name = it.key();
-        auto duration = it->find("duration");
-        if (duration == it->end()) read.Fail(field + ".duration", "is missing");
+        anim.name = it->name();
+        if (!it->Has("duration")) read.Fail(field + ".duration", "is missing");
         anim.duration = read.Number(*it, "duration", field, 0);
         if (anim.duration < 0) read.Fail(field + ".duration", "must not be below 0");
-        if (auto loop = it->find("loop"); loop != it->end()) {
-            if (!loop->is_boolean())
+        if (const JsonNode* loop = it->Find("loop")) {
+            if (!loop->isBoolean())
                 read.Fail(field + ".loop", "must be true or false");
             else
-                anim.loop = loop->get<bool>();
+                anim.loop = loop->boolean();
         }
-        if (auto events = it->find("events"); events != it->end()) {
-            if (!events->is_array()) read.Fail(field + ".events", "must be an array");
-            for (std::size_t i = 0; events->is_array() && i < events->size() && !read.failed(); ++i) {
+        if (const JsonNode* events = it->Find("events")) {
+            if (!events->isArray()) read.Fail(field + ".events", "must be an array");
+            for (std::size_t i = 0; events->isArray() && i < events->size() && !read.failed(); ++i) {
                 const auto& e = (*events)[i];
                 const std::string efield = field + ".events[" + std::to_string(i) + "]";
-                if (!e.is_object()) {
+                if (!e.isObject()) {
                     read.Fail(efield, "must be an object");
                     break;
                 }
                 EventData event;
                 event.name = read.Text(e, "name", efield);
-                if (!e.contains("time")) read.Fail(efield + ".time", "is missing");
+                if (!e.Has("time")) read.Fail(efield + ".time", "is missing");
                 event.time = read.Number(e, "time", efield, 0);
                 if (event.time < 0 || event.time > anim.duration)
                     read.Fail(efield + ".time", "must lie within the animation's duration");

@@ -102,10 +102,15 @@ struct ShapeRun {
     ShapeMesh mesh;
 };
 
+class JsonNode;
+
 class SkeletonData {
 public:
     // Parses one file's contents; `file` names it in the error. On failure returns none and sets
     // `error` to a message naming the file and the field.
+    static std::shared_ptr<const SkeletonData> Read(const std::string& name, const JsonNode& json,
+                                                    const std::string& file, std::string& error);
+    // The same of a value made in code.
     static std::shared_ptr<const SkeletonData> Parse(const std::string& name, const nlohmann::json& json,
                                                      const std::string& file, std::string& error);
 

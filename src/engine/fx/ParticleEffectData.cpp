@@ -1,8 +1,7 @@
 #include "engine/fx/ParticleEffectData.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/JsonFieldReader.h"
+#include "engine/core/QuickJson.h"
 
 namespace engine {
 
@@ -14,34 +13,34 @@ bool ParticleEffectData::EmitsAnything() const {
     return false;
 }
 
-bool ParticleEffectData::Parse(const nlohmann::json& json, const std::string& file, const std::string& name,
+bool ParticleEffectData::Parse(const JsonNode& json, const std::string& file, const std::string& name,
                                ParticleEffectData& out, std::string& error) {
     error.clear();
     JsonFieldReader read(file, error);
-    if (!json.is_object()) return read.Fail(name, "must be an object");
+    if (!json.isObject()) return read.Fail(name, "must be an object");
     ParticleEffectData d;
     auto flag = [&](const char* key, bool& value) {
-        if (auto it = json.find(key); it != json.end()) {
-            if (it->is_boolean())
-                value = it->get<bool>();
+        if (const JsonNode* it = json.Find(key)) {
+            if (it->isBoolean())
+                value = it->boolean();
             else
                 read.Fail(name + "." + key, "must be true or false");
         }
     };
     // A pair [min, max] (or [start, end]); one number stands for both.
     auto pair = [&](const char* key, float& a, float& b) {
-        auto it = json.find(key);
-        if (it == json.end()) return;
-        if (it->is_number()) {
-            a = b = it->get<float>();
+        const JsonNode* it = json.Find(key);
+        if (it == nullptr) return;
+        if (it->isNumber()) {
+            a = b = it->number<float>();
             return;
         }
         float v[2];
         if (read.Numbers(*it, name + "." + key, 2, v)) a = v[0], b = v[1];
     };
     auto colour = [&](const char* key, Color& c) {
-        auto it = json.find(key);
-        if (it == json.end()) return;
+        const JsonNode* it = json.Find(key);
+        if (it == nullptr) return;
         float v[4];
         if (read.Numbers(*it, name + "." + key, 4, v)) c = {v[0], v[1], v[2], v[3]};
     };
@@ -52,12 +51,12 @@ bool ParticleEffectData::Parse(const nlohmann::json& json, const std::string& fi
     flag("playOnAwake", d.playOnAwake);
     d.rate = read.Number(json, "rate", name, d.rate);
     if (d.rate < 0) read.Fail(name + ".rate", "must not be below 0");
-    if (auto it = json.find("bursts"); it != json.end()) {
-        if (!it->is_array()) read.Fail(name + ".bursts", "must be an array");
-        for (std::size_t i = 0; it->is_array() && i < it->size(); ++i) {
-            const auto& b = (*it)[i];
+    if (const JsonNode* it = json.Find("bursts")) {
+        if (!it->isArray()) read.Fail(name + ".bursts", "must be an array");
+        for (std::size_t i = 0; it->isArray() && i < it->size(); ++i) {
+            const JsonNode& b = (*it)[i];
             const std::string field = name + ".bursts[" + std::to_string(i) + "]";
-            if (!b.is_object()) {
+            if (!b.isObject()) {
                 read.Fail(field, "must be an object");
                 break;
             }

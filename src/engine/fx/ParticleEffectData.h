@@ -9,13 +9,14 @@
 //    "direction": 90, "spread": 360, "size": [0.2, 0.05], "color": [1, 1, 1, 1],
 //    "endColor": [1, 1, 1, 0], "gravity": 0, "maxParticles": 100, "sortingOrder": 200,
 //    "lengthScale": 0}
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class JsonNode;
 
 struct ParticleBurst {
     float time = 0;
@@ -50,7 +51,7 @@ struct ParticleEffectData {
     bool EmitsAnything() const;
 
     // Reads one effect; on failure `error` names the file and the field ("<file>: <name>.<field> ...").
-    static bool Parse(const nlohmann::json& json, const std::string& file, const std::string& name,
+    static bool Parse(const JsonNode& json, const std::string& file, const std::string& name,
                       ParticleEffectData& out, std::string& error);
 };
 

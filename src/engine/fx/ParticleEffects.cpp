@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
@@ -32,15 +31,16 @@ bool Read(const std::string& path, std::map<std::string, ParticleEffectData, std
         error = path + ": cannot be opened";
         return false;
     }
-    const nlohmann::json json = ReadJson(in);
-    if (json.is_discarded() || !json.is_object()) {
+    JsonDocument document(JsonDocument::Order::ByName);
+    if (!ReadJson(in, document) || !document.root().isObject()) {
         error = path + ": must hold a JSON object of effects by name";
         return false;
     }
-    for (auto it = json.begin(); it != json.end(); ++it) {
+    for (const JsonNode& effect : document.root()) {
         ParticleEffectData data;
-        if (!ParticleEffectData::Parse(*it, path, it.key(), data, error)) return false;
-        effects.emplace(it.key(), std::move(data));
+        const std::string name(effect.name());
+        if (!ParticleEffectData::Parse(effect, path, name, data, error)) return false;
+        effects.emplace(name, std::move(data));
     }
     return true;
 }
