@@ -97,6 +97,19 @@ TEST_F(zuButton2Test, AStillFingerNearTheEdgeStillClicksAfterTheButtonShrankAway
     EXPECT_EQ(clicks, 1);
 }
 
+// Lifted at every frame of the shrink, the frame right after it leaves the finger included.
+TEST_F(zuButton2Test, AStillFingerLiftedAtAnyFrameOfTheShrinkClicksOnce) {
+    for (int frames = 1; frames <= 20; ++frames) {
+        SCOPED_TRACE(frames);
+        clicks = 0;
+        input().PointerDown({422, 667});
+        Step(frames, kFrame);
+        input().PointerUp({422, 667});
+        Run(0.3f);
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
 TEST_F(zuButton2Test, AClickMoveLimitRefusesAFarReleaseButStillPlaysTheReturn) {
     struct Case {
         float limit;

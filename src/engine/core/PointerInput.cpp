@@ -225,7 +225,12 @@ void PointerInput::HandleMove(Vector2 p) {
 
 void PointerInput::HandleUp(Vector2 p) {
     if (!m_pressed) return;
-    if (p != m_data.position) HandleMove(p);
+    // A still finger's hover follows what came or went under it since the last frame, as on every
+    // frame it is held, so the lift is judged against what it now lies on.
+    if (p != m_data.position)
+        HandleMove(p);
+    else
+        UpdateHover(RaycastFront(p));
     m_pressed = false;
     GameObject* hit = RaycastFront(p);
     GameObject* pressed = m_data.pointerPress.get();

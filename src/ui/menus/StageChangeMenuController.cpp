@@ -134,6 +134,7 @@ void StageChangeMenuController::Show(int _stageNo, EventCallBack _cb, bool _isWa
     if (warp) warp->SetEnabled(_isWarp);
     // The world view is not drawn by the canvas, so it goes with it by hand.
     zuSystem::zuGameObjectHelper::SafeSetActive(m_infoWarp.view.get(), _isWarp);
+    TakeTaps(_isWarp);
     if (_isWarp) {
         m_infoWarp.doneWarpAnimation = false;
         ExecuteWarp(std::move(_cb));
@@ -237,6 +238,10 @@ void StageChangeMenuController::SetAlpha(float _alpha, bool _background, bool _p
         }
 }
 
+void StageChangeMenuController::TakeTaps(bool _take) {
+    if (engine::Image* bg = m_imageBg.get()) bg->raycastTarget = _take;
+}
+
 engine::Sequence StageChangeMenuController::Fade(float _seconds, bool _in, bool _background, bool _parts) {
     float elapsed = 0;
     for (;;) {
@@ -253,6 +258,8 @@ engine::Sequence StageChangeMenuController::Fade(float _seconds, bool _in, bool 
 engine::Sequence StageChangeMenuController::DoStageChange(EventCallBack _cb) {
     co_await zuSystem::zuCoroutineHelper::s_waitForSeconds_02;
     co_await Fade(m_secFadeInBG, true, true, false);
+    // Until now the battle showed through, and its footer and buttons took their taps.
+    TakeTaps(true);
     co_await engine::WaitForSecondsRealtime{0.2f};
     co_await Fade(m_secFadeInParts, true, false, true);
     if (_cb) _cb(StageChangeTiming::BEGIN);
@@ -265,6 +272,7 @@ engine::Sequence StageChangeMenuController::DoStageChange(EventCallBack _cb) {
     co_await engine::NextFrame{};
     SaveGame();
     co_await engine::NextFrame{};
+    TakeTaps(false);
     co_await Fade(m_secFadeOut, false, true, true);
     m_doStageChange = 0;
     Hide();

@@ -7,7 +7,9 @@
 // after END, and the screen uncovers only after it. One menu, made from the template
 // "StageChangeMenu" on first use.
 //
-// The back key leaves a running transition alone: the stage loop waits for its END.
+// The back key leaves a running transition alone: the stage loop waits for its END. The card takes
+// taps only while its background hides the battle; before and after, a tap goes to what it lands
+// on. The warp takes them for its whole run.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -109,6 +111,7 @@ private:
     // Fades the chosen parts from their alpha to the other end over `_seconds` of unscaled time.
     engine::Sequence Fade(float _seconds, bool _in, bool _background, bool _parts);
     void SetAlpha(float _alpha, bool _background, bool _parts);
+    void TakeTaps(bool _take);
     void OnWarpAnimationEvent(const engine::TrackEntry& _entry, const engine::EventData& _event);
     void OnCompleteAnimation(const engine::TrackEntry& _entry);
     // The letter pair of a lettered name: two different letters, the first moved to the end.
