@@ -66,6 +66,7 @@ void zuGameTime::ResetStatics() {
     m_threadSuccess = false;
     m_isNetworkTime = false;
     initialized = false;
+    s_answerWithinTheFrame = false;
 }
 
 engine::DateTime zuGameTime::GameTime() {
@@ -116,7 +117,10 @@ void zuGameTime::SyncDate() {
         m_isNetworkTime = false;
         m_sock = std::make_unique<engine::UdpSocket>();
         try {
-            m_thread = std::thread(&zuGameTime::Request, this);
+            if (s_answerWithinTheFrame)
+                Request();
+            else
+                m_thread = std::thread(&zuGameTime::Request, this);
         } catch (const std::system_error& e) {
             engine::Log::Error("zuGameTime: cannot start the time request: ", e.what());
             m_sock.reset();

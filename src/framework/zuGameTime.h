@@ -4,7 +4,9 @@
 // afterwards it runs on the engine's real-time counter and its public value is refreshed once a
 // second. A sync that did not count as network time is retried every 60 s of game time.
 //
-// The request runs on a worker thread, polled from the main thread. Only the first copy of the
+// The request runs on a worker thread, polled from the main thread; a run at a fixed step asks for
+// it to be answered within the frame that makes it instead, so that the frame the answer lands on
+// (and the boot's load waits on) does not depend on the machine's speed. Only the first copy of the
 // clock ever created runs; any later copy (the stage scene's root) does nothing at all.
 //
 // Settings: timeServerHost, timeServerPort (123), timeLocalPort (25000; 0 takes any free port),
@@ -40,6 +42,10 @@ public:
     static bool IsNetworkTime() { return m_isNetworkTime; }
     // The once-a-second refresh is due in this frame.
     static bool CanUpdateTime();
+
+    // Whether each request is answered within the frame that makes it (on this thread, which waits
+    // for it) rather than on a worker; off by default and after every static reset.
+    static void AnswerWithinTheFrame(bool _within) { s_answerWithinTheFrame = _within; }
 
     bool setuped() const { return m_setuped; }
     bool threadRunning() const { return m_threadRunning; }
@@ -79,6 +85,7 @@ private:
     static inline std::atomic<bool> m_threadSuccess{false};
     static inline std::atomic<bool> m_isNetworkTime{false};
     static inline bool initialized = false;
+    static inline bool s_answerWithinTheFrame = false;
     static const bool s_resetRegistered;
 
     // The base date and the real-time counter reading at which it was taken: always set together.

@@ -10,7 +10,9 @@
 #include "engine/device/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
+#include "framework/zuGameTime.h"
 #include "game/GameContent.h"
+#include "rules/Stopwatch.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
 #include "stage/GameMain.h"
@@ -18,6 +20,13 @@
 namespace zuGame {
 
 bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error) {
+    // A run at a fixed step follows the step alone, however fast the machine runs it: the play time
+    // and the time away count the game's own seconds, and the clock's network request is answered in
+    // the frame that makes it. At a real frame rate they keep the wall clock, as the step does.
+    if (!windowed || options.fixedDt) {
+        Stopwatch::FollowTheStep(true);
+        zuSystem::zuGameTime::AnswerWithinTheFrame(true);
+    }
     if (!RegisterGameContent(options.assetsDir)) {
         error = engine::Settings::valueRefused()
                     ? "a setting was refused (see above)"

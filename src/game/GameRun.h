@@ -1,8 +1,9 @@
 #pragma once
 // The `halvora` program around its frame loop, the one path both the program and the whole-game
-// tests run: before it, the content, the services, drawing for a screenshot and the boot scene
-// (whose GameMain makes the global root, loads the save and then the stage scene); after it, the
-// state dump, the screenshot and the quit hooks (which save, never after a failed load).
+// tests run: before it, the clocks of a run at a fixed step, the content, the services, drawing for
+// a screenshot and the boot scene (whose GameMain makes the global root, loads the save and then the
+// stage scene); after it, the state dump, the screenshot and the quit hooks (which save, never after
+// a failed load).
 #include <string>
 
 #include "game/CommandLine.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 
 namespace zuGame {
 
@@ -16,6 +17,10 @@ public:
 
     // nullptr puts the steady clock back (as every static reset does).
     static void SetSource(Source _source) { s_source = _source; }
+    // A run at a fixed step counts the engine's unscaled seconds instead of the steady clock's, so
+    // that it repeats however fast the machine runs it; a source set for a test still comes first.
+    // Off after every static reset.
+    static void FollowTheStep(bool _follow) { s_followTheStep = _follow; }
 
     // A new stopwatch that is already running.
     static Stopwatch StartNew() {
@@ -45,13 +50,21 @@ public:
 
 private:
     static Clock::time_point Now() {
-        if (!s_source) return Clock::now();
-        return Clock::time_point(
-            std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(s_source())));
+        if (s_source)
+            return Clock::time_point(
+                std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(s_source())));
+        if (s_followTheStep)
+            return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledTime())));
+        return Clock::now();
     }
 
     static inline Source s_source = nullptr;
-    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] { s_source = nullptr; });
+    static inline bool s_followTheStep = false;
+    static inline const bool s_resetRegistered = engine::RegisterStaticReset([] {
+        s_source = nullptr;
+        s_followTheStep = false;
+    });
 
     Clock::duration m_banked{};
     Clock::time_point m_startedAt{};

@@ -285,6 +285,28 @@ TEST_F(zuGameTimeTest, SyncWhileARequestRunsDoesNothing) {
     EXPECT_EQ(zuGameTime::GameTime(), kDeviceTime);
 }
 
+// Each sync ends in the frame that makes it, without a worker: the first one with no answer (a
+// worker would still wait its 0.2 s for one), the retry 60 s later with the server's.
+TEST_F(zuGameTimeTest, AnsweredWithinTheFrameEverySyncEndsInTheFrameThatMakesIt) {
+    zuGameTime::AnswerWithinTheFrame(true);
+    server.SetReply([](int request) { return request == 1 ? Answers{} : GoodAnswer(); });
+    const int threads = ThreadCount();
+    zuGameTime* clock = zuGameTime::Instance();
+    engine->Step(kFrame);
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(clock->setuped());
+    EXPECT_FALSE(clock->threadRunning());
+    EXPECT_FALSE(zuGameTime::IsNetworkTime());
+    EXPECT_EQ(ThreadCount(), threads);
+    while (server.requests() < 2 && engine::Time::realtimeSinceStartup() < 70) {
+        engine->Step(kFrame);
+        EXPECT_EQ(zuGameTime::IsNetworkTime(), server.requests() == 2)
+            << engine::Time::realtimeSinceStartup();
+    }
+    EXPECT_EQ(zuGameTime::GameBootTime(), kServerTime);
+    EXPECT_EQ(ThreadCount(), threads);
+}
+
 class zuGameTimeShutdownTest : public zuGameTimeTest, public ::testing::WithParamInterface<const char*> {};
 
 // A close that did not end the pending receive would hang here for 600 s, past the test's limit.

@@ -112,6 +112,16 @@ protected:
         RunSeconds(1);
     }
     static bool DialogShown() { return zuGame::DialogMenuController::IsShow(); }
+    // After a tap on the comeback button: the guide's first dialog is answered, and the offer to
+    // double (which the start of play's seed may roll) is declined.
+    void DeclineTheComebackDialogs() {
+        for (int dialog = 0; dialog < 3 && DialogShown(); ++dialog) {
+            RunSeconds(2.5f);
+            engine::GameObject* close = Find("DialogCloseButton");
+            Tap(close && close->activeInHierarchy() ? "DialogCloseButton" : "DialogOkButton");
+            RunSeconds(1);
+        }
+    }
     static zuGame::GameUIReceiver* Receiver() { return engine::FindObjectOfType<zuGame::GameUIReceiver>(); }
     static zuSystem::zuButton2* Frame(int day) {
         const PresentMenuController* menu = PresentMenuController::instance();
@@ -340,7 +350,8 @@ TEST_F(PresentsGameTest, AnHourInTheBackgroundRegainsEnergyAndOffersTheComebackR
     // The reward of twelve periods of five minutes.
     const double before = GRInventory::mineral();
     Tap("AutoMineralButton");
-    if (DialogShown()) Tap("DialogCloseButton");
+    DeclineTheComebackDialogs();
+    EXPECT_FALSE(DialogShown());
     RunSeconds(4);
     EXPECT_GT(receiver->addMineral(), 1);
     EXPECT_GE(GRInventory::mineral(), before + receiver->addMineral());
@@ -377,7 +388,8 @@ TEST_F(PresentsGameTest, AResumeWithoutAPauseBeforeItRegainsNoEnergyAndOffersNot
     EXPECT_GT(zuGame::GRCaptain::energy(), 0);
     ASSERT_EQ(comeback->state(), State::ON);
     Tap("AutoMineralButton");
-    if (DialogShown()) Tap("DialogCloseButton");
+    DeclineTheComebackDialogs();
+    EXPECT_FALSE(DialogShown());
     RunSeconds(4);
     ASSERT_EQ(comeback->state(), State::DISABLE);
     {
@@ -423,13 +435,7 @@ TEST_F(PresentsGameTest, TheComebackRewardGrowsWithTheTimeAwayUpToFiftyHoursAndM
             const double base = std::max(1.0, static_cast<double>(static_cast<float>(c.periods)) * enemy);
             EXPECT_EQ(receiver->addMineral(), std::nearbyint(base + base * ratio));
             doubled += receiver->doubleChance();
-            // The guide's first dialog is answered; the offer to double is declined.
-            for (int dialog = 0; dialog < 3 && DialogShown(); ++dialog) {
-                RunSeconds(2.5f);
-                engine::GameObject* close = Find("DialogCloseButton");
-                Tap(close && close->activeInHierarchy() ? "DialogCloseButton" : "DialogOkButton");
-                RunSeconds(1);
-            }
+            DeclineTheComebackDialogs();
             EXPECT_FALSE(DialogShown());
             EXPECT_EQ(comeback->state(), State::DISABLE);
         }

@@ -11,6 +11,7 @@
 
 #include "StageSceneFixture.h"
 #include "characters/CharacterManager.h"
+#include "characters/ship/Captain.h"
 #include "data/gValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,9 @@
 #include "framework/zuGlyphTextPanel.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
+#include "rules/GRStage.h"
 #include "rules/GameUtility.h"
+#include "stage/Enemy.h"
 #include "stage/ItemManager.h"
 #include "stage/Mineral.h"
 #include "ui/hud/UICharacterInfo.h"
@@ -45,18 +48,32 @@ protected:
     void SetUp() override {
         StageSceneFixture::SetUp();
         Boot();
-        // No kill's coins: only the tests' own pick-ups reach the wallet, once the shots and coins
-        // already in flight have landed (how many kills the boot saw depends on the machine's speed:
-        // the stage's opening waits for the tabs in real time).
-        zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
-        Step(240);
+        // No kill's coins: only the tests' own pick-ups reach the wallet. The attacks stop while an
+        // ordinary enemy stands and the shots and coins in flight land; a shot may still fell it, and
+        // the next enemy's arrival starts the attacks again: then once more with that one. (How far
+        // the boot got depends on the start of play's seed, which is taken from the clock.)
+        const auto standing = [] {
+            const zuGame::Enemy* enemy = zuGame::GRStage::spawnEnemy().get();
+            return enemy && enemy->life() > 0 && !enemy->boss();
+        };
+        const auto stopped = [] {
+            const zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
+            return ship && ship->attackPause() > 0;
+        };
         const auto flying = [] {
             const auto coins = engine::FindObjectsOfType<zuGame::Mineral>();
             return std::any_of(coins.begin(), coins.end(), [](const zuGame::Mineral* coin) {
                 return coin->state() != zuGame::Mineral::State::Invalid;
             });
         };
-        for (int i = 0; i < 600 && flying(); ++i) Step();
+        for (int round = 0; round < 5; ++round) {
+            for (int i = 0; i < 3600 && !standing(); ++i) Step();
+            zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+            Step(240);
+            for (int i = 0; i < 600 && flying(); ++i) Step();
+            if (standing() && stopped()) break;
+        }
+        ASSERT_TRUE(standing() && stopped()) << "no ordinary enemy stands with the attacks stopped";
         ASSERT_FALSE(flying());
         energy = engine::FindObjectOfType<UIEnergyInfo>();
         ASSERT_NE(energy, nullptr);
