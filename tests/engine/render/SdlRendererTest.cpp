@@ -39,6 +39,14 @@ public:
 
 class SdlRendererTest : public EngineFixture {
 protected:
+    // An off-screen renderer of the reference screen's size, set on the engine; none when SDL
+    // cannot make one.
+    engine::SdlRenderer* UseOffscreen() {
+        auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
+        engine::SdlRenderer* renderer = offscreen.get();
+        if (renderer) engine->SetRenderer(std::move(offscreen));
+        return renderer;
+    }
     // The RGBA of an engine screen pixel (origin lower left) of the last frame.
     static std::vector<int> Pixel(const std::vector<std::uint8_t>& rgba, int width, int height, int x,
                                   int y) {
@@ -54,10 +62,8 @@ TEST_F(SdlRendererTest, OffscreenDrawsTheSortedListThroughTheCameraAndSavesItAsP
     cam->SetTag("MainCamera");
     cam->AddComponent<engine::Camera>()->SetBackgroundColor(Color::black());
     Squares squares;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine::SdlRenderer* renderer = offscreen.get();
-    engine->SetRenderer(std::move(offscreen));
+    engine::SdlRenderer* renderer = UseOffscreen();
+    ASSERT_NE(renderer, nullptr);
     Step();
 
     int w = 0, h = 0;
@@ -95,9 +101,7 @@ public:
 
 TEST_F(SdlRendererTest, FillsCutWhatIsDrawn) {
     FilledSquare square;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     const std::vector<int> yellow{255, 255, 0, 255}, black{0, 0, 0, 255};
     struct Case {
         engine::FillMethod method;
@@ -148,9 +152,7 @@ TEST_F(SdlRendererTest, TheCameraBlursWhatIsBelowItsSharpCanvasOrderAndDrawsTheR
     camera->SetBackgroundColor(Color::black());
     camera->SetSharpFromCanvasOrder(BattleHudAndMenu::kMenuOrder);
     BattleHudAndMenu squares;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     const std::vector<int> white{255, 255, 255, 255}, black{0, 0, 0, 255};
     // The left edge of each square: 5 pixels outside, 5 inside.
     const int edges[] = {75, 300, 525};
@@ -204,9 +206,7 @@ public:
 
 TEST_F(SdlRendererTest, TranslucentFillsGiveTheSamePixelsAsSdlsOwnBlendedFill) {
     Gradient gradient;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     struct Case {
         const char* name;
         std::uint8_t r, g, b, a;
@@ -278,9 +278,7 @@ public:
 
 TEST_F(SdlRendererTest, OnlyAnOpaqueUncutCoverOverTheWholeOutputHidesWhatIsBelowIt) {
     Covers covers;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     struct Case {
         const char* name;
         engine::Rect rect;
@@ -329,9 +327,7 @@ TEST_F(SdlRendererTest, OnlyAnOpaqueUncutCoverOverTheWholeOutputHidesWhatIsBelow
 
 TEST_F(SdlRendererTest, ATextureWhoseRectangleRoundsToItsSizeIsDrawnPixelForPixel) {
     Gradient gradient;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     struct Case {
         float width, height;
         bool exact;
@@ -369,9 +365,7 @@ TEST_F(SdlRendererTest, AnOpaqueOrClearSpriteDrawnAtAnotherSizeGivesTheSamePixel
                                      static_cast<std::uint8_t>((x * 7 + y * 3) % 5 == 0 ? 0 : 255)});
     engine::Sprite spots("spots", kW, kH);
     spots.SetPixels(rgba);
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     struct Case {
         const char* name;
         engine::Rect rect;  // engine screen pixels
@@ -477,9 +471,7 @@ TEST_F(SdlRendererTest, ATranslucentOrTintedSpriteDrawnAtAnotherSizeGivesTheSame
     for (std::size_t i = 3; i < spotsRgba.size(); i += 4) spotsRgba[i] = spotsRgba[i] < 60 ? 0 : 255;
     engine::Sprite spots("spots", kW, kH);
     spots.SetPixels(spotsRgba);
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     struct Case {
         const char* name;
         bool translucent;
@@ -562,9 +554,7 @@ TEST_F(SdlRendererTest, ATranslucentOrTintedSpriteDrawnAtAnotherSizeGivesTheSame
 // Two pictures, one after the other, at the same address and with the same name and size.
 TEST_F(SdlRendererTest, ASpriteMadeWhereAFreedOneWasShowsItsOwnPicture) {
     Covers covers;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     alignas(engine::Sprite) unsigned char storage[sizeof(engine::Sprite)];
     auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         std::vector<std::uint8_t> rgba;
@@ -594,9 +584,7 @@ TEST_F(SdlRendererTest, ASpriteMadeWhereAFreedOneWasShowsItsOwnPicture) {
 // A sprite wholly off the output is not painted; one that reaches onto it by a pixel is, and shows.
 TEST_F(SdlRendererTest, OnlyASpriteReachingOntoTheOutputIsPainted) {
     Covers covers;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine->SetRenderer(std::move(offscreen));
+    ASSERT_NE(UseOffscreen(), nullptr);
     struct Case {
         engine::Rect rect;
         bool shows;
@@ -638,10 +626,8 @@ TEST_F(SdlRendererTest, OnlyASpriteReachingOntoTheOutputIsPainted) {
 
 TEST_F(SdlRendererTest, TexturesAreKeptUnderTheBudgetAndOneLetGoIsMadeAgain) {
     Covers covers;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine::SdlRenderer* renderer = offscreen.get();
-    engine->SetRenderer(std::move(offscreen));
+    engine::SdlRenderer* renderer = UseOffscreen();
+    ASSERT_NE(renderer, nullptr);
     // Each a quarter of the budget, in a colour of its own.
     const int side =
         static_cast<int>(std::sqrt(static_cast<double>(engine::SdlRenderer::kTextureBudget) / 16));
@@ -684,10 +670,8 @@ TEST_F(SdlRendererTest, TexturesAreKeptUnderTheBudgetAndOneLetGoIsMadeAgain) {
 // only when something copies from it.
 TEST_F(SdlRendererTest, ASpriteGetsATextureOnlyWhenItIsCopiedFrom) {
     Covers covers;
-    auto offscreen = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_TRUE(offscreen);
-    engine::SdlRenderer* renderer = offscreen.get();
-    engine->SetRenderer(std::move(offscreen));
+    engine::SdlRenderer* renderer = UseOffscreen();
+    ASSERT_NE(renderer, nullptr);
     constexpr int kSide = 40;
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < kSide * kSide; ++i)
