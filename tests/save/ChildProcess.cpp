@@ -157,9 +157,10 @@ bool ChildProcess::WaitForFileLock() {
     const std::string holder = " " + std::to_string(m_pid) + " ";
     for (int i = 0; i < 30'000 && running(); ++i) {
         std::ifstream locks("/proc/locks");
+        int held = 0;
         for (std::string line; std::getline(locks, line);)
-            if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos)
-                return true;
+            if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos) ++held;
+        if (held >= 2) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;

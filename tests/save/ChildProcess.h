@@ -37,8 +37,9 @@ public:
     // Collects output until the child ends and gives its exit code, or -signal when a signal ended
     // it; none when it is still running after `limit`.
     std::optional<int> WaitForExit(std::chrono::milliseconds limit);
-    // Until the child holds a file lock (flock), seen in /proc/locks without taking it; false when
-    // it does not within about 30 s.
+    // Until the child holds both locks of its data folder (flock on the folder, then on the lock
+    // file in it), seen in /proc/locks without taking them; false when it does not within about 30 s.
+    // The folder's alone is not enough: the lock file may not have been made yet.
     bool WaitForFileLock();
 
     // The complete lines received so far.
