@@ -68,7 +68,17 @@ struct Rect {
 namespace math {
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+// A channel of 0..1 as a byte, nearest, halves up: std::lround(Clamp01(v) * 255.0f) exactly, NaN
+// giving 0, without a call to the library (text and pictures convert every pixel so). The half is
+// added in double, where the sum is exact for every float below 256.
+inline std::uint8_t UnitToByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v * 255.0f) + 0.5));
+}
 }  // namespace math
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,33 @@ bool EnsureTtf() {
     if (TTF_Init() == 0) return true;
     Log::Error("SDL2_ttf could not start: ", TTF_GetError());
     return false;
+}
+
+std::optional<Font::Coverage> DrawnAlone(TTF_Font* face, char32_t cp) {
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, cp, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return std::nullopt;
+    // Only the coverage is read: the alpha byte of a pixel in either format.
+    const bool direct = rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* rgba = direct ? rendered : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!direct) SDL_FreeSurface(rendered);
+    if (!rgba) return std::nullopt;
+    Font::Coverage coverage{rgba->w, rgba->h, {}};
+    coverage.alpha.resize(static_cast<std::size_t>(std::max(rgba->w, 0)) *
+                          static_cast<std::size_t>(std::max(rgba->h, 0)));
+    SDL_LockSurface(rgba);
+    std::uint8_t* out = coverage.alpha.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * 4, 4);
+            *out++ = direct ? static_cast<std::uint8_t>(pixel >> 24) : row[x * 4 + 3];
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return coverage;
 }
 
 }  // namespace
@@ -56,6 +84,14 @@ TTF_Font* Font::Face(int pixelSize, bool kerning) const {
                    ")");
     m_faces[{pixelSize, kerning}] = face;
     return face;
+}
+
+const Font::Coverage* Font::GlyphCoverage(TTF_Font* face, char32_t cp) const {
+    if (!face) return nullptr;
+    // A face is closed only with its font, so its address names it for as long as this is kept.
+    auto [it, added] = m_glyphs.try_emplace({face, cp});
+    if (added) it->second = DrawnAlone(face, cp);
+    return it->second ? &*it->second : nullptr;
 }
 
 }  // namespace engine

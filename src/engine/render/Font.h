@@ -2,10 +2,13 @@
 // A font file of the rich-text renderer (SDL2_ttf). Faces are opened per pixel size on first use
 // and kept. A font whose file cannot be opened stays unloaded: labels then estimate their size and
 // draw nothing, so a machine without the font files still runs headless.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Resource.h"
 
@@ -29,6 +32,17 @@ public:
     // The face at a pixel size (at least 1) with kerning on or off; none when unloaded.
     _TTF_Font* Face(int pixelSize, bool kerning) const;
 
+    // A glyph as SDL2_ttf draws it alone: how much of each pixel it covers, a byte a pixel in rows
+    // of `width`.
+    struct Coverage {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+    // `cp` on `face`, one of this font's faces; none when SDL2_ttf cannot draw it. Drawn once and
+    // kept: labels set the same characters again and again.
+    const Coverage* GlyphCoverage(_TTF_Font* face, char32_t cp) const;
+
 private:
     Font(std::string name, std::string path, long faceIndex);
 
@@ -36,6 +50,7 @@ private:
     std::string m_path;
     long m_faceIndex;
     mutable std::map<std::pair<int, bool>, _TTF_Font*> m_faces;
+    mutable std::map<std::pair<_TTF_Font*, char32_t>, std::optional<Coverage>> m_glyphs;
 };
 
 }  // namespace engine

@@ -1,13 +1,10 @@
 #include "engine/ui/RichTextLabel.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/StaticState.h"
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -19,10 +16,6 @@ RichTextLabel::SpriteSource& Source() {
 }
 const bool kResetRegistered = RegisterStaticReset([] { Source() = nullptr; });
 
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f));
-}
-
 // Straight-alpha "over" of one pixel of colour `c` with coverage `coverage`.
 void Blend(TextImage& image, int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
@@ -31,9 +24,9 @@ void Blend(TextImage& image, int x, int y, Color c, float coverage) {
     if (sa <= 0) return;
     // Opaque over anything is the colour itself, exactly as the sums below give it.
     if (sa == 1) {
-        p[0] = ToByte(c.r);
-        p[1] = ToByte(c.g);
-        p[2] = ToByte(c.b);
+        p[0] = math::UnitToByte(c.r);
+        p[1] = math::UnitToByte(c.g);
+        p[2] = math::UnitToByte(c.b);
         p[3] = 255;
         return;
     }
@@ -42,35 +35,21 @@ void Blend(TextImage& image, int x, int y, Color c, float coverage) {
     const auto mix = [&](float src, std::uint8_t dst) {
         return (src * sa + dst / 255.0f * da * (1 - sa)) / outA;
     };
-    p[0] = ToByte(mix(c.r, p[0]));
-    p[1] = ToByte(mix(c.g, p[1]));
-    p[2] = ToByte(mix(c.b, p[2]));
-    p[3] = ToByte(outA);
+    p[0] = math::UnitToByte(mix(c.r, p[0]));
+    p[1] = math::UnitToByte(mix(c.g, p[1]));
+    p[2] = math::UnitToByte(mix(c.b, p[2]));
+    p[3] = math::UnitToByte(outA);
 }
 
-void DrawGlyph(TextImage& image, const TextLayout::Glyph& glyph) {
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(glyph.face, glyph.cp, SDL_Color{255, 255, 255, 255});
-    if (!rendered) return;
-    // Only the coverage is read: the alpha byte of a pixel in either format.
-    const bool direct = rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* rgba = direct ? rendered : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!direct) SDL_FreeSurface(rendered);
-    if (!rgba) return;
-    SDL_LockSurface(rgba);
+void DrawGlyph(TextImage& image, const Font& font, const TextLayout::Glyph& glyph) {
+    const Font::Coverage* coverage = font.GlyphCoverage(glyph.face, glyph.cp);
+    if (!coverage) return;
     const int left = static_cast<int>(std::lround(glyph.x));
     const int top = static_cast<int>(std::lround(glyph.top));
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * 4, 4);
-            const Uint8 coverage = direct ? static_cast<Uint8>(pixel >> 24) : row[x * 4 + 3];
-            if (coverage != 0) Blend(image, left + x, top + y, glyph.color, coverage / 255.0f);
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    const std::uint8_t* alpha = coverage->alpha.data();
+    for (int y = 0; y < coverage->height; ++y)
+        for (int x = 0; x < coverage->width; ++x, ++alpha)
+            if (*alpha != 0) Blend(image, left + x, top + y, glyph.color, *alpha / 255.0f);
 }
 
 // An inline sprite: its picture scaled into a square of the run's size, tinted by the run's colour,
@@ -253,7 +232,7 @@ const TextImage& RichTextLabel::image() const {
         if (glyph.cp == 0)
             DrawSprite(m_image, glyph);
         else if (glyph.face)
-            DrawGlyph(m_image, glyph);
+            DrawGlyph(m_image, *m_font, glyph);
     }
     return m_image;
 }

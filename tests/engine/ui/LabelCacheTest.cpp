@@ -1,3 +1,4 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,4 +98,48 @@ TEST_F(LabelCacheTest, ALabelWithASmallestSizeShrinksToItsRectangleAndNoFurther)
     label->SetWrapping(true);
     widthAt(narrow);
     EXPECT_EQ(label->shownFontSize(), 16) << "a wrapping label keeps its size";
+}
+
+// Labels take each glyph's coverage from its font, drawn by SDL2_ttf once a face and kept: the
+// coverage is the alpha of the glyph SDL2_ttf draws alone, and one it cannot draw is none.
+TEST_F(LabelCacheTest, AGlyphsCoverageIsWhatSdl2TtfDrawsAndIsKeptForItsFace) {
+    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
+    const auto font = engine::Font::Open("DejaVuSans", path);
+    TTF_Font* face = font->Face(30, true);
+    ASSERT_TRUE(face);
+    for (const char32_t cp : {U'A', U'g', U'1', U'\u20AC', U' ', U'\u4E00'}) {
+        SCOPED_TRACE(static_cast<unsigned>(cp));
+        const engine::Font::Coverage* coverage = font->GlyphCoverage(face, cp);
+        SDL_Surface* drawn = TTF_RenderGlyph32_Blended(face, cp, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (drawn) SDL_FreeSurface(drawn);
+        if (!rgba) {
+            EXPECT_EQ(coverage, nullptr);
+            continue;
+        }
+        ASSERT_NE(coverage, nullptr);
+        ASSERT_EQ(coverage->width, rgba->w);
+        ASSERT_EQ(coverage->height, rgba->h);
+        std::size_t differing = 0, covered = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                const auto alpha =
+                    static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+                const std::uint8_t kept = coverage->alpha[static_cast<std::size_t>(y) * coverage->width + x];
+                differing += alpha != kept;
+                covered += kept != 0;
+            }
+        SDL_FreeSurface(rgba);
+        EXPECT_EQ(differing, 0u);
+        if (cp != U' ') {
+            EXPECT_GT(covered, 0u);
+        }
+        EXPECT_EQ(font->GlyphCoverage(face, cp), coverage) << "kept";
+    }
+    // Another size is another face, with glyphs of its own.
+    const engine::Font::Coverage* small = font->GlyphCoverage(font->Face(12, true), U'A');
+    ASSERT_NE(small, nullptr);
+    EXPECT_LT(small->height, font->GlyphCoverage(face, U'A')->height);
+    EXPECT_EQ(font->GlyphCoverage(nullptr, U'A'), nullptr);
 }
