@@ -45,4 +45,30 @@ TEST(PlaceholderSpriteTest, APanelPaintsEveryPixelByItsDistanceToTheOutline) {
     }
 }
 
+// A panel may let its pixels go (a renderer holding them in a texture does) and paints the same
+// ones on the next read; a sprite whose painter may not run again, or given pixels, keeps them.
+TEST(PlaceholderSpriteTest, APanelLetGoPaintsTheSamePixelsAgainAndOtherSpritesKeepTheirs) {
+    const auto panel =
+        PlaceholderSprite::Panel("panel", 142, 96, {0.2f, 0.4f, 0.6f, 0.8f}, {1, 0.9f, 0.1f, 1});
+    const std::vector<std::uint8_t> first = panel->pixels();
+    const std::uint64_t version = panel->version();
+    panel->ReleasePixels();
+    EXPECT_EQ(panel->pixels(), first);
+    EXPECT_EQ(panel->version(), version) << "the same pixels";
+
+    int painted = 0;
+    engine::Sprite once("once", 1, 1, engine::Color::white(), [&] {
+        ++painted;
+        return std::vector<std::uint8_t>{1, 2, 3, 4};
+    });
+    once.pixels();
+    once.ReleasePixels();
+    EXPECT_EQ(once.pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(painted, 1);
+
+    panel->SetPixels(std::vector<std::uint8_t>(142 * 96 * 4, 9));
+    panel->ReleasePixels();
+    EXPECT_EQ(panel->pixels(), std::vector<std::uint8_t>(142 * 96 * 4, 9)) << "given pixels are kept";
+}
+
 }  // namespace

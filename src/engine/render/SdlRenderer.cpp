@@ -494,7 +494,9 @@ SDL_Texture* SdlRenderer::SpriteTexture(CachedTexture& source, const Sprite& spr
     if (source.texture) return source.texture;
     SDL_Texture* texture =
         TextureFromRgba(m_renderer, m_textureFormat, source.width, source.height, sprite.pixels().data());
-    return texture ? Keep(source, texture, source.width, source.height) : nullptr;
+    if (!texture) return nullptr;
+    sprite.ReleasePixels();
+    return Keep(source, texture, source.width, source.height);
 }
 
 // SDL's software renderer scales a blended sprite pixel by pixel with a division per channel, many

@@ -5,7 +5,8 @@
 // at cost nothing at start. A sprite may instead read its art on that first read (a file, say), with a
 // painter to fall back on when the art cannot be read: it then counts as a placeholder. `version` names the
 // sprite's pixels: never shared by two sprites (nor reused when one is freed) and renewed when they are
-// replaced, so a renderer may keep what it made of them by it. A sprite may be made on any thread (start-up
+// replaced, so a renderer may keep what it made of them by it (a repaintable sprite's pixels, let go
+// and painted again, are the same pixels). A sprite may be made on any thread (start-up
 // makes the icons beside its reads); past that, main thread only, as the rest of the scene.
 #include <atomic>
 #include <cstdint>
@@ -60,9 +61,10 @@ public:
                 m_placeholder = true;
             }
         }
-        if (m_painter) {
+        if (m_painter && !m_painted) {
             m_pixels = m_painter();
-            m_painter = nullptr;
+            m_painted = true;
+            if (!m_repaintable) m_painter = nullptr;
         }
         return m_pixels;
     }
@@ -72,6 +74,15 @@ public:
         m_painter = nullptr;
         m_pixels = std::move(rgba);
         m_version = NextVersion();
+    }
+    // The painter gives the same pixels whenever it runs: it is kept, so the pixels may be let go.
+    void SetRepaintable() { m_repaintable = true; }
+    // Lets painted pixels go when the painter can paint them again on the next read: a renderer
+    // that holds them in a texture of its own asks it, so a large picture is not kept twice.
+    void ReleasePixels() const {
+        if (!m_repaintable || !m_painter || m_art) return;
+        std::vector<std::uint8_t>().swap(m_pixels);
+        m_painted = false;
     }
     std::uint64_t version() const { return m_version; }
 
@@ -86,6 +97,8 @@ private:
     int m_height;
     Color m_placeholderColor;
     mutable bool m_placeholder = false;
+    mutable bool m_painted = false;
+    bool m_repaintable = false;
     mutable ArtReader m_art;
     mutable Painter m_painter;
     mutable std::vector<std::uint8_t> m_pixels;

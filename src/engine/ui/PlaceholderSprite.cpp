@@ -54,10 +54,6 @@ bool InGlyph(Glyph glyph, float u, float v) {
     return false;
 }
 
-std::uint8_t Byte(float c) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
-}
-
 // The rounded square with its glyph, as RGBA rows; corners outside the square stay clear.
 std::vector<std::uint8_t> Paint(int width, int height, Glyph glyph, Color fill) {
     const float light = 0.75f;
@@ -67,8 +63,10 @@ std::vector<std::uint8_t> Paint(int width, int height, Glyph glyph, Color fill) 
     const float radius = 0.25f * std::min(width, height);
     const float glyphHalf = 0.35f * std::min(width, height);
 
-    const std::uint8_t fillBytes[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), 255};
-    const std::uint8_t inkBytes[4] = {Byte(ink.r), Byte(ink.g), Byte(ink.b), 255};
+    const std::uint8_t fillBytes[4] = {math::UnitToByte(fill.r), math::UnitToByte(fill.g),
+                                       math::UnitToByte(fill.b), 255};
+    const std::uint8_t inkBytes[4] = {math::UnitToByte(ink.r), math::UnitToByte(ink.g),
+                                      math::UnitToByte(ink.b), 255};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     std::uint8_t* out = rgba.data();
     for (int y = 0; y < height; ++y) {
@@ -132,19 +130,19 @@ std::shared_ptr<Sprite> PlaceholderSprite::Make(const std::string& name, int wid
 std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int width, int height, Color fill,
                                                  Color edge) {
     if (width <= 0 || height <= 0) return std::make_shared<Sprite>(name, width, height, fill);
-    return std::make_shared<Sprite>(name, width, height, fill, [=] {
+    auto panel = std::make_shared<Sprite>(name, width, height, fill, [=] {
         const float halfW = width / 2.0f, halfH = height / 2.0f;
         const float radius = std::min(16.0f, 0.5f * std::min(width, height));
         constexpr float kEdge = 3;
-        const std::uint8_t fillBytes[4] = {Byte(fill.r), Byte(fill.g), Byte(fill.b), Byte(fill.a)};
-        const std::uint8_t edgeBytes[4] = {Byte(edge.r), Byte(edge.g), Byte(edge.b), Byte(edge.a)};
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                                       4);
-        std::uint8_t* out = rgba.data();
+        const std::uint8_t fillBytes[4] = {math::UnitToByte(fill.r), math::UnitToByte(fill.g),
+                                           math::UnitToByte(fill.b), math::UnitToByte(fill.a)};
+        const std::uint8_t edgeBytes[4] = {math::UnitToByte(edge.r), math::UnitToByte(edge.g),
+                                           math::UnitToByte(edge.b), math::UnitToByte(edge.a)};
         const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
         // Rows clear of the corners and of the top and bottom edges are all alike: painted once.
         // Within a row, the columns clear of the corners and of the side edges are alike too: the
-        // first of them is painted and the rest copied from it.
+        // first of them is painted and the rest copied from it. Each row is painted apart and
+        // appended, so the picture's pixels are written once, never cleared first.
         int midFirst = width, midLast = -1;
         for (int x = 0; x < width; ++x)
             if (std::fabs(x + 0.5f - halfW) - (halfW - radius) <= 0 && x + 0.5f >= kEdge &&
@@ -152,16 +150,18 @@ std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int wi
                 midFirst = std::min(midFirst, x);
                 midLast = x;
             }
-        const std::uint8_t* plainRow = nullptr;
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(rowBytes * static_cast<std::size_t>(height));
+        std::vector<std::uint8_t> row(rowBytes), plainRow;
         for (int y = 0; y < height; ++y) {
             const float dy = std::max(std::fabs(halfH - (y + 0.5f)) - (halfH - radius), 0.0f);
             const bool plain = dy == 0 && y + 0.5f >= kEdge && height - y - 0.5f >= kEdge;
-            if (plain && plainRow) {
-                std::copy(plainRow, plainRow + rowBytes, out);
-                out += rowBytes;
+            if (plain && !plainRow.empty()) {
+                rgba.insert(rgba.end(), plainRow.begin(), plainRow.end());
                 continue;
             }
-            if (plain) plainRow = out;
+            std::fill(row.begin(), row.end(), 0);
+            std::uint8_t* out = row.data();
             for (int x = 0; x < width; ++x, out += 4) {
                 if (x > midFirst && x <= midLast) {
                     const std::size_t run = static_cast<std::size_t>(midLast - x + 1) * 4;
@@ -179,9 +179,14 @@ std::shared_ptr<Sprite> PlaceholderSprite::Panel(const std::string& name, int wi
                 const std::uint8_t* c = inside < kEdge ? edgeBytes : fillBytes;
                 std::copy(c, c + 4, out);
             }
+            if (plain) plainRow = row;
+            rgba.insert(rgba.end(), row.begin(), row.end());
         }
         return rgba;
     });
+    // Panels are the largest pictures and drawn at their size: held once, in the renderer's texture.
+    panel->SetRepaintable();
+    return panel;
 }
 
 }  // namespace engine

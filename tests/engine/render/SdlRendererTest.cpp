@@ -651,7 +651,8 @@ TEST_F(SdlRendererTest, TexturesAreKeptUnderTheBudgetAndOneLetGoIsMadeAgain) {
         covers.items = {item};
         Step();
         int w = 0, h = 0;
-        return Pixel(engine->renderer()->ReadPixels(w, h), w, h, 150, 150)[0];
+        const std::vector<std::uint8_t> shown = engine->renderer()->ReadPixels(w, h);
+        return Pixel(shown, w, h, 150, 150)[0];
     };
     EXPECT_EQ(draw(0), 20);
     covers.items.clear();
@@ -704,17 +705,54 @@ TEST_F(SdlRendererTest, ASpriteGetsATextureOnlyWhenItIsCopiedFrom) {
         item.clipped = c.clipped;
         item.clip = {110, 110, 20, 20};
         int w = 0, h = 0;
-        const std::vector<int> empty = Pixel(engine->renderer()->ReadPixels(w, h), w, h, 120, 120);
+        const std::vector<std::uint8_t> unpainted = engine->renderer()->ReadPixels(w, h);
+        const std::vector<int> empty = Pixel(unpainted, w, h, 120, 120);
         const std::size_t before = renderer->textureBytes();
         covers.items = {item};
         Step();
         Step();
         EXPECT_EQ(renderer->textureBytes() - before, c.texture ? std::size_t{kSide * kSide * 4} : 0u);
-        EXPECT_EQ(Pixel(engine->renderer()->ReadPixels(w, h), w, h, 120, 120) != empty, c.tint.a > 0)
-            << "drawn where it lies";
+        const std::vector<std::uint8_t> painted = engine->renderer()->ReadPixels(w, h);
+        EXPECT_EQ(Pixel(painted, w, h, 120, 120) != empty, c.tint.a > 0) << "drawn where it lies";
         covers.items.clear();
         Step();
     }
+}
+
+// A repaintable sprite is held once: its pixels go when its texture is made, and it is painted again
+// only when it is drawn from its pixels (scaled), not while its texture serves.
+TEST_F(SdlRendererTest, ARepaintableSpriteLetsItsPixelsGoOnceItHasATexture) {
+    Covers covers;
+    engine::SdlRenderer* renderer = UseOffscreen();
+    ASSERT_NE(renderer, nullptr);
+    constexpr int kSide = 40;
+    int painted = 0;
+    engine::Sprite sprite("panel", kSide, kSide, Color::white(), [&] {
+        ++painted;
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < kSide * kSide; ++i) rgba.insert(rgba.end(), {200, 100, 50, 255});
+        return rgba;
+    });
+    sprite.SetRepaintable();
+    engine::DrawItem item;
+    item.kind = engine::DrawKind::Sprite;
+    item.space = engine::DrawSpace::Screen;
+    item.rect = {100, 100, kSide, kSide};
+    item.color = Color::white();
+    item.sprite = &sprite;
+    covers.items = {item};
+    Step();
+    Step();
+    EXPECT_EQ(painted, 1);
+    int w = 0, h = 0;
+    const std::vector<std::uint8_t> shown = engine->renderer()->ReadPixels(w, h);
+    EXPECT_EQ(Pixel(shown, w, h, 120, 120), (std::vector<int>{200, 100, 50, 255}))
+        << "drawn from its texture";
+    covers.items[0].rect = {100, 100, 64, 52};
+    Step();
+    Step();
+    EXPECT_EQ(painted, 2) << "painted again to be drawn scaled, then kept";
+    EXPECT_EQ(sprite.pixels().size(), std::size_t{kSide * kSide * 4});
 }
 
 TEST_F(SdlRendererTest, SavingIntoAMissingFolderIsRefused) {
