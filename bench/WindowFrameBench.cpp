@@ -8,6 +8,7 @@
 // (scripts/bench-game runs these under a virtual one); without one they are skipped.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -254,6 +255,13 @@ bool RecordInAnotherProcess(benchmark::State& state, bare::Frame& frame) {
     return true;
 }
 
+// Pages the process has touched for the first time so far: much of a first frame's time goes on them.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The game's first frame in a fresh window, after its start-up; the game and the window are let go
 // untimed. False when the benchmark is skipped.
 bool GameFirstFrame(benchmark::State& state) {
@@ -262,11 +270,13 @@ bool GameFirstFrame(benchmark::State& state) {
     PlayingGame game(state, ReturningPlayer, false);
     if (!game.ready()) return false;
     DrawInto(game, window);
+    const long faults = MinorFaults();
     state.ResumeTiming();
     CALLGRIND_TOGGLE_COLLECT;
     game.Step();
     CALLGRIND_TOGGLE_COLLECT;
     state.PauseTiming();
+    state.counters["faults"] = static_cast<double>(MinorFaults() - faults);
     return true;
 }
 
@@ -283,12 +293,14 @@ bool BareFirstFrame(benchmark::State& state) {
         return false;
     }
     bare::Program program(window.renderer(), frame);
+    const long faults = MinorFaults();
     state.ResumeTiming();
     CALLGRIND_TOGGLE_COLLECT;
     program.MakeTextures();
     program.Draw();
     CALLGRIND_TOGGLE_COLLECT;
     state.PauseTiming();
+    state.counters["faults"] = static_cast<double>(MinorFaults() - faults);
     return true;
 }
 

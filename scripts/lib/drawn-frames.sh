@@ -7,7 +7,8 @@
 # Each first frame is a process of its own, the game's and the bare program's in turn first, at
 # least 15 pairs: a second first frame in one process would find the first's work warm. Its CPU
 # time is the whole process's while the frame is drawn, every thread counted; its wall time is
-# printed beside it. Run under a virtual display when there is none. Targets: each screen at most
+# printed beside it, and the pages each touched for the first time (page faults, where much of a first
+# frame's time goes). Run under a virtual display when there is none. Targets: each screen at most
 # 8 ms and 1.3 x its bare program, the first frame at most 1.1 x.
 #   drawn_frames BENCH [REPS]
 drawn_frames() {
@@ -39,6 +40,7 @@ drawn_frames() {
             else if (name ~ /^BM_FirstWindowFrame/) key = "first"
             else next
             cpu[$1, key, name ~ /floor:1/] = ms($5, $6)
+            if (key == "first") faults[$1, name ~ /floor:1/] = $12
             wall[$1, key, name ~ /floor:1/] = ms($4, $6)
             keys[key] = 1
             rounds[$1] = 1
@@ -50,6 +52,7 @@ drawn_frames() {
                 bare[key] = bare[key] " " cpu[r, key, 1]
                 ratio[key] = ratio[key] " " cpu[r, key, 0] / cpu[r, key, 1]
                 wallRatio[key] = wallRatio[key] " " wall[r, key, 0] / wall[r, key, 1]
+                if (key == "first") { gameFaults = gameFaults " " faults[r, 0]; bareFaults = bareFaults " " faults[r, 1] }
             }
             split("battle with its HUD|captain page|crew page|module page|hyper core page|capsule page|shop|dialog over the captain page", screen, "|")
             for (s = 0; s < 8; s++) {
@@ -60,8 +63,8 @@ drawn_frames() {
             }
             if (!("first" in ratio)) { print "first drawn frame: not measured"; exit }
             g = median(game["first"]); b = median(bare["first"]); q = median(ratio["first"])
-            printf "first drawn frame in a window:            %6.2f ms CPU, bare program %6.2f ms: %4.2f x   %s (wall %4.2f x)\n",
-                   g, b, q, q <= 1.1 ? "meets" : "MISSES (at most 1.1 x)", median(wallRatio["first"])
+            printf "first drawn frame in a window:            %6.2f ms CPU, bare program %6.2f ms: %4.2f x   %s (wall %4.2f x; pages first touched %d, bare %d)\n",
+                   g, b, q, q <= 1.1 ? "meets" : "MISSES (at most 1.1 x)", median(wallRatio["first"]), median(gameFaults), median(bareFaults)
         }' "$csv"
     rm -f "$csv"
 }
