@@ -49,7 +49,9 @@ public:
     void SetEnableMasterVolumeSE(bool _enable) override { SoundManager::SetEnableMasterVolumeSE(_enable); }
     void SetEnableMasterVolumeENV(bool _enable) override { SoundManager::SetEnableMasterVolumeENV(_enable); }
     void StartGame() override { SoundManager::StartGame(); }
-    bool isStageChange() override { return StageMain::isStageChange(); }
+    // The warp clears the stage-change flag as it begins, so it is asked for too: an FTL click that
+    // comes at the end of a release begun just before the warp must not offer a second warp.
+    bool isStageChange() override { return StageMain::isStageChange() || StageMain::isWarp(); }
     void RequestStageIntro() override { StageEffect::RequestStageIntro(); }
     void RequestStageEnding(std::function<void()> _onEnd) override {
         StageEffect::RequestStageEnding(std::move(_onEnd));
