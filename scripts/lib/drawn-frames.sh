@@ -5,11 +5,12 @@
 # program's; the ratio is the median of the rounds' ratios and the times the medians of the rounds'
 # times (the machine's other work drifts between rounds, but falls on both runs of a pair alike).
 # Each first frame is a process of its own, the game's and the bare program's in turn first, at
-# least 15 pairs: a second first frame in one process would find the first's work warm. Its CPU
-# time is the whole process's while the frame is drawn, every thread counted; its wall time is
-# printed beside it, and the pages each touched for the first time (page faults, where much of a first
-# frame's time goes). Run under a virtual display when there is none. Targets: each screen at most
-# 8 ms and 1.3 x its bare program, the first frame at most 1.1 x.
+# least 31 pairs (one process's first frame may take a tenth more or less than the next's): a second
+# first frame in one process would find the first's work warm. Its CPU time is the whole process's
+# while the frame is drawn, every thread counted; its wall time is printed beside it, and the pages
+# each touched for the first time (page faults, where much of a first frame's time goes). Run under
+# a virtual display when there is none. Targets: each screen at most 8 ms and 1.3 x its bare
+# program, the first frame at most 1.1 x.
 #   drawn_frames BENCH [REPS]
 drawn_frames() {
     local bench="$1" reps="${2:-9}" run=() round csv floor
@@ -19,7 +20,7 @@ drawn_frames() {
         SDL_AUDIODRIVER=dummy "${run[@]}" "$bench" --benchmark_filter="^BM_FirstWindowFrame/floor:$1/" \
             --benchmark_format=csv 2>/dev/null | sed "s/^/$round,/" >>"$csv"
     }
-    for ((round = 0; round < reps || round < 15; round++)); do
+    for ((round = 0; round < reps || round < 31; round++)); do
         if ((round < reps)); then
             SDL_AUDIODRIVER=dummy "${run[@]}" "$bench" --benchmark_filter='^BM_WindowFrame/' \
                 --benchmark_min_time=0.3 --benchmark_format=csv 2>/dev/null | sed "s/^/$round,/" >>"$csv"
