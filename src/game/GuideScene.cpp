@@ -11,7 +11,6 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/zuMenuControllerBase.h"
 #include "framework/zuUIColorChanger.h"
 #include "game/SceneParts.h"
 #include "stage/SpotManager.h"
@@ -34,10 +33,8 @@ namespace {
 using enum kit::Anchor;
 using engine::GameObject;
 
-// The mask above the menus, below the dialog (which the lessons open with the mask off). The icon
-// draws just over the screen it points into; at home, over the battle screen's panels (orders 5 to
-// 8) and under the menus.
-constexpr int kMaskOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 5;
+// The icon draws just over the screen it points into; at home, over the battle screen's panels
+// (orders 5 to 8) and under the menus.
 constexpr int kIconHomeOrder = 10;
 constexpr float kIconSize = 72;
 // The hole over a footer button, a little larger than the button.
@@ -62,7 +59,7 @@ void AddPointer(const engine::Ref<zuSystem::zuButton2>& _button, GuidePointType 
 }
 
 GameGuideMask* BuildMask() {
-    GameObject* canvas = kit::Canvases::Menu("CanvasGuideMask", kMaskOrder);
+    GameObject* canvas = kit::Canvases::Menu("CanvasGuideMask", kGuideMaskOrder);
     FullRect(*canvas);
     canvas->SetActive(false);
     auto* mask = canvas->AddComponent<GameGuideMask>();

@@ -9,7 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/zuGlyphTextPanel.h"
-#include "framework/zuMenuControllerBase.h"
+#include "game/GuideScene.h"
+#include "game/MenuParts.h"
 #include "game/SceneParts.h"
 #include "ui/kit/Layout.h"
 #include "ui/menus/StageChangeMenuController.h"
@@ -21,9 +22,12 @@ namespace {
 using enum kit::Anchor;
 using engine::HorizontalAlign;
 
-// The card and the warp scene sort in front of the menu's own background; the warp's world view
-// in front of both.
-constexpr int kPartsCanvasOrder = zuSystem::zuMenuControllerBase::kMenuCanvasOrder + 1;
+// Both transitions cover the whole screen: their background sorts in front of the menus and of the
+// guide's mask and icon over them, so what lies under it goes as it fades in and comes back as it
+// fades out; the review screen, the share screen and the dialog stay in front. The card and the
+// warp scene sort in front of the background; the warp's world view in front of both.
+constexpr int kCoverOrder = kGuideMaskOrder + 2;
+constexpr int kPartsCanvasOrder = kCoverOrder + 1;
 constexpr int kWarpViewOrder = kPartsCanvasOrder + 1;
 // The stage pictures are icons; the card shows its planet this many times larger.
 constexpr float kPlanetScale = 2;
@@ -42,6 +46,7 @@ engine::Canvas* PartsCanvas(engine::GameObject& go) {
 
 void BuildStageChangeMenu(engine::GameObject& root) {
     FullRect(root);
+    AddTapCanvas(root, kCoverOrder);
     root.AddComponent<engine::Image>()->color = engine::Color::black();
     auto* menu = root.AddComponent<StageChangeMenuController>();
     const kit::Theme& theme = kit::Theme::Default();

@@ -1,16 +1,19 @@
 // The tab-guided lessons in the whole game, booted headless and played by taps through the pointer
 // input: each lesson shows the footer button first (with the mask the first time), then the page's
 // button and the menu's targets as the player goes, ends on the action it teaches with its tutorial
-// dialog, and does not come back, also after a save and a restart. With HALVORA_SCREENSHOT_DIR set,
+// dialog, and does not come back, also after a save and a restart. The sector card and the warp
+// cover the icon and the mask while they are opaque. With HALVORA_SCREENSHOT_DIR set,
 // the icon over the captain tab button and over the captain level-up button are kept there as
 // tab-guide-tab-<language>.png and tab-guide-page-<language>.png, and under a module's button in the
 // equipment menu as tab-guide-module-list-<language>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "LogCapture.h"
 #include "MainTabFixture.h"
@@ -25,6 +28,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRCaptainSkill.h"
@@ -44,6 +49,7 @@
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/EquipMenuController.h"
 #include "ui/menus/MissionMenuController.h"
+#include "ui/menus/StageChangeMenuController.h"
 #include "ui/menus/WarpMenuController.h"
 
 namespace {
@@ -598,6 +604,81 @@ TEST_F(TabGuideGameTest, TheIconDrawsOverTheScreenItPointsIntoAndUnderAScreenOpe
     ASSERT_TRUE(IconAt(GuidePointType::CrewMemoryButton));
     EXPECT_GT(iconOrder(),
               order(GameGuideManager::GetGuidePoint(GuidePointType::CrewMemoryButton)->placeParent()));
+}
+
+// The sector card and the warp cover the whole screen, the guide's icon and mask with it: while
+// either is opaque, the icon's place shows the cover's black and the card's line its own colour,
+// undimmed. As the cover fades out, the lesson is back as it was: the icon at the tab button over
+// the mask.
+TEST_F(TabGuideGameTest, TheSectorCardAndTheWarpCoverTheIconAndTheMaskUntilTheyFadeOut) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    StartNewGame([] { GRInventory::SetMineral(zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(1)); });
+    engine->SetRenderer(std::move(renderer));
+    RunSeconds(1.6f);
+    ASSERT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    ASSERT_TRUE(MaskOn());
+
+    // The frame's pixels (rows from the top) inside a screen rectangle (origin lower left).
+    const auto pixels = [offscreen](const engine::Rect& r) {
+        int width = 0, height = 0;
+        const std::vector<std::uint8_t> rgba = offscreen->ReadPixels(width, height);
+        std::vector<engine::Color> inside;
+        for (int y = std::max(0, static_cast<int>(r.y));
+             y < std::min(height, static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x));
+                 x < std::min(width, static_cast<int>(r.x + r.width)); ++x) {
+                const std::size_t at =
+                    (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)) *
+                    4;
+                inside.push_back({rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, 1});
+            }
+        return inside;
+    };
+    const auto screenRect = [](const engine::Component& c) {
+        return c.GetComponent<engine::RectTransform>()->screenRect();
+    };
+    // Pixels of the icon's yellow at its place.
+    const engine::Rect icon = screenRect(*Icon());
+    const auto yellow = [&] {
+        int n = 0;
+        for (const engine::Color& c : pixels(icon)) n += c.r > 0.8f && c.g > 0.7f && c.b < 0.5f;
+        return n;
+    };
+    ASSERT_GT(yellow(), 0) << "the icon shows over the battle";
+
+    for (const bool warp : {false, true}) {
+        SCOPED_TRACE(warp ? "the warp" : "the sector card");
+        bool covered = false;
+        const auto note = [&covered](zuGame::StageChangeTiming timing) {
+            covered = covered || timing == zuGame::StageChangeTiming::BEGIN;
+        };
+        if (warp)
+            zuGame::StageChangeMenuController::ShowWarp(zuGame::GRStage::stageNo(), note);
+        else
+            zuGame::StageChangeMenuController::ShowStageChange(zuGame::GRStage::stageNo(), note);
+        ASSERT_TRUE(RunUntil([&] { return covered; }, 300));
+        RunFrames(1);
+        int lit = 0;
+        for (const engine::Color& c : pixels(icon)) lit += c.r + c.g + c.b > 0;
+        EXPECT_EQ(lit, 0) << "pixels other than the cover's black where the icon stands";
+        if (!warp) {
+            const engine::Image* line =
+                zuGame::StageChangeMenuController::instance()->m_infoStageChange.imageParts[1].get();
+            ASSERT_NE(line, nullptr);
+            const engine::Rect r = screenRect(*line);
+            const std::vector<engine::Color> seen = pixels({r.x + r.width / 2, r.y + r.height / 2, 1, 1});
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_NEAR(seen[0].b, line->color.b, 0.01f) << "the card's line is not dimmed by the mask";
+        }
+        ASSERT_TRUE(RunUntil([] { return !zuGame::StageChangeMenuController::IsShow(); }, 60 * 30));
+        RunFrames(1);
+        EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+        EXPECT_TRUE(MaskOn());
+        EXPECT_GT(yellow(), 0) << "the icon shows again";
+    }
 }
 
 TEST_F(TabGuideGameTest, TheWarpLessonWaitsFourAndAHalfSecondsThenLeadsToTheFtlCommandAndEndsWithoutADialog) {
