@@ -76,6 +76,16 @@ protected:
         StartGame();
         ASSERT_TRUE(RunUntil([] { return Playing(); }, 60 * 30));
     }
+    // A new game that can pay the captain's first level-up, drawn from then on by an off-screen
+    // renderer, which is returned; none when SDL cannot make one.
+    const engine::SdlRenderer* StartDrawnNewGame() {
+        auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+        if (!renderer) return nullptr;
+        const engine::SdlRenderer* offscreen = renderer.get();
+        StartNewGame([] { GRInventory::SetMineral(zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(1)); });
+        engine->SetRenderer(std::move(renderer));
+        return offscreen;
+    }
     static GameGuideManager* Manager() { return engine::FindObjectOfType<GameGuideManager>(); }
     static GuideType Running() { return Manager()->executeGuideType(); }
     static zuGame::GameGuide* Icon() { return Manager()->guideIcon(); }
@@ -155,11 +165,8 @@ protected:
 };
 
 TEST_F(TabGuideGameTest, ANewGameTeachesTheCaptainLevelUpMissionsAndCrewInTurnAndNoneComesBack) {
-    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_NE(renderer, nullptr);
-    const engine::SdlRenderer* offscreen = renderer.get();
-    StartNewGame([] { GRInventory::SetMineral(zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(1)); });
-    engine->SetRenderer(std::move(renderer));
+    const engine::SdlRenderer* offscreen = StartDrawnNewGame();
+    ASSERT_NE(offscreen, nullptr);
     ScratchDir pictures;
     const std::filesystem::path dir = PictureFolder(pictures.path());
 
@@ -611,11 +618,8 @@ TEST_F(TabGuideGameTest, TheIconDrawsOverTheScreenItPointsIntoAndUnderAScreenOpe
 // undimmed. As the cover fades out, the lesson is back as it was: the icon at the tab button over
 // the mask.
 TEST_F(TabGuideGameTest, TheSectorCardAndTheWarpCoverTheIconAndTheMaskUntilTheyFadeOut) {
-    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
-    ASSERT_NE(renderer, nullptr);
-    const engine::SdlRenderer* offscreen = renderer.get();
-    StartNewGame([] { GRInventory::SetMineral(zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(1)); });
-    engine->SetRenderer(std::move(renderer));
+    const engine::SdlRenderer* offscreen = StartDrawnNewGame();
+    ASSERT_NE(offscreen, nullptr);
     RunSeconds(1.6f);
     ASSERT_TRUE(IconAt(GuidePointType::CaptainTabButton));
     ASSERT_TRUE(MaskOn());
