@@ -39,7 +39,7 @@ std::optional<engine::SaveCipher> CipherFromSettings(std::string& error) {
     return engine::SaveCipher::Make(key, iv, error);
 }
 
-// Far above any real save (a late game's is tens of kilobytes); a larger file is not one the game
+// Far above any real save (a late game's is about 5 KB); a larger file is not one the game
 // wrote, and is refused before it is read.
 constexpr std::size_t kMaxFileBytes = 16u << 20;
 
