@@ -1,12 +1,15 @@
 // halvora: the game. With a window by default; --headless runs the same frames without one.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/device/DataFolder.h"
@@ -50,10 +53,18 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    if (engine::DataFolder::InCurrentFolder()) {
+        std::error_code ec;
+        engine::Log::Warning(
+            "neither HALVORA_DATA_DIR, XDG_DATA_HOME nor HOME is set: the game is saved in '",
+            std::filesystem::absolute(engine::DataFolder::Path(), ec).string(), "'");
+    }
     // One game per data folder, held until the process ends.
     engine::DataFolderLock lock;
     switch (lock.Take(engine::DataFolder::Path(), error)) {
         case engine::DataFolderLock::Outcome::locked:
+            // Everything saved goes into the folder locked, wherever its path leads later.
+            engine::DataFolder::Hold(lock.folder());
             // No other game writes here now: what killed ones left half-written goes.
             engine::AtomicFile::RemoveTemporaries(engine::DataFolder::Path() + "/" +
                                                   zuGame::SaveDataManager::kFileName);

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "data/GDCaptainModule.h"
 #include "data/GDCommon.h"
@@ -64,6 +65,19 @@ double ModuleValue(const GDCaptainModule::Data& _row, int _level) {
     return RoundTiesTowardZero(
         g * (static_cast<double>(_row.baseValue) + static_cast<double>(_row.incrementValue) * (_level - 1)),
         2);
+}
+
+// The lowest and the highest value a module of that row has at any level.
+std::pair<double, double> ModuleValueRange(const GDCaptainModule::Data& _row) {
+    double lo = ModuleValue(_row, GRCaptainModule::kMinModuleLevel);
+    double hi = lo;
+    for (int level = GRCaptainModule::kMinModuleLevel + 1; level <= GRCaptainModule::kMaxModuleLevel;
+         ++level) {
+        const double value = ModuleValue(_row, level);
+        lo = std::min(lo, value);
+        hi = std::max(hi, value);
+    }
+    return {lo, hi};
 }
 
 // A random row of the category's pool of that rarity; none while the pool is empty.
@@ -137,14 +151,19 @@ void GRCaptainModule::LoadData(const SDCaptainModule* _saveData) {
         for (const Module& module : list) {
             module->level = ClampSaved(module->level, kMinModuleLevel, kMaxModuleLevel, "SDCaptainModule",
                                        ListFieldOf(category), module->listIndex, "m_level");
-            // A value that is no number is the one its row gives at its level.
+            // A value that is no number is the one its row gives at its level; any other stays within
+            // what its row gives at some level (one far outside, negative say, turns hits into heals).
+            const GDCaptainModule::Data* row = RowOf(module->typeName);
             if (!std::isfinite(module->effectValue)) {
-                const GDCaptainModule::Data* row = RowOf(module->typeName);
                 const double value = row ? ModuleValue(*row, module->level) : 0.0;
                 engine::Log::Warning("save record SDCaptainModule, field ", ListFieldOf(category), "[",
                                      module->listIndex, "].m_effectValue: ", module->effectValue,
                                      " is not a number, read as ", value);
                 module->effectValue = value;
+            } else if (row) {
+                const auto [lo, hi] = ModuleValueRange(*row);
+                module->effectValue = ClampSaved(module->effectValue, lo, hi, "SDCaptainModule",
+                                                 ListFieldOf(category), module->listIndex, "m_effectValue");
             }
         }
         for (std::size_t i = 0; i < list.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "rules/GRCaptainSkill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -46,6 +47,28 @@ const GDCaptainSkill::Data* GRCaptainSkill::RowOf(CaptainSkillEffectDef _type) {
 void GRCaptainSkill::LoadData(const SDCaptainSkill* _saveData) {
     m_skillLevelDatas = {};
     if (_saveData) _saveData->GetCaptainSkillData(m_skillLevelDatas);
+    // Levels load by position. A skill named by more than one element keeps the element at its own
+    // position (else the first naming it); the others are repeats, whose levels are dropped.
+    if (_saveData && _saveData->captainSkillDatas()) {
+        const auto& saved = *_saveData->captainSkillDatas();
+        const std::size_t count = std::min(saved.size(), m_skillLevelDatas.size());
+        std::array<int, kSkillNum> owner;
+        owner.fill(-1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const CaptainSkillEffectDef type = saved[i].m_skillType;
+            if (!IsSkill(type)) continue;
+            int& kept = owner[static_cast<std::size_t>(SlotOf(type))];
+            if (kept < 0 || SlotOf(type) == static_cast<int>(i)) kept = static_cast<int>(i);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const CaptainSkillEffectDef type = saved[i].m_skillType;
+            if (!IsSkill(type) || owner[static_cast<std::size_t>(SlotOf(type))] == static_cast<int>(i))
+                continue;
+            engine::Log::Warning("save record SDCaptainSkill, field m_captainSkillDatas[", i,
+                                 "].m_skillType: skill ", static_cast<int>(type), " is repeated; dropped");
+            m_skillLevelDatas[i].level = 0;
+        }
+    }
     for (int slot = 0; slot < kSkillNum; ++slot) {
         const GDCaptainSkill::Data* row = RowOf(static_cast<CaptainSkillEffectDef>(slot + 1));
         int& level = m_skillLevelDatas[static_cast<std::size_t>(slot)].level;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -585,8 +586,8 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         const bool valid = slot >= 0 && !seen[slot] && table != nullptr && table->GetData(name) != nullptr &&
                            m_crewDatas[slot]->level > 0;
         if (!valid) {
-            engine::Log::Error("crew save: joined member ", static_cast<int>(name),
-                               " is unknown, repeated or at level 0; dropped");
+            engine::Log::Warning("save record SDCrew, field m_joinedCrewList: member ",
+                                 static_cast<int>(name), " is unknown, repeated or at level 0; dropped");
             return true;
         }
         seen[slot] = true;
@@ -611,11 +612,24 @@ void GRCrew::LoadData(const SDCrew* _saveData) {
         }
     }
 
-    for (CrewNameDef name : m_crewMemoryOrders) {
+    // A member ranked twice would hold two places: the repeat is dropped and the rest move up. The
+    // ranking ends at its first empty slot.
+    std::size_t kept = 0;
+    std::size_t end = 0;
+    for (; end < m_crewMemoryOrders.size(); ++end) {
+        const CrewNameDef name = m_crewMemoryOrders[end];
         const int slot = SlotOf(name);
         if (slot < 0) break;
+        if (m_inCrewMemoryOrders[slot]) {
+            engine::Log::Warning("save record SDCrew, field m_crewMemoryOrders[", end, "]: member ",
+                                 static_cast<int>(name), " is repeated; dropped");
+            continue;
+        }
         m_inCrewMemoryOrders[slot] = true;
+        m_crewMemoryOrders[kept++] = name;
     }
+    std::fill(m_crewMemoryOrders.begin() + static_cast<std::ptrdiff_t>(kept),
+              m_crewMemoryOrders.begin() + static_cast<std::ptrdiff_t>(end), CrewNameDef::Unknown);
 
     for (CrewNameDef name : m_joinedCrewList) {
         CrewDataAccessor& record = *RecordOf(name);

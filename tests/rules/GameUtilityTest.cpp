@@ -130,23 +130,38 @@ protected:
     static void SetSkill(CaptainSkillEffectDef type, int level) {
         zuGame::GRCaptainSkill::GetSkillData(type)->level = level;
     }
-    // One equipped module per given slot list entry, with its stored effect value.
+    // One equipped module per given slot list entry, with its stored effect value (set once loaded:
+    // a load keeps a value within its row's range, and these need not lie there).
     static void EquipModules(const std::vector<std::pair<CaptainModuleNameDef, double>>& modules) {
         zuGame::SDCaptainModule record;
         record.CheckLoadData();
+        struct Stored {
+            zuGame::CaptainModuleCategoryDef category;
+            int index;
+            double value;
+        };
+        std::vector<Stored> stored;
         for (auto [name, value] : modules) {
             zuGame::SDCaptainModule::CaptainModuleData data(name, true, false, false);
-            data.m_effectValue = value;
             const std::string n(
                 zuGame::EnumMembers<CaptainModuleNameDef>::list[static_cast<int>(name)].first);
-            auto& list = n.starts_with("Blaster")  ? record.m_moduleBlasterList
-                         : n.starts_with("Bullet") ? record.m_moduleBulletList
-                         : n.starts_with("Head")   ? record.m_moduleHelmetList
-                         : n.starts_with("Body")   ? record.m_moduleSuitList
-                                                   : record.m_modulePouchList;
+            using C = zuGame::CaptainModuleCategoryDef;
+            const C category = n.starts_with("Blaster")  ? C::Blaster
+                               : n.starts_with("Bullet") ? C::Bullet
+                               : n.starts_with("Head")   ? C::Head
+                               : n.starts_with("Body")   ? C::Body
+                                                         : C::Pouch;
+            auto& list = category == C::Blaster  ? record.m_moduleBlasterList
+                         : category == C::Bullet ? record.m_moduleBulletList
+                         : category == C::Head   ? record.m_moduleHelmetList
+                         : category == C::Body   ? record.m_moduleSuitList
+                                                 : record.m_modulePouchList;
+            stored.push_back({category, static_cast<int>(list->size()), value});
             list->push_back(data);
         }
         record.Load();
+        for (const Stored& module : stored)
+            zuGame::GRCaptainModule::GetModuleData(module.category, module.index)->effectValue = module.value;
     }
     static void RunCommand(CaptainCommandDef type, int level) {
         zuGame::CaptainCommandAccessor* command = zuGame::GRCaptain::GetCaptainCommandData(type);

@@ -1,6 +1,8 @@
 // The `halvora` program itself, headless, as separate processes on one data folder: the second
-// game on a folder refuses to start, quit signals save, a failed last save ends the run non-zero and
-// leaves the backup, an unreadable save names its backup;
+// game on a folder refuses to start, a game whose folder is moved keeps saving into it, quit
+// signals save, a failed last save ends the run non-zero and leaves the backup, a save it cannot
+// play on (unreadable, missing beside its backup, too large, a link) names the command that
+// restores it, saved values out of range or repeated load in range;
 // and the kill rounds: SIGTERM at random moments of a run that autosaves every 60 frames (--dt 1),
 // so that many land while its writer thread writes, and two games started together on one folder,
 // the one that runs killed at a random moment.
@@ -10,11 +12,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -24,11 +28,14 @@
 
 #include "ChildProcess.h"
 #include "LogCapture.h"
+#include "SaveReaderInputs.h"
 #include "SaveRig.h"
 #include "ScratchDir.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/device/ScopedEnvironment.h"
+#include "rules/GRCaptainModule.h"
 #include "rules/GRPlaylog.h"
+#include "rules/save/SaveDataSerializer.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -109,6 +116,67 @@ TEST_F(GameProcessTest, ASecondGameOnTheFolderRefusesToStartNamingIt) {
     EXPECT_EQ(BootCount(), 2);
 }
 
+// The running game's folder renamed, deleted, or its link pointed elsewhere: the game never makes a
+// folder again at the old path, a game started there plays on a folder of its own, and the first
+// game's saves (every 60 frames at --dt 1, and the quit's) never reach it. Renamed or re-pointed,
+// the first game goes on saving into the folder it locked; deleted, its saves fail and its run ends
+// with status 1.
+TEST_F(GameProcessTest, AGameWhoseFolderIsMovedKeepsSavingIntoItAndNeverMakesItAgain) {
+    const std::string moved = scratch.File("moved");
+    const std::string real = scratch.File("real");
+    const std::string other = scratch.File("other");
+    const struct {
+        const char* name;
+        bool throughLink;
+        std::function<void()> tamper;
+        // Where the first game's save is afterwards; empty: nowhere (the folder is gone).
+        std::string keptIn;
+    } cases[] = {
+        {"renamed", false, [&] { fs::rename(folder, moved); }, moved},
+        {"deleted", false, [&] { fs::remove_all(folder); }, ""},
+        {"its link re-pointed", true,
+         [&] {
+             fs::remove(folder);
+             fs::create_directories(other);
+             fs::create_directory_symlink(other, folder);
+         },
+         real},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& path : {folder, moved, real, other}) fs::remove_all(path);
+        if (c.throughLink) {
+            fs::create_directories(real);
+            fs::create_directory_symlink(real, folder);
+        }
+        const std::string errors = scratch.File("first.txt");
+        auto first = StartGame({"--dt", "1"}, errors);
+        ASSERT_TRUE(WaitForSave(*first)) << ReadText(errors);
+        c.tamper();
+        // Some autosaves later the old path is still as the tamper left it.
+        std::this_thread::sleep_for(milliseconds(500));
+        EXPECT_EQ(fs::exists(SavePath()), false) << "the running game made its folder again";
+
+        const std::string secondErrors = scratch.File("second.txt");
+        auto second = StartGame({"--frames", "100"}, secondErrors);
+        EXPECT_EQ(second->WaitForExit(kExitLimit), 0) << ReadText(secondErrors);
+        const std::string secondSave = ReadText(SavePath());
+        ASSERT_FALSE(secondSave.empty());
+        std::this_thread::sleep_for(milliseconds(300));
+        first->Signal(SIGTERM);
+        EXPECT_EQ(first->WaitForExit(kExitLimit), c.keptIn.empty() ? 1 : 0) << ReadText(errors);
+        EXPECT_EQ(ReadText(SavePath()), secondSave) << "the first game wrote into the second's folder";
+        if (c.keptIn.empty()) {
+            EXPECT_NE(ReadText(errors).find("halvora: the game could not be saved: the folder '" + folder +
+                                            "' was deleted"),
+                      std::string::npos)
+                << ReadText(errors);
+        } else {
+            EXPECT_TRUE(BootCount(c.keptIn)) << "the first game's save is not in the folder it locked";
+        }
+    }
+}
+
 // As the window's close does: the run ends, the quit saves what was played, the status is 0.
 TEST_F(GameProcessTest, QuitSignalsSaveAndEndTheRunCleanly) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -127,27 +195,157 @@ TEST_F(GameProcessTest, QuitSignalsSaveAndEndTheRunCleanly) {
     }
 }
 
-// An unreadable save beside a backup: the message names the backup and the command that brings it
-// back, and that command, run as given, gives a save the next game plays on.
-TEST_F(GameProcessTest, AnUnreadableSaveNamesItsBackupAndTheCommandThatRestoresIt) {
-    for (int run = 0; run < 2; ++run) {
-        ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder},
-                          scratch.File("stderr.txt"));
-        ASSERT_EQ(game.WaitForExit(kExitLimit), 0) << ReadText(scratch.File("stderr.txt"));
+// A save the game cannot play on beside a backup (unreadable, missing, larger than any save): the
+// start is refused naming the backup and the command that brings it back, neither file is touched,
+// and that command, run as given, gives a save the next game plays on. A save that is a symbolic
+// link is refused naming its target and the command that puts a copy of it in the link's place.
+TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRestoresIt) {
+    const std::string backup = SavePath() + ".bak";
+    const std::string restore = "cp '" + backup + "' '" + SavePath() + "'";
+    const std::string offer =
+        "the previous save is kept as '" + backup + "': to go back to it, quit and run  ";
+    const std::string target = scratch.File("elsewhere.sav");
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::string says;
+        std::string command;
+    } cases[] = {
+        {"unreadable",
+         [&] { std::ofstream(SavePath(), std::ios::trunc) << "not a save at all, nor sixteen-byte blocks"; },
+         offer + restore, restore},
+        {"missing", [&] { fs::remove(SavePath()); },
+         "'" + SavePath() + "' is missing, but '" + backup + "' is there; " + offer + restore, restore},
+        {"larger than any save", [&] { fs::resize_file(SavePath(), 17u << 20); },
+         "is 17825792 bytes, more than 16777216; " + offer + restore, restore},
+        {"a symbolic link",
+         [&] {
+             fs::rename(SavePath(), target);
+             fs::create_symlink(target, SavePath());
+         },
+         "'" + SavePath() + "' is a symbolic link to '" + target + "'",
+         "cp --remove-destination '" + target + "' '" + SavePath() + "'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        for (int run = 0; run < 2; ++run) {
+            ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder},
+                              scratch.File("stderr.txt"));
+            ASSERT_EQ(game.WaitForExit(kExitLimit), 0) << ReadText(scratch.File("stderr.txt"));
+        }
+        ASSERT_TRUE(fs::exists(backup));
+        c.spoil();
+        const std::string backupBefore = ReadText(backup);
+        const auto saveBefore = fs::symlink_status(SavePath()).type();
+        const std::string errors = scratch.File("broken.txt");
+        ChildProcess broken(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder}, errors);
+        EXPECT_EQ(broken.WaitForExit(kExitLimit), 1);
+        const std::string text = ReadText(errors);
+        EXPECT_NE(text.find("the save file cannot be read: "), std::string::npos) << text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_NE(text.find(c.command), std::string::npos) << text;
+        EXPECT_EQ(ReadText(backup), backupBefore);
+        EXPECT_EQ(fs::symlink_status(SavePath()).type(), saveBefore);
+        ASSERT_EQ(std::system(c.command.c_str()), 0);
+        EXPECT_TRUE(BootCount());
     }
-    ASSERT_TRUE(fs::exists(SavePath() + ".bak"));
-    std::ofstream(SavePath(), std::ios::trunc) << "not a save at all, nor sixteen-byte blocks";
-    const std::string errors = scratch.File("broken.txt");
-    ChildProcess broken(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder}, errors);
-    EXPECT_EQ(broken.WaitForExit(kExitLimit), 1);
-    const std::string text = ReadText(errors);
-    const std::string command = "cp '" + SavePath() + ".bak' '" + SavePath() + "'";
-    EXPECT_NE(text.find("the previous save is kept as '" + SavePath() +
-                        ".bak': to go back to it, quit and run  " + command),
-              std::string::npos)
-        << text;
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_TRUE(BootCount());
+}
+
+// Saved values that would stall the game (a module's effect value far outside its row's, which
+// turns every hit into a heal) or count twice (an entry repeated in the joined crew, the bond
+// ranking, the captain skills or the built hyper cores) load in range with a warning naming record
+// and field, and the game's save holds them so.
+TEST_F(GameProcessTest, SavedValuesOutOfTheirRowsOrRepeatedLoadInRangeWithAWarningEach) {
+    using Graph = zuGame::SaveDataManager::SaveDatas;
+    using zuGame::CrewNameDef;
+    using zuGame::HyperCoreTypeDef;
+    const auto crewA = CrewNameDef::crew_001;
+    const auto crewB = CrewNameDef::crew_002;
+    const auto core = HyperCoreTypeDef::HyperCore_001;
+    const auto firstSkill = zuGame::CaptainSkillEffectDef::CS_StarStorm;
+    const struct {
+        const char* warning;
+        std::function<void(Graph&)> craft;
+        std::function<void(const Graph&)> check;
+    } cases[] = {
+        {"save record SDCaptainModule, field m_moduleBlasterList[1].m_effectValue: -1e+06 is outside",
+         [](Graph& g) {
+             auto& module = g.sdCaptainModule.m_moduleBlasterList->emplace_back(
+                 zuGame::CaptainModuleNameDef::Blaster_001, false, false, false);
+             module.m_effectValue = -1e6;
+         },
+         [](const Graph& g) {
+             EXPECT_EQ(g.sdCaptainModule.m_moduleBlasterList->at(1).m_effectValue,
+                       zuGame::GRCaptainModule::CreateModule(zuGame::CaptainModuleNameDef::Blaster_001, 1)
+                           ->effectValue);
+         }},
+        {"save record SDCrew, field m_joinedCrewList: member 1 is unknown, repeated or at level 0; dropped",
+         [&](Graph& g) {
+             (*g.sdCrew.m_crewDatas)[0].m_level = 1;
+             (*g.sdCrew.m_crewDatas)[1].m_level = 1;
+             *g.sdCrew.m_joinedCrewList = {crewA, crewA, crewB};
+         },
+         [&](const Graph& g) {
+             EXPECT_EQ(*g.sdCrew.m_joinedCrewList, (std::vector{crewA, crewB}));
+         }},
+        {"save record SDCrew, field m_crewMemoryOrders[1]: member 1 is repeated; dropped",
+         [&](Graph& g) {
+             auto& orders = *g.sdCrew.m_crewMemoryOrders;
+             orders[0] = orders[1] = crewA;
+             orders[2] = crewB;
+         },
+         [&](const Graph& g) {
+             const auto& orders = *g.sdCrew.m_crewMemoryOrders;
+             EXPECT_EQ(std::count(orders.begin(), orders.end(), crewA), 1);
+             EXPECT_EQ(std::count(orders.begin(), orders.end(), crewB), 1);
+         }},
+        {"save record SDCaptainSkill, field m_captainSkillDatas[1].m_skillType: skill 1 is repeated; dropped",
+         [&](Graph& g) {
+             auto& skills = *g.sdCaptainSkill.m_captainSkillDatas;
+             skills[1].m_skillType = firstSkill;
+             skills[1].m_level = 1;
+         },
+         [](const Graph& g) {
+             const auto& second = (*g.sdCaptainSkill.m_captainSkillDatas)[1];
+             EXPECT_EQ(second.m_skillType, zuGame::CaptainSkillEffectDef::CS_InnFighter);
+             EXPECT_EQ(second.m_level, 0);
+         }},
+        {"save record SDHyperCore, field m_hyperCoreList: core 1 is not built or repeated; dropped",
+         [&](Graph& g) {
+             (*g.sdHyperCore.m_hyperCoreDatas)[0].m_level = 1;
+             *g.sdHyperCore.m_hyperCoreList = {core, core};
+         },
+         [&](const Graph& g) { EXPECT_EQ(*g.sdHyperCore.m_hyperCoreList, std::vector{core}); }},
+    };
+    ChildProcess fresh(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder},
+                       scratch.File("stderr.txt"));
+    ASSERT_EQ(fresh.WaitForExit(kExitLimit), 0) << ReadText(scratch.File("stderr.txt"));
+    std::vector<std::uint8_t> crafted;
+    {
+        LogCapture quiet;
+        SaveRig rig(folder);
+        rig.manager().Load();
+        ASSERT_FALSE(zuGame::SaveDataManager::loadFailed()) << rig.manager().lastError();
+        for (const auto& c : cases) c.craft(rig.manager().saveDatas());
+        crafted = savetest::SaveFileFor(savetest::InputMode::Plain,
+                                        zuGame::SaveDataSerializer::Write(rig.manager().saveDatas()));
+    }
+    std::string error;
+    ASSERT_TRUE(engine::AtomicFile::Write(SavePath(), crafted, error)) << error;
+
+    const std::string errors = scratch.File("crafted.txt");
+    ChildProcess game(HALVORA_PROGRAM, {"--headless", "--frames", "30", "--data-dir", folder}, errors);
+    ASSERT_EQ(game.WaitForExit(kExitLimit), 0) << ReadText(errors);
+    LogCapture quiet;
+    SaveRig rig(folder);
+    rig.manager().Load();
+    ASSERT_FALSE(zuGame::SaveDataManager::loadFailed()) << rig.manager().lastError();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        EXPECT_NE(ReadText(errors).find(c.warning), std::string::npos) << ReadText(errors);
+        c.check(rig.manager().saveDatas());
+    }
 }
 
 // Where the file system has no hard links (every link fails here), the backup is a copy: the saves

@@ -1,6 +1,7 @@
 // The `halvora` program's start, headless, as real processes: what it refuses before a game is
 // played (a data folder it cannot lock, a second game, an option or a setting given twice, a save
-// key of the wrong length, a text table cut short), and the quit signals from its first moments.
+// key of the wrong length, a text table cut short), where it saves without HOME, and the quit
+// signals from its first moments.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -224,6 +225,25 @@ TEST_F(GameStartTest, ATextTableCutShortStopsTheStartAndOneShortOfRowsFallsBack)
         EXPECT_TRUE(reported.insert(l.substr(at)).second) << "reported twice: " << l;
     }
     EXPECT_FALSE(reported.empty()) << log;
+}
+
+// With nothing naming the data folder, not even HOME, the game saves in "halvora-data" of the
+// current folder and says so at start.
+TEST_F(GameStartTest, WithoutHomeTheStartNamesTheFolderTheGameIsSavedIn) {
+    ScopedEnvironment environment;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "HALVORA_DATA_DIR"}) environment.Unset(name);
+    const std::string current = scratch.File("current");
+    fs::create_directories(current);
+    ChildProcess game("/bin/sh",
+                      {"-c", "cd \"$0\" && exec \"$1\" --headless --frames 30", current, HALVORA_PROGRAM},
+                      Errors("homeless"));
+    EXPECT_EQ(game.WaitForExit(kExitLimit), 0) << ReadText(Errors("homeless"));
+    EXPECT_NE(ReadText(Errors("homeless"))
+                  .find("neither HALVORA_DATA_DIR, XDG_DATA_HOME nor HOME is set: the game is saved in '" +
+                        current + "/halvora-data'"),
+              std::string::npos)
+        << ReadText(Errors("homeless"));
+    EXPECT_TRUE(fs::is_regular_file(current + "/halvora-data/data.sav"));
 }
 
 // From its first moments the game quits on a quit signal as on the window's close (status 0); a

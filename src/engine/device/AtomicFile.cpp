@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/device/OpenFolder.h"
+
 namespace engine {
 namespace {
 
@@ -37,39 +39,22 @@ bool WriteAllBytes(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// The rename is only durable once the folder's entry is on disk too.
-bool SyncFolder(const std::string& path, std::string& error) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Opens `name` in the folder `dirFd` for reading (with `extraFlags`) and fills `info`; -1 with the
+// reason, naming `shown`, when it cannot be opened or is not a regular file.
+int OpenRegularFile(int dirFd, const std::string& name, const std::string& shown, int extraFlags,
+                    struct stat& info, std::string& error) {
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
     if (fd < 0) {
-        error = Reason("cannot open folder", folder);
-        return false;
-    }
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        error = Reason("cannot sync folder", folder);
-        CloseQuietly(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
-// Opens `path` for reading (with `extraFlags`) and fills `info`; -1 with the reason when it cannot be
-// opened or is not a regular file.
-int OpenRegularFile(const std::string& path, int extraFlags, struct stat& info, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
-    if (fd < 0) {
-        error = Reason("cannot open", path);
+        error = Reason("cannot open", shown);
         return -1;
     }
     if (::fstat(fd, &info) != 0) {
-        error = Reason("cannot read", path);
+        error = Reason("cannot read", shown);
         CloseQuietly(fd);
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = "'" + path + "' is not a file";
+        error = "'" + shown + "' is not a file";
         ::close(fd);
         return -1;
     }
@@ -78,13 +63,14 @@ int OpenRegularFile(const std::string& path, int extraFlags, struct stat& info, 
 
 // A copy for file systems without hard links: written whole and synced under `to`, created
 // exclusively and never through a link.
-bool CopyFile(const std::string& from, const std::string& to, std::string& error) {
+bool CopyFile(const OpenFolder& folder, const std::string& from, const std::string& to, std::string& error) {
     struct stat info {};
-    const int in = OpenRegularFile(from, O_NOFOLLOW, info, error);
+    const int in = OpenRegularFile(folder.fd(), from, folder.PathOf(from), O_NOFOLLOW, info, error);
     if (in < 0) return false;
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int out =
+        ::openat(folder.fd(), to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out < 0) {
-        error = Reason("cannot create", to);
+        error = Reason("cannot create", folder.PathOf(to));
         CloseQuietly(in);
         return false;
     }
@@ -93,23 +79,23 @@ bool CopyFile(const std::string& from, const std::string& to, std::string& error
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error = Reason("cannot read", from);
+            error = Reason("cannot read", folder.PathOf(from));
             break;
         }
         if (n == 0) {
             if (::fsync(out) != 0) {
-                error = Reason("cannot sync", to);
+                error = Reason("cannot sync", folder.PathOf(to));
                 break;
             }
             ::close(in);
             if (::close(out) != 0) {
-                error = Reason("cannot close", to);
+                error = Reason("cannot close", folder.PathOf(to));
                 return false;
             }
             return true;
         }
         if (!WriteAllBytes(out, std::span(buffer.data(), static_cast<std::size_t>(n)))) {
-            error = Reason("cannot write", to);
+            error = Reason("cannot write", folder.PathOf(to));
             break;
         }
     }
@@ -121,24 +107,27 @@ bool CopyFile(const std::string& from, const std::string& to, std::string& error
 // The current file becomes the backup: linked (or, where links fail, copied) under a temporary name
 // of its own, then renamed over the backup, so a kill or a failure at any step leaves the old backup
 // or the new one, never none. No current file (the first save) keeps what is there.
-bool KeepAsBackup(const std::string& path, std::string& error) {
-    const std::string backup = AtomicFile::BackupPath(path);
+bool KeepAsBackup(const OpenFolder& folder, const std::string& name, std::string& error) {
+    const int dir = folder.fd();
+    const std::string backup = AtomicFile::BackupPath(name);
     const std::string staging = AtomicFile::TemporaryPath(backup);
     // Left by a dead process of the same id.
-    ::unlink(staging.c_str());
-    if (::link(path.c_str(), staging.c_str()) != 0) {
+    ::unlinkat(dir, staging.c_str(), 0);
+    if (::linkat(dir, name.c_str(), dir, staging.c_str(), 0) != 0) {
         struct stat info {};
-        if (errno == ENOENT || (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)) return true;
+        if (errno == ENOENT ||
+            (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT))
+            return true;
         std::string why;
-        if (!CopyFile(path, staging, why)) {
-            error = "cannot keep the previous file as '" + backup + "': " + why;
-            ::unlink(staging.c_str());
+        if (!CopyFile(folder, name, staging, why)) {
+            error = "cannot keep the previous file as '" + folder.PathOf(backup) + "': " + why;
+            ::unlinkat(dir, staging.c_str(), 0);
             return false;
         }
     }
-    if (::rename(staging.c_str(), backup.c_str()) != 0) {
-        error = Reason("cannot keep the previous file as", backup);
-        ::unlink(staging.c_str());
+    if (::renameat(dir, staging.c_str(), dir, backup.c_str()) != 0) {
+        error = Reason("cannot keep the previous file as", folder.PathOf(backup));
+        ::unlinkat(dir, staging.c_str(), 0);
         return false;
     }
     return true;
@@ -147,22 +136,36 @@ bool KeepAsBackup(const std::string& path, std::string& error) {
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::filesystem::path file(path);
+    const auto folder = OpenFolder::Open(file.has_parent_path() ? file.parent_path().string() : ".", error);
+    return folder && Write(*folder, file.filename().string(), bytes, error);
+}
+
+bool AtomicFile::Write(const OpenFolder& folder, const std::string& name, std::span<const std::uint8_t> bytes,
+                       std::string& error) {
     // The temporary name is this process's own: one write at a time here, none of another process.
     static std::mutex oneAtATime;
     const std::lock_guard lock(oneAtATime);
-    const std::string temporary = TemporaryPath(path);
+    // Nothing can be made in a deleted folder; this says why.
+    if (folder.Deleted()) {
+        error = "the folder '" + folder.path() + "' was deleted: '" + name + "' cannot be written in it";
+        return false;
+    }
+    const int dir = folder.fd();
+    const std::string temporary = TemporaryPath(name);
+    const std::string shown = folder.PathOf(temporary);
     constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(temporary.c_str(), kCreate, 0644);
+    int fd = ::openat(dir, temporary.c_str(), kCreate, 0644);
     // Left by a process of the same id that died: removed (a planted link itself, never its target).
-    if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0)
-        fd = ::open(temporary.c_str(), kCreate, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlinkat(dir, temporary.c_str(), 0) == 0)
+        fd = ::openat(dir, temporary.c_str(), kCreate, 0644);
     if (fd < 0) {
-        error = Reason("cannot create", temporary);
+        error = Reason("cannot create", shown);
         return false;
     }
     const auto fail = [&](const char* what) {
-        error = Reason(what, temporary);
-        ::unlink(temporary.c_str());
+        error = Reason(what, shown);
+        ::unlinkat(dir, temporary.c_str(), 0);
         return false;
     };
     if (!WriteAllBytes(fd, bytes)) {
@@ -174,16 +177,21 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
         return fail("cannot sync");
     }
     if (::close(fd) != 0) return fail("cannot close");
-    if (!KeepAsBackup(path, error)) {
-        ::unlink(temporary.c_str());
+    if (!KeepAsBackup(folder, name, error)) {
+        ::unlinkat(dir, temporary.c_str(), 0);
         return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Reason("cannot rename '" + temporary + "' over", path);
-        ::unlink(temporary.c_str());
+    if (::renameat(dir, temporary.c_str(), dir, name.c_str()) != 0) {
+        error = Reason("cannot rename '" + shown + "' over", folder.PathOf(name));
+        ::unlinkat(dir, temporary.c_str(), 0);
         return false;
     }
-    return SyncFolder(path, error);
+    // The rename is only durable once the folder's entry is on disk too.
+    if (::fsync(dir) != 0 && errno != EINVAL) {
+        error = Reason("cannot sync folder", folder.path());
+        return false;
+    }
+    return true;
 }
 
 std::string AtomicFile::TemporaryPath(const std::string& path) {
@@ -220,9 +228,19 @@ int AtomicFile::RemoveTemporariesOf(const std::string& path) {
 
 bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                          std::string& error) {
+    return ReadAllAt(AT_FDCWD, path, path, 0, maxBytes, out, error);
+}
+
+bool AtomicFile::ReadAll(const OpenFolder& folder, const std::string& name, std::size_t maxBytes,
+                         std::vector<std::uint8_t>& out, std::string& error) {
+    return ReadAllAt(folder.fd(), name, folder.PathOf(name), O_NOFOLLOW, maxBytes, out, error);
+}
+
+bool AtomicFile::ReadAllAt(int dirFd, const std::string& name, const std::string& path, int extraFlags,
+                           std::size_t maxBytes, std::vector<std::uint8_t>& out, std::string& error) {
     out.clear();
     struct stat info {};
-    const int fd = OpenRegularFile(path, 0, info, error);
+    const int fd = OpenRegularFile(dirFd, name, path, extraFlags, info, error);
     if (fd < 0) return false;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         error = "'" + path + "' is " + std::to_string(info.st_size) + " bytes, more than " +

@@ -6,7 +6,9 @@
 // renames the temporary file over <path> and fsyncs the folder, so a reader sees the old file or the
 // new one, never a mix, and neither <path> nor a backup once made is ever missing; on any failure
 // <path> and the backup are untouched, the temporary files are removed and false comes back with a
-// message naming the path and the system's reason. Writes of one process run one at a time.
+// message naming the path and the system's reason. Writes of one process run one at a time. Given
+// an open folder, every step goes through its descriptor, so the file stays in that folder wherever
+// its path now leads, and a folder deleted meanwhile gets nothing.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,9 +16,14 @@
 
 namespace engine {
 
+class OpenFolder;
+
 class AtomicFile {
 public:
+    // In the folder that holds `path` now.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+    static bool Write(const OpenFolder& folder, const std::string& name, std::span<const std::uint8_t> bytes,
+                      std::string& error);
     static std::string TemporaryPath(const std::string& path);
     static std::string BackupPath(const std::string& path);
     // Removes the temporary files of <path> and of its backup that writers killed mid-write left
@@ -28,8 +35,13 @@ public:
     // maxBytes.
     static bool ReadAll(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                         std::string& error);
+    // The same of `name` in `folder`, never through a symbolic link.
+    static bool ReadAll(const OpenFolder& folder, const std::string& name, std::size_t maxBytes,
+                        std::vector<std::uint8_t>& out, std::string& error);
 
 private:
+    static bool ReadAllAt(int dirFd, const std::string& name, const std::string& path, int extraFlags,
+                          std::size_t maxBytes, std::vector<std::uint8_t>& out, std::string& error);
     static int RemoveTemporariesOf(const std::string& path);
 };
 

@@ -7,7 +7,11 @@
 namespace engine {
 
 AtomicFileWriter::AtomicFileWriter(WriteFunction write)
-    : m_write(write ? std::move(write) : WriteFunction(&AtomicFile::Write)) {}
+    : m_write(write ? std::move(write)
+                    : WriteFunction([](const OpenFolder& folder, const std::string& name,
+                                       std::span<const std::uint8_t> bytes, std::string& error) {
+                          return AtomicFile::Write(folder, name, bytes, error);
+                      })) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     {
@@ -18,11 +22,12 @@ AtomicFileWriter::~AtomicFileWriter() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-void AtomicFileWriter::Submit(std::string path, std::vector<std::uint8_t> bytes) {
+void AtomicFileWriter::Submit(std::shared_ptr<const OpenFolder> folder, std::string name,
+                              std::vector<std::uint8_t> bytes) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_pending) ++m_coalesced;
-        m_pending = Job{std::move(path), std::move(bytes)};
+        m_pending = Job{std::move(folder), std::move(name), std::move(bytes)};
         if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     }
     m_wake.notify_one();
@@ -57,7 +62,7 @@ void AtomicFileWriter::Run() {
         m_writing = true;
         lock.unlock();
         Result result;
-        result.ok = m_write(job.path, job.bytes, result.error);
+        result.ok = m_write(*job.folder, job.name, job.bytes, result.error);
         lock.lock();
         m_writing = false;
         m_results.push_back(std::move(result));

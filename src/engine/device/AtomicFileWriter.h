@@ -1,6 +1,6 @@
 #pragma once
-// Replaces one file through AtomicFile::Write on a thread of its own, so that the frame thread never
-// waits on the disk. At most one write is in flight and one waits behind it: a write queued while
+// Replaces one file of a folder through AtomicFile::Write on a thread of its own, so that the frame thread
+// never waits on the disk. At most one write is in flight and one waits behind it: a write queued while
 // another is waiting replaces it, since only the newest bytes matter. The thread starts with the
 // first write (a process that forks before then forks no thread); destruction finishes what is
 // queued.
@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -15,12 +16,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/device/OpenFolder.h"
+
 namespace engine {
 
 class AtomicFileWriter {
 public:
-    using WriteFunction =
-        std::function<bool(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)>;
+    using WriteFunction = std::function<bool(const OpenFolder& folder, const std::string& name,
+                                             std::span<const std::uint8_t> bytes, std::string& error)>;
     struct Result {
         bool ok = false;
         std::string error;
@@ -32,7 +35,8 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    void Submit(std::string path, std::vector<std::uint8_t> bytes);
+    // `name` in `folder`, which the write keeps open until it is done.
+    void Submit(std::shared_ptr<const OpenFolder> folder, std::string name, std::vector<std::uint8_t> bytes);
     // Blocks until nothing is queued or being written.
     void Wait();
     // The results of the writes finished since the last call, oldest first.
@@ -42,7 +46,8 @@ public:
 
 private:
     struct Job {
-        std::string path;
+        std::shared_ptr<const OpenFolder> folder;
+        std::string name;
         std::vector<std::uint8_t> bytes;
     };
     void Run();

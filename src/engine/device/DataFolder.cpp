@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
-const bool kResetRegistered = RegisterStaticReset([] { DataFolder::SetOverride(""); });
+const bool kResetRegistered = RegisterStaticReset([] {
+    DataFolder::SetOverride("");
+    DataFolder::Hold(nullptr);
+});
 
 std::string FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -17,7 +19,9 @@ std::string FromEnvironment(const char* name) {
 }
 }  // namespace
 
-void DataFolder::SetOverride(std::string path) { s_override = std::move(path); }
+void DataFolder::SetOverride(std::string path) {
+    s_override = std::move(path);
+}
 
 std::string DataFolder::Path() {
     if (!s_override.empty()) return s_override;
@@ -27,15 +31,24 @@ std::string DataFolder::Path() {
     return "halvora-data";
 }
 
-bool DataFolder::Ensure() {
+bool DataFolder::InCurrentFolder() {
+    return s_override.empty() && FromEnvironment("HALVORA_DATA_DIR").empty() &&
+           FromEnvironment("XDG_DATA_HOME").empty() && FromEnvironment("HOME").empty();
+}
+
+void DataFolder::Hold(std::shared_ptr<const OpenFolder> folder) {
+    s_held = std::move(folder);
+}
+
+std::shared_ptr<const OpenFolder> DataFolder::Open(const std::string& path, std::string& error) {
+    if (s_held && s_held->path() == path) return s_held;
     std::error_code ec;
-    const std::string path = Path();
     std::filesystem::create_directories(path, ec);
     if (ec) {
-        Log::Error("data folder '", path, "' cannot be created: ", ec.message());
-        return false;
+        error = "the folder '" + path + "' cannot be created: " + ec.message();
+        return nullptr;
     }
-    return true;
+    return OpenFolder::Open(path, error);
 }
 
 }  // namespace engine

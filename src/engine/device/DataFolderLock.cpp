@@ -31,22 +31,23 @@ DataFolderLock::~DataFolderLock() {
 }
 
 void DataFolderLock::Release() {
-    if (m_folderFd >= 0) ::close(m_folderFd);
+    m_folder.reset();
     if (m_fileFd >= 0) ::close(m_fileFd);
-    m_folderFd = m_fileFd = -1;
+    m_fileFd = -1;
 }
 
 DataFolderLock::Outcome DataFolderLock::Take(const std::string& folder, std::string& message) {
     Release();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) {
+    std::string why;
+    auto opened = OpenFolder::Open(folder, why);
+    if (!opened) {
         message = CannotLock(folder, folder, errno);
         return Outcome::notLocked;
     }
+    const int folderFd = opened->fd();
     const auto refuse = [&](int reason, const std::string& what, int fileFd) {
-        ::close(folderFd);
         if (fileFd >= 0) ::close(fileFd);
         if (reason == EWOULDBLOCK) {
             message = "the data folder '" + folder + "' is in use by another game";
@@ -56,14 +57,15 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::string& folder, std::str
         return Outcome::notLocked;
     };
     if (!LockNow(folderFd)) return refuse(errno, folder, -1);
-    const std::string path = folder + "/" + kFileName;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const std::string path = opened->PathOf(kFileName);
+    // In the folder just locked, whatever its path leads to by now.
+    int fd = ::openat(folderFd, kFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     // A lock file already there locks a read-only folder too.
     if (fd < 0 && (errno == EACCES || errno == EROFS))
-        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        fd = ::openat(folderFd, kFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return refuse(errno, path, -1);
     if (!LockNow(fd)) return refuse(errno, path, fd);
-    m_folderFd = folderFd;
+    m_folder = std::move(opened);
     m_fileFd = fd;
     return Outcome::locked;
 }

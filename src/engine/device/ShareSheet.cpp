@@ -18,14 +18,14 @@ bool ShareSheet::Share(const std::string& text, const std::string& link, const s
     std::string error;
     ENGINE_FAIL_RETURN(!AtomicFile::ReadAll(imagePath, kMaxImageBytes, image, error), false,
                        "share: the picture cannot be read: ", error);
-    ENGINE_FAIL_RETURN(!DataFolder::Ensure(), false, "share: no data folder to keep the share in");
-    const std::string folder = DataFolder::Path();
-    ENGINE_FAIL_RETURN(!AtomicFile::Write(folder + "/" + kImageName, image, error), false, "share: ", error);
+    const auto folder = DataFolder::Open(error);
+    ENGINE_FAIL_RETURN(!folder, false, "share: no data folder to keep the share in: ", error);
+    ENGINE_FAIL_RETURN(!AtomicFile::Write(*folder, kImageName, image, error), false, "share: ", error);
     std::string words = text + "\n";
     if (!link.empty()) words += link + "\n";
     const std::vector<std::uint8_t> bytes(words.begin(), words.end());
-    ENGINE_FAIL_RETURN(!AtomicFile::Write(folder + "/" + kTextName, bytes, error), false, "share: ", error);
-    Log::Info("shared \"", text, "\" with ", imagePath, " (kept in ", folder, ")");
+    ENGINE_FAIL_RETURN(!AtomicFile::Write(*folder, kTextName, bytes, error), false, "share: ", error);
+    Log::Info("shared \"", text, "\" with ", imagePath, " (kept in ", folder->path(), ")");
     return true;
 }
 

@@ -28,8 +28,12 @@ void SDCaptainSkill::Reset() {
 void SDCaptainSkill::Save() {
     if (!m_captainSkillDatas) return;
     const GRCaptainSkill::SkillLevelArray& live = GRCaptainSkill::skillLevelDatas();
-    for (std::size_t i = 0; i < live.size() && i < m_captainSkillDatas->size(); ++i)
-        (*m_captainSkillDatas)[i].m_level = live[i].level;
+    // Each element names its position's skill again, so a repeat read from a file is not kept.
+    for (std::size_t i = 0; i < live.size() && i < m_captainSkillDatas->size(); ++i) {
+        CaptainSkillData& saved = (*m_captainSkillDatas)[i];
+        saved.m_skillType = static_cast<CaptainSkillEffectDef>(i + 1);
+        saved.m_level = live[i].level;
+    }
 }
 
 void SDCaptainSkill::CheckLoadData() {

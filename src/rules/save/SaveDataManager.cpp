@@ -1,8 +1,12 @@
 #include "rules/save/SaveDataManager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -35,12 +39,9 @@ std::optional<engine::SaveCipher> CipherFromSettings(std::string& error) {
     return engine::SaveCipher::Make(key, iv, error);
 }
 
-// The folder is made when missing, on the writer's thread like the write itself.
-bool WriteSaveFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return engine::AtomicFile::Write(path, bytes, error);
-}
+// Far above any real save (a late game's is about 5 KB); a larger file is not one the game
+// wrote, and is refused before it is read.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
 
 constexpr const char* kSaveFailed = "the game could not be saved: ";
 constexpr const char* kCannotRead = "the save file cannot be read: ";
@@ -53,12 +54,28 @@ std::string ShellQuoted(const std::string& text) {
 }
 
 // With a backup beside the unreadable file, the message says how to go back to it.
-std::string OfferingTheBackup(const std::string& path, std::string message) {
-    const std::string backup = engine::AtomicFile::BackupPath(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(backup, ec)) return message;
+std::string OfferingTheBackup(const engine::OpenFolder& folder, std::string message) {
+    const std::string name = engine::AtomicFile::BackupPath(SaveDataManager::kFileName);
+    struct stat info {};
+    if (::fstatat(folder.fd(), name.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode)) return message;
+    const std::string backup = folder.PathOf(name);
     return message + "; the previous save is kept as '" + backup + "': to go back to it, quit and run  cp " +
-           ShellQuoted(backup) + " " + ShellQuoted(path);
+           ShellQuoted(backup) + " " + ShellQuoted(folder.PathOf(SaveDataManager::kFileName));
+}
+
+// The game writes its save as a plain file, which would replace a link: a link is refused, saying
+// how to play on the file it leads to.
+std::string RefusingTheLink(const engine::OpenFolder& folder) {
+    const std::string path = folder.PathOf(SaveDataManager::kFileName);
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlinkat(folder.fd(), SaveDataManager::kFileName, target.data(), target.size());
+    target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (!target.empty() && target.front() != '/') target = folder.PathOf(target);
+    return kCannotRead +
+           ("'" + path + "' is a symbolic link to '" + target +
+            "', and the game keeps its save only as a plain file of its data folder; to play on "
+            "the file it leads to, quit and run  cp --remove-destination " +
+            ShellQuoted(target) + " " + ShellQuoted(path));
 }
 
 }  // namespace
@@ -102,8 +119,7 @@ void SaveDataManager::SaveDatas::Reset() {
 }
 
 SaveDataManager::SaveDataManager()
-    : m_saveDatas(std::make_unique<SaveDatas>()),
-      m_writer(std::make_unique<engine::AtomicFileWriter>(&WriteSaveFile)) {}
+    : m_saveDatas(std::make_unique<SaveDatas>()), m_writer(std::make_unique<engine::AtomicFileWriter>()) {}
 
 SaveDataManager::~SaveDataManager() = default;
 
@@ -112,12 +128,18 @@ void SaveDataManager::Awake() {
 }
 
 const std::string& SaveDataManager::GetResourcePath() {
-    if (m_resourcesPath.empty()) m_resourcesPath = engine::DataFolder::Path() + "/" + kFileName;
+    if (m_resourcesPath.empty()) SetDataFolder(engine::DataFolder::Path());
     return m_resourcesPath;
 }
 
 void SaveDataManager::SetDataFolder(const std::string& folder) {
+    m_folderPath = folder;
     m_resourcesPath = folder + "/" + kFileName;
+}
+
+std::shared_ptr<const engine::OpenFolder> SaveDataManager::OpenDataFolder(std::string& error) {
+    GetResourcePath();
+    return engine::DataFolder::Open(m_folderPath, error);
 }
 
 void SaveDataManager::Clear() {
@@ -144,7 +166,12 @@ bool SaveDataManager::SaveInBackground() {
         ReportSave({false, error});
         return false;
     }
-    m_writer->Submit(GetResourcePath(), std::move(cipherText));
+    auto folder = OpenDataFolder(error);
+    if (!folder) {
+        ReportSave({false, error});
+        return false;
+    }
+    m_writer->Submit(std::move(folder), kFileName, std::move(cipherText));
     return true;
 }
 
@@ -185,18 +212,28 @@ void SaveDataManager::CreateSaveData() {
 
 void SaveDataManager::Load() {
     const std::string& path = GetResourcePath();
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (ec) return FailLoad(kCannotRead + ("cannot look for '" + path + "': ") + ec.message());
-    if (!exists) {
+    std::string error;
+    const auto folder = OpenDataFolder(error);
+    if (!folder) return FailLoad(kCannotRead + error);
+    struct stat info {};
+    if (::fstatat(folder->fd(), kFileName, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return FailLoad(kCannotRead + ("cannot look for '" + path + "': ") + std::strerror(errno));
+        // A backup without its save is the player's progress: a new game's saves would rotate it away.
+        const std::string backup = engine::AtomicFile::BackupPath(kFileName);
+        if (::fstatat(folder->fd(), backup.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            return FailLoad(OfferingTheBackup(
+                *folder,
+                kCannotRead + ("'" + path + "' is missing, but '" + folder->PathOf(backup) + "' is there")));
         CreateSaveData();
         m_saveDatas->PostLoad();
         s_loaded = true;
         m_playSeconds = 0;
         return;
     }
+    if (S_ISLNK(info.st_mode)) return FailLoad(RefusingTheLink(*folder));
     std::unique_ptr<SaveDatas> graph;
-    if (!ReadFile(graph)) return;
+    if (!ReadFile(*folder, graph)) return;
     m_saveDatas = std::move(graph);
     m_lastError.clear();
     m_saveDatas->Load();
@@ -205,14 +242,13 @@ void SaveDataManager::Load() {
     m_playSeconds = 0;
 }
 
-bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
+bool SaveDataManager::ReadFile(const engine::OpenFolder& folder, std::unique_ptr<SaveDatas>& graph) {
     const std::string& path = GetResourcePath();
     std::vector<std::uint8_t> cipherText;
     std::vector<std::uint8_t> plain;
     std::string error;
-    // Its length must fit a 32-bit count.
-    if (!engine::AtomicFile::ReadAll(path, INT32_MAX, cipherText, error)) {
-        FailLoad(OfferingTheBackup(path, kCannotRead + error));
+    if (!engine::AtomicFile::ReadAll(folder, kFileName, kMaxFileBytes, cipherText, error)) {
+        FailLoad(OfferingTheBackup(folder, kCannotRead + error));
         return false;
     }
     // A setting of the wrong length is not the file's fault: the message names the setting.
@@ -222,12 +258,12 @@ bool SaveDataManager::ReadFile(std::unique_ptr<SaveDatas>& graph) {
         return false;
     }
     if (!cipher->Decrypt(cipherText, plain, error)) {
-        FailLoad(OfferingTheBackup(path, kCannotRead + ("'" + path + "': ") + error));
+        FailLoad(OfferingTheBackup(folder, kCannotRead + ("'" + path + "': ") + error));
         return false;
     }
     graph = SaveDataSerializer::Read(plain, error);
     if (!graph) {
-        FailLoad(OfferingTheBackup(path, kCannotRead + ("'" + path + "': ") + error));
+        FailLoad(OfferingTheBackup(folder, kCannotRead + ("'" + path + "': ") + error));
         return false;
     }
     return true;

@@ -11,10 +11,14 @@
 //    lastError() and saveError(); the game goes on and the old file is untouched.
 //  - Besides the save points of the rules the game saves every kAutoSaveSeconds of play (unscaled
 //    time, counted from the load and not while in the background).
+//  - The file is read and written through the data folder held open (engine::DataFolder): a game
+//    that locked its folder keeps saving into it whatever becomes of its path, and once it is
+//    deleted every save fails; the folder is never made again.
 //  - Load with no file starts a new game (every post-load step runs twice, the second after the file
-//    is written). A file that cannot be read, decrypted or parsed hands nothing to the rules: the
-//    system-error dialog is shown once per process (its closing quits), and no save is written for
-//    the rest of the process, so an unreadable file is never overwritten.
+//    is written). A file that cannot be read, decrypted or parsed, one larger than any save, a
+//    symbolic link, or a backup without its file hands nothing to the rules: the system-error dialog
+//    is shown once per process (its closing quits), and no save is written for the rest of the
+//    process, so neither the file nor its backup is ever overwritten.
 //  - The application going to the background stops the play-time stopwatch and saves; coming back
 //    resumes it; quitting stops it, saves and waits for the writer. Both save only once a load has handed the
 //    rules a save in this process, so a run that ends before the boot reads the file leaves it as it was.
@@ -127,13 +131,15 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    bool ReadFile(std::unique_ptr<SaveDatas>& graph);
+    std::shared_ptr<const engine::OpenFolder> OpenDataFolder(std::string& error);
+    bool ReadFile(const engine::OpenFolder& folder, std::unique_ptr<SaveDatas>& graph);
     void FailLoad(std::string message);
     void TakeWriterResults();
     void ReportSave(const engine::AtomicFileWriter::Result& result);
     static void ResetStatics();
     static const bool s_resetRegistered;
 
+    std::string m_folderPath;
     std::string m_resourcesPath;
     std::unique_ptr<SaveDatas> m_saveDatas;
     std::string m_lastError;

@@ -42,7 +42,7 @@ bool DialogShareMenuController::IsShow() {
 }
 
 std::string DialogShareMenuController::ImagePath() {
-    return engine::DataFolder::Path() + kImageFile;
+    return engine::DataFolder::Path() + "/" + kImageFile;
 }
 
 void DialogShareMenuController::Awake() {
@@ -95,8 +95,9 @@ bool DialogShareMenuController::Capture() {
     const std::vector<std::uint8_t> jpeg = engine::JpegImage::Encode(rgba, width, height);
     ENGINE_FAIL_RETURN(jpeg.empty(), false, "share: the screen picture cannot be encoded; nothing to share");
     std::string error;
-    ENGINE_FAIL_RETURN(!engine::DataFolder::Ensure(), false, "share: no data folder for the picture");
-    ENGINE_FAIL_RETURN(!engine::AtomicFile::Write(ImagePath(), jpeg, error), false, "share: ", error,
+    const auto folder = engine::DataFolder::Open(error);
+    ENGINE_FAIL_RETURN(!folder, false, "share: no data folder for the picture: ", error);
+    ENGINE_FAIL_RETURN(!engine::AtomicFile::Write(*folder, kImageFile, jpeg, error), false, "share: ", error,
                        "; nothing to share");
     auto sprite = std::make_shared<engine::Sprite>("ScreenShot", width, height);
     sprite->SetPixels(std::move(rgba));

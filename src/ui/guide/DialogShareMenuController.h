@@ -26,7 +26,7 @@ class DialogShareMenuController final : public zuSystem::zuMenuControllerBase {
 public:
     static constexpr const char* kTemplateName = "DialogShareMenu";
     static constexpr const char* kShareText = "#Halvora";
-    static constexpr const char* kImageFile = "/img.jpg";
+    static constexpr const char* kImageFile = "img.jpg";
     // The reference screen's shape (1334 / 750) the preview was laid out for.
     static constexpr float kReferenceAspect = 1.7786666f;
 

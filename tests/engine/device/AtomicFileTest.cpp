@@ -16,6 +16,7 @@
 #include "ScratchDir.h"
 #include "engine/device/AtomicFile.h"
 #include "engine/device/AtomicFileWriter.h"
+#include "engine/device/OpenFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -148,7 +149,8 @@ TEST_F(AtomicFileTest, ACurrentFileThatCannotBecomeTheBackupFailsAndKeepsTheOldB
 class HeldWrite {
 public:
     engine::AtomicFileWriter::WriteFunction function() {
-        return [this](const std::string&, std::span<const std::uint8_t> bytes, std::string& error) {
+        return [this](const engine::OpenFolder&, const std::string&, std::span<const std::uint8_t> bytes,
+                      std::string& error) {
             std::unique_lock lock(m_mutex);
             m_started.push_back(std::string(bytes.begin(), bytes.end()));
             m_changed.notify_all();
@@ -179,11 +181,15 @@ private:
 };
 
 TEST(AtomicFileWriterTest, SavesDueWhileOneIsInFlightAreWrittenOnceAsTheNewest) {
+    ScratchDir dir;
+    std::string error;
+    const auto folder = engine::OpenFolder::Open(dir.path().string(), error);
+    ASSERT_TRUE(folder) << error;
     HeldWrite held;
     engine::AtomicFileWriter writer(held.function());
-    writer.Submit("data.sav", Text("1"));
+    writer.Submit(folder, "data.sav", Text("1"));
     held.WaitForStart(1);
-    for (const char* text : {"2", "3", "bad", "4"}) writer.Submit("data.sav", Text(text));
+    for (const char* text : {"2", "3", "bad", "4"}) writer.Submit(folder, "data.sav", Text(text));
     EXPECT_TRUE(writer.TakeResults().empty());
     held.Release();
     writer.Wait();
@@ -195,7 +201,7 @@ TEST(AtomicFileWriterTest, SavesDueWhileOneIsInFlightAreWrittenOnceAsTheNewest) 
     EXPECT_TRUE(results[0].ok && results[1].ok);
     EXPECT_TRUE(writer.TakeResults().empty());
 
-    writer.Submit("data.sav", Text("bad"));
+    writer.Submit(folder, "data.sav", Text("bad"));
     writer.Wait();
     const auto failed = writer.TakeResults();
     ASSERT_EQ(failed.size(), 1u);
@@ -206,23 +212,26 @@ TEST(AtomicFileWriterTest, SavesDueWhileOneIsInFlightAreWrittenOnceAsTheNewest) 
 TEST(AtomicFileWriterTest, DestructionFinishesTheWriteInFlightAndTheOneWaiting) {
     ScratchDir dir;
     const std::string path = dir.File("data.sav");
+    std::string error;
+    const auto folder = engine::OpenFolder::Open(dir.path().string(), error);
+    ASSERT_TRUE(folder) << error;
     std::promise<void> started;
     std::promise<void> release;
     const std::shared_future<void> go = release.get_future().share();
     {
-        engine::AtomicFileWriter writer([&, first = true](const std::string& p,
-                                                          std::span<const std::uint8_t> bytes,
-                                                          std::string& error) mutable {
-            if (first) {
-                first = false;
-                started.set_value();
-                go.wait();
-            }
-            return engine::AtomicFile::Write(p, bytes, error);
-        });
-        writer.Submit(path, Text("in flight"));
+        engine::AtomicFileWriter writer(
+            [&, first = true](const engine::OpenFolder& in, const std::string& name,
+                              std::span<const std::uint8_t> bytes, std::string& why) mutable {
+                if (first) {
+                    first = false;
+                    started.set_value();
+                    go.wait();
+                }
+                return engine::AtomicFile::Write(in, name, bytes, why);
+            });
+        writer.Submit(folder, "data.sav", Text("in flight"));
         started.get_future().wait();
-        writer.Submit(path, Text("waiting"));
+        writer.Submit(folder, "data.sav", Text("waiting"));
         release.set_value();
     }
     EXPECT_EQ(Read(path), "waiting");
