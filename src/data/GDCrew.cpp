@@ -45,7 +45,7 @@ void GDCrew::Load(const std::string& _path) {
         skill.nameLabelArray = row.TextArray("Skill/NameLabel");
         skill.effectLabelArray = row.TextArray("Skill/EffectLabel");
         skill.effectValueLabelArray = row.TextArray("Skill/EffectValueLabel");
-        skill.valueArray = row.IntArray("Skill/Value");
+        skill.valueArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Skill/Value");
         const std::size_t skillNum = skill.skillEffectArray.size();
         const auto requireSkillNum = [&](std::size_t size, const char* key) {
             if (size != skillNum) {
