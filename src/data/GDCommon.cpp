@@ -114,7 +114,7 @@ void GDCommon::Load(const std::string& _path) {
         const std::string key(fields[f].mark.jsonKeyOverride);
         if (sourceRow[f])
             file.FailRow(*sourceRow[f], "Value", key + " is " + Number(valueOf(f)) + "; it " + what);
-        file.Fail("no record for " + key + ", which the rules read: " + what);
+        file.Fail("no record for " + key + ", which the rules read; it " + what);
     };
     for (std::size_t f = 0; f < fields.size(); ++f) {
         const Field& field = fields[f];

@@ -33,7 +33,7 @@ void GDCrew::Load(const std::string& _path) {
         data.headIcon = row.Text("HeadIcon");
         data.baseMoney = row.NonNegative(&GDJsonRow::BigAmount, "Coin");
         data.baseDps = row.NonNegative(&GDJsonRow::BigAmount, "Dps");
-        data.baseScale = row.BigAmount("Scale");
+        data.baseScale = row.NonNegative(&GDJsonRow::BigAmount, "Scale");
         data.attackType = row.Enum<CrewAttackDef>("AttackType");
         data.costumeType = row.Enum<CrewCostumeTypeDef>("CostumeType");
         data.minLevel = row.NonNegative(&GDJsonRow::Int, "Level/min");
