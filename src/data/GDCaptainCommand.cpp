@@ -24,7 +24,8 @@ void GDCaptainCommand::Load(const std::string& _path) {
         data.unlockLevel = row.NonNegative(&GDJsonRow::Int, "UnlockLevel");
         data.coolDownTime = row.NonNegative(&GDJsonRow::Float, "CoolDown");
         data.effectTime = row.NonNegative(&GDJsonRow::Float, "EffectTime");
-        data.valueArray = row.IntArray("Level/Value");
+        // A strength, share or multiplier: below 0 a command would heal the enemy it strikes.
+        data.valueArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Level/Value");
         data.spArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Level/Sp");
         for (int sp : data.spArray) data.strSpArray.push_back(std::to_string(sp));
         data.moneyArray = row.NonNegativeArray(&GDJsonRow::BigAmountArray, "Level/Money");

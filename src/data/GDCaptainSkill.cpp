@@ -37,7 +37,8 @@ void GDCaptainSkill::Load(const std::string& _path) {
         }
 
         data.maxSkillLevel = static_cast<int>(row.ArraySize("Level/Value"));
-        data.valueArray = row.DoubleArray("Level/Value");
+        // Every skill's value is a bonus the rules add (a negative boss time would leave a boss unbeatable).
+        data.valueArray = row.NonNegativeArray(&GDJsonRow::DoubleArray, "Level/Value");
         data.costArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Level/Cost");
         if (data.costArray.size() < data.valueArray.size()) {
             row.Fail("Level/Cost", "has " + std::to_string(data.costArray.size()) +

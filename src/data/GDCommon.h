@@ -57,14 +57,25 @@ public:
 
     // Imports the constants from a list of {"Name": key, "Value": number} records. A key is matched
     // exactly (case-sensitive), the first record of a key counts, and records of other names are
-    // ignored; a constant without a record keeps its value. The constants that the rules divide by or
-    // count up to are checked; on any failure the table is left unchanged.
+    // ignored. Every constant the rules read needs a record (CaptainModuleMaxNum may keep its 99, and
+    // no rule reads CrewBaseAttackPerSecond) with a value in the range its rule can use; on any failure
+    // the table is left unchanged.
     void Load(const std::string& _path) override;
+
+    // The largest count, level or number of seconds a constant may hold: far above any real table,
+    // and far enough below the int range that the bonuses the rules add to it cannot overflow.
+    static constexpr int kMaxWhole = 1'000'000;
 
 private:
     struct Field {
         SyncWithJsonKey mark;
         std::variant<int GDCommon::*, float GDCommon::*> member;
+        // The values its rule can use: from `min` (above it with `aboveMin`) to `max`.
+        double min = 0;
+        double max = kMaxWhole;
+        bool aboveMin = false;
+        // Whether the table must give it.
+        bool required = true;
     };
     static const std::array<Field, 25>& Fields();
 

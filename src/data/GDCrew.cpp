@@ -33,7 +33,7 @@ void GDCrew::Load(const std::string& _path) {
         data.headIcon = row.Text("HeadIcon");
         data.baseMoney = row.NonNegative(&GDJsonRow::BigAmount, "Coin");
         data.baseDps = row.NonNegative(&GDJsonRow::BigAmount, "Dps");
-        data.baseScale = row.BigAmount("Scale");
+        data.baseScale = row.NonNegative(&GDJsonRow::BigAmount, "Scale");
         data.attackType = row.Enum<CrewAttackDef>("AttackType");
         data.costumeType = row.Enum<CrewCostumeTypeDef>("CostumeType");
         data.minLevel = row.NonNegative(&GDJsonRow::Int, "Level/min");
@@ -45,7 +45,7 @@ void GDCrew::Load(const std::string& _path) {
         skill.nameLabelArray = row.TextArray("Skill/NameLabel");
         skill.effectLabelArray = row.TextArray("Skill/EffectLabel");
         skill.effectValueLabelArray = row.TextArray("Skill/EffectValueLabel");
-        skill.valueArray = row.IntArray("Skill/Value");
+        skill.valueArray = row.NonNegativeArray(&GDJsonRow::IntArray, "Skill/Value");
         const std::size_t skillNum = skill.skillEffectArray.size();
         const auto requireSkillNum = [&](std::size_t size, const char* key) {
             if (size != skillNum) {

@@ -23,8 +23,10 @@ void GDCrewFriend::Load(const std::string& _path) {
         data.nameType = row.Enum<CrewNameDef>("Key");
         const std::vector<std::string> names = row.TextArray("Friend/crewName");
         const std::vector<CrewNameDef> types = row.EnumArray<CrewNameDef>("Friend/crewName");
-        const std::vector<int> unlockLevels = row.IntArray("Friend/UnlockLevel");
-        const std::vector<int> values = row.IntArray("Friend/Value");
+        const std::vector<int> unlockLevels =
+            row.NonNegativeArray(&GDJsonRow::IntArray, "Friend/UnlockLevel");
+        // A share of damage added: below 0 a pair would weaken each other.
+        const std::vector<int> values = row.NonNegativeArray(&GDJsonRow::IntArray, "Friend/Value");
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (types[i] == CrewNameDef::Unknown) {
                 row.Fail("Friend/crewName[" + std::to_string(i) + "]", "a friend must be a crew member");

@@ -18,8 +18,9 @@ void GDGrowBandTable::Load(const std::string& _path) {
         const GDJsonRow row = file.Row(r);
         Data data;
         data.level = row.Int("Level");
-        data.amount = row.Double("Amount");
-        data.totalAmount = row.Double("Total");
+        // Damage and price scales: below 0 a hit would heal and a level-up pay.
+        data.amount = row.NonNegative(&GDJsonRow::Double, "Amount");
+        data.totalAmount = row.NonNegative(&GDJsonRow::Double, "Total");
         rows.push_back(data);
     }
     file.RequireBands(rows, &Data::level);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 #include "data/GDJsonReader.h"
 #include "data/gValue.h"
@@ -36,6 +37,13 @@ const GDJsonRow::Json* GDJsonRow::FindArray(std::string_view path) const {
 
 std::string GDJsonRow::ElementKey(std::string_view path, std::size_t i) {
     return std::string(path) + "[" + std::to_string(i) + "]";
+}
+
+std::string GDJsonRow::NumberText(double value) {
+    std::ostringstream out;
+    out.precision(9);
+    out << value;
+    return out.str();
 }
 
 std::string GDJsonRow::ToText(const Json& v, const Key& key) const {

@@ -63,6 +63,8 @@ private:
     // The value at the path; fails when it is missing.
     const Json& Require(std::string_view path) const;
     static std::string ElementKey(std::string_view path, std::size_t i);
+    // A value as a message shows it.
+    static std::string NumberText(double value);
 
     // Where a value stands: the path, or an element of the array there. Written out only to fail.
     struct Key {
@@ -122,7 +124,7 @@ std::vector<E> GDJsonRow::EnumArray(std::string_view path) const {
 template <class T>
 T GDJsonRow::NonNegative(T (GDJsonRow::*read)(std::string_view) const, std::string_view path) const {
     const T value = (this->*read)(path);
-    if (value < 0) Fail(path, "must not be negative");
+    if (value < 0) Fail(path, "must not be negative (it is " + NumberText(value) + ")");
     return value;
 }
 
@@ -131,7 +133,8 @@ std::vector<T> GDJsonRow::NonNegativeArray(std::vector<T> (GDJsonRow::*read)(std
                                            std::string_view path) const {
     std::vector<T> values = (this->*read)(path);
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] < 0) Fail(ElementKey(path, i), "must not be negative");
+        if (values[i] < 0)
+            Fail(ElementKey(path, i), "must not be negative (it is " + NumberText(values[i]) + ")");
     return values;
 }
 

@@ -17,8 +17,8 @@ void GDMemoryBandTable::Load(const std::string& _path) {
         const GDJsonRow row = file.Row(r);
         Data data;
         data.level = row.Int("Level");
-        data.amount = row.Int("Amount");
-        data.total = row.Int("Total");
+        data.amount = row.NonNegative(&GDJsonRow::Int, "Amount");
+        data.total = row.NonNegative(&GDJsonRow::Int, "Total");
         rows.push_back(data);
     }
     file.RequireBands(rows, &Data::level);

@@ -27,7 +27,7 @@ void GDPerk::Load(const std::string& _path) {
         data.textLabel = row.Text("TextLabel");
         data.effectLabel = row.Text("EffectLabel");
         data.effectMinute = row.NonNegative(&GDJsonRow::Int, "Effect/Minute");
-        data.effectValue = row.Int("Effect/Value");
+        data.effectValue = row.NonNegative(&GDJsonRow::Int, "Effect/Value");
         data.batteryCost = row.NonNegative(&GDJsonRow::Int, "Cost");
         data.strBatteryCost = std::to_string(data.batteryCost);
         rows.push_back(std::move(data));

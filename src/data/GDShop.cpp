@@ -36,7 +36,7 @@ void GDShop::Load(const std::string& _path) {
         data.shortInfoLabel = row.Text("ShortLabel");
         data.iconName = row.Text("IconName");
         data.iconInfoName = row.Text("IconInfoName");
-        data.effectValue = row.Int("Effect/Value");
+        data.effectValue = row.NonNegative(&GDJsonRow::Int, "Effect/Value");
         data.strEffectValue = std::to_string(data.effectValue);
         data.batteryCost = static_cast<float>(row.NonNegative(&GDJsonRow::Int, "Cost/Battery"));
         data.strBatteryCost = engine::FormatNumber(static_cast<double>(data.batteryCost), "");

@@ -4,6 +4,13 @@
 #include "data/GDRowLookup.h"
 
 namespace zuGame {
+namespace {
+
+// A container's modules and capsules, each opened in a dialog of its own, and its other counts.
+constexpr int kMaxShownItems = 100;
+constexpr int kMaxCount = 1'000'000;
+
+}  // namespace
 
 const GDShopContainer::Data* GDShopContainer::GetData(ShopItemTypeDef _type) const {
     return RowOf(m_dataList, _type);
@@ -33,21 +40,28 @@ void GDShopContainer::Load(const std::string& _path) {
             return values;
         };
         // Only the six counts take -1 as 0.
-        const auto count = [&](const char* key) {
+        const auto count = [&](const char* key, int max = kMaxCount) {
             std::vector<int> values = band(key);
-            for (int& v : values) v = v == -1 ? 0 : v;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                int& v = values[i];
+                v = v == -1 ? 0 : v;
+                if (v < 0 || v > max)
+                    row.Fail(std::string(key) + "[" + std::to_string(i) + "]",
+                             "must be -1 or a count from 0 to " + std::to_string(max) + " (it is " +
+                                 std::to_string(v) + ")");
+            }
             return values;
         };
         const std::vector<int> cost = band("Cost");
         for (std::size_t i = 0; i < cost.size(); ++i)
             if (cost[i] < 0) row.Fail("Cost[" + std::to_string(i) + "]", "must not be negative");
         const std::vector<int> totalNum = band("TotalNum");
-        const std::vector<int> legend = count("Module/Legend");
-        const std::vector<int> rare = count("Module/Rare");
-        const std::vector<int> normal = count("Module/Normal");
+        const std::vector<int> legend = count("Module/Legend", kMaxShownItems);
+        const std::vector<int> rare = count("Module/Rare", kMaxShownItems);
+        const std::vector<int> normal = count("Module/Normal", kMaxShownItems);
         const std::vector<int> skillPoint = count("SkillPoint");
         const std::vector<int> memory = count("Memory");
-        const std::vector<int> perk = count("Perk");
+        const std::vector<int> perk = count("Perk", kMaxShownItems);
         for (std::size_t i = 0; i < bandNum; ++i) {
             if (i > 0 && stageNo[i] <= stageNo[i - 1]) {
                 row.Fail("StageNo[" + std::to_string(i) + "]",

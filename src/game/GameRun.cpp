@@ -12,6 +12,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "framework/zuGameTime.h"
 #include "game/GameContent.h"
+#include "game/TextAssets.h"
 #include "rules/Stopwatch.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
@@ -33,6 +34,8 @@ bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed
                     : "the game's content could not be loaded from '" + options.assetsDir + "'";
         return false;
     }
+    // Headless runs have no one to read their text; a window does.
+    if (windowed && !AFontIsOpen(error)) return false;
     // Headless, frames are drawn only when one is to be saved: into an off-screen surface.
     if (!windowed && !options.screenshot.empty()) {
         auto offscreen = engine::SdlRenderer::CreateOffscreen(engine.screenWidth(), engine.screenHeight());

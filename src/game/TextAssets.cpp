@@ -36,6 +36,21 @@ FontType FontTypeOf(LanguageCode code) {
     }
 }
 
+// The two fonts: their resource names, settings and the paths used when the settings give none.
+struct FontSetting {
+    const char* name;
+    const char* setting;
+    const char* fallback;
+};
+constexpr FontSetting kLatinFont{"DejaVuSans", "latinFontPath",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+constexpr FontSetting kCjkFont{"WenQuanYiMicroHei", "cjkFontPath",
+                               "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+
+std::string FontPath(const FontSetting& font) {
+    return engine::Settings::GetString(font.setting, font.fallback);
+}
+
 std::string TemplateName(LanguageCode code) {
     return "LanguageText_" + std::string(LanguageCodeName(code));
 }
@@ -57,12 +72,8 @@ void RegisterTextAssets(const std::string& textDir) {
 }
 
 void RegisterTextTables(const std::vector<TextTableFile>& tables) {
-    const auto latin = engine::Font::Open(
-        "DejaVuSans",
-        engine::Settings::GetString("latinFontPath", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    const auto cjk = engine::Font::Open(
-        "WenQuanYiMicroHei",
-        engine::Settings::GetString("cjkFontPath", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    const auto latin = engine::Font::Open(kLatinFont.name, FontPath(kLatinFont));
+    const auto cjk = engine::Font::Open(kCjkFont.name, FontPath(kCjkFont));
     engine::Resources::Register(latin->name(), latin);
     engine::Resources::Register(cjk->name(), cjk);
 
@@ -79,6 +90,18 @@ void RegisterTextTables(const std::vector<TextTableFile>& tables) {
             root.AddComponent<zuSystem::zuLanguageTextData>()->m_languageTextData = data;
         });
     }
+}
+
+bool AFontIsOpen(std::string& error) {
+    std::string tried;
+    for (const FontSetting* font : {&kLatinFont, &kCjkFont}) {
+        const auto opened = engine::Resources::Load<engine::Font>(std::string(font->name));
+        if (opened && opened->loaded()) return true;
+        tried += std::string(tried.empty() ? "" : " nor ") + font->setting + " '" + FontPath(*font) + "' (" +
+                 engine::Settings::EnvironmentName(font->setting) + ")";
+    }
+    error = "no font can be opened: neither " + tried + "; the window would show no text";
+    return false;
 }
 
 std::vector<zuSystem::zuTextDatabaseManager::Data> LanguageTextDatas() {

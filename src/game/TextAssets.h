@@ -27,6 +27,10 @@ void RegisterTextTables(const std::vector<TextTableFile>& tables);
 // broken table; nothing is registered then.
 void RegisterTextAssets(const std::string& textDir);
 
+// Whether the fonts registered by RegisterTextTables hold one that opened; without, `error` names
+// both font settings and their paths. A window without a font would show no text at all.
+bool AFontIsOpen(std::string& error);
+
 // The text database's language list: the registered template of every language.
 std::vector<zuSystem::zuTextDatabaseManager::Data> LanguageTextDatas();
 

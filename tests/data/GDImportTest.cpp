@@ -233,6 +233,19 @@ TEST_P(GDBrokenFileTest, FailsNamingFileRowAndKeyAndKeepsTheTable) {
 }
 
 const auto swapRows = [](int a, int b) { return [a, b](Json& j) { std::swap(j[a], j[b]); }; };
+// The sample GDCommon with one constant set to `value`, or without its record.
+const auto setCommon = [](const char* name, double value) {
+    return [name, value](Json& j) {
+        for (auto& r : j)
+            if (r["Name"] == name) r["Value"] = value;
+    };
+};
+const auto dropCommon = [](const char* name) {
+    return [name](Json& j) {
+        for (std::size_t i = 0; i < j.size(); ++i)
+            if (j[i]["Name"] == name) j.erase(i);
+    };
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, GDBrokenFileTest,
@@ -293,6 +306,45 @@ INSTANTIATE_TEST_SUITE_P(
                            if (r["Name"] == "BaseEnergyRecoverSecond") r["Value"] = 0;
                    },
                    nullptr, 9, "BaseEnergyRecoverSecond"},
+        // Values no rule can use, and constants the rules read without a record.
+        BrokenCase{"a boss time of 0", "GDCommon", setCommon("BossBattleSecond", 0), nullptr, 20,
+                   "BossBattleSecond is 0; it must be a whole number from 1 to 1000000"},
+        BrokenCase{"a negative boss time", "GDCommon", setCommon("BossBattleSecond", -30), nullptr, 20,
+                   "BossBattleSecond is -30"},
+        BrokenCase{"no stages", "GDCommon", setCommon("StageMaxCount", 0), nullptr, 14, "StageMaxCount is 0"},
+        BrokenCase{"a chance above 100 percent", "GDCommon", setCommon("BaseCriticalChance", 101), nullptr, 12,
+                   "from 0 to 100"},
+        BrokenCase{"a discount above the whole cost", "GDCommon", setCommon("DiscountNeedCircuitScale", 150),
+                   nullptr, 23, "DiscountNeedCircuitScale is 150"},
+        BrokenCase{"no interval between the ship's shots", "GDCommon",
+                   setCommon("CaptainBaseAttackPerSecond", 0), nullptr, 1, "a number above 0"},
+        BrokenCase{"a critical hit weaker than a plain one", "GDCommon", setCommon("BaseCriticalDamage", 0),
+                   nullptr, 13, "BaseCriticalDamage is 0"},
+        BrokenCase{"a count past the limit", "GDCommon", setCommon("UFODropBatteryNum", 2000000), nullptr, 19,
+                   "UFODropBatteryNum is 2000000"},
+        BrokenCase{"a warp stage past the last stage", "GDCommon", setCommon("CanWarpStageNo", 5000), nullptr,
+                   22, "must not be above StageMaxCount (2001)"},
+        BrokenCase{"the boss time left out", "GDCommon", dropCommon("BossBattleSecond"), nullptr, -1,
+                   "no record for BossBattleSecond, which the rules read"},
+        BrokenCase{"the mineorite chance left out", "GDCommon", dropCommon("MineoriteChance"), nullptr, -1,
+                   "no record for MineoriteChance"},
+        BrokenCase{"a command that heals", "GDCaptainCommand", [](Json& j) { j[3]["Level"]["Value"][1] = -2; },
+                   nullptr, 3, "\"Level/Value[1]\": must not be negative (it is -2)"},
+        BrokenCase{"a negative skill value", "GDCaptainSkill", [](Json& j) { j[2]["Level"]["Value"][0] = -5; },
+                   nullptr, 2, "Level/Value[0]"},
+        BrokenCase{"a negative capsule value", "GDPerk", [](Json& j) { j[0]["Effect"]["Value"] = -1; }, nullptr,
+                   0, "Effect/Value"},
+        BrokenCase{"a negative crew skill value", "GDCrew", [](Json& j) { j[1]["Skill"]["Value"][0] = -10; },
+                   nullptr, 1, "Skill/Value[0]"},
+        BrokenCase{"a friendship that weakens", "GDCrewFriend", [](Json& j) { j[0]["Friend"]["Value"][0] = -200; },
+                   nullptr, 0, "Friend/Value[0]"},
+        BrokenCase{"a negative growth scale", "GDCrewGrow", [](Json& j) { j[1]["Total"] = -1.5; }, nullptr, 1,
+                   "\"Total\": must not be negative (it is -1.5)"},
+        BrokenCase{"a container of a billion modules", "GDShopContainer",
+                   [](Json& j) { j[2]["Module"]["Normal"][1] = 1000000000; }, nullptr, 2,
+                   "Module/Normal[1]\": must be -1 or a count from 0 to 100 (it is 1000000000)"},
+        BrokenCase{"a container count below -1", "GDShopContainer", [](Json& j) { j[0]["SkillPoint"][0] = -2; },
+                   nullptr, 0, "SkillPoint[0]"},
         BrokenCase{"a constant that is no number", "GDCommon",
                    [](Json& j) {
                        j[0]["Value"] = 5000;  // an earlier change that must not stay behind

@@ -183,6 +183,38 @@ TEST_F(IconAssetsTest, OnlyTheIconsSvgFilesCountAndAnUnreadableFolderIsNamed) {
         WarningsMentioning(log, "icon folder '" + none + "' cannot be read (No such file or directory)"), 1);
 }
 
+// An icon far heavier than any real one is drawn as its placeholder, named once with its count of
+// numbers, instead of holding the frame that first draws it. Numbers written without separators
+// (".5.5" is two) count one by one.
+TEST_F(IconAssetsTest, AnIconPastItsNumberLimitIsDrawnAsThePlaceholder) {
+    ScratchDir dir;
+    const auto write = [&](const char* name, const std::string& path) {
+        std::ofstream(dir.File(name)) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" "
+                                         "viewBox=\"0 0 8 8\"><path fill=\"#f00\" d=\"M"
+                                      << path << "Z\"/></svg>\n";
+    };
+    std::string spaced = "0 0", packed;
+    for (int i = 0; i < 10'000; ++i) spaced += " L" + std::to_string(i % 8) + " " + std::to_string(i * 3 % 8);
+    for (int i = 0; i < 20'000; ++i) packed += ".5";
+    write("img_icon_mineral.svg", spaced);
+    write("img_icon_battery.svg", packed);
+    LogCapture log;
+    zuGame::RegisterIconAssets(dir.path().string());
+    for (const char* name : {"img_icon_mineral", "img_icon_battery"}) {
+        const auto sprite = engine::Resources::Load<engine::Sprite>(name);
+        ASSERT_NE(sprite, nullptr);
+        sprite->pixels();
+        EXPECT_TRUE(sprite->placeholder()) << name;
+    }
+    EXPECT_EQ(
+        WarningsMentioning(log, "'" + dir.File("img_icon_mineral.svg") +
+                                    "' cannot be read (it holds 20012 numbers; an icon holds at most 20000)"),
+        1);
+    EXPECT_EQ(
+        WarningsMentioning(log, "'" + dir.File("img_icon_battery.svg") + "' cannot be read (it holds 20010"),
+        1);
+}
+
 // Start-up makes the icons on another thread beside its reads: what the making finds is logged only
 // when they are registered (after any failure reported before it), and once.
 TEST_F(IconAssetsTest, IconsMadeOnAnotherThreadAreNamedWhenRegistered) {

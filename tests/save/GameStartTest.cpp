@@ -1,15 +1,19 @@
 // The `halvora` program's start, headless, as real processes: what it refuses before a game is
 // played (a data folder it cannot lock, a second game, an option or a setting given twice, a save
-// key of the wrong length, a text table cut short), where it saves without HOME, and the quit
-// signals from its first moments.
+// key of the wrong length or none, a table value no rule can use, a text table cut short, art far
+// too heavy, a window without a font), where it saves without HOME, and the quit signals from its
+// first moments.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <sstream>
@@ -55,6 +59,29 @@ protected:
         fs::copy(source / "text", assets + "/text");
         fs::copy_file(source / "settings.json", assets + "/settings.json");
         return assets;
+    }
+    // The checkout's assets with one file (`relative`, at most one folder deep) holding `text`; the
+    // rest are links.
+    std::string AssetsWith(const std::string& name, const std::string& relative, const std::string& text) {
+        const fs::path assets = scratch.File(name);
+        const fs::path source = HALVORA_SOURCE_DIR "/assets";
+        const fs::path changed(relative);
+        const fs::path top = *changed.begin();
+        fs::create_directories(assets);
+        for (const auto& entry : fs::directory_iterator(source))
+            if (entry.path().filename() != top)
+                fs::create_symlink(entry.path(), assets / entry.path().filename());
+        if (changed.has_parent_path()) {
+            fs::create_directories(assets / top);
+            for (const auto& entry : fs::directory_iterator(source / top))
+                if (entry.path().filename() != changed.filename())
+                    fs::create_symlink(entry.path(), assets / top / entry.path().filename());
+        }
+        std::ofstream(assets / changed) << text;
+        return assets.string();
+    }
+    static nlohmann::ordered_json ReadAsset(const std::string& relative) {
+        return nlohmann::ordered_json::parse(ReadText(HALVORA_SOURCE_DIR "/assets/" + relative));
     }
     std::string SavePath() const { return folder + "/data.sav"; }
 
@@ -187,6 +214,124 @@ TEST_F(GameStartTest, AnOptionOrSettingGivenTwiceOrASaveKeyOfTheWrongLengthIsRef
         EXPECT_NE(ReadText(Errors("game")).find(c.says), std::string::npos) << ReadText(Errors("game"));
         EXPECT_FALSE(fs::exists(SavePath()));
     }
+}
+
+// A table value no rule can use, a constant the rules read left out, or a save key or IV that is null
+// or left out (every save of the session would fail) stops the start before a game is played.
+TEST_F(GameStartTest, ATableValueNoRuleCanUseOrAMissingSaveKeyIsRefused) {
+    const auto common = [](const std::function<void(nlohmann::ordered_json&)>& change) {
+        auto json = ReadAsset("tables/GDCommon.json");
+        change(json);
+        return json.dump(2);
+    };
+    const auto settings = [](const std::function<void(nlohmann::ordered_json&)>& change) {
+        auto json = ReadAsset("settings.json");
+        change(json);
+        return json.dump(2);
+    };
+    const struct {
+        const char* name;
+        const char* file;
+        std::string text;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"the boss time left out", "tables/GDCommon.json", common([](auto& j) {
+             for (std::size_t i = 0; i < j.size(); ++i)
+                 if (j[i]["Name"] == "BossBattleSecond") j.erase(i);
+         }),
+         1, "no record for BossBattleSecond, which the rules read"},
+        {"a boss time of 0", "tables/GDCommon.json", common([](auto& j) {
+             for (auto& r : j)
+                 if (r["Name"] == "BossBattleSecond") r["Value"] = 0;
+         }),
+         1, "GDCommon.json: row 20, key \"Value\": BossBattleSecond is 0; it must be a whole number from 1"},
+        {"a null save key", "settings.json", settings([](auto& j) { j["saveKey"] = nullptr; }), 2,
+         "\"saveKey\" must be a text of exactly 16 bytes, not null"},
+        {"no save IV", "settings.json", settings([](auto& j) { j.erase("saveIv"); }), 2,
+         "\"saveIv\" must be a text of exactly 16 bytes, not left out"},
+    };
+    ScopedEnvironment environment;
+    environment.Unset("HALVORA_SAVE_KEY");
+    environment.Unset("HALVORA_SAVE_IV");
+    const std::string key = ReadAsset("settings.json")["saveKey"];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string assets = AssetsWith(c.name, c.file, c.text);
+        auto game = StartGame({"--frames", "30", "--assets", assets}, "refused");
+        EXPECT_EQ(game->WaitForExit(kExitLimit), c.status);
+        const std::string text = ReadText(Errors("refused"));
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(text.find(key), std::string::npos) << "the key was shown";
+        EXPECT_FALSE(fs::exists(SavePath()));
+    }
+}
+
+// Art far heavier than any real one is refused at start (a skeleton's polygon, an effect's burst),
+// or an icon falls back to its placeholder, instead of stalling the start or a frame.
+TEST_F(GameStartTest, HeavyAssetsAreRefusedOrFallBackInsteadOfStalling) {
+    std::string path = "M0 0";
+    for (int i = 0; i < 400'000; ++i)
+        path += " L" + std::to_string(i % 64) + " " + std::to_string(i * 7 % 64);
+    const std::string icon =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+        R"(<path fill="#f00" d=")" +
+        path + R"(Z"/></svg>)";
+    auto skeleton = ReadAsset("skeletons/enemy_001.json");
+    auto& points = skeleton["shapes"][0]["points"];
+    points = nlohmann::ordered_json::array();
+    for (int i = 0; i < 100'000; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 100'000;
+        points.push_back({std::cos(a), std::sin(a)});
+    }
+    auto effects = ReadAsset("effects/particles.json");
+    effects["vfx_enemy_dead"]["bursts"][0]["count"] = 1e9;
+    const struct {
+        const char* name;
+        const char* file;
+        std::string text;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"an icon of 400,000 points", "icons/img_icon_mineral.svg", icon, 0,
+         "img_icon_mineral.svg' cannot be read (it holds 800012 numbers; an icon holds at most 20000); a "
+         "placeholder is drawn"},
+        {"a polygon of 100,000 points", "skeletons/enemy_001.json", skeleton.dump(), 1,
+         "enemy_001.json: shapes[0].points holds 100000 points; a polygon holds at most 1000"},
+        {"a burst of a billion particles", "effects/particles.json", effects.dump(), 1,
+         "particles.json: vfx_enemy_dead.bursts[0].count must be a whole number from 0 to 100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string assets = AssetsWith(c.name, c.file, c.text);
+        // The last frame alone is drawn: one where the battle's counters show.
+        auto game = StartGame(
+            {"--frames", "2400", "--assets", assets, "--screenshot", scratch.File("shot.png")}, "heavy");
+        EXPECT_EQ(game->WaitForExit(kExitLimit), c.status) << "not ended within the time limit";
+        const std::string text = ReadText(Errors("heavy"));
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    }
+}
+
+// Without any font a window would show no text: refused, naming both font settings. Headless, where
+// no one reads it, the game goes on.
+TEST_F(GameStartTest, AWindowWithoutAnyFontIsRefusedAndAHeadlessRunGoesOn) {
+    ScopedEnvironment environment;
+    environment.Set("HALVORA_LATIN_FONT_PATH", scratch.File("no-latin.ttf"));
+    environment.Set("HALVORA_CJK_FONT_PATH", scratch.File("no-cjk.ttc"));
+    auto headless = StartGame({"--frames", "30"}, "headless");
+    EXPECT_EQ(headless->WaitForExit(kExitLimit), 0) << ReadText(Errors("headless"));
+
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display for the window";
+    environment.Set("SDL_AUDIODRIVER", "dummy");
+    ChildProcess window(HALVORA_PROGRAM, {"--data-dir", folder, "--frames", "30"}, Errors("window"));
+    EXPECT_EQ(window.WaitForExit(kExitLimit), 1);
+    const std::string text = ReadText(Errors("window"));
+    EXPECT_NE(text.find("halvora: no font can be opened: neither latinFontPath '" +
+                        scratch.File("no-latin.ttf") + "' (HALVORA_LATIN_FONT_PATH) nor cjkFontPath '" +
+                        scratch.File("no-cjk.ttc") + "' (HALVORA_CJK_FONT_PATH)"),
+              std::string::npos)
+        << text;
 }
 
 // A table cut inside a row stops the start naming its file and line; one cut between rows parses,

@@ -171,6 +171,13 @@ std::vector<Vector2> ShapeOutline(const JsonNode& shape, const std::string& type
         read.Fail(field + ".points", "must be an array of 3 or more [x, y] points");
         return {};
     }
+    // Its check and triangles take time growing with the square of its points, on the start's path.
+    if (points->size() > SkeletonData::kMaxPolygonPoints) {
+        read.Fail(field + ".points", "holds " + std::to_string(points->size()) +
+                                         " points; a polygon holds at most " +
+                                         std::to_string(SkeletonData::kMaxPolygonPoints));
+        return {};
+    }
     std::vector<Vector2> outline;
     for (std::size_t i = 0; i < points->size(); ++i) {
         float v[2];
@@ -192,6 +199,7 @@ std::vector<ShapeRun> ParseShapes(const JsonNode& json, const std::vector<BoneDa
         read.Fail("shapes", "must be an array");
         return runs;
     }
+    std::size_t pointCount = 0;
     for (std::size_t i = 0; i < it->size() && !read.failed(); ++i) {
         const auto& shape = (*it)[i];
         const std::string field = "shapes[" + std::to_string(i) + "]";
@@ -227,6 +235,12 @@ std::vector<ShapeRun> ParseShapes(const JsonNode& json, const std::vector<BoneDa
         }
         std::vector<Vector2> outline = ShapeOutline(shape, type, field, read);
         if (read.failed()) break;
+        pointCount += outline.size();
+        if (pointCount > SkeletonData::kMaxShapePoints) {
+            read.Fail(field, "takes the shapes past " + std::to_string(SkeletonData::kMaxShapePoints) +
+                                 " points, the most a skeleton holds");
+            break;
+        }
         for (Vector2& p : outline) p = bone->ToSkeleton(p);
         // A number past what a float holds reads as infinity, and its outline would be nonsense.
         if (!std::all_of(outline.begin(), outline.end(),

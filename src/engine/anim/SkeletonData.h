@@ -27,6 +27,7 @@
 //              {"type": "circle", "bone": "body", "x": 0, "y": 0.5, "radius": 0.3, "color": "skin"},
 //              {"type": "rect", "bone": "root", "x": 0, "y": 0.1, "width": 2, "height": 0.2,
 //               "color": [0.4, 0.4, 0.4, 1]}]
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -106,6 +107,11 @@ class JsonNode;
 
 class SkeletonData {
 public:
+    // Far above any real art (its largest polygon has 28 points, its largest skeleton 216 in all):
+    // the shapes are checked and made into triangles on the start's path.
+    static constexpr std::size_t kMaxPolygonPoints = 1000;
+    static constexpr std::size_t kMaxShapePoints = 20000;
+
     // Parses one file's contents; `file` names it in the error. On failure returns none and sets
     // `error` to a message naming the file and the field.
     static std::shared_ptr<const SkeletonData> Read(const std::string& name, const JsonNode& json,

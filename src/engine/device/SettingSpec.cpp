@@ -29,11 +29,13 @@ constexpr SettingSpec Range(std::string_view key, Kind kind, double min, double 
     spec.aboveMin = aboveMin;
     return spec;
 }
-// A key of the save cipher: its length is the cipher's, its value is never shown.
+// A key of the save cipher: its length is the cipher's, its value is never shown, and without it no
+// save could be written.
 constexpr SettingSpec Secret(std::string_view key, std::size_t length) {
     SettingSpec spec = Of(key, Kind::Text);
     spec.length = length;
     spec.secret = true;
+    spec.required = true;
     return spec;
 }
 constexpr SettingSpec Choice(std::string_view key, std::span<const std::string_view> choices) {

@@ -22,6 +22,8 @@ struct SettingSpec {
     // The exact length in bytes of a Text (0: any), and whether its value stays out of messages.
     std::size_t length = 0;
     bool secret = false;
+    // Whether it has no default: the file or the environment must give it.
+    bool required = false;
 
     static std::span<const SettingSpec> All();
     static const SettingSpec* Find(std::string_view key);

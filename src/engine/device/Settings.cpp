@@ -148,6 +148,14 @@ bool Settings::Check() {
         Log::Error("settings: ", s_path, ": \"", it.key(), "\" must be ", spec->Accepts(), ", not ", given);
         s_refused = true;
     }
+    for (const SettingSpec& spec : SettingSpec::All()) {
+        if (!spec.required || std::getenv(EnvironmentName(spec.key).c_str()) != nullptr) continue;
+        const auto it = s_values.find(spec.key);
+        if (it != s_values.end() && !it->is_null()) continue;
+        Log::Error("settings: ", s_path, ": \"", spec.key, "\" must be ", spec.Accepts(), ", not ",
+                   it == s_values.end() ? "left out" : "null", " (or set ", EnvironmentName(spec.key), ")");
+        s_refused = true;
+    }
     constexpr std::string_view kPrefix = "HALVORA_";
     for (char** entry = environ; entry && *entry; ++entry) {
         const std::string_view text = *entry;

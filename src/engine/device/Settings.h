@@ -17,7 +17,8 @@ public:
     // The file's members and the HALVORA_* variables are checked against SettingSpec: an unknown
     // one is warned about once; a value it does not accept, or a key the file gives twice, is logged,
     // naming the key (and what it accepts; never the value of a secret such as the save key), and
-    // makes Load return false with valueRefused() set.
+    // makes Load return false with valueRefused() set; so does a required setting (the save key and
+    // IV) that neither the file nor the environment gives.
     static bool Load(const std::string& directory);
     // Whether the last Load refused a value (as against a missing or broken file).
     static bool valueRefused() { return s_refused; }

@@ -1,5 +1,8 @@
 #include "engine/fx/ParticleEffectData.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/anim/JsonFieldReader.h"
 #include "engine/core/QuickJson.h"
 
@@ -50,7 +53,8 @@ bool ParticleEffectData::Parse(const JsonNode& json, const std::string& file, co
     flag("loop", d.loop);
     flag("playOnAwake", d.playOnAwake);
     d.rate = read.Number(json, "rate", name, d.rate);
-    if (d.rate < 0) read.Fail(name + ".rate", "must not be below 0");
+    if (!(d.rate >= 0 && d.rate <= kMaxRate))
+        read.Fail(name + ".rate", "must lie in 0.." + std::to_string(static_cast<int>(kMaxRate)));
     if (const JsonNode* it = json.Find("bursts")) {
         if (!it->isArray()) read.Fail(name + ".bursts", "must be an array");
         for (std::size_t i = 0; it->isArray() && i < it->size(); ++i) {
@@ -63,10 +67,13 @@ bool ParticleEffectData::Parse(const JsonNode& json, const std::string& file, co
             ParticleBurst burst;
             burst.time = read.Number(b, "time", field, 0);
             const float count = read.Number(b, "count", field, 0);
-            if (count < 0 || count != static_cast<float>(static_cast<int>(count)))
-                read.Fail(field + ".count", "must be a whole number not below 0");
+            // Range first: a float past the int range has no int to compare with.
+            if (!(count >= 0 && count <= kMaxParticles) || count != std::floor(count))
+                read.Fail(field + ".count",
+                          "must be a whole number from 0 to " + std::to_string(kMaxParticles));
             if (burst.time < 0 || burst.time > d.duration)
                 read.Fail(field + ".time", "must lie within the duration");
+            if (read.failed()) break;
             burst.count = static_cast<int>(count);
             d.bursts.push_back(burst);
         }
@@ -84,9 +91,16 @@ bool ParticleEffectData::Parse(const JsonNode& json, const std::string& file, co
     colour("endColor", d.endColor);
     d.gravity = read.Number(json, "gravity", name, d.gravity);
     const float maxParticles = read.Number(json, "maxParticles", name, static_cast<float>(d.maxParticles));
-    if (maxParticles < 0 || maxParticles > 100000) read.Fail(name + ".maxParticles", "must lie in 0..100000");
-    d.maxParticles = static_cast<int>(maxParticles);
-    d.sortingOrder = static_cast<int>(read.Number(json, "sortingOrder", name, 0));
+    if (!(maxParticles >= 0 && maxParticles <= kMaxParticles))
+        read.Fail(name + ".maxParticles", "must lie in 0.." + std::to_string(kMaxParticles));
+    else
+        d.maxParticles = static_cast<int>(maxParticles);
+    const float sortingOrder = read.Number(json, "sortingOrder", name, 0);
+    if (!(std::fabs(sortingOrder) <= kMaxSortingOrder))
+        read.Fail(name + ".sortingOrder", "must lie in -" + std::to_string(kMaxSortingOrder) + ".." +
+                                              std::to_string(kMaxSortingOrder));
+    else
+        d.sortingOrder = static_cast<int>(sortingOrder);
     d.lengthScale = read.Number(json, "lengthScale", name, d.lengthScale);
     if (d.lengthScale < 0) read.Fail(name + ".lengthScale", "must not be below 0");
     if (read.failed()) return false;

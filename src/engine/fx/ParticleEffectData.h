@@ -47,6 +47,12 @@ struct ParticleEffectData {
     // size long; 0 draws squares.
     float lengthScale = 0;
 
+    // Far above any real effect: a burst or a system holds at most kMaxParticles, a rate emits at
+    // most kMaxRate a second, and a sorting order stays well inside the int range.
+    static constexpr int kMaxParticles = 100000;
+    static constexpr float kMaxRate = 100000;
+    static constexpr int kMaxSortingOrder = 1000000;
+
     // Whether it ever emits a particle.
     bool EmitsAnything() const;
 

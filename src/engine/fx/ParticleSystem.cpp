@@ -97,7 +97,9 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    // No more turns than there is room for.
+    const int room = m_settings.maxParticles - static_cast<int>(m_particles.size());
+    for (int i = 0; i < std::min(count, room); ++i) EmitOne();
 }
 
 bool ParticleSystem::isEmitting() const {

@@ -3,11 +3,38 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string_view>
 
+#include "engine/core/ReadStream.h"
 #include "engine/render/ImageLibrary.h"
 
 namespace engine {
+namespace {
+
+// How many numbers the text holds, as SVG reads them: a run of digits and points is one number, or
+// one per point when it holds several (".5.5" is two).
+std::size_t CountNumbers(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto inNumber = [&](std::size_t at) {
+            return at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '.');
+        };
+        if (!inNumber(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t points = 0;
+        for (; inNumber(i); ++i) points += text[i] == '.';
+        count += std::max<std::size_t>(points, 1);
+    }
+    return count;
+}
+
+}  // namespace
 
 std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& path, int width, int height,
                                                              std::string& error) {
@@ -17,7 +44,22 @@ std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& 
     }
     const ImageLibrary* images = Images(error);
     if (!images) return std::nullopt;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::string text = ReadRest(in);
+    if (in.bad()) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (const std::size_t numbers = CountNumbers(text); numbers > kMaxNumbers) {
+        error = "it holds " + std::to_string(numbers) + " numbers; an icon holds at most " +
+                std::to_string(kMaxNumbers);
+        return std::nullopt;
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!file) {
         error = SDL_GetError();
         return std::nullopt;

@@ -199,6 +199,41 @@ namespace {
 
 // Shapes become triangles once, in the skeleton's space through their bone's rest pose, with one
 // colour row per skin.
+// The shapes are made into triangles at start, in time growing with the square of a polygon's points:
+// a polygon or a skeleton past its limit is refused, one at it is made.
+TEST(SkeletonFileTest, ShapesPastTheirPointLimitsAreRefused) {
+    const auto skeleton = [](const nlohmann::json& shapes) {
+        return nlohmann::json{
+            {"bones", {{{"name", "root"}}}}, {"shapes", shapes}, {"animations", nlohmann::json::object()}};
+    };
+    const auto ring = [](std::size_t n) {
+        nlohmann::json points = nlohmann::json::array();
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a = 2 * 3.14159265358979 * static_cast<double>(i) / static_cast<double>(n);
+            points.push_back({std::cos(a), std::sin(a)});
+        }
+        return nlohmann::json{{"type", "polygon"}, {"bone", "root"}, {"points", points}};
+    };
+    // Circles of radius 1 have 32 corners each.
+    const auto circles = [](std::size_t n) {
+        return nlohmann::json(n, {{"type", "circle"}, {"bone", "root"}, {"radius", 1}});
+    };
+    std::string error;
+    EXPECT_NE(
+        SkeletonData::Parse("x", skeleton(nlohmann::json::array({ring(SkeletonData::kMaxPolygonPoints)})),
+                            "x.json", error),
+        nullptr)
+        << error;
+    EXPECT_EQ(
+        SkeletonData::Parse("x", skeleton(nlohmann::json::array({ring(SkeletonData::kMaxPolygonPoints + 1)})),
+                            "x.json", error),
+        nullptr);
+    EXPECT_EQ(error, "x.json: shapes[0].points holds 1001 points; a polygon holds at most 1000");
+    EXPECT_NE(SkeletonData::Parse("x", skeleton(circles(625)), "x.json", error), nullptr) << error;
+    EXPECT_EQ(SkeletonData::Parse("x", skeleton(circles(626)), "x.json", error), nullptr);
+    EXPECT_EQ(error, "x.json: shapes[625] takes the shapes past 20000 points, the most a skeleton holds");
+}
+
 TEST(SkeletonFileTest, ShapesAreMadeIntoTrianglesOnTheirBones) {
     std::string error;
     auto data = SkeletonData::Parse("x", nlohmann::json::parse(R"({

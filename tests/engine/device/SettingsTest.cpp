@@ -23,6 +23,9 @@ protected:
               ("halvora-settings-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
+        // The save cipher's texts have no default; the cases that are not about them take them here.
+        env.Set("HALVORA_SAVE_KEY", "0123456789abcdef");
+        env.Set("HALVORA_SAVE_IV", "fedcba9876543210");
     }
     void TearDown() override {
         std::filesystem::remove_all(dir);
@@ -172,6 +175,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"adOutcome": "failed", "adReadyDelay": 1, "adOutcome": "finished"})",
                                   nullptr, nullptr, "\"adOutcome\"", "is given more than once"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without the save cipher's texts every save of the session would fail: null or left out, each is
+// refused as a wrong length is, unless its variable gives it.
+TEST_F(SettingsTest, ASaveKeyOrIvThatIsNullOrLeftOutIsRefused) {
+    env.Unset("HALVORA_SAVE_KEY");
+    env.Unset("HALVORA_SAVE_IV");
+    EXPECT_FALSE(Write(R"({"saveKey": null, "saveIv": "fedcba9876543210"})"));
+    EXPECT_TRUE(Settings::valueRefused());
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find(
+                  "\"saveKey\" must be a text of exactly 16 bytes, not null (or set HALVORA_SAVE_KEY)"),
+              std::string::npos)
+        << errors()[0];
+
+    log.clear();
+    EXPECT_FALSE(Write("{}"));
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_NE(errors()[0].find("\"saveKey\" must be a text of exactly 16 bytes, not left out"),
+              std::string::npos)
+        << errors()[0];
+    EXPECT_NE(errors()[1].find("\"saveIv\""), std::string::npos) << errors()[1];
+
+    log.clear();
+    env.Set("HALVORA_SAVE_KEY", "0123456789abcdef");
+    env.Set("HALVORA_SAVE_IV", "fedcba9876543210");
+    EXPECT_TRUE(Write(R"({"saveKey": null})"));
+    EXPECT_TRUE(errors().empty());
+}
 
 TEST_F(SettingsTest, AnUnknownKeyOrVariableIsWarnedAboutOnceAndTheRestIsUsed) {
     env.Set("HALVORA_TIME_SERVER_PROT", "1234");

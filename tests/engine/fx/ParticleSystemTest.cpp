@@ -276,7 +276,17 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenEffectTest,
     ::testing::Values(
         BrokenEffect{"NotJson", "{", "must hold a JSON object"},
-        BrokenEffect{"NegativeRate", R"({"a": {"rate": -1}})", "a.rate must not be below 0"},
+        BrokenEffect{"NegativeRate", R"({"a": {"rate": -1}})", "a.rate must lie in 0..100000"},
+        // Past what any effect needs, and past the int range, checked before any conversion.
+        BrokenEffect{"RateOfATrillion", R"({"a": {"rate": 1e12}})", "a.rate must lie in 0..100000"},
+        BrokenEffect{"BurstOfABillion", R"({"a": {"bursts": [{"count": 1e9}]}})",
+                     "a.bursts[0].count must be a whole number from 0 to 100000"},
+        BrokenEffect{"BurstPastTheIntRange", R"({"a": {"bursts": [{"count": 1e10}]}})",
+                     "a.bursts[0].count must be a whole number from 0 to 100000"},
+        BrokenEffect{"MaxParticlesPastTheIntRange", R"({"a": {"maxParticles": 1e10}})",
+                     "a.maxParticles must lie in 0..100000"},
+        BrokenEffect{"SortingOrderPastTheIntRange", R"({"a": {"sortingOrder": -1e10}})",
+                     "a.sortingOrder must lie in -1000000..1000000"},
         BrokenEffect{"BurstPastTheEnd", R"({"a": {"duration": 1, "bursts": [{"time": 2, "count": 1}]}})",
                      "a.bursts[0].time must lie within"},
         BrokenEffect{"FractionalCount", R"({"a": {"bursts": [{"count": 1.5}]}})",
