@@ -39,8 +39,9 @@ bool WriteAllBytes(int fd, std::span<const std::uint8_t> bytes) {
 
 // The rename is only durable once the folder's entry is on disk too.
 bool SyncFolder(const std::string& path, std::string& error) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    // Made whole: GCC 12 gives a false -Wrestrict for assigning "." over the parent's text.
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = Reason("cannot open folder", folder);
@@ -222,7 +223,8 @@ bool AtomicFile::ReadAll(const std::string& path, std::size_t maxBytes, std::vec
                          std::string& error) {
     out.clear();
     struct stat info {};
-    const int fd = OpenRegularFile(path, 0, info, error);
+    // Not blocking: the open of a FIFO waits for a writer.
+    const int fd = OpenRegularFile(path, O_NONBLOCK, info, error);
     if (fd < 0) return false;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         error = "'" + path + "' is " + std::to_string(info.st_size) + " bytes, more than " +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/device/AssetFile.h"
 #include "engine/render/ImageLibrary.h"
 
 namespace engine {
@@ -17,11 +18,8 @@ std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& 
     }
     const ImageLibrary* images = Images(error);
     if (!images) return std::nullopt;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
+    SDL_RWops* file = OpenAssetStream(path, AssetKind::Icon, error);
+    if (!file) return std::nullopt;
     // Told apart first: the loader keeps what it parsed when a text holds no sized picture.
     if (!images->isSVG(file)) {
         SDL_RWclose(file);
