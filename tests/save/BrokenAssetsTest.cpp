@@ -1,6 +1,7 @@
 // Asset files of shapes nobody writes by hand, as a damaged disk, a bad download or a modder leaves
 // them, given to the `halvora` program headless on a copy of the assets: JSON nested a hundred
-// thousand levels deep, a FIFO, a link to /dev/zero, a file past its size, a table key given twice.
+// thousand levels deep, a FIFO, a link to /dev/zero, a file past its size, a table key given twice,
+// each in one of the readers (tables, texts, skeletons, effects, settings, icons, sounds, fonts).
 // Each start must end within the time limit and under a small memory limit, refused (exit status 1)
 // or played on with the usual fallback (exit status 0), and its messages must name the file.
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ namespace fs = std::filesystem;
 
 // A start that takes longer hangs (the normal one takes a second or two, more under the sanitizers).
 constexpr auto kExitLimit = std::chrono::milliseconds(20'000);
-// Virtual memory in KiB: the game needs some hundreds of MiB; the /dev/zero link once took 12 GB.
-constexpr int kMemoryLimitKiB = 3 * 1024 * 1024;
+// Virtual memory in KiB: the game starts and plays in 1 GiB; the /dev/zero link once took 12 GB.
+constexpr int kMemoryLimitKiB = 1536 * 1024;
 
 std::string Nested(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
@@ -62,6 +63,7 @@ struct Case {
     // Said of the file, after its path.
     const char* says;
     bool font = false;
+    bool screenshot = false;
 };
 
 constexpr std::uintmax_t kMiB = 1024 * 1024;
@@ -83,6 +85,9 @@ const std::vector<Case>& Cases() {
         {"SettingsFifo", "settings.json", Fifo, 1, " is a FIFO, not a regular file"},
         {"ClipFifo", "sounds/se_tap.wav", Fifo, 0,
          "' cannot be played (is a FIFO, not a regular file); the built-in \"se_tap\" plays instead"},
+        // An icon is read when it is first drawn: the title's, in the first frame written out.
+        {"IconFifo", "icons/img_title.svg", Fifo, 0,
+         "' cannot be read (is a FIFO, not a regular file); a placeholder is drawn", false, true},
         {"FontFifo", "latin.ttf", Fifo, 0,
          " (is a FIFO, not a regular file); its text is measured by estimate", true},
         {"ClipLinkedToDevZero", "sounds/se_tap.wav", DevZero, 0,
@@ -123,6 +128,10 @@ TEST_P(BrokenAssetsTest, EndsInAClearRefusalOrFallbackNamingTheFile) {
          {std::string(HALVORA_PROGRAM), std::string("--headless"), std::string("--frames"), std::string("30"),
           std::string("--assets"), assets, std::string("--data-dir"), scratch.File("data")})
         args.push_back(arg);
+    if (c.screenshot) {
+        args.push_back("--screenshot");
+        args.push_back(scratch.File("shot.png"));
+    }
     const std::string errors = scratch.File("errors.txt");
     ChildProcess game("/bin/sh", args, errors);
     const auto status = game.WaitForExit(kExitLimit);
