@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/QuickJson.h"
-#include "engine/device/AssetFile.h"
 #include "framework/zuGDBase.h"
 
 namespace zuGame {

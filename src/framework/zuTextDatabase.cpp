@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
-#include "engine/device/AssetFile.h"
 #include "engine/ui/Utf8.h"
 
 namespace zuSystem {

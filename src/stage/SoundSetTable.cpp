@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "data/GDJsonReader.h"
+#include "engine/core/AssetFile.h"
 #include "engine/core/QuickJson.h"
 #include "engine/core/Resources.h"
-#include "engine/device/AssetFile.h"
 
 namespace zuGame {
 namespace {

@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "key \"Cost/Steps[0][1]\""},
         BrokenCase{"a document that is one number beyond the double range", "GDPerk", nullptr, "1e400", -1,
                    "outside the double range"},
-        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "cannot open"}),
+        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "the file cannot be opened"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
-#include "engine/device/AssetFile.h"
 
 namespace engine {
 namespace {

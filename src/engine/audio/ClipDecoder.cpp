@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/MixerLibrary.h"
-#include "engine/device/AssetFile.h"
+#include "engine/core/AssetFile.h"
 
 namespace engine {
 namespace {

@@ -10,10 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
-#include "engine/device/AssetFile.h"
 #include "engine/device/SettingSpec.h"
 
 extern char** environ;

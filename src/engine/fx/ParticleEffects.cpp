@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
-#include "engine/device/AssetFile.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
-#include "engine/device/AssetFile.h"
 
 namespace engine {
 namespace {

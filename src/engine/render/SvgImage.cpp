@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/device/AssetFile.h"
+#include "engine/core/AssetFile.h"
 #include "engine/render/ImageLibrary.h"
 
 namespace engine {

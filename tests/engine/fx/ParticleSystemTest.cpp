@@ -275,7 +275,8 @@ TEST_P(BrokenEffectTest, IsRefusedNamingFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenEffectTest,
     ::testing::Values(
-        BrokenEffect{"NotJson", "{", "must hold a JSON object"},
+        BrokenEffect{"NotJson", "{", "is not valid JSON"},
+        BrokenEffect{"NotAnObject", "[]", "must hold a JSON object"},
         BrokenEffect{"NegativeRate", R"({"a": {"rate": -1}})", "a.rate must not be below 0"},
         BrokenEffect{"BurstPastTheEnd", R"({"a": {"duration": 1, "bursts": [{"time": 2, "count": 1}]}})",
                      "a.bursts[0].time must lie within"},

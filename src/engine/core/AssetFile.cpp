@@ -1,4 +1,4 @@
-#include "engine/device/AssetFile.h"
+#include "engine/core/AssetFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
