@@ -376,7 +376,6 @@ std::size_t JsonNesting(std::string_view text) {
 }
 
 std::string JsonDepthFault(std::string_view text) {
-    // The quick path never goes deeper than its own limit, so a text it took needs no look.
     const std::size_t depth = JsonNesting(text);
     if (depth <= kMaxJsonDepth) return {};
     return "nests " + std::to_string(depth) + " levels of arrays and objects deep, more than the " +

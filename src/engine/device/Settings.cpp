@@ -84,11 +84,7 @@ bool Settings::Load(const std::string& directory) {
     Reset();
     s_path = directory + "/settings.json";
     std::string text, error;
-    if (!ReadAssetFile(s_path, AssetKind::Settings, text, error)) {
-        Log::Error("settings: ", s_path, " ", error);
-        return false;
-    }
-    if (error = JsonDepthFault(text); !error.empty()) {
+    if (!ReadAssetFile(s_path, AssetKind::Settings, text, error) || !(error = JsonDepthFault(text)).empty()) {
         Log::Error("settings: ", s_path, " ", error);
         return false;
     }

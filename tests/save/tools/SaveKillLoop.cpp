@@ -7,9 +7,10 @@
 // found, then for each round N+1, N+2, ... sets the mineral amount to the round number, saves and
 // prints "saved <round>" once Save has returned. It exits with 3 when the save cannot be loaded, 4
 // when a save fails and 5 when the folder cannot be locked. It starts as the game does: it takes the
-// folder's lock and removes the temporary files that killed savers left. With "background" after the folder,
-// a saver saves as the game's autosave does: three rounds queued for the writer thread one after another
-// ("queued <round>" each), then a wait for the writer and "saved <round>" for the last of them.
+// folder's lock and removes the temporary files that killed savers left. With "background" after
+// the folder, a saver saves as the game's autosave does: three rounds queued for the writer thread
+// one after another ("queued <round>" each), then a wait for the writer and "saved <round>" for the
+// last of them.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
