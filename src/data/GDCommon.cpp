@@ -100,6 +100,15 @@ void GDCommon::Load(const std::string& _path) {
             break;
         }
     }
+    // A name given twice would keep one of its values without a word.
+    for (std::size_t r = 0; r < file.rowCount(); ++r) {
+        const std::string name = file.Row(r).Text("Name");
+        for (std::size_t earlier = 0; earlier < r; ++earlier)
+            if (file.Row(earlier).Text("Name") == name)
+                file.FailRow(
+                    r, "Name",
+                    "\"" + name + "\" is given again (first in row " + std::to_string(earlier) + ")");
+    }
 
     const auto accepts = [](const Field& field) {
         const bool whole = std::holds_alternative<int GDCommon::*>(field.member);

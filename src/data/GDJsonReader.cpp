@@ -1,14 +1,13 @@
 #include "data/GDJsonReader.h"
 
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/QuickJson.h"
-#include "engine/core/ReadStream.h"
 #include "framework/zuGDBase.h"
 
 namespace zuGame {
@@ -209,10 +208,8 @@ private:
 }  // namespace
 
 GDJsonReader::GDJsonReader(std::string path) : m_path(std::move(path)) {
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) Fail("cannot open the file");
-    std::string text = engine::ReadRest(in);
-    if (in.bad()) Fail("cannot read the file");
+    std::string text, error;
+    if (!engine::ReadAssetFile(m_path, engine::AssetKind::Table, text, error)) Fail("the file " + error);
     ParseDocument(m_path, std::move(text), m_document);
     // The rows are the root's elements, or its members' values, in the order written.
     if (!m_document.root().isArray() && !m_document.root().isObject())
@@ -223,6 +220,8 @@ void GDJsonReader::ParseDocument(const std::string& path, std::string text, engi
     // A plain table needs no position: the library's parse below runs only for a text the quick one
     // declines, and reports the fault if there is one.
     if (out.ReadPlain(text)) return;
+    if (const std::string fault = engine::JsonDepthFault(text); !fault.empty())
+        Throw(path, std::nullopt, "", fault);
     ParsePosition at;
     DocumentBuilder builder(at);
     try {

@@ -1,11 +1,10 @@
 #include "framework/zuTextDatabase.h"
 
-#include <fstream>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReadStream.h"
 #include "engine/ui/Utf8.h"
 
 namespace zuSystem {
@@ -74,10 +73,9 @@ void ForEachRow(const std::string& path, std::string_view all, bool warn, Row&& 
 }  // namespace
 
 void zuTextDatabase::Load(const std::string& _path) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) throw zuDataLoadError("text table " + _path + ": cannot be opened");
-    std::string file = engine::ReadRest(in);
-    if (in.bad()) throw zuDataLoadError("text table " + _path + ": read error");
+    std::string file, error;
+    if (!engine::ReadAssetFile(_path, engine::AssetKind::Text, file, error))
+        throw zuDataLoadError("text table " + _path + ": " + error);
     std::size_t rows = 0;
     ForEachRow(_path, file, true, [&rows](std::string_view, std::string_view, std::string_view) { ++rows; });
     // Every label would show its raw key.

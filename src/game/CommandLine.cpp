@@ -46,9 +46,10 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> args,
     std::set<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        // The rest is still read: an unknown option is refused wherever it stands.
         if (arg == "--help" || arg == "-h") {
             line.help = true;
-            return line;
+            continue;
         }
         const bool known = arg == "--headless" || arg == "--frames" || arg == "--seconds" || arg == "--dt" ||
                            arg == "--seed" || arg == "--data-dir" || arg == "--assets" ||
@@ -138,7 +139,7 @@ const char* CommandLine::Usage() {
            "  --seconds S   stop after S seconds of game time (0 to 1e9)\n"
            "  --dt SECONDS  fixed step of every frame, 0.0001 to 1 (headless default 1/60)\n"
            "  --seed N      seed of the shared random generator (0 to 4294967295)\n"
-           "  --data-dir    the persistent data folder (save file)\n"
+           "  --data-dir DIR  the persistent data folder (save file)\n"
            "  --assets DIR  the folder of every asset (default <program folder>/../share/halvora/assets)\n"
            "  --dump-state FILE  write every save record of the rule state as JSON at exit\n"
            "  --screenshot FILE  write the last frame as PNG at exit (headless too)\n"

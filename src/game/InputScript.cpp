@@ -207,8 +207,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
     std::error_code ec;
+    // Looked at before it is opened: the open of a FIFO waits for a writer.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot read the script '" + path + "': not a readable file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+    if (!in) {
         error = "cannot read the script '" + path + "': not a readable file";
         return std::nullopt;
     }

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <string_view>
 
 #include "data/GDJsonReader.h"
+#include "engine/core/AssetFile.h"
 #include "engine/core/QuickJson.h"
-#include "engine/core/ReadStream.h"
 #include "engine/core/Resources.h"
 
 namespace zuGame {
@@ -130,10 +129,11 @@ SoundSet ReadRow(const RowReader& row) {
 }  // namespace
 
 void SoundSetTable::Load(const std::string& _path) {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) throw zuSystem::zuDataLoadError(_path + ": cannot open the file");
+    std::string text, error;
+    if (!engine::ReadAssetFile(_path, engine::AssetKind::Table, text, error))
+        throw zuSystem::zuDataLoadError(_path + ": the file " + error);
     engine::JsonDocument document(engine::JsonDocument::Order::AsWritten);
-    GDJsonReader::ParseDocument(_path, engine::ReadRest(in), document);
+    GDJsonReader::ParseDocument(_path, std::move(text), document);
     const Json& root = document.root();
     if (!root.isArray()) throw zuSystem::zuDataLoadError(_path + ": the root must be an array of rows");
 

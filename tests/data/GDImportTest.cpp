@@ -37,11 +37,10 @@ TEST_F(GDImportTest, CommonKeysAreExactAndTextsWaitForTheSetUp) {
     for (auto& record : json) {
         if (record["Name"] == "BaseEnergyRecoverSecond") record["Value"] = 30;
     }
-    // Near misses of real keys set nothing; the first record of a key counts.
+    // Near misses of real keys set nothing.
     json.insert(json.begin(), Json{{"Name", "CrewMemoryMaxLevel"}, {"Value", 1}});
     json.insert(json.begin(), Json{{"Name", "BossBattleTimeSecond"}, {"Value", 1}});
     json.insert(json.begin(), Json{{"Name", "captainmaxlevel"}, {"Value", 1}});
-    json.push_back(Json{{"Name", "CrewMaxMemoryLevel"}, {"Value", 1}});
     GDCommon common;
     common.Load(Write("GDCommon", json));
     EXPECT_EQ(common.crewMemoryMaxLevel(), gdtest::Sample().common.crewMemoryMaxLevel());
@@ -53,6 +52,27 @@ TEST_F(GDImportTest, CommonKeysAreExactAndTextsWaitForTheSetUp) {
     common.Initialize();
     EXPECT_EQ(common.strBaseEnergyRecoverSecond(), "30");
     EXPECT_EQ(common.strCanWarpStageNo(), std::to_string(common.canWarpStageNo()));
+}
+
+// A key given twice would keep one of its values without a word: refused, naming the table, the
+// row and the key.
+TEST_F(GDImportTest, CommonKeyGivenTwiceIsRefused) {
+    Json json = gdtest::ReadSample("GDCommon");
+    json.push_back(Json{{"Name", "CrewMaxMemoryLevel"}, {"Value", 1}});
+    GDCommon common;
+    try {
+        common.Load(Write("GDCommon", json));
+        ADD_FAILURE() << "a key given twice was taken";
+    } catch (const zuSystem::zuDataLoadError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(
+            what.find("GDCommon.json: row 25, key \"Name\": \"CrewMaxMemoryLevel\" is given again (first in "
+                      "row 6)"),
+            std::string::npos)
+            << what;
+    }
+    EXPECT_EQ(common.crewMemoryMaxLevel(), GDCommon().crewMemoryMaxLevel())
+        << "a refused table changed nothing";
 }
 
 TEST_F(GDImportTest, CommonConstantWithoutRecordKeepsItsValue) {
@@ -402,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "key \"Cost/Steps[0][1]\""},
         BrokenCase{"a document that is one number beyond the double range", "GDPerk", nullptr, "1e400", -1,
                    "outside the double range"},
-        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "cannot open"}),
+        BrokenCase{"a missing file", "GDCrewGrow", nullptr, nullptr, -1, "the file cannot be opened"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -230,22 +230,31 @@ TEST(QuickJsonTest, NoOneCharacterChangeIsTakenOtherwiseThanTheLibraryReadsIt) {
     EXPECT_GT(taken, 500);
 }
 
-// A stream is read as the library reads one: a text the quick path declines still gives its value,
-// and a broken one gives none.
-TEST(QuickJsonTest, AStreamGivesTheLibrarysValueOrNone) {
+// A text is read as the library reads one: a text the quick path declines still gives its value,
+// and a broken one, or one nested past the limit, gives none and says why.
+TEST(QuickJsonTest, ATextGivesTheLibrarysValueOrNone) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     for (const std::string& text :
          {std::string(R"({"b": [1, 2.5, "x"], "a": {}})"), std::string(R"({"z": "\u00e9", "a": ["\n"]})"),
-          std::string(20000, ' ') + "7"}) {
-        std::istringstream in(text);
+          std::string(20000, ' ') + "7", nested(engine::kMaxJsonDepth), std::string("[\"[[[[\"]")}) {
         JsonDocument document(JsonDocument::Order::ByName);
-        ASSERT_TRUE(engine::ReadJson(in, document)) << text;
+        std::string error;
+        ASSERT_TRUE(engine::ReadJson(text, document, error)) << text;
         EXPECT_TRUE(Same(document.root(), nlohmann::json::parse(text))) << text;
     }
-    for (const char* text : {"", "{", R"({"a": 1,})"}) {
-        std::istringstream in(text);
+    const std::string deep = nested(engine::kMaxJsonDepth + 1);
+    const std::string deepest = std::string(100000, '{') + std::string(100000, '[');
+    for (const auto& [text, why] : std::vector<std::pair<std::string, std::string>>{
+             {"", "is not valid JSON"},
+             {"{", "is not valid JSON"},
+             {R"({"a": 1,})", "is not valid JSON"},
+             {deep, "nests 257 levels of arrays and objects deep, more than the 256 allowed"},
+             {deepest, "nests 200000 levels"}}) {
         JsonDocument document(JsonDocument::Order::ByName);
-        EXPECT_FALSE(engine::ReadJson(in, document)) << text;
-        EXPECT_TRUE(document.root().isNull()) << text;
+        std::string error;
+        EXPECT_FALSE(engine::ReadJson(text, document, error)) << text.substr(0, 40);
+        EXPECT_TRUE(error.starts_with(why)) << error;
+        EXPECT_TRUE(document.root().isNull()) << text.substr(0, 40);
     }
 }
 

@@ -59,12 +59,22 @@ TEST(CommandLineTest, TheEdgesOfEachRangeAreTaken) {
     }
 }
 
-TEST(CommandLineTest, HelpStopsTheReading) {
-    std::string error;
+// Help is asked for wherever it stands, and the rest of the line is read as without it: an unknown
+// option or a wrong value is refused before or after it alike.
+TEST(CommandLineTest, HelpComesWithAWellFormedLineOnly) {
     for (const char* help : {"--help", "-h"}) {
-        const auto line = Parse({"--headless", help, "--frames", "nan", "--bogus"}, error);
-        ASSERT_TRUE(line) << help;
+        std::string error;
+        const auto line = Parse({"--headless", help, "--frames", "5"}, error);
+        ASSERT_TRUE(line) << help << ": " << error;
         EXPECT_TRUE(line->help);
+        for (const std::vector<const char*>& args :
+             {std::vector<const char*>{help, "--bogus"}, {"--bogus", help}, {help, "--frames", "nan"}}) {
+            EXPECT_FALSE(Parse(args, error)) << args[0] << " " << args[1];
+            EXPECT_NE(
+                error.find(std::string_view(args[1]) == "--frames" ? "--frames needs" : "unknown option"),
+                std::string::npos)
+                << error;
+        }
     }
 }
 

@@ -105,12 +105,15 @@ TEST_F(SoundAssetsTest, AClipFileThatCannotBeDecodedIsLoggedAndTheSampleClipPlay
     struct Case {
         const char* file;
         std::string bytes;
+        const char* says = "";  // of the file, where it matters
     };
     const std::vector<Case> cases = {
         {"se_tap.wav", std::string("RIFF\x10\0\0\0WAVEjunkjunk", 20)},  // no format chunk
         {"se_levelup.wav", Wav(8000, 4000).substr(0, 30)},              // cut short
         {"se_spot.ogg", "OggS" + std::string(40, '\0')},                // no stream in it
         {"se_friend.wav", ""},                                          // empty
+        // A whole header and no samples: nothing to copy, and no null buffer copied either.
+        {"se_item_drop.wav", Wav(8000, 0), "cannot be played (it holds no sound)"},
     };
     const ScratchDir scratch;
     std::filesystem::copy_file(kSoundDir + "/SoundSet.json", scratch.File("SoundSet.json"));
@@ -128,7 +131,8 @@ TEST_F(SoundAssetsTest, AClipFileThatCannotBeDecodedIsLoggedAndTheSampleClipPlay
         SCOPED_TRACE(cases[i].file);
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [&](const std::string& e) {
-                                    return e.find(scratch.File(cases[i].file)) != std::string::npos;
+                                    return e.find(scratch.File(cases[i].file) + "' " + cases[i].says) !=
+                                           std::string::npos;
                                 }),
                   1);
         EXPECT_EQ(LengthOf(samples[i].first), samples[i].second) << "the sample clip stays";

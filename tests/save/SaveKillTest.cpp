@@ -1,7 +1,8 @@
 // Kills a saver (a process saving in a loop) with SIGKILL at random moments; after every kill the
 // file must load through the game's own reader and hold the last round the saver reported as saved,
 // or the round it was saving. The next saver goes on in the same folder, so it also loads whatever
-// the kill left behind (a stray temporary file included). The background savers save as the
+// the kill left behind; it starts as the game does and removes the temporary files left, so none of
+// a dead saver is found once a saver has loaded. The background savers save as the
 // autosave does, through the writer thread: the file holds the last round saved or one queued
 // since (or the one being queued). Once two saves have completed, every kill must also leave the
 // backup, readable and holding a round no later than the file's.
@@ -55,13 +56,14 @@ struct Outcomes {
     int backupChecked = 0;   // kills after which the backup was there and read
 };
 
-// Temporary files of dead savers left in the folder.
-int StrayTemporaryFiles(const std::string& folder) {
+// Temporary files of dead savers left in the folder, all or only those of others than `saver`.
+int StrayTemporaryFiles(const std::string& folder, pid_t saver = 0) {
+    const std::string own = "." + std::to_string(saver) + ".tmp";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        count +=
-            name.starts_with(std::string(zuGame::SaveDataManager::kFileName) + ".") && name.ends_with(".tmp");
+        count += name.starts_with(std::string(zuGame::SaveDataManager::kFileName) + ".") &&
+                 name.ends_with(".tmp") && !(saver != 0 && name.ends_with(own));
     }
     return count;
 }
@@ -160,6 +162,10 @@ void RunKills(int shard, bool background) {
                 << "the backup: " << reader.manager().lastError();
             EXPECT_LE(static_cast<long long>(zuGame::GRInventory::mineral()), found);
             ++outcomes.backupChecked;
+        }
+        // A saver that loaded had removed what the savers before it left.
+        if (loaded) {
+            EXPECT_EQ(StrayTemporaryFiles(folder, pid), 0) << "temporary files of dead savers are left";
         }
         outcomes.strayTemporary = StrayTemporaryFiles(folder);
         onDisk = found;

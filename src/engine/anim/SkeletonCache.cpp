@@ -1,9 +1,9 @@
 #include "engine/anim/SkeletonCache.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
@@ -29,14 +29,10 @@ const bool kResetRegistered = RegisterStaticReset([] { State() = CacheState{}; }
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonCache::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be opened";
-        return nullptr;
-    }
+    std::string text, why;
     JsonDocument document(JsonDocument::Order::ByName);
-    if (!ReadJson(in, document)) {
-        error = path + ": is not valid JSON";
+    if (!ReadAssetFile(path, AssetKind::Skeleton, text, why) || !ReadJson(std::move(text), document, why)) {
+        error = path + ": " + why;
         return nullptr;
     }
     return SkeletonData::Read(std::filesystem::path(path).stem().string(), document.root(), path, error);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/core/AssetFile.h"
 
 namespace engine {
 namespace {
@@ -60,9 +61,17 @@ std::shared_ptr<AudioClip> ClipDecoder::Decode(const std::string& name, const st
     Uint16 format = 0;
     int channels = 0;
     m_mix->QuerySpec(&frequency, &format, &channels);
-    Mix_Chunk* chunk = m_mix->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    SDL_RWops* file = OpenAssetStream(path, AssetKind::Sound, error);
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = m_mix->LoadWAV_RW(file, 1);
     if (!chunk) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // A header without samples leaves no buffer to copy or convert.
+    if (chunk->alen == 0 || !chunk->abuf) {
+        m_mix->FreeChunk(chunk);
+        error = "it holds no sound";
         return nullptr;
     }
     // A mixer opened by someone else may be in another format.

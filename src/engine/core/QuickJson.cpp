@@ -7,8 +7,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/ReadStream.h"
-
 namespace engine {
 
 const JsonNode* JsonNode::Find(std::string_view name) const {
@@ -94,6 +92,7 @@ namespace {
 
 // Deeper documents and larger objects than the program's own files go to the library.
 constexpr int kMaxDepth = 128;
+static_assert(kMaxDepth <= static_cast<int>(kMaxJsonDepth));
 constexpr std::size_t kMaxQuickMembers = 64;
 
 class PlainParser {
@@ -355,11 +354,43 @@ void JsonDocument::Take(const Json& value) {
 template void JsonDocument::Take(const nlohmann::json&);
 template void JsonDocument::Take(const nlohmann::ordered_json&);
 
-bool ReadJson(std::istream& in, JsonDocument& out) {
-    std::string text = ReadRest(in);
+std::size_t JsonNesting(std::string_view text) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string JsonDepthFault(std::string_view text) {
+    const std::size_t depth = JsonNesting(text);
+    if (depth <= kMaxJsonDepth) return {};
+    return "nests " + std::to_string(depth) + " levels of arrays and objects deep, more than the " +
+           std::to_string(kMaxJsonDepth) + " allowed";
+}
+
+bool ReadJson(std::string text, JsonDocument& out, std::string& error) {
     if (out.ReadPlain(text)) return true;
+    error = JsonDepthFault(text);
+    if (!error.empty()) return false;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return false;
+    if (json.is_discarded()) {
+        error = "is not valid JSON";
+        return false;
+    }
     out.Take(json);
     return true;
 }

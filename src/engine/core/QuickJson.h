@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <istream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -129,8 +128,19 @@ private:
 extern template void JsonDocument::Take(const nlohmann::json&);
 extern template void JsonDocument::Take(const nlohmann::ordered_json&);
 
-// Reads the rest of `in` as nlohmann::json::parse(in, nullptr, false) reads it, tried on the quick
-// path first: false for a text that is not JSON, leaving `out` empty.
-bool ReadJson(std::istream& in, JsonDocument& out);
+// Arrays and objects nested deeper are refused by every reader: the program's files nest a few
+// levels, and values are walked (and the library's values destroyed) by recursion, which a file
+// nested a hundred thousand levels deep would take past the end of the stack.
+constexpr std::size_t kMaxJsonDepth = 256;
+
+// How deep the text's arrays and objects nest (brackets within strings left out), broken or not.
+std::size_t JsonNesting(std::string_view text);
+// Why the text may not be read: it nests deeper than kMaxJsonDepth ("nests N levels deep, ..."); empty
+// when it may.
+std::string JsonDepthFault(std::string_view text);
+
+// Reads `text` as nlohmann::json::parse(text, nullptr, false) reads it, tried on the quick path first:
+// false for a text that is not JSON or nests too deep, leaving `out` empty and the reason in `error`.
+bool ReadJson(std::string text, JsonDocument& out, std::string& error);
 
 }  // namespace engine

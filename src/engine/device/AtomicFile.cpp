@@ -240,7 +240,8 @@ bool AtomicFile::ReadAllAt(int dirFd, const std::string& name, const std::string
                            std::size_t maxBytes, std::vector<std::uint8_t>& out, std::string& error) {
     out.clear();
     struct stat info {};
-    const int fd = OpenRegularFile(dirFd, name, path, extraFlags, info, error);
+    // Not blocking: the open of a FIFO waits for a writer.
+    const int fd = OpenRegularFile(dirFd, name, path, extraFlags | O_NONBLOCK, info, error);
     if (fd < 0) return false;
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         error = "'" + path + "' is " + std::to_string(info.st_size) + " bytes, more than " +

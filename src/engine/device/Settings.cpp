@@ -4,14 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
 #include "engine/device/SettingSpec.h"
 
@@ -82,9 +83,9 @@ void Settings::Reset() {
 bool Settings::Load(const std::string& directory) {
     Reset();
     s_path = directory + "/settings.json";
-    std::ifstream in(s_path);
-    if (!in) {
-        Log::Error("settings: cannot open ", s_path);
+    std::string text, error;
+    if (!ReadAssetFile(s_path, AssetKind::Settings, text, error) || !(error = JsonDepthFault(text)).empty()) {
+        Log::Error("settings: ", s_path, " ", error);
         return false;
     }
     // A key given twice would silently keep its last value: refused, naming it.
@@ -96,7 +97,7 @@ bool Settings::Load(const std::string& directory) {
             repeated.push_back(value.get<std::string>());
         return true;
     };
-    nlohmann::json parsed = nlohmann::json::parse(in, noteKeys, false);
+    nlohmann::json parsed = nlohmann::json::parse(text, noteKeys, false);
     if (parsed.is_discarded()) {
         Log::Error("settings: ", s_path, " is not valid JSON");
         return false;
@@ -172,8 +173,12 @@ bool Settings::Check() {
             continue;
         }
         if (spec->AcceptsText(value)) continue;
-        const std::string given = spec->secret ? "a text of " + std::to_string(value.size()) + " bytes"
-                                               : "\"" + std::string(value) + "\"";
+        // Appended in steps: GCC 12 gives a false -Wrestrict for "\"" + std::string(value) here.
+        std::string given;
+        if (spec->secret)
+            given = "a text of " + std::to_string(value.size()) + " bytes";
+        else
+            given.append(1, '"').append(value).append(1, '"');
         Log::Error("settings: ", name, " (setting \"", spec->key, "\") must be ", spec->Accepts(), ", not ",
                    given);
         s_refused = true;

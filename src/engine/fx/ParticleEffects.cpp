@@ -1,8 +1,8 @@
 #include "engine/fx/ParticleEffects.h"
 
-#include <fstream>
 #include <map>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuickJson.h"
 #include "engine/core/StaticState.h"
@@ -26,13 +26,13 @@ const bool kResetRegistered = RegisterStaticReset([] { Lib() = Library{}; });
 
 bool Read(const std::string& path, std::map<std::string, ParticleEffectData, std::less<>>& effects,
           std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be opened";
+    std::string text, why;
+    JsonDocument document(JsonDocument::Order::ByName);
+    if (!ReadAssetFile(path, AssetKind::Effects, text, why) || !ReadJson(std::move(text), document, why)) {
+        error = path + ": " + why;
         return false;
     }
-    JsonDocument document(JsonDocument::Order::ByName);
-    if (!ReadJson(in, document) || !document.root().isObject()) {
+    if (!document.root().isObject()) {
         error = path + ": must hold a JSON object of effects by name";
         return false;
     }

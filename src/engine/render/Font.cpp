@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/AssetFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -47,6 +48,15 @@ std::optional<Font::Coverage> DrawnAlone(TTF_Font* face, char32_t cp) {
     return coverage;
 }
 
+// Every face opens the file anew, each time through the check, so that no FIFO or device is read.
+TTF_Font* OpenFace(const std::string& path, int pixelSize, long faceIndex, std::string& error) {
+    SDL_RWops* file = OpenAssetStream(path, AssetKind::Font, error);
+    if (!file) return nullptr;
+    TTF_Font* face = TTF_OpenFontIndexRW(file, 1, pixelSize, faceIndex);
+    if (!face) error = TTF_GetError();
+    return face;
+}
+
 }  // namespace
 
 Font::Font(std::string name, std::string path, long faceIndex)
@@ -55,11 +65,12 @@ Font::Font(std::string name, std::string path, long faceIndex)
 std::shared_ptr<Font> Font::Open(std::string name, std::string path, long faceIndex) {
     std::shared_ptr<Font> font(new Font(std::move(name), std::move(path), faceIndex));
     if (!EnsureTtf()) return font;
-    if (TTF_Font* face = TTF_OpenFontIndex(font->m_path.c_str(), kProbeSize, faceIndex)) {
+    std::string error;
+    if (TTF_Font* face = OpenFace(font->m_path, kProbeSize, faceIndex, error)) {
         TTF_SetFontKerning(face, 1);
         font->m_faces[{kProbeSize, true}] = face;
     } else {
-        Log::Error("font '", font->m_name, "': cannot open ", font->m_path, " (", TTF_GetError(),
+        Log::Error("font '", font->m_name, "': cannot open ", font->m_path, " (", error,
                    "); its text is measured by estimate and not drawn");
     }
     return font;
@@ -76,12 +87,12 @@ TTF_Font* Font::Face(int pixelSize, bool kerning) const {
     pixelSize = std::max(pixelSize, 1);
     auto it = m_faces.find({pixelSize, kerning});
     if (it != m_faces.end()) return it->second;
-    TTF_Font* face = TTF_OpenFontIndex(m_path.c_str(), pixelSize, m_faceIndex);
+    std::string error;
+    TTF_Font* face = OpenFace(m_path, pixelSize, m_faceIndex, error);
     if (face)
         TTF_SetFontKerning(face, kerning ? 1 : 0);
     else  // kept as none, so the failure is reported once per size
-        Log::Error("font '", m_name, "': cannot open ", m_path, " at size ", pixelSize, " (", TTF_GetError(),
-                   ")");
+        Log::Error("font '", m_name, "': cannot open ", m_path, " at size ", pixelSize, " (", error, ")");
     m_faces[{pixelSize, kerning}] = face;
     return face;
 }

@@ -3,13 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
-#include "engine/core/ReadStream.h"
+#include "engine/core/AssetFile.h"
 #include "engine/render/ImageLibrary.h"
 
 namespace engine {
@@ -44,16 +41,8 @@ std::optional<std::vector<std::uint8_t>> SvgImage::Rasterise(const std::string& 
     }
     const ImageLibrary* images = Images(error);
     if (!images) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    const std::string text = ReadRest(in);
-    if (in.bad()) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
+    std::string text;
+    if (!ReadAssetFile(path, AssetKind::Icon, text, error)) return std::nullopt;
     if (const std::size_t numbers = CountNumbers(text); numbers > kMaxNumbers) {
         error = "it holds " + std::to_string(numbers) + " numbers; an icon holds at most " +
                 std::to_string(kMaxNumbers);

@@ -275,7 +275,8 @@ TEST_P(BrokenEffectTest, IsRefusedNamingFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenEffectTest,
     ::testing::Values(
-        BrokenEffect{"NotJson", "{", "must hold a JSON object"},
+        BrokenEffect{"NotJson", "{", "is not valid JSON"},
+        BrokenEffect{"NotAnObject", "[]", "must hold a JSON object"},
         BrokenEffect{"NegativeRate", R"({"a": {"rate": -1}})", "a.rate must lie in 0..100000"},
         // Past what any effect needs, and past the int range, checked before any conversion.
         BrokenEffect{"RateOfATrillion", R"({"a": {"rate": 1e12}})", "a.rate must lie in 0..100000"},

@@ -5,10 +5,12 @@
 //
 // A saver loads (or starts) the save of the folder, prints "loaded N" where N is the mineral amount
 // found, then for each round N+1, N+2, ... sets the mineral amount to the round number, saves and
-// prints "saved <round>" once Save has returned. It exits with 3 when the save cannot be loaded and
-// 4 when a save fails. With "background" after the folder, a saver saves as the game's autosave does:
-// three rounds queued for the writer thread one after another ("queued <round>" each), then a wait
-// for the writer and "saved <round>" for the last of them.
+// prints "saved <round>" once Save has returned. It exits with 3 when the save cannot be loaded, 4
+// when a save fails and 5 when the folder cannot be locked. It starts as the game does: it takes the
+// folder's lock and removes the temporary files that killed savers left. With "background" after
+// the folder, a saver saves as the game's autosave does: three rounds queued for the writer thread
+// one after another ("queued <round>" each), then a wait for the writer and "saved <round>" for the
+// last of them.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,14 +19,25 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "SaveRig.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/DataFolderLock.h"
 #include "rules/GRInventory.h"
 
 namespace {
 
-[[noreturn]] void RunSaver(zuGame::SaveDataManager& manager, bool background) {
+[[noreturn]] void RunSaver(zuGame::SaveDataManager& manager, const std::string& folder, bool background) {
+    // Starts as the game does: the folder's lock, then what killed savers left half-written goes.
+    engine::DataFolderLock lock;
+    std::string error;
+    if (lock.Take(folder, error) != engine::DataFolderLock::Outcome::locked) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        _exit(5);
+    }
+    engine::AtomicFile::RemoveTemporaries(folder + "/" + zuGame::SaveDataManager::kFileName);
     manager.Load();
     if (zuGame::SaveDataManager::loadFailed()) {
         std::fprintf(stderr, "load failed: %s\n", manager.lastError().c_str());
@@ -85,7 +98,7 @@ int main(int argc, char** argv) {
             }
             if (saver == 0) {
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
-                RunSaver(rig.manager(), background);
+                RunSaver(rig.manager(), argv[1], background);
             }
             std::printf("started %d\n", static_cast<int>(saver));
             std::fflush(stdout);
