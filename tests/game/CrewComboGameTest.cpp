@@ -156,8 +156,8 @@ TEST_F(CrewComboGameTest, TheTeamsBubblesTappedInOrderFireTheComboLauncherWhoseH
     EXPECT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 15 * 30));
 }
 
-// The crew-combo lesson's pointer stands over the first bubble waiting for a tap and goes once the
-// combo is over.
+// The crew-combo lesson's pointer stands on top of the first bubble waiting for a tap, covering none
+// of it, and goes once the combo is over.
 TEST_F(CrewComboGameTest, TheLessonsPointerStandsOverTheBubbleWaitingForATap) {
     Prepare(3, 2);
     ASSERT_TRUE(RunUntil([&] { return CrewComboAttack::IsCrewCombPlaying() && AnyWaiting(); }, 11 * 30));
@@ -175,7 +175,12 @@ TEST_F(CrewComboGameTest, TheLessonsPointerStandsOverTheBubbleWaitingForATap) {
     const engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint(over);
     const engine::Rect shown = icon->GetComponent<engine::RectTransform>()->screenRect();
     EXPECT_NEAR(shown.x + shown.width / 2, expected.x, 2);
-    EXPECT_NEAR(shown.y + shown.height / 2, expected.y, 2);
+    EXPECT_NEAR(shown.y, expected.y, 2) << "its tip on the bubble's top";
+    // The bubble as drawn: its circle's highest point is the top the pointer stands on.
+    const engine::GameObject* bubble = slot->aniVfx->gameObject();
+    const engine::Vector3 bubbleTop = engine::Camera::main()->WorldToScreenPoint(
+        bubble->transform()->position() + engine::Vector3{0, 0.44f + 0.36f, 0});
+    EXPECT_GE(shown.y, bubbleTop.y - 2) << "the pointer covers the bubble";
 
     PlayTheCombo();
     ASSERT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 30 * 30));
