@@ -47,6 +47,8 @@ constexpr float kNodSeconds = 0.8f;
 constexpr float kNodReach = 12;
 
 void AddNod(engine::Animator& _animator) {
+    // The lessons point into menus that pause the game: the nod goes on under them.
+    _animator.SetUnscaledTime(true);
     _animator.AddState({"Idle", 0, {}, ""});
     _animator.AddState(
         {"Nod", kNodSeconds, {{0, {}}, {kNodSeconds / 2, {0, -kNodReach, 0}}, {kNodSeconds, {}}}, "Nod"});
