@@ -52,6 +52,8 @@ using zuGame::UFO;
 using State = zuSystem::zuButton2::State;
 
 constexpr double kRich = 1e300;
+// The top of the UFO's dome over its origin, as its skeleton draws it.
+constexpr engine::Vector3 kUFODomeTop{0, 0.97f, 0};
 
 class BattleGuideGameTest : public MainTabFixture {
 protected:
@@ -223,15 +225,17 @@ TEST_F(BattleGuideGameTest,
     ASSERT_TRUE(RunUntil([&] { return ufos.instanceUFO()->state() == UFO::State::IDLE; }, 30 * 30));
     RunFrames(1);
     const UFO& ufo = *ufos.instanceUFO();
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(ufo.transform()->position());
+    const engine::Vector3 top =
+        engine::Camera::main()->WorldToScreenPoint(ufo.transform()->position() + kUFODomeTop);
     EXPECT_TRUE(Icon().active());
-    EXPECT_NEAR(Centre(IconRect()).x, at.x, 2);
-    EXPECT_NEAR(Centre(IconRect()).y, at.y + 90, 2) << "the icon stands above the UFO";
+    EXPECT_NEAR(Centre(IconRect()).x, top.x, 2);
+    EXPECT_NEAR(IconRect().y, top.y, 2) << "the icon stands on the UFO, covering none of it";
     Keep("ufo-tap");
 
-    // Tapped: the UFO dialog at once; the battery dialog a second after the first battery arrives.
+    // Tapped on its dome: the UFO dialog at once; the battery dialog a second after the first battery
+    // arrives.
     const double batteries = zuGame::GRInventory::battery();
-    TapWorld(ufo.transform()->position());
+    TapWorld(ufo.transform()->position() + kUFODomeTop - engine::Vector3{0, 0.15f, 0});
     EXPECT_EQ(DialogKey(), "TL_GUIDE_ENEMY_DROP_UFO");
     EXPECT_FALSE(Icon().active());
     TapOk();
@@ -256,6 +260,29 @@ TEST_F(BattleGuideGameTest,
     RunSeconds(1);
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_NE(StateOf("FooterCapsule"), State::DISABLE);
+}
+
+TEST_F(BattleGuideGameTest, TheUFOTakesAFingerOnTheEdgeOfItsBodyWhileItFlies) {
+    Begin([] {
+        GRPlaylog::doneUFOTap(false);
+        GRPlaylog::collectBatteryNum(0);
+    });
+    Kill();
+    ASSERT_EQ(Running(), GuideType::UFOTap01);
+    zuGame::UFOManager& ufos = *zuGame::UFOManager::instance();
+    ASSERT_TRUE(RunUntil([&] { return ufos.instanceUFO() && ufos.instanceUFO()->state() == UFO::State::MOVE; },
+                         5 * 30));
+    const int presents = GRPlaylog::recieveUFOPresentNum();
+    // A finger on the tip of the hull, held a tenth of a second as the UFO flies on under it.
+    const engine::Vector3 tip{-0.75f, 0.35f, 0};
+    const engine::Vector3 s =
+        engine::Camera::main()->WorldToScreenPoint(ufos.instanceUFO()->transform()->position() + tip);
+    engine->pointerInput().PointerDown({s.x, s.y});
+    RunFrames(3);
+    engine->pointerInput().PointerUp({s.x, s.y});
+    RunFrames(2);
+    EXPECT_EQ(GRPlaylog::recieveUFOPresentNum(), presents + 1);
+    EXPECT_EQ(DialogKey(), "TL_GUIDE_ENEMY_DROP_UFO");
 }
 
 TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEndsWithTheFirstCombo) {
@@ -305,6 +332,7 @@ TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEnds
             member->transform()->position() + combo.m_guideIconOffset);
         EXPECT_TRUE(Icon().active());
         EXPECT_NEAR(Centre(IconRect()).x, over.x, 2) << "bubble " << i;
+        EXPECT_NEAR(IconRect().y, over.y, 2) << "standing on bubble " << i;
         EXPECT_EQ(Running(), GuideType::CrewCombo);
         TapWorld(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
     }
