@@ -29,10 +29,9 @@ constexpr int kSpotObjectNum = 2;
 constexpr float kSpotRadius = 0.6f;
 // In front of the stage's tap area, so a tap on the UFO reaches the UFO.
 constexpr float kUfoZ = -1;
-// The UFO's body as its skeleton draws it above its origin (hull and dome): the tap area covers it,
-// a thumb wide and high at the least.
+// The UFO's body as its skeleton draws it around its origin (hull and dome): the tap area covers
+// it, a thumb wide and high at the least.
 constexpr engine::Vector2 kUfoBodySize{1.6f, 0.84f};
-constexpr engine::Vector2 kUfoBodyCentre{0, 0.55f};
 // The spawn areas, as fractions of the safe area: left, middle and right of the lower field, above
 // the command bar.
 const std::array<MoveRange, SpotManager::s_spawnRangeNum> kSpotAreas{{
@@ -56,7 +55,6 @@ void RegisterUfoTemplate() {
         const float thumb = kit::Theme::Default().touchTarget / engine::Canvas::kPixelsPerUnit;
         auto* area = root.AddComponent<engine::BoxCollider2D>();
         area->SetSize({std::max(kUfoBodySize.x, thumb), std::max(kUfoBodySize.y, thumb)});
-        area->SetOffset(kUfoBodyCentre);
         auto* ufo = root.AddComponent<UFO>();
         ufo->m_viewportMoveRangeMin = {0.1f, 0.6f, 0};
         // The band's top keeps the UFO below the buttons under the top counters.

@@ -53,7 +53,7 @@ using State = zuSystem::zuButton2::State;
 
 constexpr double kRich = 1e300;
 // The top of the UFO's dome over its origin, as its skeleton draws it.
-constexpr engine::Vector3 kUFODomeTop{0, 0.97f, 0};
+constexpr engine::Vector3 kUFODomeTop{0, 0.42f, 0};
 
 class BattleGuideGameTest : public MainTabFixture {
 protected:
@@ -274,7 +274,7 @@ TEST_F(BattleGuideGameTest, TheUFOTakesAFingerOnTheEdgeOfItsBodyWhileItFlies) {
                          5 * 30));
     const int presents = GRPlaylog::recieveUFOPresentNum();
     // A finger on the tip of the hull, held a tenth of a second as the UFO flies on under it.
-    const engine::Vector3 tip{-0.75f, 0.35f, 0};
+    const engine::Vector3 tip{-0.75f, -0.2f, 0};
     const engine::Vector3 s =
         engine::Camera::main()->WorldToScreenPoint(ufos.instanceUFO()->transform()->position() + tip);
     engine->pointerInput().PointerDown({s.x, s.y});

@@ -36,7 +36,7 @@ constexpr int kTapLessonMaxCoins = 7;
 
 // UFO tap: the icon on the top of the UFO's dome as drawn, and how long the battery lesson waits
 // for the first paid battery.
-constexpr engine::Vector3 kUFOTop{0, 0.97f, 0};
+constexpr engine::Vector3 kUFOTop{0, 0.42f, 0};
 constexpr float kBatteryArrivalSeconds = 8;
 constexpr float kShopFadeSeconds = 1;
 
