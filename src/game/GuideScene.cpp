@@ -44,7 +44,7 @@ constexpr engine::Vector2 kCutoutSize{152, 106};
 constexpr engine::Vector2 kAboveButton{0, 62};
 // The icon nods towards what it points at.
 constexpr float kNodSeconds = 0.8f;
-constexpr float kNodReach = 12;
+constexpr float kNodReach = GameGuide::kNodReach;
 
 void AddNod(engine::Animator& _animator) {
     // The lessons point into menus that pause the game: the nod goes on under them.

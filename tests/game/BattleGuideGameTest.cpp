@@ -23,6 +23,7 @@
 #include "engine/core/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuUIColorChanger.h"
 #include "game/TopButtons.h"
@@ -111,6 +112,8 @@ protected:
     }
     static engine::Vector2 Centre(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     static engine::Rect IconRect() { return Icon().GetComponent<engine::RectTransform>()->screenRect(); }
+    // How far the icon's picture nods down, in screen pixels.
+    static float Nod() { return zuGame::GameGuide::kNodReach * engine::Canvas::scaleFactor(); }
     // Pictures of the screen in English and Japanese, when the test set an off-screen renderer.
     void Keep(const std::string& name) {
         if (offscreen) KeepPictures(*offscreen, PictureFolder(scratch.path()), "battle-guide-" + name, 0);
@@ -229,7 +232,7 @@ TEST_F(BattleGuideGameTest,
         engine::Camera::main()->WorldToScreenPoint(ufo.transform()->position() + kUFODomeTop);
     EXPECT_TRUE(Icon().active());
     EXPECT_NEAR(Centre(IconRect()).x, top.x, 2);
-    EXPECT_NEAR(IconRect().y, top.y, 2) << "the icon stands on the UFO, covering none of it";
+    EXPECT_NEAR(IconRect().y, top.y + Nod(), 2) << "the icon stands on the UFO, covering none of it";
     Keep("ufo-tap");
 
     // Tapped on its dome: the UFO dialog at once; the battery dialog a second after the first battery
@@ -332,7 +335,7 @@ TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEnds
             member->transform()->position() + combo.m_guideIconOffset);
         EXPECT_TRUE(Icon().active());
         EXPECT_NEAR(Centre(IconRect()).x, over.x, 2) << "bubble " << i;
-        EXPECT_NEAR(IconRect().y, over.y, 2) << "standing on bubble " << i;
+        EXPECT_NEAR(IconRect().y, over.y + Nod(), 2) << "standing on bubble " << i;
         EXPECT_EQ(Running(), GuideType::CrewCombo);
         TapWorld(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
     }

@@ -22,6 +22,7 @@
 #include "engine/core/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
@@ -175,12 +176,14 @@ TEST_F(CrewComboGameTest, TheLessonsPointerStandsOverTheBubbleWaitingForATap) {
     const engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint(over);
     const engine::Rect shown = icon->GetComponent<engine::RectTransform>()->screenRect();
     EXPECT_NEAR(shown.x + shown.width / 2, expected.x, 2);
-    EXPECT_NEAR(shown.y, expected.y, 2) << "its tip on the bubble's top";
+    // Its lower edge stands a nod above the bubble's top.
+    const float nod = zuGame::GameGuide::kNodReach * engine::Canvas::scaleFactor();
+    EXPECT_NEAR(shown.y, expected.y + nod, 2);
     // The bubble as drawn: its circle's highest point is the top the pointer stands on.
     const engine::GameObject* bubble = slot->aniVfx->gameObject();
     const engine::Vector3 bubbleTop = engine::Camera::main()->WorldToScreenPoint(
         bubble->transform()->position() + engine::Vector3{0, 0.44f + 0.36f, 0});
-    EXPECT_GE(shown.y, bubbleTop.y - 2) << "the pointer covers the bubble";
+    EXPECT_GE(shown.y - nod, bubbleTop.y - 1) << "at the bottom of its nod the pointer covers the bubble";
 
     PlayTheCombo();
     ASSERT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 30 * 30));

@@ -36,7 +36,10 @@ public:
     void PlaceUnder(engine::GameObject& _parent);
     // Centres the icon, shown, over a point of the world as the main camera sees it.
     void PlaceOverWorld(engine::Vector3 _world);
-    // The icon, shown, with its lower edge on a point of the world, so it covers nothing below it.
+    // How far the picture nods down from the icon's place, in canvas pixels.
+    static constexpr float kNodReach = 12;
+    // The icon, shown, standing on a point of the world: even at the bottom of its nod it covers
+    // nothing below the point.
     void PlaceAboveWorld(engine::Vector3 _world);
     // Puts a cut-out shape at the pointer's cut-out place.
     void SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf);
