@@ -273,8 +273,8 @@ TEST_F(BattleGuideGameTest, TheUFOTakesAFingerOnTheEdgeOfItsBodyWhileItFlies) {
     Kill();
     ASSERT_EQ(Running(), GuideType::UFOTap01);
     zuGame::UFOManager& ufos = *zuGame::UFOManager::instance();
-    ASSERT_TRUE(RunUntil([&] { return ufos.instanceUFO() && ufos.instanceUFO()->state() == UFO::State::MOVE; },
-                         5 * 30));
+    ASSERT_TRUE(RunUntil(
+        [&] { return ufos.instanceUFO() && ufos.instanceUFO()->state() == UFO::State::MOVE; }, 5 * 30));
     const int presents = GRPlaylog::recieveUFOPresentNum();
     // A finger on the tip of the hull, held a tenth of a second as the UFO flies on under it.
     const engine::Vector3 tip{-0.75f, -0.2f, 0};

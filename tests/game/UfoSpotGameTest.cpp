@@ -43,8 +43,8 @@
 #include "stage/StageMain.h"
 #include "stage/UFO.h"
 #include "stage/UFOManager.h"
-#include "ui/menus/DialogMenuController.h"
 #include "ui/kit/Theme.h"
+#include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 
 namespace {
