@@ -2,7 +2,8 @@
 // prepared save and played by taps through the pointer input: each comes when it is due, teaches by
 // the icon or its tutorial dialog, ends on the player's action, and never comes back, also after a
 // save and a restart. With HALVORA_SCREENSHOT_DIR set, the icon over the enemy, the icon over the
-// UFO and the spot lesson's dialog are kept there as battle-guide-*-<language>.png.
+// UFO, the icon on the first combo bubble and the spot lesson's dialog are kept there as
+// battle-guide-*-<language>.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -296,6 +297,7 @@ TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEnds
         for (int i = 0; i < 3; ++i) ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
         zuGame::GRCaptainSkill::GetSkillData(zuGame::CaptainSkillEffectDef::CS_StarStorm)->level = 2;
     });
+    UseOffscreenRenderer();
     CrewComboAttack& combo = *CrewComboAttack::instance();
     const auto waiting = [&](int id) {
         for (const auto& slot : combo.workVfxData())
@@ -337,6 +339,7 @@ TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEnds
         EXPECT_NEAR(Centre(IconRect()).x, over.x, 2) << "bubble " << i;
         EXPECT_NEAR(IconRect().y, over.y + Nod(), 2) << "standing on bubble " << i;
         EXPECT_EQ(Running(), GuideType::CrewCombo);
+        if (i == 0) Keep("combo-bubble");
         TapWorld(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
     }
     EXPECT_EQ(GRPlaylog::crewComboNum(), 1);
