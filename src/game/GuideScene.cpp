@@ -44,9 +44,11 @@ constexpr engine::Vector2 kCutoutSize{152, 106};
 constexpr engine::Vector2 kAboveButton{0, 62};
 // The icon nods towards what it points at.
 constexpr float kNodSeconds = 0.8f;
-constexpr float kNodReach = 12;
+constexpr float kNodReach = GameGuide::kNodReach;
 
 void AddNod(engine::Animator& _animator) {
+    // The lessons point into menus that pause the game: the nod goes on under them.
+    _animator.SetUnscaledTime(true);
     _animator.AddState({"Idle", 0, {}, ""});
     _animator.AddState(
         {"Nod", kNodSeconds, {{0, {}}, {kNodSeconds / 2, {0, -kNodReach, 0}}, {kNodSeconds, {}}}, "Nod"});

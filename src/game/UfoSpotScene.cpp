@@ -1,5 +1,6 @@
 #include "game/UfoSpotScene.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/device/Settings.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/Canvas.h"
 #include "framework/zuAdService.h"
 #include "framework/zuPrefabFactory.h"
 #include "framework/zuReviewManager.h"
@@ -18,6 +20,7 @@
 #include "stage/SpotManager.h"
 #include "stage/UFO.h"
 #include "stage/UFOManager.h"
+#include "ui/kit/Theme.h"
 
 namespace zuGame {
 namespace {
@@ -26,6 +29,9 @@ constexpr int kSpotObjectNum = 2;
 constexpr float kSpotRadius = 0.6f;
 // In front of the stage's tap area, so a tap on the UFO reaches the UFO.
 constexpr float kUfoZ = -1;
+// The UFO's body as its skeleton draws it around its origin (hull and dome): the tap area covers
+// it, a thumb wide and high at the least.
+constexpr engine::Vector2 kUfoBodySize{1.6f, 0.84f};
 // The spawn areas, as fractions of the safe area: left, middle and right of the lower field, above
 // the command bar.
 const std::array<MoveRange, SpotManager::s_spawnRangeNum> kSpotAreas{{
@@ -46,7 +52,9 @@ void RegisterUfoTemplate() {
     engine::Resources::RegisterTemplate(UFOManager::s_prefabNameUFO, [](engine::GameObject& root) {
         root.transform()->SetPosition({0, 0, kUfoZ});
         AddSkeleton(root, UFOManager::s_prefabNameUFO);
-        root.AddComponent<engine::BoxCollider2D>()->SetSize({1.6f, 0.8f});
+        const float thumb = kit::Theme::Default().touchTarget / engine::Canvas::kPixelsPerUnit;
+        auto* area = root.AddComponent<engine::BoxCollider2D>();
+        area->SetSize({std::max(kUfoBodySize.x, thumb), std::max(kUfoBodySize.y, thumb)});
         auto* ufo = root.AddComponent<UFO>();
         ufo->m_viewportMoveRangeMin = {0.1f, 0.6f, 0};
         // The band's top keeps the UFO below the buttons under the top counters.

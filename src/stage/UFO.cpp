@@ -156,7 +156,7 @@ void UFO::OnCompleteAnimation(const engine::TrackEntry& _entry) {
     }
 }
 
-void UFO::OnPointerClick(engine::PointerEventData&) {
+void UFO::OnPointerDown(engine::PointerEventData&) {
     if (m_canTouch && m_touchCb) {
         EventCallBack touch = m_touchCb;
         touch(gameObject());

@@ -17,7 +17,7 @@
 
 namespace zuGame {
 
-class UFO final : public engine::Behaviour, public engine::IPointerClickHandler {
+class UFO final : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     enum class State { NONE = 0, IDLE = 1, MOVE = 2, STOP = 3, OUT = 4 };
     struct MoveData {
@@ -46,7 +46,8 @@ public:
     void CalcMoveData();
     void UpdateScale();
 
-    void OnPointerClick(engine::PointerEventData& data) override;
+    // The press takes the tap: a UFO on its way may have left the finger by the release.
+    void OnPointerDown(engine::PointerEventData& data) override;
 
     static const std::array<engine::Vector3, s_moveLegNum>& movePionts() { return s_movePionts; }
     int movePt() const { return m_movePt; }

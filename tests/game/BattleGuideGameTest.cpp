@@ -2,7 +2,8 @@
 // prepared save and played by taps through the pointer input: each comes when it is due, teaches by
 // the icon or its tutorial dialog, ends on the player's action, and never comes back, also after a
 // save and a restart. With HALVORA_SCREENSHOT_DIR set, the icon over the enemy, the icon over the
-// UFO and the spot lesson's dialog are kept there as battle-guide-*-<language>.png.
+// UFO, the icon on the first combo bubble and the spot lesson's dialog are kept there as
+// battle-guide-*-<language>.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "engine/core/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuUIColorChanger.h"
 #include "game/TopButtons.h"
@@ -52,6 +54,8 @@ using zuGame::UFO;
 using State = zuSystem::zuButton2::State;
 
 constexpr double kRich = 1e300;
+// The top of the UFO's dome over its origin, as its skeleton draws it.
+constexpr engine::Vector3 kUFODomeTop{0, 0.42f, 0};
 
 class BattleGuideGameTest : public MainTabFixture {
 protected:
@@ -109,6 +113,8 @@ protected:
     }
     static engine::Vector2 Centre(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     static engine::Rect IconRect() { return Icon().GetComponent<engine::RectTransform>()->screenRect(); }
+    // How far the icon's picture nods down, in screen pixels.
+    static float Nod() { return zuGame::GameGuide::kNodReach * engine::Canvas::scaleFactor(); }
     // Pictures of the screen in English and Japanese, when the test set an off-screen renderer.
     void Keep(const std::string& name) {
         if (offscreen) KeepPictures(*offscreen, PictureFolder(scratch.path()), "battle-guide-" + name, 0);
@@ -223,15 +229,17 @@ TEST_F(BattleGuideGameTest,
     ASSERT_TRUE(RunUntil([&] { return ufos.instanceUFO()->state() == UFO::State::IDLE; }, 30 * 30));
     RunFrames(1);
     const UFO& ufo = *ufos.instanceUFO();
-    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(ufo.transform()->position());
+    const engine::Vector3 top =
+        engine::Camera::main()->WorldToScreenPoint(ufo.transform()->position() + kUFODomeTop);
     EXPECT_TRUE(Icon().active());
-    EXPECT_NEAR(Centre(IconRect()).x, at.x, 2);
-    EXPECT_NEAR(Centre(IconRect()).y, at.y + 90, 2) << "the icon stands above the UFO";
+    EXPECT_NEAR(Centre(IconRect()).x, top.x, 2);
+    EXPECT_NEAR(IconRect().y, top.y + Nod(), 2) << "the icon stands on the UFO, covering none of it";
     Keep("ufo-tap");
 
-    // Tapped: the UFO dialog at once; the battery dialog a second after the first battery arrives.
+    // Tapped on its dome: the UFO dialog at once; the battery dialog a second after the first battery
+    // arrives.
     const double batteries = zuGame::GRInventory::battery();
-    TapWorld(ufo.transform()->position());
+    TapWorld(ufo.transform()->position() + kUFODomeTop - engine::Vector3{0, 0.15f, 0});
     EXPECT_EQ(DialogKey(), "TL_GUIDE_ENEMY_DROP_UFO");
     EXPECT_FALSE(Icon().active());
     TapOk();
@@ -258,6 +266,29 @@ TEST_F(BattleGuideGameTest,
     EXPECT_NE(StateOf("FooterCapsule"), State::DISABLE);
 }
 
+TEST_F(BattleGuideGameTest, TheUFOTakesAFingerOnTheEdgeOfItsBodyWhileItFlies) {
+    Begin([] {
+        GRPlaylog::doneUFOTap(false);
+        GRPlaylog::collectBatteryNum(0);
+    });
+    Kill();
+    ASSERT_EQ(Running(), GuideType::UFOTap01);
+    zuGame::UFOManager& ufos = *zuGame::UFOManager::instance();
+    ASSERT_TRUE(RunUntil(
+        [&] { return ufos.instanceUFO() && ufos.instanceUFO()->state() == UFO::State::MOVE; }, 5 * 30));
+    const int presents = GRPlaylog::recieveUFOPresentNum();
+    // A finger on the tip of the hull, held a tenth of a second as the UFO flies on under it.
+    const engine::Vector3 tip{-0.75f, -0.2f, 0};
+    const engine::Vector3 s =
+        engine::Camera::main()->WorldToScreenPoint(ufos.instanceUFO()->transform()->position() + tip);
+    engine->pointerInput().PointerDown({s.x, s.y});
+    RunFrames(3);
+    engine->pointerInput().PointerUp({s.x, s.y});
+    RunFrames(2);
+    EXPECT_EQ(GRPlaylog::recieveUFOPresentNum(), presents + 1);
+    EXPECT_EQ(DialogKey(), "TL_GUIDE_ENEMY_DROP_UFO");
+}
+
 TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEndsWithTheFirstCombo) {
     Begin([] {
         GRPlaylog::doneGuideSkillPoint(true);
@@ -266,6 +297,7 @@ TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEnds
         for (int i = 0; i < 3; ++i) ASSERT_NE(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::Unknown);
         zuGame::GRCaptainSkill::GetSkillData(zuGame::CaptainSkillEffectDef::CS_StarStorm)->level = 2;
     });
+    UseOffscreenRenderer();
     CrewComboAttack& combo = *CrewComboAttack::instance();
     const auto waiting = [&](int id) {
         for (const auto& slot : combo.workVfxData())
@@ -305,7 +337,9 @@ TEST_F(BattleGuideGameTest, TheComboLessonComesWithTheBubblesPointsAtEachAndEnds
             member->transform()->position() + combo.m_guideIconOffset);
         EXPECT_TRUE(Icon().active());
         EXPECT_NEAR(Centre(IconRect()).x, over.x, 2) << "bubble " << i;
+        EXPECT_NEAR(IconRect().y, over.y + Nod(), 2) << "standing on bubble " << i;
         EXPECT_EQ(Running(), GuideType::CrewCombo);
+        if (i == 0) Keep("combo-bubble");
         TapWorld(member->GetComponent<engine::BoxCollider2D>()->bounds().center);
     }
     EXPECT_EQ(GRPlaylog::crewComboNum(), 1);

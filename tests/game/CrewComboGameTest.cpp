@@ -21,6 +21,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GRCaptainSkill.h"
@@ -156,8 +157,8 @@ TEST_F(CrewComboGameTest, TheTeamsBubblesTappedInOrderFireTheComboLauncherWhoseH
     EXPECT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 15 * 30));
 }
 
-// The crew-combo lesson's pointer stands over the first bubble waiting for a tap and goes once the
-// combo is over.
+// The crew-combo lesson's pointer stands on top of the first bubble waiting for a tap, covering none
+// of it, and goes once the combo is over.
 TEST_F(CrewComboGameTest, TheLessonsPointerStandsOverTheBubbleWaitingForATap) {
     Prepare(3, 2);
     ASSERT_TRUE(RunUntil([&] { return CrewComboAttack::IsCrewCombPlaying() && AnyWaiting(); }, 11 * 30));
@@ -175,7 +176,14 @@ TEST_F(CrewComboGameTest, TheLessonsPointerStandsOverTheBubbleWaitingForATap) {
     const engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint(over);
     const engine::Rect shown = icon->GetComponent<engine::RectTransform>()->screenRect();
     EXPECT_NEAR(shown.x + shown.width / 2, expected.x, 2);
-    EXPECT_NEAR(shown.y + shown.height / 2, expected.y, 2);
+    // Its lower edge stands a nod above the bubble's top.
+    const float nod = zuGame::GameGuide::kNodReach * engine::Canvas::scaleFactor();
+    EXPECT_NEAR(shown.y, expected.y + nod, 2);
+    // The bubble as drawn: its circle's highest point is the top the pointer stands on.
+    const engine::GameObject* bubble = slot->aniVfx->gameObject();
+    const engine::Vector3 bubbleTop = engine::Camera::main()->WorldToScreenPoint(
+        bubble->transform()->position() + engine::Vector3{0, 0.44f + 0.36f, 0});
+    EXPECT_GE(shown.y - nod, bubbleTop.y - 1) << "at the bottom of its nod the pointer covers the bubble";
 
     PlayTheCombo();
     ASSERT_TRUE(RunUntil([] { return !CrewComboAttack::IsCrewCombPlaying(); }, 30 * 30));

@@ -18,6 +18,8 @@
 #include "MainTabFixture.h"
 #include "NoGuideLessons.h"
 #include "ScratchDir.h"
+#include "data/CaptainModuleCategoryDef.h"
+#include "data/CaptainModuleNameDef.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,11 +28,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "rules/GRCaptainModule.h"
 #include "rules/GRHyperCore.h"
 #include "rules/GRInventory.h"
 #include "rules/GROption.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GameEvents.h"
+#include "stage/GamePause.h"
 #include "stage/SkillPoint.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
@@ -307,6 +311,21 @@ TEST_F(GuideGameTest, TheShownIconNodsTowardsWhatItPointsAt) {
     EXPECT_LE(highest - lowest, 12 * scale + 0.01f);
     EXPECT_LE(highest, still.y + 0.01f) << "it nods down, towards the button";
 
+    // A menu the lesson points into pauses the game: the nod goes on.
+    zuGame::GamePause::PauseGame(false);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    lowest = still.y;
+    highest = -1e9f;
+    for (int i = 0; i < 30; ++i) {
+        RunFrames(1);
+        const std::optional<engine::Rect> r = drawn();
+        ASSERT_TRUE(r.has_value()) << "the icon is not drawn";
+        lowest = std::min(lowest, r->y);
+        highest = std::max(highest, r->y);
+    }
+    EXPECT_GT(highest - lowest, 9 * scale) << "the nod stood still in the pause";
+    zuGame::GamePause::ResumeGame();
+
     Open("FooterCaptain");
     RunFrames(2);
     EXPECT_FALSE(icon->active());
@@ -377,6 +396,36 @@ TEST_F(GuideGameTest, RequestsDuringALessonWaitTheirTurnInOrder) {
     RunSeconds(1.1f);
     EXPECT_EQ(logs[GuideType::CaptainModule]->starts, 1);
     EXPECT_EQ(StateOf("FooterModule"), State::OFF);
+    EXPECT_TRUE(Manager()->cacheGuideList().empty());
+}
+
+TEST_F(GuideGameTest, ABossDeathThatBringsTheModuleLessonDuringAnotherQueuesItBehind) {
+    Lesson(GuideType::EnemyTap01, HoldingLesson);
+    Lesson(GuideType::CaptainModule, HoldingLesson);
+    Start([] {
+        zuGame::GRPlaylog::doneEnemyTap(false);
+        zuGame::GRPlaylog::bossDeadNum(1);
+        zuGame::GRPlaylog::doneGuideSkillPoint(true);
+        zuGame::GRPlaylog::doneGuideModule(true);
+        zuGame::GRPlaylog::doneGuideMemory(true);
+    });
+    ASSERT_EQ(Manager()->executeGuideType(), GuideType::EnemyTap01);
+    // A module to be taught about, owned but not equipped.
+    zuGame::GRPlaylog::doneGuideModule(false);
+    ASSERT_NE(zuGame::GRCaptainModule::AddModule(zuGame::CaptainModuleCategoryDef::Blaster,
+                                                 zuGame::CaptainModuleNameDef::Blaster_002, 1),
+              nullptr);
+    ASSERT_NE(zuGame::GRCaptainModule::GetUnEquipModule(), nullptr);
+    zuGame::GameEvents::bossDeadEvent.Invoke(zuGame::GRStage::spawnEnemy());
+    RunFrames(1);
+    EXPECT_EQ(logs[GuideType::CaptainModule]->starts, 0) << "two lessons would share the one icon";
+    EXPECT_EQ(Manager()->executeGuideType(), GuideType::EnemyTap01);
+    EXPECT_EQ(Manager()->cacheGuideList(), std::deque<GuideType>{GuideType::CaptainModule});
+
+    logs[GuideType::EnemyTap01]->release = true;
+    RunSeconds(1.2f);
+    EXPECT_EQ(logs[GuideType::CaptainModule]->starts, 1);
+    EXPECT_EQ(Manager()->executeGuideType(), GuideType::CaptainModule);
     EXPECT_TRUE(Manager()->cacheGuideList().empty());
 }
 

@@ -306,10 +306,10 @@ TEST_F(TabGuideGameTest, TheCrewLessonGivesUpWithoutItsDialogWhenTheMineralsGoEl
     RunSeconds(1);
     EXPECT_EQ(Running(), GuideType::None);
     EXPECT_FALSE(DialogMenuController::IsShow());
-    // Spent while the icon shows the tab.
+    // Told once: started again, the lesson goes straight to the tab. Spent while the icon shows it.
     GRInventory::SetMineral(kRich);
     RunSeconds(0.6f);
-    CloseDialog();
+    EXPECT_FALSE(DialogMenuController::IsShow());
     RunFrames(3);
     EXPECT_TRUE(IconAt(GuidePointType::CrewTabButton));
     GRInventory::SetMineral(0);
@@ -318,6 +318,15 @@ TEST_F(TabGuideGameTest, TheCrewLessonGivesUpWithoutItsDialogWhenTheMineralsGoEl
     EXPECT_FALSE(DialogMenuController::IsShow());
     EXPECT_TRUE(IconHome());
     EXPECT_FALSE(MaskOn());
+    // Back again, and the member joins: the lesson ends without telling its dialog a second time.
+    GRInventory::SetMineral(kRich);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    Open("FooterCrew");
+    Tap("CrewBuild");
+    RunSeconds(1);
+    EXPECT_EQ(GRPlaylog::maxCrewUnlockNum(), 1);
+    EXPECT_NE(DialogKey(), "TL_GUIDE_CREW_UNLOCK");
 }
 
 TEST_F(TabGuideGameTest, TheHyperCoreLessonEndsOnTheFirstBuild) {

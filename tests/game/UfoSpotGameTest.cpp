@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "ScratchDir.h"
 #include "data/GDCommon.h"
 #include "data/GamedataManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
@@ -19,6 +22,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/ScopedEnvironment.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuAdService.h"
 #include "framework/zuGameTime.h"
@@ -39,6 +43,7 @@
 #include "stage/StageMain.h"
 #include "stage/UFO.h"
 #include "stage/UFOManager.h"
+#include "ui/kit/Theme.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/StageChangeMenuController.h"
 
@@ -166,6 +171,36 @@ TEST_F(UfoSpotGameTest, NoButtonOfTheScreenCoversTheUFOWhereverItStops) {
                              !hit->GetComponent<engine::BoxCollider2D>())
                     << "'" << hit->name() << "' lies over the UFO at (" << x << ", " << y << ")";
         }
+}
+
+TEST_F(UfoSpotGameTest, TheUFOsTapAreaCoversItsDrawnBodyAndAThumbHoveringAndOnItsWay) {
+    BootFromPreparedSave();
+    UFO* ufo = HoveringUFO();
+    ASSERT_NE(ufo, nullptr);
+    const engine::SkeletonData* art = ufo->GetComponent<engine::SkeletonAnimation>()->data();
+    ASSERT_NE(art, nullptr);
+    ASSERT_TRUE(art->hasShapes());
+    const float thumb = zuGame::kit::Theme::Default().touchTarget / engine::Canvas::kPixelsPerUnit;
+    const auto covered = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const engine::Bounds area = ufo->GetComponent<engine::BoxCollider2D>()->bounds();
+        EXPECT_GE(area.size().x, thumb);
+        EXPECT_GE(area.size().y, thumb);
+        // Every point of the drawn body, as the UFO stands now, lies in the area.
+        const engine::Vector3 at = ufo->transform()->position();
+        const engine::Vector3 scale = ufo->transform()->lossyScale();
+        for (const engine::ShapeRun& run : art->shapeRuns())
+            for (const engine::Vector2 p : run.mesh.points()) {
+                const engine::Vector3 world{at.x + p.x * scale.x, at.y + p.y * scale.y, at.z};
+                EXPECT_LE(std::abs(world.x - area.center.x), area.extents.x + 0.001f) << p.x << ", " << p.y;
+                EXPECT_LE(std::abs(world.y - area.center.y), area.extents.y + 0.001f) << p.x << ", " << p.y;
+            }
+    };
+    covered("hovering");
+    for (int i = 0; i < 2000 && ufo->state() != UFO::State::MOVE; ++i) Step(1, kFrame);
+    ASSERT_EQ(ufo->state(), UFO::State::MOVE);
+    Step(3, kFrame);
+    covered("on its way");
 }
 
 TEST_F(UfoSpotGameTest, ATappedUFOsEnergyOfferPaysOnceForAFinishedVideo) {

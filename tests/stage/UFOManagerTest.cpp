@@ -133,7 +133,7 @@ protected:
     }
     static void Tap(UFO& ufo) {
         engine::PointerEventData data;
-        ufo.OnPointerClick(data);
+        ufo.OnPointerDown(data);
     }
     int Presents() const { return GRPlaylog::recieveUFOPresentNum(); }
 

@@ -72,7 +72,8 @@ public:
     // none waiting it stays where it is. The guide, above this library, places its icon by it.
     enum class GuidePlace { Hidden, At, Unchanged };
     GuidePlace GuideIconPlace(engine::Vector3& _world) const;
-    engine::Vector3 m_guideIconOffset{0, 0.75f, 0};
+    // The top of a bubble over its character: the pointer stands on it, clear of the bubble.
+    engine::Vector3 m_guideIconOffset{0, 0.8f, 0};
 
     // True: a fever without end and without reset; false: the fever stops. A debugging entry.
     void OnDebugCrewComboFever(bool _enable);

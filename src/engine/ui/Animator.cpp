@@ -79,7 +79,7 @@ void Animator::Update() {
         SetUpdateIdle(true);
         return;
     }
-    m_time += Time::deltaTime();
+    m_time += m_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (m_time < m_current->duration) {
         ApplyOffset(OffsetAt(*m_current, m_time));
         return;

@@ -1,11 +1,11 @@
 #pragma once
-// A small state machine of named, timed states driven by named triggers, on scaled time. A state
-// may move its object: its keys give a local-position offset over the state's time, added to
-// wherever others put the object (the offset applied last frame is taken back first), so a shake
-// composes with other motion. On a UI object the offset is in canvas pixels and moves its laid-out
-// rectangle (RectTransform::motionOffset), since the layout, not the transform, places it. A state that ends
-// goes to its next state (the default state when it names none); the default state rests. An unknown trigger
-// is ignored.
+// A small state machine of named, timed states driven by named triggers, on scaled time (unscaled
+// when asked). A state may move its object: its keys give a local-position offset over the state's
+// time, added to wherever others put the object (the offset applied last frame is taken back
+// first), so a shake composes with other motion. On a UI object the offset is in canvas pixels and
+// moves its laid-out rectangle (RectTransform::motionOffset), since the layout, not the transform,
+// places it. A state that ends goes to its next state (the default state when it names none); the
+// default state rests. An unknown trigger is ignored.
 #include <string>
 #include <vector>
 
@@ -33,6 +33,10 @@ public:
     void AddTrigger(std::string trigger, std::string state);
     void SetTrigger(const std::string& trigger);
 
+    // Unscaled, its states run on while the game is paused.
+    bool unscaledTime() const { return m_unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
+
     const std::string& currentStateName() const;
     // The triggers fired, oldest first.
     const std::vector<std::string>& firedTriggers() const { return m_fired; }
@@ -52,6 +56,7 @@ private:
     const State* m_current = nullptr;
     float m_time = 0;
     Vector3 m_applied;
+    bool m_unscaledTime = false;
 };
 
 }  // namespace engine

@@ -34,8 +34,9 @@ constexpr double kTapLessonMineral = 20;
 constexpr int kTapLessonMineralPerCoin = 10;
 constexpr int kTapLessonMaxCoins = 7;
 
-// UFO tap: the icon above the UFO, and how long the battery lesson waits for the first paid battery.
-constexpr engine::Vector3 kAboveUFO{0, 90, 0};
+// UFO tap: the icon on the top of the UFO's dome as drawn, and how long the battery lesson waits
+// for the first paid battery.
+constexpr engine::Vector3 kUFOTop{0, 0.42f, 0};
 constexpr float kBatteryArrivalSeconds = 8;
 constexpr float kShopFadeSeconds = 1;
 
@@ -85,8 +86,7 @@ engine::Sequence UFOTap01Lesson(GameGuideManager& _manager, Module) {
         const UFO* flying = ufo.get();
         // Shown only while it hovers, when a tap can reach it.
         if (icon && flying && flying->state() == UFO::State::IDLE) {
-            icon->PlaceOverWorld(flying->transform()->position());
-            icon->localPosition(icon->localPosition() + kAboveUFO);
+            icon->PlaceAboveWorld(flying->transform()->position() + kUFOTop);
         } else if (icon) {
             icon->SetActive(false);
         }

@@ -88,6 +88,14 @@ void GameGuide::PlaceOverWorld(engine::Vector3 _world) {
     SetActive(true);
 }
 
+void GameGuide::PlaceAboveWorld(engine::Vector3 _world) {
+    engine::RectTransform* rect = m_rectTransform.get();
+    if (!rect || !engine::CentreOverWorldPoint(*rect, _world)) return;
+    const float height = rect->rect().height > 0 ? rect->rect().height : rect->sizeDelta().y;
+    rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, height / 2 + kNodReach});
+    SetActive(true);
+}
+
 void GameGuide::SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf) {
     _guide.PlaceCutout(_rtf);
 }

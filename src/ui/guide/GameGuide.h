@@ -36,6 +36,11 @@ public:
     void PlaceUnder(engine::GameObject& _parent);
     // Centres the icon, shown, over a point of the world as the main camera sees it.
     void PlaceOverWorld(engine::Vector3 _world);
+    // How far the picture nods down from the icon's place, in canvas pixels.
+    static constexpr float kNodReach = 12;
+    // The icon, shown, standing on a point of the world: even at the bottom of its nod it covers
+    // nothing below the point.
+    void PlaceAboveWorld(engine::Vector3 _world);
     // Puts a cut-out shape at the pointer's cut-out place.
     void SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf);
 

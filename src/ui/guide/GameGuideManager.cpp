@@ -95,6 +95,13 @@ void GameGuideManager::SetLesson(GuideType _type, Lesson _lesson) {
 }
 
 void GameGuideManager::StartGuide(GuideType _type, GRCaptainModule::Module _module) {
+    // Two lessons would share the one icon: the first to end would hand the guide back while the
+    // other still points.
+    if (!isFree()) {
+        engine::Log::Warning("guide '", GuideTypeName(_type), "' asked to start while '",
+                             GuideTypeName(m_executeGuideType), "' runs; not started");
+        return;
+    }
     if (!HasLesson(_type)) {
         engine::Log::Debug("guide '", GuideTypeName(_type), "' has no lesson in the game; nothing runs");
         return;
@@ -140,7 +147,7 @@ void GameGuideManager::UpdateCrewComboGuideIcon() {
             icon->SetActive(false);
             break;
         case CrewComboAttack::GuidePlace::At:
-            icon->PlaceOverWorld(world);
+            icon->PlaceAboveWorld(world);
             break;
         case CrewComboAttack::GuidePlace::Unchanged:
             break;
@@ -387,7 +394,11 @@ bool GameGuideManager::CheckDropItemByBoss() {
         if (GRCaptainModule::Module module = GRCaptainModule::GetUnEquipModule()) {
             m_guideBossDropItem = true;
             m_cacheModule = module;
-            ExecuteModuleGuide(module);
+            // A lesson running (the enemy-tap one this same death may have started) goes first.
+            if (isFree())
+                ExecuteModuleGuide(module);
+            else
+                m_cacheGuideList.push_back(GuideType::CaptainModule);
         }
     }
     if (!GRPlaylog::doneGuideMemory() && !m_guideBossDropItem && GRPlaylog::doneGuideModule() && stage >= 9) {

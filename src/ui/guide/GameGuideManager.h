@@ -86,6 +86,9 @@ public:
 
     // For the lessons: the running guide is over.
     void EndGuide() { m_executeGuideType = GuideType::None; }
+    // True only the first time since the program started: a lesson that ends unlearnt and starts
+    // again tells its dialog no more.
+    bool FirstTelling(GuideType _type) { return m_told.insert(_type).second; }
     // For the skill-point, module and memory lessons at their end: the next boss may drop the next bait.
     void ClearGuideBossDropItem() { m_guideBossDropItem = false; }
     // Places the icon at the type's pointer (shown) and gives the pointer; with no pointer the icon
@@ -161,6 +164,8 @@ private:
     bool m_listening = false;
     engine::Ref<GameGuide> m_guideIcon;
     GuideType m_executeGuideType = GuideType::None;
+    // The lessons whose dialog has been told.
+    std::set<GuideType> m_told;
     // The pointer types already reported missing.
     std::set<GuidePointType> m_missingReported;
 

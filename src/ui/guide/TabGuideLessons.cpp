@@ -246,11 +246,11 @@ Sequence CrewUnlock(GameGuideManager& _manager, Module) {
     // The minerals went elsewhere: the manager asks again at the next mineral change.
     road.givenUp = [] { return !GRCrew::CanBuildCrewMineral(); };
     road.pointPageButton = PointAtButton(GuidePointType::CrewUnlockButton);
-    // Its dialog tells that a member can join: before the join, and not once it is made or the
-    // minerals are gone.
+    // Its dialog tells that a member can join: before the join, not once it is made or the minerals
+    // are gone, and once only, though the lesson starts again each time the minerals come back.
     co_await kWait05;
     co_await WaitForPlay();
-    if (!road.learned() && !road.givenUp()) {
+    if (!road.learned() && !road.givenUp() && _manager.FirstTelling(GuideType::CrewUnlock)) {
         DialogHelper::ShoGuideCrewUnlockDialog();
         while (DialogMenuController::IsShow()) co_await NextFrame{};
     }
