@@ -273,7 +273,10 @@ engine::Sequence StageChangeMenuController::DoStageChange(EventCallBack _cb) {
     SaveGame();
     co_await engine::NextFrame{};
     TakeTaps(false);
-    co_await Fade(m_secFadeOut, false, true, true);
+    // The card's parts go first while the background still covers what lies under it (a menu's
+    // texts would mix with the card's through a half-faded cover), then the background.
+    co_await Fade(m_secFadeOut / 2, false, false, true);
+    co_await Fade(m_secFadeOut / 2, false, true, false);
     m_doStageChange = 0;
     Hide();
 }
