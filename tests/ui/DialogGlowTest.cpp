@@ -19,16 +19,22 @@ using zuGame::DialogHelper;
 
 class DialogGlowTest : public DialogFixture {
 protected:
-    void SetUp() override {
-        DialogFixture::SetUp();
+    // Pixels of the glow's pale yellow in the next frame, drawn alone (the frames between run
+    // headless), inside the square the glow covers when shown, less those in the image layout's
+    // picture while it shows.
+    int GlowPixels() {
         auto renderer = engine::SdlRenderer::CreateOffscreen(engine->screenWidth(), engine->screenHeight());
-        ASSERT_NE(renderer, nullptr);
+        EXPECT_NE(renderer, nullptr);
+        if (!renderer) return 0;
         offscreen = renderer.get();
         engine->SetRenderer(std::move(renderer));
+        Step();
+        const int n = GlowPixelsDrawn();
+        engine->SetRenderer(nullptr);
+        offscreen = nullptr;
+        return n;
     }
-    // Pixels of the glow's pale yellow inside the square the glow covers when shown, less those in
-    // the image layout's picture while it shows.
-    int GlowPixels() const {
+    int GlowPixelsDrawn() const {
         const auto count = [this](const engine::Rect& r) {
             int n = 0;
             for (const engine::Color& c : screen_pixels::Inside(*offscreen, r))
