@@ -16,6 +16,7 @@
 #include "ui/kit/Canvases.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Layout.h"
+#include "ui/menus/CaptainCommandMenuController.h"
 
 namespace zuGame {
 namespace {
@@ -48,15 +49,17 @@ constexpr std::array<CommandRow, 7> kCommands = {{
 }};
 
 void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const kit::Theme& _theme,
-                 const std::shared_ptr<engine::Sprite>& _ring) {
+                 const std::shared_ptr<engine::Sprite>& _ring, const std::shared_ptr<engine::Sprite>& _lock) {
     engine::Ref<engine::Image> ring, icon;
     engine::Ref<engine::GameObject> subParts;
     engine::Ref<zuSystem::zuGlyphTextPanel> energy;
     // clang-format off
+    // A command not learned yet shows the lock alone: the ring, the picture and the need are its
+    // sub parts.
     kit::Layout(*_button.gameObject(), _theme)
-        .Image("Progress", engine::Color::white()).Fill({3, 3, 3, 3}).Bind(ring)
-        .Image("Icon", engine::Color::white()).Anchor(Top).At(0, -8).Size(kIconSize, kIconSize).Bind(icon)
         .Group("SubParts").Fill().Bind(subParts)
+            .Image("Progress", engine::Color::white()).Fill({3, 3, 3, 3}).Bind(ring)
+            .Image("Icon", engine::Color::white()).Anchor(Top).At(0, -8).Size(kIconSize, kIconSize).Bind(icon)
             .Label("NeedEnergy").Style(_theme.caption).Align(engine::HorizontalAlign::Center).Anchor(Bottom)
                 .At(0, 4).Size(kButtonSize - 8, 34).Bind(energy)
         .End();
@@ -68,7 +71,9 @@ void BuildButton(CaptainCommandButton& _button, const CommandRow& _row, const ki
     ring->fillMethod = engine::FillMethod::Radial360;
     ring->fillOrigin = 2;
     ring->fillClockwise = false;
+    _button.SetSpriteDISABLE(_lock);
     _button.m_commandType = _row.type;
+    _button.m_imageIcon = icon;
     _button.m_imageProgress = ring;
     _button.m_goSubParts = subParts;
     _button.m_textNeedEnergyValue = energy;
@@ -98,8 +103,9 @@ engine::GameObject& BuildCaptainCommandPanel() {
     auto* panel = bar->AddComponent<UICaptainCommand>();
     // One picture behind every button's ring: made and turned into a texture once.
     const auto ring = RingSprite("img_command_ring", static_cast<int>(kButtonSize), kRingThickness);
+    const auto lock = kit::Icons::Get(CaptainCommandMenuController::kLockIcon);
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        BuildButton(*buttons[i], kCommands[i], theme, ring);
+        BuildButton(*buttons[i], kCommands[i], theme, ring, lock);
         panel->commandButtons.push_back(buttons[i]);
         if (kCommands[i].type == CaptainCommandDef::CaptainCmd_FTL)
             AddGuidePointer(*buttons[i]->gameObject(), GuidePointType::ExecuteWarpButton);

@@ -29,8 +29,10 @@ using enum kit::Anchor;
 constexpr int kBubblesPerKind = 4;
 // In front of the crew (110) and the projectiles (120).
 constexpr int kBubbleSortingOrder = 130;
-// Below the main tab panel's canvas (10), beside the other HUD panels.
-constexpr int kGaugeCanvasOrder = 5;
+// Below the main tab panel's canvas (10), and in front of the effects other HUD pieces play over
+// themselves (the boost indicators' beside it draw at 6), so every effect passes under the panel as
+// the damage numbers do. No open page reaches up to it.
+constexpr int kGaugeCanvasOrder = 7;
 // Beside the costume button, under the buff strip.
 constexpr float kGaugeTop = 252;
 // Beside the costume button, left of the progress ring.

@@ -49,11 +49,12 @@ constexpr std::array<Language, 9> kLanguages = {{
     {LanguageCode::zh_tw, "LanguageZhTw", "TL_OPTION_MENU_LANGUAGE_ZH_TW"},
 }};
 
-// The manual: a picture and a text per page.
+// The manual: a text per page beside the picture of the guide's card on the same topic (taps and
+// minerals, levelling up, the boss).
 constexpr std::array<std::pair<const char*, const char*>, 3> kManualPages = {{
     {"img_tutorial_001", "TL_OPTION_MENU_MANUAL_001"},
-    {"img_tutorial_004", "TL_OPTION_MENU_MANUAL_002"},
-    {"img_tutorial_009", "TL_OPTION_MENU_MANUAL_003"},
+    {"img_tutorial_011", "TL_OPTION_MENU_MANUAL_002"},
+    {"img_tutorial_006", "TL_OPTION_MENU_MANUAL_003"},
 }};
 
 zuSystem::zuGlyphTextPanel* CaptionOf(const engine::Ref<zuSystem::zuButton2>& _button) {

@@ -19,9 +19,9 @@ namespace {
 
 using enum kit::Anchor;
 
-// With the rest of the HUD, below the main tab panel's canvas; the planet and the stage positions
-// draw over the badge's skeleton, which draws over the badge.
-constexpr int kCanvasOrder = 5;
+// Under the main tab panel's background (6), front included, so an open page covers all of it; the
+// planet and the stage positions draw over the badge's skeleton, which draws over the badge.
+constexpr int kCanvasOrder = 4;
 constexpr int kFrontOrder = kCanvasOrder + 1;
 // A slim strip in the bottom right corner, just above the captain command buttons: above it the
 // spots' band, to its left the captain's ship and the crew; the top of the screen has no room left

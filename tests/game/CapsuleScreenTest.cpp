@@ -1,7 +1,8 @@
 // The capsule page and the boost indicators as a player sees them in a game in progress: the page,
 // with some perks held and one running, passes the screen check in all nine languages and its list
 // scrolls to its last bar; the indicators of every kind fit between the HUD's pieces and the UFO's
-// band. With HALVORA_SCREENSHOT_DIR set, the pictures are kept there as capsule-*.png.
+// band; a buy the batteries do not cover is drawn apart from one they cover. With
+// HALVORA_SCREENSHOT_DIR set, the pictures are kept there as capsule-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "CapsuleFixture.h"
 #include "ScratchDir.h"
+#include "ScreenPixels.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -165,6 +167,37 @@ TEST_F(CapsuleScreenTest, TheBattleShowsTheRunningBoostsIndicators) {
     zuGame::GameBuffManager::EnableBuff(Buff::ENEMY_NUM, true);
     RunFrames(3);
     Picture("battle-starting");
+}
+
+// Two offers drawn side by side in one frame, 20 and 30 batteries, with 29 and with 30 batteries:
+// the refused one shows the disabled sprite with a grey caption and price, plainly apart from the
+// covered one, and once covered the two look alike but for their prices.
+TEST_F(CapsuleScreenTest, ABuyTheBatteriesDoNotCoverIsDrawnApartFromOneTheyCover) {
+    const Perk cheap = Perk::Perk_RecoveryEnergy;
+    const Perk perk = Perk::Perk_DoubleDamage_10;
+    Start([] { zuGame::GRInventory::SetBattery(29); });
+    engine->SetRenderer(std::move(pending));
+    Open("FooterCapsule");
+    // The distance between the two buy buttons as drawn now.
+    const auto apart = [&] {
+        RunFrames(2);
+        return screen_pixels::Distance(screen_pixels::Inside(*offscreen, ScreenRect(ButtonOf(cheap))),
+                                       screen_pixels::Inside(*offscreen, ScreenRect(ButtonOf(perk))));
+    };
+    ASSERT_EQ(ActionState(cheap), zuSystem::zuButton2::State::OFF);
+    ASSERT_EQ(ActionState(perk), zuSystem::zuButton2::State::DISABLE);
+    const zuGame::kit::Theme& theme = zuGame::kit::Theme::Default();
+    EXPECT_EQ(Text(perk, Slot::TEXT_ACTION)->color(), theme.refusedCaption);
+    EXPECT_EQ(Text(perk, Slot::TEXT_AMOUNT)->color(), theme.refusedCaption);
+    EXPECT_GT(apart(), 0.1f);
+    Picture("buy-refused");
+
+    zuGame::GRInventory::SetBattery(30);
+    ASSERT_EQ(ActionState(perk), zuSystem::zuButton2::State::OFF);
+    EXPECT_EQ(Text(perk, Slot::TEXT_ACTION)->color(), theme.caption.color);
+    EXPECT_EQ(Text(perk, Slot::TEXT_AMOUNT)->color(), theme.price.color);
+    EXPECT_LT(apart(), 0.03f);
+    Picture("buy-covered");
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "PlayFixture.h"
 #include "ScratchDir.h"
 #include "characters/CharacterManager.h"
+#include "characters/buff/GameBuffManager.h"
 #include "characters/combo/CrewComboAttack.h"
 #include "characters/crew/Crew.h"
 #include "data/CaptainSkillEffectDef.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/Engine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SdlRenderer.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuUIColorChanger.h"
 #include "rules/GRCaptainSkill.h"
 #include "rules/GRCrew.h"
@@ -205,6 +208,34 @@ TEST_F(ComboFeverGaugeTest, ATapFeverStartedDuringAnotherRunsItsOwnTime) {
     RunSeconds(0.2f);
     EXPECT_FALSE(GRStage::tapFever());
     EXPECT_FALSE(sparkle->isPlaying());
+}
+
+// Effects pass under the panel as the damage numbers do: every particle effect drawn among the
+// screen's canvases sorts below the gauge's canvas, but for the gauge's own sparkle over its bar,
+// with every boost indicator's appear effect playing beside it.
+TEST_F(ComboFeverGaugeTest, EveryOtherEffectPassesUnderThePanel) {
+    using Buff = zuGame::GameBuffManager::BuffType;
+    CrewComboAttack::comboFeverValue(50);
+    RunSeconds(1);
+    ASSERT_TRUE(CrewComboAttack::IsCrewCombFever());
+    for (const Buff buff : {Buff::CAPTAIN_ATK, Buff::CAPTAIN_CRITICAL, Buff::ENEMY_NUM})
+        zuGame::GameBuffManager::EnableBuff(buff, true);
+    RunFrames(2);
+    const int gaugeOrder = gauge->m_canvas->rootCanvas()->sortingOrder;
+    int hudEffects = 0;
+    engine::Engine::Current().ForEachObject(false, [&](engine::GameObject* o) {
+        const auto* particles = o->GetComponent<engine::ParticleSystem>();
+        if (!particles || particles->drawCanvasOrder() == engine::kWorldCanvasOrder) return;
+        if (o->name() == "vfx_combo_fever") {
+            EXPECT_GT(particles->drawCanvasOrder(), gaugeOrder) << "the gauge's sparkle over its bar";
+            return;
+        }
+        // The warp's and the dialog's effects belong to screens in front of the whole HUD.
+        if (particles->drawCanvasOrder() >= zuSystem::zuMenuControllerBase::kMenuCanvasOrder) return;
+        ++hudEffects;
+        EXPECT_LT(particles->drawCanvasOrder(), gaugeOrder) << o->name() << " draws over the panel";
+    });
+    EXPECT_GT(hudEffects, 0) << "the boost indicators' effects are among them";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sector badge on the battle screen: the stage number, the sector's planet and the five stage
 // positions; on a stage change it plays the move to the next position and rests there; a new
 // sector or a warp rests at position 1 with the new planet. It lies clear of the rest of the HUD,
-// the UFO's band and the spots.
+// the UFO's band and the spots, and an open page covers every part of it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +9,11 @@
 
 #include "MainTabFixture.h"
 #include "ScratchDir.h"
+#include "ScreenPixels.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/zuSafeAreaScreen.h"
@@ -209,6 +211,44 @@ TEST_F(SectorBadgeGameTest, TheBadgeLiesClearOfTheHudTheUfoBandAndTheSpots) {
         zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(area.min, low);
         zuSystem::zuSafeAreaScreen::ViewportToWorldPoint(area.max, high);
         EXPECT_FALSE(overlaps(own, box(low, high, {0.7f, 0.25f}))) << "the badge lies in a spot's area";
+    }
+}
+
+// Every page this save has unlocked drawn open over the badge: where the planet and the stage positions
+// stand, the frame is the same with the badge there and with it switched off.
+TEST_F(SectorBadgeGameTest, AnOpenPageCoversThePlanetAndTheStagePositions) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    StartAt(7);
+    engine->SetRenderer(std::move(renderer));
+    engine::Canvas* canvas = Find("CanvasSector")->GetComponent<engine::Canvas>();
+    std::vector<engine::Rect> parts = {
+        Find("SectorPlanet")->GetComponent<engine::RectTransform>()->screenRect()};
+    for (int k = 1; k <= 5; ++k)
+        parts.push_back(
+            Find("SectorPip" + std::to_string(k))->GetComponent<engine::RectTransform>()->screenRect());
+    const auto drawn = [&] {
+        RunFrames(1);
+        std::vector<engine::Color> all;
+        for (const engine::Rect& r : parts) {
+            const auto inside = screen_pixels::Inside(*offscreen, r);
+            all.insert(all.end(), inside.begin(), inside.end());
+        }
+        return all;
+    };
+    for (const char* footer : {"FooterCaptain", "FooterModule", "FooterHyperCore", "FooterCapsule"}) {
+        SCOPED_TRACE(footer);
+        Open(footer);
+        // The guide's mask may fade: both pictures in one moment of it.
+        options.dt = 1e-4f;
+        const auto shown = drawn();
+        canvas->SetEnabled(false);
+        const auto hidden = drawn();
+        canvas->SetEnabled(true);
+        options.dt = 1.0f / 30.0f;
+        EXPECT_LT(screen_pixels::Distance(shown, hidden), 0.005f);
+        Open(footer);
     }
 }
 

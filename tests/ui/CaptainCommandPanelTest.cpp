@@ -2,15 +2,19 @@
 // command charges its energy once and starts its effect, the ring drains and refills and the button
 // comes back when the cool-down ends; a tap the rules would refuse (not learned, running, cooling
 // down, short of energy) changes nothing; unlocking shows the energy need at once with the unlock
-// bonus; a warp locks every button; the screen check in every language.
+// bonus; a warp locks every button; the three looks drawn tell apart; the screen check in every
+// language.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ScreenPixels.h"
 #include "StageSceneFixture.h"
 #include "data/CaptainCommandDef.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/zuGlyphTextPanel.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRInventory.h"
@@ -18,7 +22,9 @@
 #include "rules/GameEvents.h"
 #include "ui/hud/CaptainCommandButton.h"
 #include "ui/hud/UICaptainCommand.h"
+#include "ui/kit/Icons.h"
 #include "ui/kit/ScreenCheck.h"
+#include "ui/menus/CaptainCommandMenuController.h"
 
 namespace {
 
@@ -166,6 +172,53 @@ TEST_F(CaptainCommandPanelTest, UnlockingShowsTheNeedAtOnceCountingTheBonusAndAW
         EXPECT_EQ(button->commandLevel(), 0);
         EXPECT_FALSE(button->m_goSubParts->activeSelf());
     }
+}
+
+// Drawn: a command not learned shows the lock alone (no picture, ring or need), an unavailable one
+// is greyed and an available one bright, each look plainly apart from the others; a warp locks the
+// reset commands in the next frame drawn.
+TEST_F(CaptainCommandPanelTest, TheThreeLooksAreDrawnApartAndAWarpShowsTheLockAtOnce) {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(engine->screenWidth(), engine->screenHeight());
+    ASSERT_NE(renderer, nullptr);
+    const engine::SdlRenderer* offscreen = renderer.get();
+    engine->SetRenderer(std::move(renderer));
+    // Clear of the guide's pointer at the first tab.
+    constexpr CaptainCommandDef kType = CaptainCommandDef::CaptainCmd_BusterCall;
+    CaptainCommandButton& button = Button(kType);
+    const auto drawn = [&] {
+        Step(2, kFrame);
+        return screen_pixels::Inside(*offscreen, button.GetComponent<engine::RectTransform>()->screenRect());
+    };
+    const auto lockedLook = [&] {
+        EXPECT_EQ(button.state(), State::DISABLE);
+        EXPECT_FALSE(button.interactable());
+        EXPECT_EQ(button.btnImage()->sprite,
+                  zuGame::kit::Icons::Get(zuGame::CaptainCommandMenuController::kLockIcon));
+        EXPECT_FALSE(button.m_imageIcon->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(button.m_imageProgress->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(button.m_textNeedEnergyValue->gameObject()->activeInHierarchy());
+    };
+    lockedLook();
+    const auto locked = drawn();
+    ASSERT_FALSE(locked.empty());
+
+    Learn(kType);
+    ASSERT_EQ(button.state(), State::ON);
+    ASSERT_TRUE(button.interactable());
+    const auto available = drawn();
+    GRCaptain::energy(static_cast<float>(GRCaptain::CaptainCommandNeedEnergy(kType)) - 1);
+    Step();
+    ASSERT_FALSE(button.interactable());
+    EXPECT_TRUE(button.m_imageIcon->gameObject()->activeInHierarchy());
+    EXPECT_EQ(button.m_imageIcon->color, CaptainCommandButton::s_colorBaseOff);
+    const auto unavailable = drawn();
+    EXPECT_GT(screen_pixels::Distance(locked, available), 0.1f);
+    EXPECT_GT(screen_pixels::Distance(locked, unavailable), 0.1f);
+    EXPECT_GT(screen_pixels::Distance(available, unavailable), 0.1f);
+
+    zuGame::GameEvents::beginWarpEvent.Invoke();
+    lockedLook();
+    EXPECT_LT(screen_pixels::Distance(locked, drawn()), 0.02f);
 }
 
 TEST_F(CaptainCommandPanelTest, TheBarPassesTheScreenCheckInEveryLanguage) {

@@ -169,6 +169,23 @@ TEST_F(OptionMenuTest, TheManualTurnsRoundAndTheLegalNoticeOpensForJapaneseOnly)
     EXPECT_EQ(menu->m_guideInfo.page, 1);
     Tap("ManualNextButton");
     EXPECT_EQ(menu->m_guideInfo.tlGuide->label(), "TL_OPTION_MENU_MANUAL_002");
+    // Each page beside the picture of its own topic: the guide's cards on taps and minerals, on
+    // levelling up, and on the boss.
+    const struct {
+        int page;
+        const char* label;
+        const char* picture;
+    } pages[] = {{2, "TL_OPTION_MENU_MANUAL_002", "img_tutorial_011"},
+                 {3, "TL_OPTION_MENU_MANUAL_003", "img_tutorial_006"},
+                 {1, "TL_OPTION_MENU_MANUAL_001", "img_tutorial_001"}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.label);
+        EXPECT_EQ(menu->m_guideInfo.page, p.page);
+        EXPECT_EQ(menu->m_guideInfo.tlGuide->label(), p.label);
+        ASSERT_NE(menu->m_guideInfo.imgGuide->sprite, nullptr);
+        EXPECT_EQ(menu->m_guideInfo.imgGuide->sprite->name(), p.picture);
+        Tap("ManualNextButton");
+    }
     Tap("OptionCloseButton");
     EXPECT_FALSE(On(menu->m_guideInfo.canvas));
     EXPECT_TRUE(On(menu->m_mainInfo.canvas));

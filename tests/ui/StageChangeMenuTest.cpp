@@ -149,8 +149,19 @@ TEST_F(StageChangeMenuTest, TheCardCallsBeginThenEndOnceSavesAfterEndAndIgnoresT
     Step(1, kFrame);
     EXPECT_NE(Written(), m_savedBefore) << "saved in the frame after END";
     EXPECT_TRUE(StageChangeMenuController::IsShow()) << "still covering after END";
-    ASSERT_TRUE(RunToHidden());
+    // Through the fade-out the card's parts never show over a cover that lets anything through,
+    // so a menu under it never mixes its texts with the card's.
+    int frames = 0;
+    for (; frames < 1200 && StageChangeMenuController::IsShow(); ++frames) {
+        if (PartsAlpha() > 0) {
+            EXPECT_EQ(BackgroundAlpha(), 1) << "frame " << frames << " of the fade-out";
+        }
+        Step(1, kFrame);
+    }
+    ASSERT_FALSE(StageChangeMenuController::IsShow());
+    EXPECT_GT(frames, 10) << "the card fades out, not at once";
     EXPECT_EQ(BackgroundAlpha(), 0);
+    EXPECT_EQ(PartsAlpha(), 0);
 
     EXPECT_EQ(steps[0].timing, StageChangeTiming::BEGIN);
     EXPECT_EQ(steps[0].background, 1);

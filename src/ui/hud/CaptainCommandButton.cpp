@@ -68,6 +68,7 @@ bool CaptainCommandButton::CanExecute() const {
 void CaptainCommandButton::Tint(engine::Color _base, engine::Color _text) {
     if (engine::Image* image = m_buttonImage.get()) image->color = _base;
     if (engine::Image* ring = m_imageProgress.get()) ring->color = _base;
+    if (engine::Image* icon = m_imageIcon.get()) icon->color = _base;
     if (zuSystem::zuGlyphTextPanel* text = m_textNeedEnergyValue.get()) text->SetColor(_text);
 }
 
@@ -78,14 +79,20 @@ void CaptainCommandButton::ChangeState_ON() {
     if (engine::GameObject* parts = m_goSubParts.get()) zuGameObjectHelper::SafeSetActive(parts, true);
 }
 
+// Only a learned command is made unavailable, and one learned while short of energy comes here
+// straight from the lock: its picture and need show.
 void CaptainCommandButton::ChangeState_OFF() {
     On();
     SetInteractable(false);
     Tint(s_colorBaseOff, s_colorTextOff);
+    if (engine::GameObject* parts = m_goSubParts.get()) zuGameObjectHelper::SafeSetActive(parts, true);
 }
 
+// The lock is one look, whatever tint the command had before a warp took it away.
 void CaptainCommandButton::ChangeState_DISABLE() {
     Disable();
+    SetInteractable(false);
+    if (engine::Image* image = m_buttonImage.get()) image->color = engine::Color::white();
     if (engine::GameObject* parts = m_goSubParts.get()) zuGameObjectHelper::SafeSetActive(parts, false);
 }
 

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> m_goSubParts;
     engine::Ref<zuSystem::zuGlyphTextPanel> m_textNeedEnergyValue;
     engine::Ref<engine::Image> m_imageProgress;
+    // The command's picture, tinted with the button image (may be absent).
+    engine::Ref<engine::Image> m_imageIcon;
 
     CaptainCommandDef commandType() const { return m_commandType; }
     int commandLevel() const { return m_commandLevel; }

@@ -21,6 +21,7 @@
 #include "ui/hud/BarSlots.h"
 #include "ui/hud/UITabMain.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/Theme.h"
 
 namespace zuGame {
 namespace {
@@ -46,6 +47,16 @@ void ShowText(PerkBarItem& _bar, int _slot, bool _show) {
 void ShowRemain(PerkBarItem& _bar, bool _show) {
     if (zuGlyphTextPanel* text = Text(_bar, UITabMainPerk::TEXT_REMAIN))
         zuSystem::zuGameObjectHelper::SafeSetActive(text->gameObject(), _show);
+}
+
+// A buy the batteries do not cover greys its caption and price with its disabled button, as every
+// refused offer does; the plain look is the bar template's.
+void PaintRefused(PerkBarItem& _bar, bool _refused) {
+    const kit::Theme& theme = kit::Theme::Default();
+    if (zuGlyphTextPanel* text = Text(_bar, UITabMainPerk::TEXT_ACTION))
+        text->SetColor(_refused ? theme.refusedCaption : theme.caption.color);
+    if (zuGlyphTextPanel* text = Text(_bar, UITabMainPerk::TEXT_AMOUNT))
+        text->SetColor(_refused ? theme.refusedCaption : theme.price.color);
 }
 
 zuButton2* Action(PerkBarItem& _bar) {
@@ -189,9 +200,12 @@ void UITabMainPerk::UpdatePerkButton(PerkBarItem& _bar) {
         SetText(_bar, TEXT_ACTION, "TL_MENU_COMMON_PURCHASE");
         ShowText(_bar, TEXT_RUNNING, false);
         ShowText(_bar, TEXT_TIME, false);
-        if (action) price <= GRInventory::battery() ? action->Off() : action->Disable();
+        const bool refused = price > GRInventory::battery();
+        if (action) refused ? action->Disable() : action->Off();
+        PaintRefused(_bar, refused);
         return;
     }
+    PaintRefused(_bar, false);
     SetText(_bar, TEXT_AMOUNT, std::to_string(stock));
     ShowRemain(_bar, true);
     SetText(_bar, TEXT_REMAIN, "TL_TAB_PERK_REMAIN_NUM");

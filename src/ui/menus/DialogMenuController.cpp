@@ -57,6 +57,14 @@ void SetCanvas(const engine::Ref<engine::Canvas>& _canvas, bool _enable) {
         canvas->SetEnabled(_enable);
 }
 
+// The reveal is world art drawn over the window, not an item of the canvas: it is shown with the
+// item layout's canvas, so no text or image dialog shows its glow.
+void SetItemMainCanvas(const DialogMenuController::GetData& _data, bool _enable) {
+    SetCanvas(_data.canvasMain, _enable);
+    if (engine::SkeletonAnimation* reveal = _data.skeAnimation.get())
+        zuSystem::zuGameObjectHelper::SafeSetActive(reveal->gameObject(), _enable);
+}
+
 bool CanvasOn(const engine::Ref<engine::Canvas>& _canvas) {
     const engine::Canvas* canvas = _canvas.get();
     return canvas && canvas->enabled();
@@ -140,7 +148,7 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
     m_dialogType = row.type;
     SetCanvas(m_defaultData.canvas, row.defaultCanvas);
     SetCanvas(m_imageData.canvas, row.imageCanvas);
-    SetCanvas(m_getData.canvasMain, row.itemMainCanvas);
+    SetItemMainCanvas(m_getData, row.itemMainCanvas);
     SetCanvas(m_getData.canvasSub, row.itemSubCanvas);
     if (engine::Image* close = m_imgClose.get())
         zuSystem::zuGameObjectHelper::SafeSetActive(close->gameObject(), row.closeMark);
@@ -431,7 +439,7 @@ void DialogMenuController::FinishClose() {
         if (m_dialogType == DialogType::Default) {
             SetCanvas(m_defaultData.canvas, false);
             SetCanvas(m_imageData.canvas, false);
-            SetCanvas(m_getData.canvasMain, false);
+            SetItemMainCanvas(m_getData, false);
         } else {
             SetCanvas(m_getData.canvasSub, false);
         }
@@ -445,7 +453,7 @@ void DialogMenuController::FinishClose() {
 void DialogMenuController::Awake() {
     SetCanvas(m_defaultData.canvas, false);
     SetCanvas(m_imageData.canvas, false);
-    SetCanvas(m_getData.canvasMain, false);
+    SetItemMainCanvas(m_getData, false);
     SetCanvas(m_getData.canvasSub, false);
     if (engine::Image* picture = m_imageData.imgMain.get()) {
         if (auto* rect = picture->gameObject()->GetComponent<engine::RectTransform>())

@@ -272,8 +272,12 @@ engine::Sequence StageChangeMenuController::DoStageChange(EventCallBack _cb) {
     co_await engine::NextFrame{};
     SaveGame();
     co_await engine::NextFrame{};
+    // The card's parts go first while the background still covers what lies under it (a menu's
+    // texts would mix with the card's through a half-faded cover), and takes its taps; then the
+    // background, with the battle taking its taps again as it shows through.
+    co_await Fade(m_secFadeOut / 2, false, false, true);
     TakeTaps(false);
-    co_await Fade(m_secFadeOut, false, true, true);
+    co_await Fade(m_secFadeOut / 2, false, true, false);
     m_doStageChange = 0;
     Hide();
 }
