@@ -1,6 +1,7 @@
 #include "game/StageArt.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -59,10 +60,9 @@ constexpr std::array<Backdrop, 14> kBackdrops = {{
 }};
 
 constexpr engine::Vector2 kScreen{750, 1334};
-// The sector's light stands behind the enemy (which stands on the enemy parent at the origin),
-// setting it off from the backdrop.
-constexpr engine::Vector3 kLightPos{0, 0.65f, 0};
-constexpr float kLightSize = 3.4f;
+// The sector's sun shines in from above the top edge, behind the top counters, clear of the battle.
+constexpr engine::Vector3 kLightPos{0, 6.9f, 0};
+constexpr float kLightSize = 3.2f;
 // Just in front of the backdrop (-100, its canvas's order), behind every other world object.
 constexpr int kLightSortingOrder = -99;
 constexpr int kDotStars = 26;
@@ -114,6 +114,15 @@ private:
     std::uint32_t m_state;
 };
 
+// Where the enemy stands (its feet at the screen's centre) no star shows: nothing but the enemy
+// stands out there.
+engine::Vector2 StarPlace(StarStream& stream, engine::Vector2 half) {
+    while (true) {
+        const engine::Vector2 pos{stream.Next(-half.x, half.x), stream.Next(-half.y, half.y)};
+        if (std::abs(pos.x) > 130 || pos.y < -60 || pos.y > 260) return pos;
+    }
+}
+
 engine::Image* Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                        engine::Vector2 pos) {
     engine::GameObject* go = Child(name, parent);
@@ -141,14 +150,14 @@ void BuildStageArt(engine::GameObject& root, int row) {
     const engine::Vector2 half{kScreen.x / 2, kScreen.y / 2};
     for (int i = 0; i < kDotStars; ++i) {
         const float size = stream.Next(0, 1) < 0.7f ? 2 : 3;
-        const engine::Vector2 pos{stream.Next(-half.x, half.x), stream.Next(-half.y, half.y)};
+        const engine::Vector2 pos = StarPlace(stream, half);
         engine::Image* dot = Picture(*stars, "dot", {size, size}, pos);
         dot->color = stream.Next(0, 1) < 0.5f ? Hex(0x8a93b8) : Hex(0xc9d0ee);
     }
     const auto spark = engine::Resources::Load<engine::Sprite>("bg_star");
     for (int i = 0; i < kSparkStars; ++i) {
         const float size = stream.Next(10, 18);
-        const engine::Vector2 pos{stream.Next(-half.x, half.x), stream.Next(-half.y, half.y)};
+        const engine::Vector2 pos = StarPlace(stream, half);
         Picture(*stars, "spark", {size, size}, pos)->sprite = spark;
     }
 

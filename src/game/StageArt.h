@@ -4,8 +4,8 @@
 // "stage_001_light" ..). A stage art is a backdrop one reference screen big behind every world
 // object: its first child is the main background (the sector's deep-space colour, which the opening
 // fades), then a star field, the sector's planet (the planet of its icon) and its own nebula, station
-// or moon, drawn from the SVG files of assets/stages. A light set is the sector's light: a glow in
-// the planet's colour behind the enemy.
+// or moon, drawn from the SVG files of assets/stages. A light set is the sector's light: its sun in
+// the planet's colour, shining in from above the top edge.
 #include <string>
 
 namespace zuSystem {

@@ -43,7 +43,7 @@ zuSystem::zuGlyphTextPanel* Label(engine::GameObject& go, const std::string& key
 
 void BuildIntro(engine::GameObject& root) {
     FullRect(root);
-    // Over the stage art and the sector's light behind the enemy, under the ship that rises with it.
+    // Over the stage art and the sector's light, under the ship that rises with it.
     root.AddComponent<engine::Canvas>()->sortingOrder = kIntroSortingOrder;
     auto* intro = root.AddComponent<StageIntro>();
     engine::GameObject* bg = Child("bg", root);
