@@ -27,9 +27,7 @@ void ReportUnknown(const std::string& key) {
     if (Unknown().insert(key).second) engine::Log::Warning("no template for '", key, "'");
 }
 
-bool Usable(engine::GameObject* go) {
-    return go && !go->IsPendingDestroy();
-}
+bool Usable(engine::GameObject* go) { return go && !go->IsPendingDestroy(); }
 
 void PushIdle(std::vector<std::uint32_t>& heap, std::uint32_t index) {
     heap.push_back(index);
@@ -56,8 +54,7 @@ void zuPrefabFactory::Awake() {
         }
         const std::string& name = data.prefab->name();
         if (!m_prefabTable.emplace(name, Known{data}).second) {
-            engine::Log::Error("zuPrefabFactory: template '", name,
-                               "' is listed twice; the repeat is skipped");
+            engine::Log::Error("zuPrefabFactory: template '", name, "' is listed twice; the repeat is skipped");
             continue;
         }
         if (!data.isCache) continue;

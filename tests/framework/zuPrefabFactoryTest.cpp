@@ -18,11 +18,8 @@ protected:
         engine::Resources::RegisterTemplate("zuGlobalReferences", [](GameObject& root) {
             auto* factory = root.AddComponent<zuPrefabFactory>();
             auto load = [](const char* n) { return engine::Resources::Load<engine::ObjectTemplate>(n); };
-            factory->prefabDataList = {{load("Bullet"), true, 3},
-                                       {nullptr, false, 0},
-                                       {load("Bullet"), false, 0},
-                                       {load("Ufo"), false, 0},
-                                       {load("Spark"), true, 0}};
+            factory->prefabDataList = {{load("Bullet"), true, 3}, {nullptr, false, 0}, {load("Bullet"), false, 0},
+                                       {load("Ufo"), false, 0}, {load("Spark"), true, 0}};
         });
         factory = zuPrefabFactory::Instance();
     }
