@@ -20,6 +20,7 @@
 #include "game/GameContent.h"
 #include "rules/GRPlaylog.h"
 #include "rules/GRStage.h"
+#include "rules/GameEvents.h"
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
 
@@ -117,8 +118,9 @@ TEST_F(StageArtTest, EveryStageRowsArtAndLightAreMadeFromTheirOwnPictures) {
 }
 
 // A new game: the first sector's art behind the battle, moved down by its height for the opening and
-// back in place when it is over; a new sector brings its own art and light in place of the old.
-TEST_F(StageArtTest, TheArtMovesWithTheOpeningAndChangesWithTheSector) {
+// back in place when it is over; a new sector, and a warp, bring their own art and light in place of
+// the old.
+TEST_F(StageArtTest, TheArtMovesWithTheOpeningAndChangesWithTheSectorAndTheWarp) {
     LogCapture log;
     Boot();
     GameObject* parent = StageParent();
@@ -146,6 +148,16 @@ TEST_F(StageArtTest, TheArtMovesWithTheOpeningAndChangesWithTheSector) {
     EXPECT_EQ(FirstChild(*parent)->name(), "stage_002(Clone)");
     EXPECT_EQ(GameObject::Find("stage_001_light(Clone)"), nullptr);
     EXPECT_NE(GameObject::Find("stage_002_light(Clone)"), nullptr);
+
+    // A warp from stage 6 leads back to the first sector, whose art comes back in place of the second's.
+    ASSERT_EQ(GRStage::ComputeWarpStageNo(), 1);
+    zuGame::GameEvents::requestWarpEvent.Invoke(1, 1.0);
+    for (int i = 0; i < 60 * 20 && zuGame::StageMain::isWarp(); ++i) Step();
+    ASSERT_FALSE(zuGame::StageMain::isWarp());
+    ASSERT_EQ(parent->transform()->childCount(), 1);
+    EXPECT_EQ(FirstChild(*parent)->name(), "stage_001(Clone)");
+    EXPECT_EQ(GameObject::Find("stage_002_light(Clone)"), nullptr);
+    EXPECT_NE(GameObject::Find("stage_001_light(Clone)"), nullptr);
     for (const std::string& warning : log.messages(engine::LogLevel::Warning))
         EXPECT_EQ(warning.find("no template for"), std::string::npos) << warning;
 }
