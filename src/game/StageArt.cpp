@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -177,11 +179,15 @@ void BuildStageLight(engine::GameObject& root, int row) {
     glow->sortingOrder = kLightSortingOrder;
 }
 
-// Rasterised at the size the backdrop draws it on the reference screen.
-void RegisterPictures(const std::string& stageDir) {
+// Rasterised at the size the backdrop draws it on the reference screen. Made once per process and
+// folder, as the icons are: tests register the content again for every fresh engine, and a picture
+// read once need not be read again.
+const std::vector<std::shared_ptr<engine::Sprite>>& Pictures(const std::string& stageDir) {
+    static std::map<std::string, std::vector<std::shared_ptr<engine::Sprite>>> made;
+    auto [it, added] = made.try_emplace(stageDir);
+    if (!added) return it->second;
     auto add = [&](const std::string& name, int width, int height, Glyph glyph) {
-        engine::Resources::Register(name,
-                                    SvgPicture(stageDir + "/" + name + ".svg", name, width, height, glyph));
+        it->second.push_back(SvgPicture(stageDir + "/" + name + ".svg", name, width, height, glyph));
     };
     add("bg_star", 18, 18, Glyph::Diamond);
     for (int row = 0; row < static_cast<int>(kBackdrops.size()); ++row) {
@@ -194,13 +200,14 @@ void RegisterPictures(const std::string& stageDir) {
         const int light = static_cast<int>(kLightSize * 100);
         add(Numbered("bg_light_", row), light, light, Glyph::Circle);
     }
+    return it->second;
 }
 
 }  // namespace
 
 void RegisterStageArtTemplates(const std::string& stageDir) {
     static_assert(kBackdrops.size() == GRStage::kStageTypeNum, "one backdrop a stage row");
-    RegisterPictures(stageDir);
+    for (const auto& picture : Pictures(stageDir)) engine::Resources::Register(picture->name(), picture);
     for (int row = 0; row < static_cast<int>(kBackdrops.size()); ++row) {
         const GRStage::StageNameData& names = GRStage::s_stageNameDatas[static_cast<std::size_t>(row)];
         engine::Resources::RegisterTemplate(names.stageName,
