@@ -45,26 +45,26 @@ constexpr engine::Color Hex(std::uint32_t rgb) {
 
 // By stage row; the space colour is the planet's own hue a tenth over the dark.
 constexpr std::array<Backdrop, 14> kBackdrops = {{
-    {Hex(0x0f1325), {-300, 330}, 360, Feature::Moon, {250, -330}, 1.2f},
-    {Hex(0x1a0f17), {300, -300}, 380, Feature::Nebula, {-190, 360}, 2.0f},
-    {Hex(0x0f1919), {-300, -300}, 360, Feature::Station, {240, 380}, 1.4f},
-    {Hex(0x1a1816), {290, 340}, 340, Feature::Nebula, {-180, -320}, 2.0f},
-    {Hex(0x161023), {-300, -320}, 380, Feature::Moon, {270, 360}, 1.0f},
-    {Hex(0x0c1b23), {300, 330}, 360, Feature::Station, {-230, -340}, 1.4f},
-    {Hex(0x1e1916), {-300, 320}, 360, Feature::Nebula, {200, -300}, 2.0f},
-    {Hex(0x1e1623), {300, -320}, 360, Feature::Nebula, {-200, 340}, 2.0f},
-    {Hex(0x15141a), {-300, 330}, 380, Feature::Station, {240, -340}, 1.4f},
-    {Hex(0x161d1e), {290, -300}, 340, Feature::Nebula, {-190, 340}, 2.0f},
-    {Hex(0x111d28), {-300, -310}, 360, Feature::Station, {240, 370}, 1.4f},
-    {Hex(0x1c121a), {300, 320}, 380, Feature::Nebula, {-200, -320}, 2.0f},
-    {Hex(0x101725), {-300, 320}, 360, Feature::Station, {240, -330}, 1.4f},
-    {Hex(0x181628), {300, -310}, 360, Feature::Nebula, {-180, 340}, 2.0f},
+    {Hex(0x0f1325), {-300, 330}, 300, Feature::Moon, {250, -330}, 1.2f},
+    {Hex(0x1a0f17), {300, -300}, 320, Feature::Nebula, {-190, 360}, 2.0f},
+    {Hex(0x0f1919), {-300, -300}, 300, Feature::Station, {240, 380}, 1.4f},
+    {Hex(0x1a1816), {290, 340}, 280, Feature::Nebula, {-180, -320}, 2.0f},
+    {Hex(0x161023), {-300, -320}, 320, Feature::Moon, {270, 360}, 1.0f},
+    {Hex(0x0c1b23), {300, 330}, 300, Feature::Station, {-230, -340}, 1.4f},
+    {Hex(0x1e1916), {-300, 320}, 300, Feature::Nebula, {200, -300}, 2.0f},
+    {Hex(0x1e1623), {300, -320}, 300, Feature::Nebula, {-200, 340}, 2.0f},
+    {Hex(0x15141a), {-300, 330}, 320, Feature::Station, {240, -340}, 1.4f},
+    {Hex(0x161d1e), {290, -300}, 280, Feature::Nebula, {-190, 340}, 2.0f},
+    {Hex(0x111d28), {-300, -310}, 300, Feature::Station, {240, 370}, 1.4f},
+    {Hex(0x1c121a), {300, 320}, 320, Feature::Nebula, {-200, -320}, 2.0f},
+    {Hex(0x101725), {-300, 320}, 300, Feature::Station, {240, -330}, 1.4f},
+    {Hex(0x181628), {300, -310}, 300, Feature::Nebula, {-180, 340}, 2.0f},
 }};
 
 constexpr engine::Vector2 kScreen{750, 1334};
 // The sector's sun shines in from above the top edge, behind the top counters, clear of the battle.
-constexpr engine::Vector3 kLightPos{0, 6.9f, 0};
-constexpr float kLightSize = 3.2f;
+constexpr engine::Vector3 kLightPos{0, 6.95f, 0};
+constexpr float kLightSize = 2.4f;
 // Just in front of the backdrop (-100, its canvas's order), behind every other world object.
 constexpr int kLightSortingOrder = -99;
 constexpr int kDotStars = 26;
