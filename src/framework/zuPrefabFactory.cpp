@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticState.h"
@@ -9,7 +11,21 @@
 
 namespace zuSystem {
 namespace {
-const bool kResetRegistered = engine::RegisterStaticReset([] { zuPrefabFactory::initialized = false; });
+// The names asked for that no entry holds, each logged once for the process.
+std::set<std::string, std::less<>>& Unknown() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+const bool kResetRegistered = engine::RegisterStaticReset([] {
+    zuPrefabFactory::initialized = false;
+    Unknown().clear();
+});
+
+// A missing template makes nothing where the game expects a picture or an effect: named once, so a
+// run's log finds it.
+void ReportUnknown(const std::string& key) {
+    if (Unknown().insert(key).second) engine::Log::Warning("no template for '", key, "'");
+}
 
 bool Usable(engine::GameObject* go) { return go && !go->IsPendingDestroy(); }
 
@@ -71,7 +87,10 @@ engine::GameObject* zuPrefabFactory::Instantiate(const std::string& _key, bool _
 
 engine::GameObject* zuPrefabFactory::InstantiateHere(const std::string& _key, bool _cache) {
     auto known = m_prefabTable.find(_key);
-    if (known == m_prefabTable.end() || !known->second.data.prefab) return nullptr;
+    if (known == m_prefabTable.end() || !known->second.data.prefab) {
+        ReportUnknown(_key);
+        return nullptr;
+    }
     const Data& data = known->second.data;
     engine::GameObject* go = nullptr;
     // A copy that destroys itself while waking gives none.

@@ -43,6 +43,7 @@
 #include "game/ShipScene.h"
 #include "game/ShopMenuTemplate.h"
 #include "game/SoundAssets.h"
+#include "game/StageArt.h"
 #include "game/StagePresentation.h"
 #include "game/StageScene.h"
 #include "game/TextAssets.h"
@@ -151,6 +152,7 @@ bool RegisterGameContent(const std::string& assetsDir) {
     RegisterItemTemplates();
     RegisterEffectTemplates();
     RegisterStagePresentationTemplates();
+    RegisterStageArtTemplates(assetsDir + "/stages");
     RegisterUfoTemplate();
     RegisterShipTemplates();
     RegisterCrewTemplates();

@@ -12,6 +12,7 @@
 #include "game/GameDataAssets.h"
 #include "game/IconAssets.h"
 #include "game/ShipScene.h"
+#include "game/StageArt.h"
 #include "game/TextAssets.h"
 #include "game/UfoSpotScene.h"
 #include "rules/save/SaveDataManager.h"
@@ -28,6 +29,7 @@ void RegisterGlobalReferencesTemplate() {
         AddShipPrefabs(*factory);
         AddCrewPrefabs(*factory);
         AddComboWeaponPrefabs(*factory);
+        AddStageArtPrefabs(*factory);
         root.AddComponent<zuSystem::zuGameTime>();
         SetIconLists(*root.AddComponent<zuSystem::zuIconDatabase>());
         root.AddComponent<SaveDataManager>();

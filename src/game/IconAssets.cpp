@@ -217,19 +217,7 @@ std::shared_ptr<engine::Sprite> IconSprite(const std::string& folder, const std:
         warnings.push_back(Message("icon file '", file, "' is missing; a placeholder is drawn"));
         return engine::PlaceholderSprite::Make(name, width, height, glyph);
     }
-    auto art = [file, width, height]() -> std::optional<std::vector<std::uint8_t>> {
-        std::string error;
-        auto pixels = engine::SvgImage::Rasterise(file, width, height, error);
-        if (!pixels)
-            engine::Log::Warning("icon file '", file, "' cannot be read (", error,
-                                 "); a placeholder is drawn");
-        return pixels;
-    };
-    auto fallback = [name, width, height, glyph] {
-        return engine::PlaceholderSprite::Make(name, width, height, glyph)->pixels();
-    };
-    return std::make_shared<engine::Sprite>(name, width, height, engine::PlaceholderSprite::ColorOf(name),
-                                            std::move(art), std::move(fallback));
+    return SvgPicture(file, name, width, height, glyph);
 }
 
 // The names of the folder's SVG files, read once: one listing instead of a look-up per icon, by the
@@ -258,6 +246,23 @@ std::set<std::string> SvgFiles(const std::filesystem::path& folder, std::vector<
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Sprite> SvgPicture(const std::string& file, const std::string& name, int width,
+                                           int height, engine::PlaceholderSprite::Glyph glyph) {
+    auto art = [file, width, height]() -> std::optional<std::vector<std::uint8_t>> {
+        std::string error;
+        auto pixels = engine::SvgImage::Rasterise(file, width, height, error);
+        if (!pixels)
+            engine::Log::Warning("picture file '", file, "' cannot be read (", error,
+                                 "); a placeholder is drawn");
+        return pixels;
+    };
+    auto fallback = [name, width, height, glyph] {
+        return engine::PlaceholderSprite::Make(name, width, height, glyph)->pixels();
+    };
+    return std::make_shared<engine::Sprite>(name, width, height, engine::PlaceholderSprite::ColorOf(name),
+                                            std::move(art), std::move(fallback));
+}
 
 void MakeIconAssets(const std::string& iconDir) {
     auto [it, added] = Made().try_emplace(iconDir);

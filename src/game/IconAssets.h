@@ -22,7 +22,10 @@
 //                bronze, silver, gold, platinum, skillpoint, memory, mineral_a, mineral_b,
 //                img_ship_costume_001, _002
 //   texts        text_sprite_{mineral,energy,battery,circuit,skillpoint,unlocked}
+#include <memory>
 #include <string>
+
+#include "engine/ui/PlaceholderSprite.h"
 
 namespace zuSystem {
 class zuIconDatabase;
@@ -39,5 +42,9 @@ void RegisterIconAssets(const std::string& iconDir);
 // Fills the database's ten lists with the registered icons (an unregistered one leaves an empty
 // element, which the database reports).
 void SetIconLists(zuSystem::zuIconDatabase& database);
+// The picture `name` read from the SVG file `file` at `width` x `height` on its first use; a file
+// that cannot be read is logged naming it, and the picture is drawn as a placeholder of `glyph`.
+std::shared_ptr<engine::Sprite> SvgPicture(const std::string& file, const std::string& name, int width,
+                                           int height, engine::PlaceholderSprite::Glyph glyph);
 
 }  // namespace zuGame

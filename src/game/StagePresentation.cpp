@@ -5,6 +5,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -17,6 +18,7 @@ namespace zuGame {
 namespace {
 
 constexpr engine::Vector2 kScreen{750, 1334};
+constexpr int kIntroSortingOrder = -98;
 
 engine::RectTransform* SizedRect(engine::GameObject& go, engine::Vector2 size, engine::Vector2 pos) {
     auto* rect = go.AddComponent<engine::RectTransform>();
@@ -41,6 +43,8 @@ zuSystem::zuGlyphTextPanel* Label(engine::GameObject& go, const std::string& key
 
 void BuildIntro(engine::GameObject& root) {
     FullRect(root);
+    // Over the stage art and the sector's light, under the ship that rises with it.
+    root.AddComponent<engine::Canvas>()->sortingOrder = kIntroSortingOrder;
     auto* intro = root.AddComponent<StageIntro>();
     engine::GameObject* bg = Child("bg", root);
     FullRect(*bg);

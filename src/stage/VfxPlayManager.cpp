@@ -23,7 +23,9 @@ engine::GameObject* VfxPlayManager::_InstantiateVFX(const std::string& _name) {
     zuSystem::zuPrefabFactory* factory = zuSystem::zuPrefabFactory::Instance();
     engine::GameObject* go = factory ? factory->Instantiate(_name) : nullptr;
     if (!go) {
-        engine::Log::Warning("VfxPlayManager: no effect template \"", _name, "\"; skipped");
+        // A template the factory does not hold it names itself.
+        if (!factory || factory->SearchData(_name).prefab)
+            engine::Log::Warning("VfxPlayManager: no effect made from \"", _name, "\"; skipped");
         return nullptr;
     }
     if (engine::GameObject* parent = m_vfxParent.get())

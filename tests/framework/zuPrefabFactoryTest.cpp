@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "framework/zuPrefabFactory.h"
 
 namespace {
@@ -61,6 +62,20 @@ TEST_F(zuPrefabFactoryTest, CacheOnRequestPlainCopiesAndUnknownNames) {
     EXPECT_FALSE(pooled->activeSelf());
     EXPECT_EQ(factory->Instantiate("Nothing"), nullptr);
     factory->Destroy(nullptr);
+}
+
+// A name no entry holds makes nothing; it is logged by name once, however often it is asked for, so a
+// missing template shows in a run's log without flooding it.
+TEST_F(zuPrefabFactoryTest, AnUnknownNameIsLoggedOnceByName) {
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(factory->Instantiate("stage_099"), nullptr);
+        EXPECT_EQ(factory->Instantiate("vfx_none", true), nullptr);
+    }
+    EXPECT_NE(factory->Instantiate("Ufo"), nullptr);
+    EXPECT_EQ(log.messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{"no template for 'stage_099'", "no template for 'vfx_none'"}));
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Warning), 2);
 }
 
 TEST_F(zuPrefabFactoryTest, DuplicateAndEmptyEntriesAreSkippedWithoutDroppingLaterOnes) {

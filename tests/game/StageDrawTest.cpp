@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,22 @@ protected:
         return n;
     }
 
+    // The colour most pixels of the screen rectangle show.
+    Rgba MostCommon(engine::Rect r) const {
+        std::map<std::uint32_t, int> counts;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                const Rgba c = At(x, y);
+                ++counts[static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+                         static_cast<std::uint32_t>(c.b) << 8 | c.a];
+            }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        const std::uint32_t v = most == counts.end() ? 0 : most->first;
+        return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    }
+
     std::vector<std::uint8_t> m_rgba;
     int m_width = 0, m_height = 0;
 };
@@ -120,34 +137,37 @@ TEST_F(StageDrawTest, ThePauseBlurCoversTheBattleWhileAMenuStaysSharp) {
     const engine::Rect panelRect{60, 400, 200, 100};
     const engine::Rect battle{300, 640, 150, 160};  // the enemy and the marker at the centre
     const Rgba white{255, 255, 255, 255};
-    const engine::Color bg = engine::Camera::main()->backgroundColor();
-    const Rgba background{Byte(bg.r), Byte(bg.g), Byte(bg.b), 255};
 
     // Held still, so the battle draws the same before the pause and after it.
     for (engine::SkeletonAnimation* skeleton : engine::FindObjectsOfType<engine::SkeletonAnimation>())
         skeleton->SetTimeScale(0);
+    Step();
+    ReadFrame();
+    // The backdrop beside the panel, and behind the enemy the colour most of the battle shows.
+    const Rgba background = At(57, 450);
+    EXPECT_EQ(At(160, 503), background);
+    const Rgba behindEnemy = MostCommon(battle);
     auto expectSharpPanel = [&] {
         EXPECT_EQ(Count(panelRect, white), 200 * 100);
         EXPECT_EQ(At(57, 450), background);
         EXPECT_EQ(At(160, 503), background);
     };
-    Step();
-    ReadFrame();
     expectSharpPanel();
-    const int sharpBackground = Count(battle, background);
+    const int sharpBackground = Count(battle, behindEnemy);
+    EXPECT_GT(sharpBackground, static_cast<int>(battle.width * battle.height / 4));
 
     zuGame::GamePause::QuickPauseGame(true);
     Step();
     ReadFrame();
     expectSharpPanel();
-    EXPECT_LT(Count(battle, background), sharpBackground / 2)
+    EXPECT_LT(Count(battle, behindEnemy), sharpBackground / 2)
         << "the enemy's lines are smeared over the battle";
 
     zuGame::GamePause::ResumeGame();
     Step(10);
     ReadFrame();
     expectSharpPanel();
-    EXPECT_EQ(Count(battle, background), sharpBackground) << "the blur is gone after the resume";
+    EXPECT_EQ(Count(battle, behindEnemy), sharpBackground) << "the blur is gone after the resume";
 }
 
 }  // namespace

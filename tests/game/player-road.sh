@@ -19,7 +19,8 @@
 # three game minutes (the lessons and their game times are kept as lessons.txt). On its save at stage
 # 100 a last run unlocks the warp command on the captain page, warps from the command bar and plays
 # the first stage after the warp.
-# No run of the road draws a picture without its art (the program logs `no art for 'NAME'`).
+# No run of the road draws a picture without its art (the program logs `no art for 'NAME'`) or asks
+# for a template that none holds (`no template for 'NAME'`).
 # Usage: player-road.sh PROGRAM SHOTCHECK FOLDER [--to-warp BALANCE] [PROGRAM ARGUMENTS...]
 #   (e.g. --headless, --screenshot FILE for the road's own last frame); the scripts, the save, the
 #   pictures and the states go into FOLDER.

@@ -9,15 +9,17 @@ fail() {
 }
 
 # played LOG: shows what a run logged (LOG) and keeps, in no-art.txt, each picture it drew without
-# its art (the program logs `no art for 'NAME'`); all_art, at the road's end, fails the road when any
-# was drawn, naming each with its runs.
+# its art (the program logs `no art for 'NAME'`) and each template it asked for that none holds
+# (`no template for 'NAME'`); all_art, at the road's end, fails the road when any was, naming each
+# with its runs.
 played() {
     cat "$1" >&2
-    grep -o "no art for '[^']*'" "$1" | sed "s|^|$(basename "$1" .log): |" >>"$folder/no-art.txt" || true
+    grep -o "no \(art\|template\) for '[^']*'" "$1" | sed "s|^|$(basename "$1" .log): |" >>"$folder/no-art.txt" ||
+        true
 }
 all_art() {
     [ -s "$folder/no-art.txt" ] || return 0
-    fail "pictures drawn without their art: $(sort -u "$folder/no-art.txt" | tr '\n' ';')"
+    fail "pictures drawn without their art or templates missing: $(sort -u "$folder/no-art.txt" | tr '\n' ';')"
 }
 
 # leg [--data DIR] NAME REGION... < SCRIPT: plays the script on the road's save, or on the one in

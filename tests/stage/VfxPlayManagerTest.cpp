@@ -63,7 +63,10 @@ TEST_F(VfxPlayManagerTest, KnownEffectPlaysUnderTheParentUntilItsLastParticleDie
 TEST_F(VfxPlayManagerTest, UnknownNameIsSkippedWithALog) {
     LogCapture logs;
     EXPECT_EQ(VfxPlayManager::InstantiateVFX("vfx_missing"), nullptr);
-    EXPECT_EQ(logs.count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(VfxPlayManager::InstantiateVFX("vfx_missing"), nullptr);
+    EXPECT_EQ(logs.messages(engine::LogLevel::Warning),
+              std::vector<std::string>{"no template for 'vfx_missing'"})
+        << "named once, by the factory";
     EXPECT_EQ(manager->playingCount(), 0);
 }
 
