@@ -86,18 +86,21 @@ engine::Sequence GameMain::MainSequence() {
         }
     }
     engine::SceneManager::SetActiveScene(loadScene);
-    // Dialogs asked for before now (the unreadable save's) can be shown in the stage scene.
-    MenuServices::Get().StageSceneActive();
     co_await engine::NextFrame{};
 
     engine::Time::SetTimeScale(1);
     m_loaded = true;
-    // An unreadable save leaves no game to start; its error dialog ends the run.
-    if (SaveDataManager::loadFailed()) co_return;
+    // Dialogs asked for before now (the unreadable save's) are shown in the stage scene, once its
+    // time runs, so the pause they hold is not undone.
+    MenuServices::Get().StageSceneActive();
     const auto loadingRunning = [this] { return engine::Engine::Current().IsSequenceRunning(m_loadingSeq); };
     if (loadingRunning()) co_await engine::WaitUntil{[loadingRunning] { return !loadingRunning(); }};
-    GameUtility::StartGame(doneIntro);
-    co_await engine::NextFrame{};
+    // An unreadable save leaves no game to start; its error dialog ends the run. The loading
+    // screen goes all the same: it is drawn in front of every menu and would hide the dialog.
+    if (!SaveDataManager::loadFailed()) {
+        GameUtility::StartGame(doneIntro);
+        co_await engine::NextFrame{};
+    }
     if (engine::GameObject* go = m_go.get()) engine::Destroy(go);
     m_go = {};
 }

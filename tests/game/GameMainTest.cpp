@@ -3,18 +3,25 @@
 // player and an unreadable save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "LogCapture.h"
 #include "engine/core/Camera.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Time.h"
+#include "engine/device/ScopedEnvironment.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "framework/zuGameTime.h"
 #include "framework/zuGuideServices.h"
+#include "framework/zuTextDatabaseManager.h"
 #include "game/LoadingScreen.h"
 #include "rules/GRCrew.h"
 #include "rules/GRInventory.h"
@@ -24,6 +31,7 @@
 #include "rules/services/MenuServices.h"
 #include "stage/Enemy.h"
 #include "stage/GameMain.h"
+#include "ui/kit/Taps.h"
 #include "ui/menus/DialogHelper.h"
 #include "ui/menus/DialogMenuController.h"
 
@@ -287,5 +295,75 @@ TEST_F(GameMainTest, AnUnreadableSaveShowsTheErrorOnceTheStageSceneIsActiveQuits
     EXPECT_EQ(menus->systemErrors, 1);
     EXPECT_EQ(SaveBytes(), broken);
 }
+
+struct ErrorLanguageCase {
+    std::string name;
+    std::string systemLanguage;
+    zuSystem::LanguageCode shown;
+};
+
+class UnreadableSaveDialogTest : public GameMainTest,
+                                 public ::testing::WithParamInterface<ErrorLanguageCase> {
+protected:
+    static bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+               outer.y + outer.height >= inner.y + inner.height;
+    }
+};
+
+// What the player sees of an unreadable save: the error dialog drawn with nothing opaque in front
+// of it (the loading screen covered it once), in the system's language since the save's is not
+// known, the game held still behind it; its OK button quits and the file stays as it was.
+TEST_P(UnreadableSaveDialogTest, IsDrawnInFrontInTheSystemLanguageAndItsOkButtonQuits) {
+    ScopedEnvironment env;
+    env.Set("HALVORA_SYSTEM_LANGUAGE", GetParam().systemLanguage);
+    const std::string broken = "not a save file";
+    std::ofstream(SavePath(), std::ios::binary) << broken;
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene(zuGame::kBootSceneName));
+    for (int i = 0; i < 120 && !zuGame::DialogMenuController::IsShow(); ++i) Step();
+    ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    // A frame drawn past its pop-in.
+    Step(60);
+    engine->SetRenderer(engine::SdlRenderer::CreateOffscreen(750, 1334));
+    Step();
+    const zuSystem::zuGlyphTextPanel* label =
+        zuGame::DialogMenuController::instance()->m_defaultData.tlMain.get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(zuSystem::zuTextDatabaseManager::Instance()->languageCode, GetParam().shown);
+    EXPECT_EQ(label->text(), zuSystem::zuTextDatabaseManager::GetText("TL_SYSTEM_ERROR_001"));
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the dialog's pause holds";
+
+    const std::vector<engine::DrawItem>& items = engine->drawList().items();
+    const auto text = std::find_if(items.begin(), items.end(), [&](const engine::DrawItem& item) {
+        return item.kind == engine::DrawKind::Text && item.text == label->glyphText();
+    });
+    ASSERT_NE(text, items.end()) << "the dialog's text is not drawn";
+    // The item reveal's burst belongs to the item layouts, not behind this text.
+    const int dialogOrder =
+        zuGame::DialogMenuController::instance()->GetComponent<engine::Canvas>()->sortingOrder;
+    for (const engine::DrawItem& item : items)
+        EXPECT_FALSE(item.kind == engine::DrawKind::Skeleton && item.canvasOrder >= dialogOrder)
+            << "the skeleton '" << item.label << "' is drawn over the dialog's window";
+    for (auto later = std::next(text); later != items.end(); ++later)
+        EXPECT_FALSE(later->kind != engine::DrawKind::Text && later->color.a > 0.5f &&
+                     Covers(later->rect, text->rect))
+            << "an item drawn after the dialog's text, on canvas order " << later->canvasOrder
+            << ", hides it";
+
+    std::string error;
+    ASSERT_TRUE(zuGame::kit::Taps::TapAndStep(*engine, "DialogOkButton", 0.3f, &error)) << error;
+    EXPECT_EQ(menus->systemErrors, 1);
+    EXPECT_TRUE(engine->quitRequested());
+    engine->Quit();
+    EXPECT_EQ(SaveBytes(), broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, UnreadableSaveDialogTest,
+    ::testing::Values(ErrorLanguageCase{"English", "en_US.UTF-8", zuSystem::LanguageCode::en},
+                      ErrorLanguageCase{"Japanese", "ja_JP.UTF-8", zuSystem::LanguageCode::ja},
+                      ErrorLanguageCase{"ChineseTraditional", "zh_TW", zuSystem::LanguageCode::zh_tw}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/Settings.h"
+#include "rules/GROption.h"
 #include "rules/GameUtility.h"
 #include "rules/save/SaveDataSerializer.h"
 #include "rules/services/MenuServices.h"
@@ -275,6 +276,9 @@ void SaveDataManager::FailLoad(std::string message) {
     s_loadFailed = true;
     if (s_errorShown) return;
     s_errorShown = true;
+    // No record reaches the rules, yet the error must be read: the options apply at their defaults,
+    // which loads the texts in the system's language, as on a first start.
+    GROption::PostLoadData();
     MenuServices::Get().ShowSystemErrorCode001(&SaveDataManager::DialogErrorCode001);
 }
 
