@@ -157,12 +157,8 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
     if (row.delayTimer) m_elaspeadIgnoreTime = 0;
     if (row.type != DialogType::Get) {
         // A text dialog over a reveal still playing: the reveal's events must not make its
-        // backdrop live before its delay, and its close mark shows in full. The reveal is drawn
-        // apart from its canvas, so it is turned off with it, or its burst shows behind the text.
-        if (engine::SkeletonAnimation* reveal = m_getData.skeAnimation.get()) {
-            reveal->state().ClearTracks();
-            reveal->SetEnabled(false);
-        }
+        // backdrop live before its delay, and its close mark shows in full.
+        if (engine::SkeletonAnimation* reveal = m_getData.skeAnimation.get()) reveal->state().ClearTracks();
         SetPictureAlpha(m_imgClose, 1);
         m_elaspeadIconFadeTime = -1;
         m_elaspeadTextFadeTime = -1;
@@ -179,7 +175,6 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
 
 void DialogMenuController::SetupReveal() {
     if (engine::SkeletonAnimation* reveal = m_getData.skeAnimation.get()) {
-        reveal->SetEnabled(true);
         reveal->state().SetAnimation(0, kAnimIn, false);
         reveal->state().AddAnimation(0, kAnimLoop, true, 0);
     }
