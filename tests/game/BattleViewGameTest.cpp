@@ -4,8 +4,9 @@
 // its upper half there, nothing the HUD takes taps on lies over any of them, and no member covers
 // the ship, the enemy, its bar or the head and upper body of a member drawn behind it. A tap on what
 // shows of a member takes that member. The stage-change card stands above the bar, the ship and the
-// page. Shapes are measured as drawn: each skeleton's rectangle through its placement (turned and
-// mirrored as it is drawn), projected through the main camera.
+// page. Coins and batteries land on their counters while the view draws back. Shapes are measured as drawn:
+// each skeleton's rectangle through its placement (turned and mirrored as it is drawn), projected through the
+// main camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
@@ -35,7 +37,10 @@
 #include "rules/GRStage.h"
 #include "stage/BattleView.h"
 #include "stage/Enemy.h"
+#include "stage/ItemManager.h"
+#include "stage/Mineral.h"
 #include "ui/hud/UIEnemyInfo.h"
+#include "ui/hud/UIInventoryInfo.h"
 #include "ui/menus/StageChangeMenuController.h"
 
 namespace {
@@ -395,6 +400,74 @@ TEST_F(BattleViewGameTest, ATapOnWhatShowsOfAMemberTakesThatMember) {
         }
         EXPECT_GT(tapped, zuGame::kCrewCount * 20) << footer;
     }
+}
+
+// Coins and batteries land on their counters as the screen shows them, with a page open or none:
+// the targets they fly to stand over the counters' icons, and a coin flying while a page opens and the
+// view draws back follows its counter there.
+TEST_F(BattleViewGameTest, PickUpsLandOnTheirCountersWhileTheViewDrawsBack) {
+    StartAt({1500, 0});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    const auto screenOf = [](const engine::GameObject* go) {
+        return engine::Camera::main()->WorldToScreenPoint(go->transform()->position()).xy();
+    };
+    const auto iconOf = [](const char* name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const auto flying = [] {
+        const auto coins = engine::FindObjectsOfType<zuGame::Mineral>();
+        return std::any_of(coins.begin(), coins.end(), [](const zuGame::Mineral* coin) {
+            return coin->state() != zuGame::Mineral::State::Invalid;
+        });
+    };
+    for (int i = 0; i < 300 && flying(); ++i) RunFrames(1);
+    ASSERT_FALSE(flying());
+    zuGame::ItemManager* items = zuGame::ItemManager::instance();
+    ASSERT_NE(items, nullptr);
+    const auto* view = engine::FindObjectOfType<zuGame::BattleView>();
+    ASSERT_NE(view, nullptr);
+    for (const char* footer : {"", "FooterCaptain"}) {
+        if (*footer) Open(footer);
+        ASSERT_EQ(view->zoom() > 1, *footer != '\0');
+        engine::Canvas::LayoutAll();
+        for (const auto& [target, icon] : {std::pair{items->m_mineralTargetObject, "MineralIcon"},
+                                           {items->m_batteryTargetObject, "BatteryIcon"}}) {
+            ASSERT_NE(target.get(), nullptr);
+            const Vector2 at = screenOf(target.get());
+            EXPECT_TRUE(Inside({at.x, at.y, 0, 0}, iconOf(icon)))
+                << footer << ": " << target->name() << " at (" << at.x << ", " << at.y << ") is not on "
+                << icon << " " << Show(iconOf(icon));
+        }
+    }
+    Tap("FooterCaptain");
+    RunSeconds(1);
+    ASSERT_EQ(view->zoom(), 1);
+    // Out of the ship, the page sliding in as the coin flies.
+    const double minerals = zuGame::GRInventory::mineral();
+    const engine::Vector3 ship = zuGame::CharacterManager::GetCaptain()->transform()->position();
+    zuGame::ItemManager::CreateBonusMineralByWorldPos(ship, 0, 1, 1, true);
+    const engine::Rect tab = iconOf("FooterCaptain");
+    engine->pointerInput().Tap({tab.x + tab.width / 2, tab.y + tab.height / 2});
+    const float startZoom = view->zoom();
+    Vector2 last{};
+    float zoom = startZoom;
+    for (int i = 0; i < 300 && flying(); ++i) {
+        for (const zuGame::Mineral* coin : engine::FindObjectsOfType<zuGame::Mineral>())
+            if (coin->state() != zuGame::Mineral::State::Invalid) last = screenOf(coin->gameObject());
+        zoom = view->zoom();
+        RunFrames(1);
+    }
+    EXPECT_GT(zoom, startZoom + 0.05f) << "the view did not draw back while the coin flew";
+    EXPECT_EQ(zuGame::GRInventory::mineral(), minerals + 1);
+    EXPECT_EQ(zuGame::UIInventoryInfo::instance()->m_aniMineral->firedTriggers().back(), "OnGet")
+        << "the coin left the screen";
+    // Its last place before it touched the counter's trigger: on the icon, or a step short of it.
+    engine::Canvas::LayoutAll();
+    const engine::Rect icon = iconOf("MineralIcon");
+    const float reach = icon.height;
+    EXPECT_TRUE(Inside({last.x, last.y, 0, 0},
+                       {icon.x - reach, icon.y - reach, icon.width + 2 * reach, icon.height + 2 * reach}))
+        << "the coin landed at (" << last.x << ", " << last.y << "), away from the counter " << Show(icon);
 }
 
 const Case kCases[] = {{1, 0}, {1, 1}, {1, 5}, {1, 25}, {1500, 0}, {1500, 1}, {1500, 5}, {1500, 25}};
