@@ -470,6 +470,144 @@ TEST_F(BattleViewGameTest, PickUpsLandOnTheirCountersWhileTheViewDrawsBack) {
         << "the coin landed at (" << last.x << ", " << last.y << "), away from the counter " << Show(icon);
 }
 
+// Whatever the player drops in the move range is picked up again by a press where it is drawn: a
+// member of the back row (at the ship's depth) or of the front row dropped over the ship, by its
+// middle, and the ship beside it by what shows of it. A press on a front member's head never moves
+// the member behind it.
+TEST_F(BattleViewGameTest, WhatIsDroppedOverTheShipIsPickedUpAgainWhereItIsDrawn) {
+    StartAt({1, 25});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
+    ASSERT_NE(ship, nullptr);
+    engine::PointerInput& pointer = engine->pointerInput();
+    // The stage's shakes would move the view under the finger.
+    engine::Animator* shakes = engine::Camera::main()->GetComponent<engine::Animator>();
+    ASSERT_NE(shakes, nullptr);
+    shakes->SetEnabled(false);
+    const auto drag = [&](Vector2 from, Vector2 to) {
+        pointer.PointerDown(from);
+        RunFrames(1);
+        for (int i = 1; i <= 8; ++i) {
+            pointer.PointerMove(from + (to - from) * (static_cast<float>(i) / 8));
+            RunFrames(1);
+        }
+        pointer.PointerUp(to);
+        RunFrames(2);
+    };
+    const auto screen = [](engine::Vector3 world) {
+        return engine::Camera::main()->WorldToScreenPoint(world).xy();
+    };
+    const auto middle = [&](const engine::Component& c) {
+        return screen(c.GetComponent<engine::BoxCollider2D>()->bounds().center);
+    };
+    const auto upperBody = [](const zuGame::Crew& crew) {
+        const Quad q = Drawn(*crew.skeletonAnimation(), 0.6f, 0.9f);
+        return (q.p[0] + q.p[1] + q.p[2] + q.p[3]) * 0.25f;
+    };
+    // Picks up what lies under `at`, moves it a little and puts it back: which of the two moved.
+    const auto picks = [&](Vector2 at, const engine::Transform* a, const engine::Transform* b) {
+        const engine::Vector3 atA = a->position(), atB = b->position();
+        drag(at, at + Vector2{40, 0});
+        const bool movedA = a->position() != atA, movedB = b->position() != atB;
+        const_cast<engine::Transform*>(a)->SetPosition(atA);
+        const_cast<engine::Transform*>(b)->SetPosition(atB);
+        // Every member back at the order it is drawn at from home.
+        zuGame::CharacterManager::UpdateCrewOrderInLayer(nullptr);
+        RunFrames(1);
+        return std::pair{movedA, movedB};
+    };
+    const engine::Vector3 home = ship->transform()->position();
+    int handedToShip = 0;
+    // Crew 21 stands in the back row, at the ship's depth; crew 1 in the front row.
+    for (const int id : {21, 1}) {
+        zuGame::Crew* member = zuGame::CharacterManager::GetCrew(static_cast<zuGame::CrewNameDef>(id));
+        ASSERT_NE(member, nullptr);
+        const engine::Vector3 memberHome = member->transform()->position();
+        // Its feet on the ship's feet, on its middle, near its top, and beside.
+        for (const engine::Vector3 offset :
+             {engine::Vector3{0, 0, 0}, engine::Vector3{0, 0.35f, 0}, engine::Vector3{0, 0.7f, 0},
+              engine::Vector3{0, 1.1f, 0}, engine::Vector3{0.5f, 0.3f, 0}, engine::Vector3{-0.6f, 0.9f, 0}}) {
+            SCOPED_TRACE("crew " + std::to_string(id) + " dropped at +(" + std::to_string(offset.x) + ", " +
+                         std::to_string(offset.y) + ")");
+            // From home, by its upper body.
+            member->transform()->SetPosition(memberHome);
+            RunFrames(1);
+            const Vector2 grab = upperBody(*member);
+            drag(grab, grab + screen(home + offset) - screen(member->transform()->position()));
+            ASSERT_NEAR(member->transform()->position().x, home.x + offset.x, 0.05f);
+            ASSERT_NEAR(member->transform()->position().y, home.y + offset.y, 0.05f);
+            ASSERT_EQ(ship->transform()->position(), home);
+            ASSERT_TRUE(Overlap(Drawn(*member->skeletonAnimation()), Drawn(*ship->m_aniBody)));
+            // Again by its middle, where it is drawn over the ship.
+            EXPECT_EQ(picks(middle(*member), member->transform(), ship->transform()), std::pair(true, false))
+                << "the member was not picked up again";
+            // A press on the member nearer the ship's middle than its own takes the ship behind it.
+            const Vector2 shipMiddle = middle(*ship), memberMiddle = middle(*member);
+            const Quad body = Drawn(*member->skeletonAnimation());
+            int handed = 0;
+            for (int u = 1; u < 8; ++u)
+                for (int v = 1; v < 8; ++v) {
+                    const Vector2 p = body.p[0] + (body.p[1] - body.p[0]) * (static_cast<float>(u) / 8) +
+                                      (body.p[3] - body.p[0]) * (static_cast<float>(v) / 8);
+                    const Vector2 toShip = p - shipMiddle, toMember = p - memberMiddle;
+                    // Clear of the line between the two, and on the ship's drawn body.
+                    if (toShip.x * toShip.x + toShip.y * toShip.y + 400 >
+                            toMember.x * toMember.x + toMember.y * toMember.y ||
+                        !Contains(Drawn(*ship->m_aniBody), p) || handed > 0)
+                        continue;
+                    EXPECT_EQ(picks(p, member->transform(), ship->transform()), std::pair(false, true))
+                        << "a press at (" << p.x << ", " << p.y << ") nearer the ship's middle";
+                    ++handed;
+                    ++handedToShip;
+                }
+            // The ship by what shows of it beside the member.
+            const Quad drawn = Drawn(*member->skeletonAnimation()),
+                       hull = Drawn(*ship->m_aniBody, 0.2f, 0.8f);
+            Vector2 shows{};
+            bool found = false;
+            for (int u = 1; u < 10 && !found; ++u)
+                for (int v = 1; v < 10 && !found; ++v) {
+                    const Vector2 p = hull.p[0] + (hull.p[1] - hull.p[0]) * (static_cast<float>(u) / 10) +
+                                      (hull.p[3] - hull.p[0]) * (static_cast<float>(v) / 10);
+                    const engine::Rect near = drawn.Box();
+                    if (p.x > near.x - 8 && p.x < near.x + near.width + 8 && p.y > near.y - 8 &&
+                        p.y < near.y + near.height + 8)
+                        continue;
+                    shows = p;
+                    found = true;
+                }
+            ASSERT_TRUE(found);
+            EXPECT_EQ(picks(shows, member->transform(), ship->transform()), std::pair(false, true))
+                << "the ship was not picked up beside the member";
+        }
+        member->transform()->SetPosition(memberHome);
+        RunFrames(1);
+    }
+    EXPECT_GT(handedToShip, 4);
+    // At home in rows: a press on a front member's head where it hides the feet of one behind.
+    std::vector<Shape> heads, members;
+    Battle(heads, members);
+    int pairs = 0;
+    for (const Shape& front : members) {
+        for (const Shape& back : members) {
+            if (back.order >= front.order || !Overlap(front.quad, back.quad)) continue;
+            const Quad head =
+                Drawn(*front.object->GetComponent<zuGame::Crew>()->skeletonAnimation(), 0.6f, 1);
+            for (int u = 1; u < 6; ++u) {
+                const Vector2 p = head.p[0] + (head.p[1] - head.p[0]) * (static_cast<float>(u) / 6) +
+                                  (head.p[3] - head.p[0]) * 0.5f;
+                if (!Contains(back.quad, p)) continue;
+                EXPECT_EQ(picks(p, front.object->transform(), back.object->transform()),
+                          std::pair(true, false))
+                    << back.name << " moved at a press on the head of " << front.name;
+                ++pairs;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 0);
+}
+
 const Case kCases[] = {{1, 0}, {1, 1}, {1, 5}, {1, 25}, {1500, 0}, {1500, 1}, {1500, 5}, {1500, 25}};
 
 INSTANTIATE_TEST_SUITE_P(StagesAndTeams, BattleViewCaseTest, ::testing::ValuesIn(kCases),

@@ -228,26 +228,9 @@ bool Captain::HandOverDrag(engine::PointerEventData& _data) {
     if (!camera || !IsOverGameObject()) return false;
     // What lies under the press: a quick drag's pointer may already be over someone else.
     const engine::Vector2 press = _data.pressPosition;
-    const engine::Vector3 origin = camera->ScreenToWorldPoint({press.x, press.y, 0});
-    const auto squared = [&](engine::Vector3 p) {
-        const engine::Vector3 d = p - origin;
-        return d.x * d.x + d.y * d.y + d.z * d.z;
-    };
-    engine::GameObject* nearest = gameObject();
-    float best = squared(transform()->position());
-    // An orthographic camera looks straight down z: the 2D ray has no length in the plane.
-    for (const engine::RaycastHit2D& hit :
-         engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, Crew::kCharacterLayerMask)) {
-        engine::GameObject* go = hit.collider->gameObject();
-        if (Crew::StandsBehind(*go, *gameObject())) continue;
-        const float d = squared(go->transform()->position());
-        if (d < best) {
-            nearest = go;
-            best = d;
-        }
-    }
-    if (nearest == gameObject()) return false;
-    Crew* crew = nearest->GetComponent<Crew>();
+    engine::GameObject* taker = Crew::DragTaker(camera->ScreenToWorldPoint({press.x, press.y, 0}).xy());
+    if (!taker || taker == gameObject()) return false;
+    Crew* crew = taker->GetComponent<Crew>();
     if (!crew) return false;
     m_overCrew = crew;
     crew->OnBeginDrag(_data);
