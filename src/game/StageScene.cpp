@@ -208,6 +208,7 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     for (const engine::Ref<engine::GameObject>* target :
          {&items.m_mineralTargetObject, &items.m_batteryTargetObject})
         if (engine::GameObject* go = target->get()) view->m_screenFixed.push_back(go->transform());
+    captain->m_lifeBar = enemyInfo[0]->GetComponent<engine::RectTransform>();
     BuildMenuDatabase();
     BuildGuide(*tabMain, combo);
     return true;

@@ -608,6 +608,46 @@ TEST_F(BattleViewGameTest, WhatIsDroppedOverTheShipIsPickedUpAgainWhereItIsDrawn
     EXPECT_GT(pairs, 0);
 }
 
+// The ship dragged as far up as the finger goes stops under the enemy's life bar, whatever page is
+// open; it still goes up to the bar.
+TEST_F(BattleViewGameTest, TheShipIsNeverDraggedOverTheLifeBar) {
+    StartAt({1500, 0});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
+    auto* info = engine::FindObjectOfType<zuGame::UIEnemyInfo>();
+    ASSERT_NE(info, nullptr);
+    engine::Camera::main()->GetComponent<engine::Animator>()->SetEnabled(false);
+    engine::PointerInput& pointer = engine->pointerInput();
+    const engine::Vector3 home = ship->transform()->position();
+    for (const char* footer : {"", "FooterCaptain"}) {
+        if (*footer) Open(footer);
+        for (int i = 0; i < 120 && !info->GetComponent<engine::Canvas>()->IsShown(); ++i) RunFrames(1);
+        ASSERT_TRUE(info->GetComponent<engine::Canvas>()->IsShown()) << footer;
+        engine::Canvas::LayoutAll();
+        const Vector2 from =
+            engine::Camera::main()
+                ->WorldToScreenPoint(ship->GetComponent<engine::BoxCollider2D>()->bounds().center)
+                .xy();
+        pointer.PointerDown(from);
+        RunFrames(1);
+        for (int i = 1; i <= 12; ++i) {
+            pointer.PointerMove(from + Vector2{0, 60.0f * static_cast<float>(i)});
+            RunFrames(1);
+        }
+        engine::Canvas::LayoutAll();
+        const engine::Rect bar = info->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect hull = Drawn(*ship->m_aniBody).Box();
+        EXPECT_LE(hull.y + hull.height, bar.y + 1)
+            << footer << ": the ship " << Show(hull) << " reaches over "
+            << "the bar " << Show(bar);
+        EXPECT_GE(hull.y + hull.height, bar.y - 2) << footer << ": the ship stopped short of the bar";
+        pointer.PointerUp(from + Vector2{0, 720});
+        RunFrames(1);
+        ship->transform()->SetPosition(home);
+        RunFrames(1);
+    }
+}
+
 const Case kCases[] = {{1, 0}, {1, 1}, {1, 5}, {1, 25}, {1500, 0}, {1500, 1}, {1500, 5}, {1500, 25}};
 
 INSTANTIATE_TEST_SUITE_P(StagesAndTeams, BattleViewCaseTest, ::testing::ValuesIn(kCases),

@@ -1,5 +1,6 @@
 // The ship's geometry: the aim at the enemy's hit box, the side pose outside the front-pose
 // rectangle, dragging within the move range, and spots.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Canvas.h"
 #include "rig/RigExtensionHelper.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
@@ -262,6 +264,7 @@ void Captain::OnDrag(engine::PointerEventData& data) {
     if (!m_isDraging) return;
     engine::Vector3 p = PointerWorld(data.position, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
+    KeepUnderLifeBar(p);
     transform()->SetPosition(p);
     CharacterManager::UpdateFriendEffect(CharacterManager::kCaptainID);
     UpdateSidePose();
@@ -289,6 +292,20 @@ void Captain::OnEndDrag(engine::PointerEventData& data) {
             SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
     }
     UpdateSidePose();
+}
+
+void Captain::KeepUnderLifeBar(engine::Vector3& _pos) const {
+    const engine::RectTransform* bar = m_lifeBar.get();
+    const engine::Canvas* canvas = bar ? bar->GetComponent<engine::Canvas>() : nullptr;
+    const engine::Collider2D* hull = GetComponent<engine::Collider2D>();
+    if (!canvas || !canvas->IsShown() || !hull) return;
+    // The bar's lower edge in the world, from its pivot down its height.
+    const engine::Transform::WorldPlacement placed = bar->transform()->worldPlacement();
+    const float bottom = placed.position.y - bar->pivot().y * bar->sizeDelta().y * placed.scale.y /
+                                                 engine::Canvas::kPixelsPerUnit;
+    const engine::Bounds bounds = hull->bounds();
+    const float top = bounds.center.y + bounds.extents.y - transform()->position().y;
+    _pos.y = std::min(_pos.y, bottom - top);
 }
 
 void Captain::MoveOntoSpot() {
