@@ -648,6 +648,61 @@ TEST_F(BattleViewGameTest, TheShipIsNeverDraggedOverTheLifeBar) {
     }
 }
 
+// A new member appears at its own home or, where another character stands on it, at the free home
+// nearest to it, drawn and walking back as a member of that home: never on top of one already there.
+TEST_F(BattleViewGameTest, ANewMemberAppearsAtAFreeHome) {
+    // Five have joined in the first run's order: crew 2 comes next.
+    StartAt({1, 5});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    engine::Camera::main()->GetComponent<engine::Animator>()->SetEnabled(false);
+    zuGame::Crew* first = zuGame::CharacterManager::GetCrew(zuGame::CrewNameDef::crew_001);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(zuGame::CharacterManager::GetCrew(zuGame::CrewNameDef::crew_002), nullptr);
+    const engine::Vector3 taken = zuGame::CrewHomePosition(zuGame::CrewNameDef::crew_002);
+    const auto screen = [](engine::Vector3 world) {
+        return engine::Camera::main()->WorldToScreenPoint(world).xy();
+    };
+    const Quad body = Drawn(*first->skeletonAnimation(), 0.6f, 0.9f);
+    const Vector2 grab = (body.p[0] + body.p[1] + body.p[2] + body.p[3]) * 0.25f;
+    const Vector2 to = grab + screen(taken) - screen(first->transform()->position());
+    engine::PointerInput& pointer = engine->pointerInput();
+    pointer.PointerDown(grab);
+    RunFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        pointer.PointerMove(grab + (to - grab) * (static_cast<float>(i) / 10));
+        RunFrames(1);
+    }
+    pointer.PointerUp(to);
+    RunFrames(2);
+    const engine::Vector3 dropped = first->transform()->position();
+    ASSERT_NEAR(dropped.x, taken.x, 0.05f);
+    ASSERT_NEAR(dropped.y, taken.y, 0.05f);
+
+    zuGame::GRInventory::SetMineral(1e300);
+    ASSERT_EQ(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::crew_002);
+    RunSeconds(1);
+    zuGame::Crew* joined = zuGame::CharacterManager::GetCrew(zuGame::CrewNameDef::crew_002);
+    ASSERT_NE(joined, nullptr);
+    const engine::Vector3 at = joined->transform()->position();
+    EXPECT_GT(std::hypot(at.x - dropped.x, at.y - dropped.y), 0.5f) << "it stands on crew 1";
+    int home = 0;
+    for (int id = 1; id <= zuGame::kCrewCount; ++id) {
+        const auto name = static_cast<zuGame::CrewNameDef>(id);
+        if (zuGame::CrewHomePosition(name) != at) continue;
+        home = id;
+        EXPECT_TRUE(id == 2 || zuGame::CharacterManager::GetCrew(name) == nullptr)
+            << "the home of crew " << id << ", who has joined";
+        EXPECT_EQ(joined->skeletonAnimation()->sortingOrder(), zuGame::CrewHomeOrderInLayer(name));
+    }
+    EXPECT_NE(home, 0) << "crew 2 stands at no home";
+    EXPECT_NE(home, 2);
+    // It walks back to that home from wherever it is dragged.
+    joined->transform()->SetPosition(at + engine::Vector3{0.5f, 0.3f, 0});
+    joined->RequestReturn();
+    RunSeconds(2);
+    EXPECT_EQ(joined->transform()->position(), at);
+}
+
 const Case kCases[] = {{1, 0}, {1, 1}, {1, 5}, {1, 25}, {1500, 0}, {1500, 1}, {1500, 5}, {1500, 25}};
 
 INSTANTIATE_TEST_SUITE_P(StagesAndTeams, BattleViewCaseTest, ::testing::ValuesIn(kCases),

@@ -225,6 +225,13 @@ void Crew::SetOrderInLayer(int _orderInLayer) {
     if (engine::SkeletonAnimation* renderer = m_meshRenderer.get()) renderer->SetSortingOrder(_orderInLayer);
 }
 
+void Crew::MoveHome(engine::Vector3 _home, int _orderInLayer) {
+    transform()->SetPosition(_home);
+    m_returnGoalPos = _home;
+    m_homeOrderInLayer = _orderInLayer;
+    SetOrderInLayer(_orderInLayer);
+}
+
 void Crew::SetSkin(const std::string& _skinName) {
     engine::SkeletonAnimation* animation = m_skeAnimation.get();
     if (_skinName.empty() || !animation) return;

@@ -57,6 +57,8 @@ public:
     void Initialize(bool _awake);
     void RequestReturn();
     void SetOrderInLayer(int _orderInLayer);
+    // Makes another home its own: it stands there, walks back there and is drawn at its order.
+    void MoveHome(engine::Vector3 _home, int _orderInLayer);
     void SetSkin(const std::string& _skinName);
     bool CanCrewCombo() const { return m_lifeTime > kCrewComboLifeTime; }
     void OnSpotEffect(Spot* _spot);
