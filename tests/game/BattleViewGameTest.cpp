@@ -4,7 +4,9 @@
 // its upper half there, nothing the HUD takes taps on lies over any of them, and no member covers
 // the ship, the enemy, its bar or the head and upper body of a member drawn behind it. A tap on what
 // shows of a member takes that member. The stage-change card stands above the bar, the ship and the
-// page. Coins and batteries land on their counters while the view draws back. Shapes are measured as drawn:
+// page. Coins and batteries land on their counters while the view draws back. What is dropped over
+// the ship is picked up again where it is drawn; the ship is never dragged over the life bar; a new
+// member appears at a free home. Shapes are measured as drawn:
 // each skeleton's rectangle through its placement (turned and mirrored as it is drawn), projected through the
 // main camera.
 #include <gtest/gtest.h>
