@@ -1,5 +1,7 @@
 #include "characters/CharacterManager.h"
 
+#include <cmath>
+
 #include "characters/FriendIcon.h"
 #include "characters/crew/Crew.h"
 #include "characters/ship/Captain.h"
@@ -7,6 +9,7 @@
 #include "data/GamedataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "framework/zuEvent.h"
 #include "framework/zuGameObjectHelper.h"
 #include "framework/zuPrefabFactory.h"
@@ -53,11 +56,50 @@ void CharacterManager::OnCrewJoined(CrewNameDef _nameType, bool _awake) {
         if (go) engine::Destroy(go);
         return;
     }
+    if (!_awake) PlaceAtFreeHome(*crew, slot);
     crew->Initialize(_awake);
     go->SetName(row->name);
     zuSystem::zuGameObjectHelper::SetParent(go, m_parent.get(), false);
     m_crewDatas[static_cast<std::size_t>(slot)] = crew;
     LogAbsentFriends(_nameType);
+}
+
+void CharacterManager::PlaceAtFreeHome(Crew& _crew, int _slot) const {
+    if (_slot >= static_cast<int>(m_crewHomes.size())) return;
+    // Feet this close to a home stand on it; the ship stands on one its hull covers.
+    constexpr float kHalfWidth = 0.4f, kHalfRow = 0.3f, kUpperBody = 0.6f;
+    const auto taken = [this, &_crew](engine::Vector3 _home) {
+        for (int i = 0; i < kCrewSlotCount; ++i) {
+            const Crew* other = m_crewDatas[static_cast<std::size_t>(i)].get();
+            if (!other || other == &_crew) continue;
+            const engine::Vector3 at = other->transform()->position();
+            if (std::abs(at.x - _home.x) < kHalfWidth && std::abs(at.y - _home.y) < kHalfRow) return true;
+        }
+        const Captain* ship = m_captain.get();
+        const engine::Collider2D* hull = ship ? ship->GetComponent<engine::Collider2D>() : nullptr;
+        if (!hull) return false;
+        const engine::Bounds b = hull->bounds();
+        const float y = _home.y + kUpperBody;
+        return std::abs(_home.x - b.center.x) < b.extents.x && std::abs(y - b.center.y) < b.extents.y;
+    };
+    const engine::Vector3 own = m_crewHomes[static_cast<std::size_t>(_slot)].position;
+    if (!taken(own)) return;
+    // Another home, owned by no member who has joined and with nobody on it, the nearest first.
+    const Home* best = nullptr;
+    float bestDistance = 0;
+    for (std::size_t i = 0; i < m_crewHomes.size(); ++i) {
+        const Home& home = m_crewHomes[i];
+        if (static_cast<int>(i) == _slot || (i < m_crewDatas.size() && m_crewDatas[i]) ||
+            taken(home.position))
+            continue;
+        const engine::Vector3 d = home.position - own;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (!best || distance < bestDistance) {
+            best = &home;
+            bestDistance = distance;
+        }
+    }
+    if (best) _crew.MoveHome(best->position, best->orderInLayer);
 }
 
 void CharacterManager::OnDestroy() {

@@ -52,6 +52,13 @@ public:
     engine::Ref<Captain> m_captain;
     // The friend icon's template.
     std::string m_friendIconPrefab;
+    // Every crew slot's home, by slot: where its template places a member, and the order it is
+    // drawn at there.
+    struct Home {
+        engine::Vector3 position;
+        int orderInLayer = 0;
+    };
+    std::vector<Home> m_crewHomes;
 
     static CharacterManager* instance() { return m_instance.get(); }
     static engine::GameObject* bulletRoot();
@@ -98,6 +105,8 @@ protected:
 private:
     void OnBeginWarp();
     void OnCrewJoined(CrewNameDef _nameType, bool _awake);
+    // A member joining where another character stands moves to the free home nearest its own.
+    void PlaceAtFreeHome(Crew& _crew, int _slot) const;
     void OnMemoryLevelReset();
     // The nearest eligible friend in reach by the measured distances, or -1.
     static int FindFriend(int _characterID);

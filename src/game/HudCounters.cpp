@@ -38,6 +38,8 @@ constexpr float kIconInset = 12;
 // A counter's hop as a pick-up lands.
 constexpr float kBounceSeconds = 0.25f;
 constexpr float kBounceHeight = 12;
+// A damage-per-second text's smaller hop as its value changes.
+constexpr float kUpdateHeight = 6;
 // A slim strip in the bottom left corner, just above the captain command buttons and left of the
 // sector badge: the row under the counters holds the small buttons. Shown only, so the spots and the
 // crew behind it keep their taps.
@@ -76,11 +78,14 @@ engine::Animator* GetAnimator(engine::GameObject& _counter) {
     return animator;
 }
 
-// "OnUpdate": the same for a damage-per-second text that changed.
+// "OnUpdate": a damage-per-second text that changed hops, a little less than a counter, and settles.
 engine::Animator* UpdateAnimator(engine::GameObject& _text) {
     auto* animator = _text.AddComponent<engine::Animator>();
     animator->AddState({"idle", 0, {}, ""});
-    animator->AddState({"update", 0.25f, {}, "idle"});
+    animator->AddState({"update",
+                        kBounceSeconds,
+                        {{0, {}}, {0.08f, {0, kUpdateHeight, 0}}, {0.18f, {0, -2, 0}}, {kBounceSeconds, {}}},
+                        "idle"});
     animator->AddTrigger("OnUpdate", "update");
     return animator;
 }

@@ -103,7 +103,7 @@ void BuildCrewBuildBar(engine::GameObject& root) {
     kit::Layout layout(root, theme);
     // clang-format off
     layout
-        .Icon("Icon", "img_icon_capsule").Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
+        .Icon("Icon", "img_crew_head_001").Anchor(Left).At(kInset, 0).Size(kIconSize, kIconSize)
         .Label("Title", "TL_CREW_BUILD_TITLE").Anchor(Left).At(kTextLeft, 0).Style(theme.caption)
             .Size(kTextWidth, 44);
     // clang-format on

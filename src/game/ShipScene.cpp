@@ -84,6 +84,10 @@ Captain* BuildCharacters() {
     manager->m_effectParent = Child("EffectParent", *managerObject);
     manager->m_bulletRoot = Child("BulletRoot", *managerObject);
     manager->m_friendIconPrefab = kFriendIconTemplate;
+    for (int id = 1; id <= kCrewCount; ++id) {
+        const auto name = static_cast<CrewNameDef>(id);
+        manager->m_crewHomes.push_back({CrewHomePosition(name), CrewHomeOrderInLayer(name)});
+    }
 
     engine::GameObject* ship = Child("Captain", *managerObject);
     ship->transform()->SetPosition(kCaptainStartPos);

@@ -42,6 +42,7 @@
 #include "stage/EnemyCollision.h"
 #include "stage/GameFader.h"
 #include "stage/GamePause.h"
+#include "stage/ItemManager.h"
 #include "stage/StageCollider.h"
 #include "stage/StageEffect.h"
 #include "stage/StageMain.h"
@@ -203,6 +204,11 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
         effect->m_introColorChanger.push_back(changer);
         effect->m_endingColorChanger.push_back(changer);
     }
+    // The pick-ups' targets stay on their counters while the view draws back.
+    for (const engine::Ref<engine::GameObject>* target :
+         {&items.m_mineralTargetObject, &items.m_batteryTargetObject})
+        if (engine::GameObject* go = target->get()) view->m_screenFixed.push_back(go->transform());
+    captain->m_lifeBar = enemyInfo[0]->GetComponent<engine::RectTransform>();
     BuildMenuDatabase();
     BuildGuide(*tabMain, combo);
     return true;

@@ -22,6 +22,7 @@ void Battery::Awake() {
 
 void Battery::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
     m_target = _target;
+    m_follow = nullptr;
     m_dir = {_dir.x, _dir.y, 0};
     transform()->SetEulerAngles({0, 0, 0});
 }
@@ -82,6 +83,7 @@ void Battery::Update() {
             }
             break;
         case State::Out:
+            m_target = PickUpMotion::TargetOf(m_follow, m_target);
             PickUpMotion::Homing(t, m_target, m_dir, m_coef, e * e * 0.09f + 0.01f);
             t.SetEulerAngles(t.eulerAngles() + m_workAngle);
             break;

@@ -11,6 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuAutoDestroyBehaviour.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace zuGame {
 
 class Battery : public zuSystem::zuAutoDestroyBehaviour,
@@ -31,7 +35,10 @@ public:
     void battery(int _battery) { m_battery = _battery; }
     State state() const { return m_state; }
 
+    // A fixed target: it no longer follows a counter.
     void Setup(engine::Vector3 _target, engine::Vector3 _dir);
+    // The counter to fly to, wherever it stands when the flight homes in.
+    void Follow(const engine::Ref<engine::GameObject>& _counter) { m_follow = _counter; }
     // Burst for 0.41 s, then bob for the rest of a life of m_lifeTime +- 1 s.
     void PlayIn(float _speed, int _amount);
     // Bob for `_wait` seconds at a random tilt.
@@ -58,6 +65,7 @@ private:
 
     State m_state = State::Invalid;
     engine::Vector3 m_target{};
+    engine::Ref<engine::GameObject> m_follow;
     engine::Vector3 m_dir{};
     engine::Vector3 m_workPos{};
     engine::Vector3 m_workAngle{0, 0, 4};

@@ -4,7 +4,8 @@
 // screen the camera draws back (and eases in again as the page slides away) so the whole field fits
 // between the top HUD and the page's top edge. The ship, the crew at home, the enemy and its life
 // bar stand in the field, so they stay in sight whatever page is open. Objects listed as screen-fixed
-// (the stage art, the shop figure) keep their place and size on the screen while the view moves.
+// (the stage art, the shop figure, the triggers the pick-ups fly to over the HUD's counters) keep their
+// place and size on the screen while the view moves.
 #include <cstdint>
 #include <vector>
 

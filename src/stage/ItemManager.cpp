@@ -250,6 +250,7 @@ void ItemManager::_CreateEnemyMineral(const engine::Vector3& _pos, double _miner
         coin->transform()->SetPosition(_pos + offset);
         coin->mineral(amount);
         coin->Setup(target, offset);
+        coin->Follow(m_mineralTargetObject);
         const float speed = _maxCoinNum > kFastBurstCoins
                                 ? engine::Random::Range(1.5f * entry.minPower, entry.maxPower)
                                 : engine::Random::Range(0.5f * entry.minPower, 0.5f * entry.maxPower);
@@ -283,6 +284,7 @@ void ItemManager::_CreateBonusMineral(const engine::Vector3& _pos, float _radius
         DrawEntry();
         coin->mineral(amount);
         coin->Setup(target, workPos.Normalized());
+        coin->Follow(m_mineralTargetObject);
         if (_immediate)
             coin->PlayOut();
         else
@@ -302,6 +304,7 @@ void ItemManager::_CreateEnemyBattery(const engine::Vector3& _pos, int _battery,
         const engine::Vector3 placed = _pos + workPos * kScatterDistance;
         battery->transform()->SetPosition(placed);
         battery->Setup(target, placed - _pos);
+        battery->Follow(m_batteryTargetObject);
         battery->PlayIn(engine::Random::Range(entry.minPower, entry.maxPower), amount);
     });
 }
@@ -322,6 +325,7 @@ void ItemManager::_CreateBonusBattery(const engine::Vector3& _pos, float _radius
         battery->transform()->SetLocalPosition(_pos + engine::Vector3{x, y, 0});
         DrawEntry();
         battery->Setup(target, workPos.Normalized());
+        battery->Follow(m_batteryTargetObject);
         if (_immediate)
             battery->PlayOut(amount);
         else

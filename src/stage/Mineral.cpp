@@ -23,6 +23,7 @@ void Mineral::Awake() {
 
 void Mineral::Setup(engine::Vector3 _target, engine::Vector3 _dir) {
     m_target = _target;
+    m_follow = nullptr;
     m_dir = {_dir.x, _dir.y, 0};
 }
 
@@ -88,15 +89,18 @@ void Mineral::Update() {
             }
             break;
         case State::Out:
+            m_target = PickUpMotion::TargetOf(m_follow, m_target);
             PickUpMotion::Homing(t, m_target, m_dir, m_coef, e * e * 0.15f + 0.01f);
             break;
         case State::Auto: {
             const float since = e - 0.41f;
             const float step = std::min(0.4f, 0.2f * (5 * since * since) + 0.01f);
-            if (since < -0.1f)
+            if (since < -0.1f) {
                 t.SetPosition(t.position() + m_dir * (step * m_inSpeed));
-            else
+            } else {
+                m_target = PickUpMotion::TargetOf(m_follow, m_target);
                 PickUpMotion::Homing(t, m_target, m_dir, m_coef, step);
+            }
             break;
         }
         case State::Invalid:

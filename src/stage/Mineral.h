@@ -10,6 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/zuAutoDestroyBehaviour.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace zuGame {
 
 class Mineral : public zuSystem::zuAutoDestroyBehaviour, public engine::ITriggerHandler {
@@ -29,7 +33,10 @@ public:
     void mineral(double _mineral) { m_mineral = _mineral; }
     State state() const { return m_state; }
 
+    // A fixed target: it no longer follows a counter.
     void Setup(engine::Vector3 _target, engine::Vector3 _dir);
+    // The counter to fly to, wherever it stands when the flight homes in.
+    void Follow(const engine::Ref<engine::GameObject>& _counter) { m_follow = _counter; }
     // Burst, then home at once.
     void PlayAuto(float _speed);
     // Burst, wait out a life of m_lifeTime +- 1 s, then home.
@@ -54,6 +61,7 @@ private:
 
     State m_state = State::Invalid;
     engine::Vector3 m_target{};
+    engine::Ref<engine::GameObject> m_follow;
     // Its length scales the burst.
     engine::Vector3 m_dir{};
     double m_mineral = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/zuEaseUtility.h"
 
@@ -16,6 +17,11 @@ void Homing(engine::Transform& _transform, engine::Vector3 _target, engine::Vect
     _dir = (_dir * (1 - _coef) + to * _coef).Normalized();
     _transform.SetPosition(pos + _dir * _step);
     _coef = std::min(1.0f, _coef + 0.01f);
+}
+
+engine::Vector3 TargetOf(const engine::Ref<engine::GameObject>& _follow, engine::Vector3 _target) {
+    const engine::GameObject* counter = _follow.get();
+    return counter ? counter->transform()->position() : _target;
 }
 
 void Hover(engine::Transform& _transform, engine::Vector3& _workPos, float& _elapsed, bool& _loopUp) {

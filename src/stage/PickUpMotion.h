@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace zuGame::PickUpMotion {
 
@@ -15,6 +16,10 @@ namespace zuGame::PickUpMotion {
 // target's weight grow by 0.01 up to 1.
 void Homing(engine::Transform& _transform, engine::Vector3 _target, engine::Vector3& _dir, float& _coef,
             float _step);
+
+// Where a pick-up flies: the counter it follows where it stands now (it keeps its place on the
+// screen while the battle view draws back), else the fixed target.
+engine::Vector3 TargetOf(const engine::Ref<engine::GameObject>& _follow, engine::Vector3 _target);
 
 // One frame of the hover, 0.1 world units up over one second and back down over the next, with
 // `_elapsed` the time into the current leg (already advanced by this frame).

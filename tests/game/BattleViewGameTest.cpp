@@ -4,8 +4,11 @@
 // its upper half there, nothing the HUD takes taps on lies over any of them, and no member covers
 // the ship, the enemy, its bar or the head and upper body of a member drawn behind it. A tap on what
 // shows of a member takes that member. The stage-change card stands above the bar, the ship and the
-// page. Shapes are measured as drawn: each skeleton's rectangle through its placement (turned and
-// mirrored as it is drawn), projected through the main camera.
+// page. Coins and batteries land on their counters while the view draws back. What is dropped over
+// the ship is picked up again where it is drawn; the ship is never dragged over the life bar; a new
+// member appears at a free home. Shapes are measured as drawn:
+// each skeleton's rectangle through its placement (turned and mirrored as it is drawn), projected through the
+// main camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/Image.h"
@@ -35,7 +39,10 @@
 #include "rules/GRStage.h"
 #include "stage/BattleView.h"
 #include "stage/Enemy.h"
+#include "stage/ItemManager.h"
+#include "stage/Mineral.h"
 #include "ui/hud/UIEnemyInfo.h"
+#include "ui/hud/UIInventoryInfo.h"
 #include "ui/menus/StageChangeMenuController.h"
 
 namespace {
@@ -395,6 +402,307 @@ TEST_F(BattleViewGameTest, ATapOnWhatShowsOfAMemberTakesThatMember) {
         }
         EXPECT_GT(tapped, zuGame::kCrewCount * 20) << footer;
     }
+}
+
+// Coins and batteries land on their counters as the screen shows them, with a page open or none:
+// the targets they fly to stand over the counters' icons, and a coin flying while a page opens and the
+// view draws back follows its counter there.
+TEST_F(BattleViewGameTest, PickUpsLandOnTheirCountersWhileTheViewDrawsBack) {
+    StartAt({1500, 0});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    const auto screenOf = [](const engine::GameObject* go) {
+        return engine::Camera::main()->WorldToScreenPoint(go->transform()->position()).xy();
+    };
+    const auto iconOf = [](const char* name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const auto flying = [] {
+        const auto coins = engine::FindObjectsOfType<zuGame::Mineral>();
+        return std::any_of(coins.begin(), coins.end(), [](const zuGame::Mineral* coin) {
+            return coin->state() != zuGame::Mineral::State::Invalid;
+        });
+    };
+    for (int i = 0; i < 300 && flying(); ++i) RunFrames(1);
+    ASSERT_FALSE(flying());
+    zuGame::ItemManager* items = zuGame::ItemManager::instance();
+    ASSERT_NE(items, nullptr);
+    const auto* view = engine::FindObjectOfType<zuGame::BattleView>();
+    ASSERT_NE(view, nullptr);
+    for (const char* footer : {"", "FooterCaptain"}) {
+        if (*footer) Open(footer);
+        ASSERT_EQ(view->zoom() > 1, *footer != '\0');
+        engine::Canvas::LayoutAll();
+        for (const auto& [target, icon] : {std::pair{items->m_mineralTargetObject, "MineralIcon"},
+                                           {items->m_batteryTargetObject, "BatteryIcon"}}) {
+            ASSERT_NE(target.get(), nullptr);
+            const Vector2 at = screenOf(target.get());
+            EXPECT_TRUE(Inside({at.x, at.y, 0, 0}, iconOf(icon)))
+                << footer << ": " << target->name() << " at (" << at.x << ", " << at.y << ") is not on "
+                << icon << " " << Show(iconOf(icon));
+        }
+    }
+    Tap("FooterCaptain");
+    RunSeconds(1);
+    ASSERT_EQ(view->zoom(), 1);
+    // Out of the ship, the page sliding in as the coin flies.
+    const double minerals = zuGame::GRInventory::mineral();
+    const engine::Vector3 ship = zuGame::CharacterManager::GetCaptain()->transform()->position();
+    zuGame::ItemManager::CreateBonusMineralByWorldPos(ship, 0, 1, 1, true);
+    const engine::Rect tab = iconOf("FooterCaptain");
+    engine->pointerInput().Tap({tab.x + tab.width / 2, tab.y + tab.height / 2});
+    const float startZoom = view->zoom();
+    Vector2 last{};
+    float zoom = startZoom;
+    for (int i = 0; i < 300 && flying(); ++i) {
+        for (const zuGame::Mineral* coin : engine::FindObjectsOfType<zuGame::Mineral>())
+            if (coin->state() != zuGame::Mineral::State::Invalid) last = screenOf(coin->gameObject());
+        zoom = view->zoom();
+        RunFrames(1);
+    }
+    EXPECT_GT(zoom, startZoom + 0.05f) << "the view did not draw back while the coin flew";
+    EXPECT_EQ(zuGame::GRInventory::mineral(), minerals + 1);
+    EXPECT_EQ(zuGame::UIInventoryInfo::instance()->m_aniMineral->firedTriggers().back(), "OnGet")
+        << "the coin left the screen";
+    // Its last place before it touched the counter's trigger: on the icon, or a step short of it.
+    engine::Canvas::LayoutAll();
+    const engine::Rect icon = iconOf("MineralIcon");
+    const float reach = icon.height;
+    EXPECT_TRUE(Inside({last.x, last.y, 0, 0},
+                       {icon.x - reach, icon.y - reach, icon.width + 2 * reach, icon.height + 2 * reach}))
+        << "the coin landed at (" << last.x << ", " << last.y << "), away from the counter " << Show(icon);
+}
+
+// Whatever the player drops in the move range is picked up again by a press where it is drawn: a
+// member of the back row (at the ship's depth) or of the front row dropped over the ship, by its
+// middle, and the ship beside it by what shows of it. A press on a front member's head never moves
+// the member behind it.
+TEST_F(BattleViewGameTest, WhatIsDroppedOverTheShipIsPickedUpAgainWhereItIsDrawn) {
+    StartAt({1, 25});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
+    ASSERT_NE(ship, nullptr);
+    engine::PointerInput& pointer = engine->pointerInput();
+    // The stage's shakes would move the view under the finger.
+    engine::Animator* shakes = engine::Camera::main()->GetComponent<engine::Animator>();
+    ASSERT_NE(shakes, nullptr);
+    shakes->SetEnabled(false);
+    const auto drag = [&](Vector2 from, Vector2 to) {
+        pointer.PointerDown(from);
+        RunFrames(1);
+        for (int i = 1; i <= 8; ++i) {
+            pointer.PointerMove(from + (to - from) * (static_cast<float>(i) / 8));
+            RunFrames(1);
+        }
+        pointer.PointerUp(to);
+        RunFrames(2);
+    };
+    const auto screen = [](engine::Vector3 world) {
+        return engine::Camera::main()->WorldToScreenPoint(world).xy();
+    };
+    const auto middle = [&](const engine::Component& c) {
+        return screen(c.GetComponent<engine::BoxCollider2D>()->bounds().center);
+    };
+    const auto upperBody = [](const zuGame::Crew& crew) {
+        const Quad q = Drawn(*crew.skeletonAnimation(), 0.6f, 0.9f);
+        return (q.p[0] + q.p[1] + q.p[2] + q.p[3]) * 0.25f;
+    };
+    // Picks up what lies under `at`, moves it a little and puts it back: which of the two moved.
+    const auto picks = [&](Vector2 at, const engine::Transform* a, const engine::Transform* b) {
+        const engine::Vector3 atA = a->position(), atB = b->position();
+        drag(at, at + Vector2{40, 0});
+        const bool movedA = a->position() != atA, movedB = b->position() != atB;
+        const_cast<engine::Transform*>(a)->SetPosition(atA);
+        const_cast<engine::Transform*>(b)->SetPosition(atB);
+        // Every member back at the order it is drawn at from home.
+        zuGame::CharacterManager::UpdateCrewOrderInLayer(nullptr);
+        RunFrames(1);
+        return std::pair{movedA, movedB};
+    };
+    const engine::Vector3 home = ship->transform()->position();
+    int handedToShip = 0;
+    // Crew 21 stands in the back row, at the ship's depth; crew 1 in the front row.
+    for (const int id : {21, 1}) {
+        zuGame::Crew* member = zuGame::CharacterManager::GetCrew(static_cast<zuGame::CrewNameDef>(id));
+        ASSERT_NE(member, nullptr);
+        const engine::Vector3 memberHome = member->transform()->position();
+        // Its feet on the ship's feet, on its middle, near its top, and beside.
+        for (const engine::Vector3 offset :
+             {engine::Vector3{0, 0, 0}, engine::Vector3{0, 0.35f, 0}, engine::Vector3{0, 0.7f, 0},
+              engine::Vector3{0, 1.1f, 0}, engine::Vector3{0.5f, 0.3f, 0}, engine::Vector3{-0.6f, 0.9f, 0}}) {
+            SCOPED_TRACE("crew " + std::to_string(id) + " dropped at +(" + std::to_string(offset.x) + ", " +
+                         std::to_string(offset.y) + ")");
+            // From home, by its upper body.
+            member->transform()->SetPosition(memberHome);
+            RunFrames(1);
+            const Vector2 grab = upperBody(*member);
+            drag(grab, grab + screen(home + offset) - screen(member->transform()->position()));
+            ASSERT_NEAR(member->transform()->position().x, home.x + offset.x, 0.05f);
+            ASSERT_NEAR(member->transform()->position().y, home.y + offset.y, 0.05f);
+            ASSERT_EQ(ship->transform()->position(), home);
+            ASSERT_TRUE(Overlap(Drawn(*member->skeletonAnimation()), Drawn(*ship->m_aniBody)));
+            // Again by its middle, where it is drawn over the ship.
+            EXPECT_EQ(picks(middle(*member), member->transform(), ship->transform()), std::pair(true, false))
+                << "the member was not picked up again";
+            // A press on the member nearer the ship's middle than its own takes the ship behind it.
+            const Vector2 shipMiddle = middle(*ship), memberMiddle = middle(*member);
+            const Quad body = Drawn(*member->skeletonAnimation());
+            int handed = 0;
+            for (int u = 1; u < 8; ++u)
+                for (int v = 1; v < 8; ++v) {
+                    const Vector2 p = body.p[0] + (body.p[1] - body.p[0]) * (static_cast<float>(u) / 8) +
+                                      (body.p[3] - body.p[0]) * (static_cast<float>(v) / 8);
+                    const Vector2 toShip = p - shipMiddle, toMember = p - memberMiddle;
+                    // Clear of the line between the two, and on the ship's drawn body.
+                    if (toShip.x * toShip.x + toShip.y * toShip.y + 400 >
+                            toMember.x * toMember.x + toMember.y * toMember.y ||
+                        !Contains(Drawn(*ship->m_aniBody), p) || handed > 0)
+                        continue;
+                    EXPECT_EQ(picks(p, member->transform(), ship->transform()), std::pair(false, true))
+                        << "a press at (" << p.x << ", " << p.y << ") nearer the ship's middle";
+                    ++handed;
+                    ++handedToShip;
+                }
+            // The ship by what shows of it beside the member.
+            const Quad drawn = Drawn(*member->skeletonAnimation()),
+                       hull = Drawn(*ship->m_aniBody, 0.2f, 0.8f);
+            Vector2 shows{};
+            bool found = false;
+            for (int u = 1; u < 10 && !found; ++u)
+                for (int v = 1; v < 10 && !found; ++v) {
+                    const Vector2 p = hull.p[0] + (hull.p[1] - hull.p[0]) * (static_cast<float>(u) / 10) +
+                                      (hull.p[3] - hull.p[0]) * (static_cast<float>(v) / 10);
+                    const engine::Rect near = drawn.Box();
+                    if (p.x > near.x - 8 && p.x < near.x + near.width + 8 && p.y > near.y - 8 &&
+                        p.y < near.y + near.height + 8)
+                        continue;
+                    shows = p;
+                    found = true;
+                }
+            ASSERT_TRUE(found);
+            EXPECT_EQ(picks(shows, member->transform(), ship->transform()), std::pair(false, true))
+                << "the ship was not picked up beside the member";
+        }
+        member->transform()->SetPosition(memberHome);
+        RunFrames(1);
+    }
+    EXPECT_GT(handedToShip, 4);
+    // At home in rows: a press on a front member's head where it hides the feet of one behind.
+    std::vector<Shape> heads, members;
+    Battle(heads, members);
+    int pairs = 0;
+    for (const Shape& front : members) {
+        for (const Shape& back : members) {
+            if (back.order >= front.order || !Overlap(front.quad, back.quad)) continue;
+            const Quad head =
+                Drawn(*front.object->GetComponent<zuGame::Crew>()->skeletonAnimation(), 0.6f, 1);
+            for (int u = 1; u < 6; ++u) {
+                const Vector2 p = head.p[0] + (head.p[1] - head.p[0]) * (static_cast<float>(u) / 6) +
+                                  (head.p[3] - head.p[0]) * 0.5f;
+                if (!Contains(back.quad, p)) continue;
+                EXPECT_EQ(picks(p, front.object->transform(), back.object->transform()),
+                          std::pair(true, false))
+                    << back.name << " moved at a press on the head of " << front.name;
+                ++pairs;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 0);
+}
+
+// The ship dragged as far up as the finger goes stops under the enemy's life bar, whatever page is
+// open; it still goes up to the bar.
+TEST_F(BattleViewGameTest, TheShipIsNeverDraggedOverTheLifeBar) {
+    StartAt({1500, 0});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    zuGame::Captain* ship = zuGame::CharacterManager::GetCaptain();
+    auto* info = engine::FindObjectOfType<zuGame::UIEnemyInfo>();
+    ASSERT_NE(info, nullptr);
+    engine::Camera::main()->GetComponent<engine::Animator>()->SetEnabled(false);
+    engine::PointerInput& pointer = engine->pointerInput();
+    const engine::Vector3 home = ship->transform()->position();
+    for (const char* footer : {"", "FooterCaptain"}) {
+        if (*footer) Open(footer);
+        for (int i = 0; i < 120 && !info->GetComponent<engine::Canvas>()->IsShown(); ++i) RunFrames(1);
+        ASSERT_TRUE(info->GetComponent<engine::Canvas>()->IsShown()) << footer;
+        engine::Canvas::LayoutAll();
+        const Vector2 from =
+            engine::Camera::main()
+                ->WorldToScreenPoint(ship->GetComponent<engine::BoxCollider2D>()->bounds().center)
+                .xy();
+        pointer.PointerDown(from);
+        RunFrames(1);
+        for (int i = 1; i <= 12; ++i) {
+            pointer.PointerMove(from + Vector2{0, 60.0f * static_cast<float>(i)});
+            RunFrames(1);
+        }
+        engine::Canvas::LayoutAll();
+        const engine::Rect bar = info->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Rect hull = Drawn(*ship->m_aniBody).Box();
+        EXPECT_LE(hull.y + hull.height, bar.y + 1)
+            << footer << ": the ship " << Show(hull) << " reaches over "
+            << "the bar " << Show(bar);
+        EXPECT_GE(hull.y + hull.height, bar.y - 2) << footer << ": the ship stopped short of the bar";
+        pointer.PointerUp(from + Vector2{0, 720});
+        RunFrames(1);
+        ship->transform()->SetPosition(home);
+        RunFrames(1);
+    }
+}
+
+// A new member appears at its own home or, where another character stands on it, at the free home
+// nearest to it, drawn and walking back as a member of that home: never on top of one already there.
+TEST_F(BattleViewGameTest, ANewMemberAppearsAtAFreeHome) {
+    // Five have joined in the first run's order: crew 2 comes next.
+    StartAt({1, 5});
+    zuGame::CharacterManager::AllSetCharacterAttackFlag(false);
+    engine::Camera::main()->GetComponent<engine::Animator>()->SetEnabled(false);
+    zuGame::Crew* first = zuGame::CharacterManager::GetCrew(zuGame::CrewNameDef::crew_001);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(zuGame::CharacterManager::GetCrew(zuGame::CrewNameDef::crew_002), nullptr);
+    const engine::Vector3 taken = zuGame::CrewHomePosition(zuGame::CrewNameDef::crew_002);
+    const auto screen = [](engine::Vector3 world) {
+        return engine::Camera::main()->WorldToScreenPoint(world).xy();
+    };
+    const Quad body = Drawn(*first->skeletonAnimation(), 0.6f, 0.9f);
+    const Vector2 grab = (body.p[0] + body.p[1] + body.p[2] + body.p[3]) * 0.25f;
+    const Vector2 to = grab + screen(taken) - screen(first->transform()->position());
+    engine::PointerInput& pointer = engine->pointerInput();
+    pointer.PointerDown(grab);
+    RunFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        pointer.PointerMove(grab + (to - grab) * (static_cast<float>(i) / 10));
+        RunFrames(1);
+    }
+    pointer.PointerUp(to);
+    RunFrames(2);
+    const engine::Vector3 dropped = first->transform()->position();
+    ASSERT_NEAR(dropped.x, taken.x, 0.05f);
+    ASSERT_NEAR(dropped.y, taken.y, 0.05f);
+
+    zuGame::GRInventory::SetMineral(1e300);
+    ASSERT_EQ(zuGame::GRCrew::BuildCrew(), zuGame::CrewNameDef::crew_002);
+    RunSeconds(1);
+    zuGame::Crew* joined = zuGame::CharacterManager::GetCrew(zuGame::CrewNameDef::crew_002);
+    ASSERT_NE(joined, nullptr);
+    const engine::Vector3 at = joined->transform()->position();
+    EXPECT_GT(std::hypot(at.x - dropped.x, at.y - dropped.y), 0.5f) << "it stands on crew 1";
+    int home = 0;
+    for (int id = 1; id <= zuGame::kCrewCount; ++id) {
+        const auto name = static_cast<zuGame::CrewNameDef>(id);
+        if (zuGame::CrewHomePosition(name) != at) continue;
+        home = id;
+        EXPECT_TRUE(id == 2 || zuGame::CharacterManager::GetCrew(name) == nullptr)
+            << "the home of crew " << id << ", who has joined";
+        EXPECT_EQ(joined->skeletonAnimation()->sortingOrder(), zuGame::CrewHomeOrderInLayer(name));
+    }
+    EXPECT_NE(home, 0) << "crew 2 stands at no home";
+    EXPECT_NE(home, 2);
+    // It walks back to that home from wherever it is dragged.
+    joined->transform()->SetPosition(at + engine::Vector3{0.5f, 0.3f, 0});
+    joined->RequestReturn();
+    RunSeconds(2);
+    EXPECT_EQ(joined->transform()->position(), at);
 }
 
 const Case kCases[] = {{1, 0}, {1, 1}, {1, 5}, {1, 25}, {1500, 0}, {1500, 1}, {1500, 5}, {1500, 25}};

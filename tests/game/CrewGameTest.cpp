@@ -204,8 +204,8 @@ TEST_F(CrewGameTest, AMemberDraggedOntoASpotIsPlacedThereAndAttacksEveryHalfSeco
     for (const auto& s : spots->m_spotObjects)
         if (s.get() && s->gameObject()->activeSelf() && s->effectTime() > 0) spot = s.get();
     ASSERT_NE(spot, nullptr);
-    // A press goes to the overlapping character whose pivot is nearest, so a spot lying over the
-    // ship would hand the second pick-up below to the ship: the spot stands clear of it.
+    // A press over the ship goes to whichever middle lies nearer, so a spot lying over the ship
+    // could hand the second pick-up below to the ship: the spot stands clear of it.
     const engine::Vector3 shipPos = CharacterManager::GetCaptain()->transform()->position();
     const engine::Vector3 placed = spot->transform()->position();
     spot->transform()->SetPosition({shipPos.x > 0 ? shipPos.x - 2.2f : shipPos.x + 2.2f, placed.y, placed.z});
@@ -251,10 +251,10 @@ TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShi
     PrepareCrew(1);
     Crew* member = AllCrew().at(0);
     zuGame::Captain* ship = CharacterManager::GetCaptain();
-    // The member overlaps the ship, whose centre is nearer to the finger: the press takes the
+    // The member overlaps the ship, whose middle is nearer to the finger: the press takes the
     // member, which hands the drag to the ship.
     const engine::Vector3 shipPos = ship->transform()->position();
-    member->transform()->SetPosition(shipPos + engine::Vector3{0.3f, 0, 0});
+    member->transform()->SetPosition(shipPos + engine::Vector3{0.2f, 0, 0});
     member->transform()->SetEulerAngles({});
     // Rejoining the world puts its collider in front of the ship's at the same depth.
     auto* body = member->GetComponent<engine::BoxCollider2D>();
@@ -262,10 +262,11 @@ TEST_F(CrewGameTest, AWarpThatClearsTheCrewMidDragEndsTheDragItHadHandedToTheShi
     body->SetEnabled(true);
     RunFrames(1);
     engine::PointerInput& pointer = engine->pointerInput();
-    const engine::Vector2 press = Screen(shipPos + engine::Vector3{0, 0.2f, 0});
+    const engine::Vector2 press = Screen(ship->GetComponent<engine::BoxCollider2D>()->bounds().center);
+    ASSERT_EQ(engine->pointerInput().RaycastFront(press), member->gameObject());
     pointer.PointerDown(press);
     RunFrames(1);
-    // The drag begins where the finger has moved to, nearer still to the ship's centre.
+    // The drag begins where the finger has moved to: where it was pressed decides.
     pointer.PointerMove(press - engine::Vector2{30, 0});
     RunFrames(1);
     ASSERT_EQ(member->overCaptain(), ship);

@@ -94,8 +94,8 @@ protected:
     static engine::GameObject* Character(int _id) { return CharacterManager::GetCharacterObject(_id); }
     static engine::Vector3 At(int _id) { return Character(_id)->transform()->position(); }
     // Drags the character through the pointer input until it stands at `goal`, grabbed by its legs
-    // straight above where it stands: a press goes to the character whose feet lie nearest, and
-    // where members stand in rows a finger higher up may lie nearer the feet of one behind.
+    // straight above where it stands: of members that overlap, a press goes to the one drawn in
+    // front, and over the ship to whichever middle lies nearer.
     void DragTo(int _id, engine::Vector3 goal) {
         const engine::Bounds body = Character(_id)->GetComponent<engine::BoxCollider2D>()->bounds();
         const engine::Vector3 grab{At(_id).x, body.center.y - body.extents.y * 0.6f, body.center.z};

@@ -198,6 +198,15 @@ TEST_F(MainTabGameTest, JoiningAddsTheMembersBarAndTheMemberToTheStage) {
     Start([] { GRInventory::SetMineral(kRich); });
     Open("FooterCrew");
     ASSERT_EQ(Panel()->selectedID(), UITabMain::TAB_CREW);
+    // The join bar shows the crew's icon, the one the crew's damage counter shows.
+    const engine::Image* picture = nullptr;
+    const auto* crewPage = engine::FindObjectOfType<zuGame::UITabMainCrew>();
+    ASSERT_TRUE(crewPage && crewPage->buildItem());
+    for (const engine::Image* image :
+         crewPage->buildItem()->gameObject()->GetComponentsInChildren<engine::Image>(true))
+        if (image->gameObject()->name() == "Icon") picture = image;
+    ASSERT_TRUE(picture && picture->sprite);
+    EXPECT_EQ(picture->sprite->name(), "img_crew_head_001");
     for (int joined = 1; joined <= 2; ++joined) {
         SCOPED_TRACE(joined);
         const double price = GRCrew::GetBuildCrewMineral();

@@ -79,7 +79,7 @@ TEST_F(RewardButtonGameTest, AFinishedVideoPaysOnceAndStartsTheCoolDown) {
             const zuSystem::zuGlyphTextPanel* text =
                 zuGame::DialogMenuController::instance()->m_imageData.tlMain.get();
             ASSERT_NE(text, nullptr);
-            EXPECT_NE(text->glyphText()->text().find("for 3 min"), std::string::npos)
+            EXPECT_NE(text->glyphText()->text().find("for 3\u00a0min"), std::string::npos)
                 << text->glyphText()->text();
         }
         TapOk();

@@ -96,8 +96,8 @@ TEST_F(RewardButtonScreenTest, TheCapsuleTrialDialogNamesTheEffectInThePlayersLa
         zuSystem::LanguageCode code;
         const char* effect;
     };
-    for (const Language language :
-         {Language{zuSystem::LanguageCode::en, "for 3 min"}, Language{zuSystem::LanguageCode::ja, "3分間"}}) {
+    for (const Language language : {Language{zuSystem::LanguageCode::en, "for 3\u00a0min"},
+                                    Language{zuSystem::LanguageCode::ja, "3分間"}}) {
         SCOPED_TRACE(zuSystem::LanguageCodeName(language.code));
         auto renderer = engine::SdlRenderer::CreateOffscreen(750, 1334);
         ASSERT_NE(renderer, nullptr);

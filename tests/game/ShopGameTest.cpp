@@ -159,23 +159,33 @@ TEST_F(ShopGameTest, TheShopPausesTheGameAndOpensOnTheBatteryPage) {
     EXPECT_FALSE(zuGame::GamePause::IsPause());
 }
 
-TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachShownOnce) {
-    // Stage 300: the bronze container's band with rare modules and two skill points.
-    Start([] {
+// A container bought at a stage: its band, and a count its band holds more than one of.
+struct ContainerCase {
+    const char* row;
+    ShopItemTypeDef type;
+    int stage;
+    double cost;
+};
+
+class ShopContainerTest : public ShopGameTest, public ::testing::WithParamInterface<ContainerCase> {};
+
+TEST_P(ShopContainerTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachShownOnce) {
+    const ContainerCase& c = GetParam();
+    Start([stage = c.stage] {
         GRInventory::SetBattery(1000);
-        GRPlaylog::maxStageNo(300);
+        GRPlaylog::maxStageNo(stage);
     });
     OpenShop();
-    const zuGame::ContainerData* band = zuGame::GRShop::GetContainerData(ShopItemTypeDef::SI_Bronze);
+    const zuGame::ContainerData* band = zuGame::GRShop::GetContainerData(c.type);
     ASSERT_NE(band, nullptr);
-    ASSERT_EQ(band->stageNo, 300);
-    ASSERT_GT(band->skillPointNum, 1);
-    Tap("ShopItemBronze");
+    ASSERT_EQ(band->stageNo, c.stage);
+    Tap(c.row);
     ASSERT_TRUE(Shop()->IsShowSubMenu());
     zuGame::UITabShopShop::DefaultData& d = Shop()->m_defaultData;
     EXPECT_EQ(d.btnOk->state(), State::ON);
     EXPECT_FALSE(d.tlAttention->IsEnable());
-    // Only the kinds the band gives are listed; the background fits the rows shown.
+    // Only the kinds the band gives are listed, each with its count; the background fits the rows
+    // shown.
     EXPECT_EQ(Shown("ModuleCommon"), band->moduleNormalNum > 0);
     EXPECT_EQ(Shown("ModuleRare"), band->moduleRareNum > 0);
     EXPECT_EQ(Shown("ModuleLegend"), band->moduleLegendNum > 0);
@@ -183,6 +193,12 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
     EXPECT_EQ(Shown("Memory"), band->memoryNum > 0);
     EXPECT_EQ(Shown("Capsule"), band->perkNum > 0);
     EXPECT_FALSE(Shown("Mineral"));
+    if (band->memoryNum > 0) {
+        const zuSystem::zuGlyphTextPanel* count = d.itemMemory->texts()[0].get();
+        EXPECT_EQ(count->label(), "<size=28>x</size> {0}");
+        EXPECT_EQ(count->args().front(), band->strMemoryNum);
+    }
+    EXPECT_EQ(d.tlTotalInfo->args().front(), band->strTotalNum);
     const int rows = (band->moduleNormalNum > 0) + (band->moduleRareNum > 0) + (band->moduleLegendNum > 0) +
                      (band->skillPointNum > 0) + (band->memoryNum > 0) + (band->perkNum > 0);
     const float top = d.layoutGroup->padding().top;
@@ -193,16 +209,22 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
               memories = GRInventory::memory();
     engine::Random::InitState(7);
     Tap("ShopBuyButton");
-    EXPECT_EQ(GRInventory::battery(), 900);
+    EXPECT_EQ(GRInventory::battery(), 1000 - c.cost);
     const int moduleNum = band->moduleNormalNum + band->moduleRareNum + band->moduleLegendNum;
     EXPECT_EQ(Modules(), modules + moduleNum);
     EXPECT_EQ(Capsules(), capsules + band->perkNum);
     EXPECT_EQ(GRInventory::skillPoint(), skillPoints + band->skillPointNum);
-    EXPECT_EQ(GRInventory::memory(), memories + (band->memoryNum > 0 ? 1 : 0));
+    EXPECT_EQ(GRInventory::memory(), memories + band->memoryNum);
+    // What the panel's total promised is what came.
+    const int granted = Modules() - modules + Capsules() - capsules + GRInventory::skillPoint() -
+                        skillPoints + GRInventory::memory() - memories;
+    EXPECT_EQ(granted, band->totalNum);
     const int items = moduleNum + (band->skillPointNum > 0) + (band->memoryNum > 0) + band->perkNum;
     ASSERT_EQ(Shop()->getItemTotalNum(), items);
-    // The records in the order granted: modules by rarity, the skill point, the memory, the capsules.
+    // The records in the order granted: modules by rarity, the skill points, the memories, the
+    // capsules.
     const auto& records = Shop()->getItemDatas();
+    const int memoryAt = moduleNum + (band->skillPointNum > 0);
     for (int i = 0; i < items; ++i) {
         SCOPED_TRACE(i);
         const auto& r = records[static_cast<std::size_t>(i)];
@@ -211,7 +233,7 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
             EXPECT_EQ(r.capsule, zuGame::PerkEffectNameDef::Unknown);
         } else if (i < items - band->perkNum) {
             EXPECT_EQ(r.module, nullptr);
-            EXPECT_EQ(r.type, ShopItemTypeDef::SI_SkillPoint);
+            EXPECT_EQ(r.type, i < memoryAt ? ShopItemTypeDef::SI_SkillPoint : ShopItemTypeDef::SI_Memory);
         } else {
             EXPECT_EQ(r.module, nullptr);
             EXPECT_NE(r.capsule, zuGame::PerkEffectNameDef::Unknown);
@@ -221,6 +243,10 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
     ASSERT_EQ(static_cast<int>(seen.size()), items);
     EXPECT_EQ(seen[static_cast<std::size_t>(moduleNum)],
               Text("TL_COMMON_SKILL_POINT_GET_NUM", {band->strSkillPointNum}));
+    if (band->memoryNum > 0) {
+        EXPECT_EQ(seen[static_cast<std::size_t>(memoryAt)],
+                  Text("TL_COMMON_MEMORY_GET_NUM", {band->strMemoryNum}));
+    }
     EXPECT_FALSE(DialogMenuController::IsShow());
     EXPECT_EQ(Shop()->getItemTotalNum(), 0);
     // The panel stays open over the shop, which stays paused.
@@ -228,6 +254,16 @@ TEST_F(ShopGameTest, AContainerChargesItsBatteriesAndGrantsExactlyItsBandEachSho
     EXPECT_TRUE(zuGame::GamePause::IsPause());
     EXPECT_EQ(Shop()->m_headerInfo.tlInfo->label(), GRInventory::strBattery());
 }
+
+// Stage 300: the bronze band with rare modules, two skill points and no memory; stage 600: the
+// silver band with two memories.
+INSTANTIATE_TEST_SUITE_P(
+    Bands, ShopContainerTest,
+    ::testing::Values(ContainerCase{"ShopItemBronze", ShopItemTypeDef::SI_Bronze, 300, 100},
+                      ContainerCase{"ShopItemSilver", ShopItemTypeDef::SI_Silver, 600, 300}),
+    [](const ::testing::TestParamInfo<ContainerCase>& info) {
+        return std::string(info.param.row + 8) + std::to_string(info.param.stage);
+    });
 
 TEST_F(ShopGameTest, TheSingleItemsGrantTheirAmountWithOneDialog) {
     StartWith(5000);

@@ -75,6 +75,27 @@ TEST_F(TextAssetsTest, EveryKeyInEveryLanguageWithTheSamePlaceholders) {
         EXPECT_TRUE(reference.contains(key)) << key;
 }
 
+// A capsule's effect keeps each amount on the line of its unit ("10 min", "100 %") however its label
+// wraps: the two are joined by a no-break space, where the line breaker never breaks.
+TEST_F(TextAssetsTest, ACapsulesAmountsStayOnTheLineOfTheirUnits) {
+    zuGame::RegisterTextAssets(kTextDir);
+    int checked = 0;
+    for (const auto& [code, prefab] : zuGame::LanguageTextDatas()) {
+        engine::GameObject* go = engine::Instantiate(*prefab);
+        const auto* language = go->GetComponent<zuLanguageTextData>();
+        ASSERT_NE(language, nullptr);
+        for (const auto& row : language->GetTexrDatabase()->dataList()) {
+            if (!row.label.starts_with("TL_CAPSULE_EFFECT_")) continue;
+            for (const char* unit : {" min", " Min.", " %"})
+                EXPECT_EQ(row.text.find(unit), std::string::npos)
+                    << LanguageCodeName(code) << ": " << row.label << " \"" << row.text
+                    << "\" breaks before \"" << (unit + 1) << "\"";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 9 * 6);
+}
+
 // The game-data tables name their labels by key; each of those keys must have a text everywhere.
 TEST_F(TextAssetsTest, EveryKeyOfTheTablesInEveryLanguage) {
     std::map<std::string, std::string> used;  // key -> a table that names it

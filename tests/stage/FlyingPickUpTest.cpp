@@ -161,6 +161,22 @@ TEST_F(FlyingPickUpTest, APlayOutCoinBendsFromItsHeadingTowardTheCounter) {
     EXPECT_EQ(GRInventory::mineral(), 1);
 }
 
+// The counters keep their place on the screen while the battle view moves: a pick-up flies to where
+// its counter stands as it homes in, not where it stood at the drop.
+TEST_F(FlyingPickUpTest, APickUpFliesToWhereItsCounterStandsNow) {
+    ItemManager::CreateBonusMineralByWorldPos({0, 0, 0}, 0, 1, 1, true);
+    ItemManager::CreateBonusBatteryByWorldPos({0, 0, 0}, 0, 1, true);
+    Step(3);
+    manager->m_mineralTargetObject->transform()->SetPosition({2.5f, 3, 0});
+    manager->m_batteryTargetObject->transform()->SetPosition({-2.5f, 3, 0});
+    ASSERT_GT(StepUntil([&] { return Coins().empty() && Batteries().empty(); }), 0);
+    EXPECT_EQ(GRInventory::mineral(), 1);
+    EXPECT_EQ(GRInventory::battery(), 1);
+    // Both touched their counter, neither went off the screen.
+    EXPECT_EQ(hud.log.Count("OnMineralAnimation()"), 1);
+    EXPECT_EQ(hud.log.Count("OnBatteryAnimation()"), 1);
+}
+
 TEST_F(FlyingPickUpTest, ABatteryTakesTapsOnlyWhileBobbingAndAddsItsWholeAmount) {
     Battery* battery = OneBattery(55);
     Step();

@@ -147,6 +147,40 @@ TEST_F(DialogHelperTest, AnItemIconMovesThePictureAndTheNextImageEntryPutsItBack
     EXPECT_EQ(PicturePosition(), templatePlace);
 }
 
+// A currency's name inside a sentence is written as the language writes it there: in lower case in
+// English, French, Spanish and Italian, a noun's capital in German.
+TEST_F(DialogHelperTest, ACurrencyNamedInASentenceTakesTheSentencesCase) {
+    struct Case {
+        zuSystem::LanguageCode language;
+        const char* batteries;
+        const char* minerals;
+        const char* energy;
+    };
+    for (const Case& c : {Case{zuSystem::LanguageCode::en, "batteries", "minerals", "energy"},
+                          Case{zuSystem::LanguageCode::fr, "batteries", "minéraux", "énergie"},
+                          Case{zuSystem::LanguageCode::es, "baterías", "minerales", "energía"},
+                          Case{zuSystem::LanguageCode::it, "batterie", "minerali", "energia"},
+                          Case{zuSystem::LanguageCode::de, "Batterien", "Mineralien", "Energie"}}) {
+        SCOPED_TRACE(zuSystem::LanguageCodeName(c.language));
+        Language(c.language);
+        const auto says = [](const char* word) {
+            const std::string text = MainText();
+            EXPECT_NE(text.find(word), std::string::npos) << text;
+        };
+        DialogHelper::ShowUFOBatteryRewardDialog(nullptr);
+        Step();
+        says(c.batteries);
+        DialogHelper::ShowUFOMineralBoostRewardDialog(nullptr, 100);
+        Step();
+        says(c.minerals);
+        DialogHelper::ShowUFOEnergyRewardDialog(nullptr);
+        Step();
+        says(c.energy);
+        Dialog::Hide(false);
+        Seconds(1);
+    }
+}
+
 // A UFO offer declined opens the empty-video notice from its callback: shown paused, without the
 // video mark, with its own answer.
 TEST_F(DialogHelperTest, AnOffersCallbackCanOpenTheEmptyVideoDialog) {

@@ -199,6 +199,22 @@ TEST_F(HudCountersTest, ADamagePerSecondTextChangesAndAnimatesOnlyWithItsValue) 
     EXPECT_EQ(dps->m_tlCaptainDPS->text(), zuGame::gValue::Parse(GRCaptain::captainAtk(false), "F2"));
     EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggers().size(), captain + 1);
     EXPECT_EQ(dps->m_aniTotalDPS->firedTriggers().size(), total + 1);
+    // Each changed text hops and settles back; the crew's, unchanged, stays.
+    auto y = [](const zuSystem::zuGlyphTextPanel* text) {
+        return text->GetComponent<engine::RectTransform>()->motionOffset().y;
+    };
+    float captainHighest = 0, totalHighest = 0, crewHighest = 0;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        captainHighest = std::max(captainHighest, y(dps->m_tlCaptainDPS.get()));
+        totalHighest = std::max(totalHighest, y(dps->m_tlTotalDPS.get()));
+        crewHighest = std::max(crewHighest, y(dps->m_tlCrewDPS.get()));
+    }
+    EXPECT_GT(captainHighest, 3);
+    EXPECT_GT(totalHighest, 3);
+    EXPECT_EQ(crewHighest, 0);
+    for (const auto* text : {dps->m_tlCaptainDPS.get(), dps->m_tlTotalDPS.get()}) EXPECT_EQ(y(text), 0);
+    EXPECT_EQ(dps->m_aniCaptainDPS->currentStateName(), "idle");
 }
 
 TEST_F(HudCountersTest, TheCountersPassTheScreenCheckInEveryLanguage) {

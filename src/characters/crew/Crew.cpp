@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "characters/CharacterManager.h"
 #include "characters/combo/CrewComboAttack.h"
@@ -224,6 +225,13 @@ void Crew::SetOrderInLayer(int _orderInLayer) {
     if (engine::SkeletonAnimation* renderer = m_meshRenderer.get()) renderer->SetSortingOrder(_orderInLayer);
 }
 
+void Crew::MoveHome(engine::Vector3 _home, int _orderInLayer) {
+    transform()->SetPosition(_home);
+    m_returnGoalPos = _home;
+    m_homeOrderInLayer = _orderInLayer;
+    SetOrderInLayer(_orderInLayer);
+}
+
 void Crew::SetSkin(const std::string& _skinName) {
     engine::SkeletonAnimation* animation = m_skeAnimation.get();
     if (_skinName.empty() || !animation) return;
@@ -413,8 +421,35 @@ engine::Vector3 Crew::PointerWorld(engine::Vector2 _screen) const {
     return p;
 }
 
-bool Crew::StandsBehind(const engine::GameObject& _other, const engine::GameObject& _self) {
-    return _other.transform()->position().z > _self.transform()->position().z;
+engine::GameObject* Crew::DragTaker(engine::Vector2 _at) {
+    int front = 0;
+    engine::GameObject* member = nullptr;
+    engine::GameObject* ship = nullptr;
+    engine::Vector2 memberMiddle, shipMiddle;
+    // An orthographic camera looks straight down z: the 2D ray has no length in the plane. The hits
+    // come in the pointer's order, so of two members drawn at one order the first is taken.
+    for (const engine::RaycastHit2D& hit :
+         engine::Physics2D::RaycastAll(_at, {0, 0}, 1, kCharacterLayerMask)) {
+        engine::GameObject* go = hit.collider->gameObject();
+        const engine::Vector2 middle = hit.collider->bounds().center.xy();
+        if (const Crew* crew = go->GetComponent<Crew>()) {
+            const engine::SkeletonAnimation* drawn = crew->m_meshRenderer.get();
+            const int order = drawn ? drawn->sortingOrder() : std::numeric_limits<int>::min();
+            if (member && order <= front) continue;
+            front = order;
+            member = go;
+            memberMiddle = middle;
+        } else if (!ship && go->GetComponent<Captain>()) {
+            ship = go;
+            shipMiddle = middle;
+        }
+    }
+    if (!member || !ship) return member ? member : ship;
+    const auto squared = [&_at](engine::Vector2 p) {
+        const engine::Vector2 d = p - _at;
+        return d.x * d.x + d.y * d.y;
+    };
+    return squared(shipMiddle) < squared(memberMiddle) ? ship : member;
 }
 
 bool Crew::HandOverDrag(engine::PointerEventData& _data) {
@@ -422,28 +457,15 @@ bool Crew::HandOverDrag(engine::PointerEventData& _data) {
     if (!camera || !IsOverGameObject()) return false;
     // What lies under the press: a quick drag's pointer may already be over someone else.
     const engine::Vector2 press = _data.pressPosition;
-    const engine::Vector3 origin = camera->ScreenToWorldPoint({press.x, press.y, 0});
-    engine::GameObject* nearest = gameObject();
-    float best = SquaredDistance(origin, transform()->position());
-    // An orthographic camera looks straight down z: the 2D ray has no length in the plane.
-    for (const engine::RaycastHit2D& hit :
-         engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, kCharacterLayerMask)) {
-        engine::GameObject* go = hit.collider->gameObject();
-        if (StandsBehind(*go, *gameObject())) continue;
-        const float d = SquaredDistance(origin, go->transform()->position());
-        if (d < best) {
-            nearest = go;
-            best = d;
-        }
-    }
-    if (nearest == gameObject()) return false;
+    engine::GameObject* taker = DragTaker(camera->ScreenToWorldPoint({press.x, press.y, 0}).xy());
+    if (!taker || taker == gameObject()) return false;
     m_handedDragData = _data;
-    if (Crew* crew = nearest->GetComponent<Crew>()) {
+    if (Crew* crew = taker->GetComponent<Crew>()) {
         m_overCrew = crew;
         crew->OnBeginDrag(_data);
         return true;
     }
-    if (Captain* captain = nearest->GetComponent<Captain>()) {
+    if (Captain* captain = taker->GetComponent<Captain>()) {
         m_overCaptain = captain;
         captain->OnBeginDrag(_data);
         return true;

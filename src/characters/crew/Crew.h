@@ -4,8 +4,9 @@
 // itself about every three seconds: a ranged member shoots its crew bullet from the attack bone, a
 // melee member hits the enemy directly. Shots and hits happen at the "ev_attack_vfx" animation
 // event. It tilts so that its shot line meets the enemy (the aim step), answers taps, can be
-// dragged within the characters' move range (handing the drag to the ship or another member whose
-// body under the finger is nearer), walks home on request, and attacks faster on a spot.
+// dragged within the characters' move range (handing the drag to the member drawn in front of it
+// under the finger, or to the ship when the ship's middle lies nearer; DragTaker), walks home on
+// request, and attacks faster on a spot.
 //
 // The attack pause counter: an expiring attack timer starts an attack only while it is 0 or less.
 // Every timer here counts scaled time.
@@ -56,6 +57,8 @@ public:
     void Initialize(bool _awake);
     void RequestReturn();
     void SetOrderInLayer(int _orderInLayer);
+    // Makes another home its own: it stands there, walks back there and is drawn at its order.
+    void MoveHome(engine::Vector3 _home, int _orderInLayer);
     void SetSkin(const std::string& _skinName);
     bool CanCrewCombo() const { return m_lifeTime > kCrewComboLifeTime; }
     void OnSpotEffect(Spot* _spot);
@@ -69,9 +72,12 @@ public:
     void UpdatePose();
     // The first touch is over an object that takes pointer events.
     static bool IsOverGameObject();
-    // Whether `_other` stands farther from the camera than `_self`: where characters overlap in
-    // rows, a drag is never handed from the one drawn in front to one behind it.
-    static bool StandsBehind(const engine::GameObject& _other, const engine::GameObject& _self);
+    // The character that takes a drag pressed at a world point, none when no character lies there.
+    // Of the members there only the one drawn in front takes it: a press on what shows of a member
+    // never moves one it hides. That member and the ship, which every member is drawn over, are
+    // told apart by whose middle lies nearer the finger, so that each keeps at least half of what
+    // shows of it over the other wherever it was dropped; a tie goes to the member.
+    static engine::GameObject* DragTaker(engine::Vector2 _at);
 
     // A finger down answers a waiting combo bubble over this member, or else over another
     // character under the finger; the tap that follows then plays no tap animation.

@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/PointerEvents.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "rig/RigSRT.h"
 
 namespace zuGame {
@@ -49,6 +50,9 @@ public:
     engine::Ref<engine::SkeletonAnimation> m_aniBody;
     engine::Ref<engine::SkeletonAnimation> m_aniMotherShip;
     engine::Ref<WeaponGun> m_weaponGun;
+    // The enemy's life bar, a world canvas hanging from the enemy: a drag never takes the ship over
+    // it while it is shown.
+    engine::Ref<engine::RectTransform> m_lifeBar;
     // Corners, as 0..1 points of the safe area, of where the ship keeps its front pose.
     engine::Vector3 m_minDefaultAnimationViewPort;
     engine::Vector3 m_maxDefaultAnimationViewPort;
@@ -127,6 +131,8 @@ private:
     engine::Vector3 BarrelAxis() const;
     const char* MuzzleBone() const;
     void MoveOntoSpot();
+    // Lowers a dragged position whose hull would reach over the shown life bar.
+    void KeepUnderLifeBar(engine::Vector3& _pos) const;
     // A crew member whose body lies nearer under the finger than the ship takes the drag.
     bool HandOverDrag(engine::PointerEventData& _data);
 

@@ -1,5 +1,6 @@
 // The ship's geometry: the aim at the enemy's hit box, the side pose outside the front-pose
 // rectangle, dragging within the move range, and spots.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Canvas.h"
 #include "rig/RigExtensionHelper.h"
 #include "rules/GRStage.h"
 #include "rules/GameUtility.h"
@@ -228,26 +230,9 @@ bool Captain::HandOverDrag(engine::PointerEventData& _data) {
     if (!camera || !IsOverGameObject()) return false;
     // What lies under the press: a quick drag's pointer may already be over someone else.
     const engine::Vector2 press = _data.pressPosition;
-    const engine::Vector3 origin = camera->ScreenToWorldPoint({press.x, press.y, 0});
-    const auto squared = [&](engine::Vector3 p) {
-        const engine::Vector3 d = p - origin;
-        return d.x * d.x + d.y * d.y + d.z * d.z;
-    };
-    engine::GameObject* nearest = gameObject();
-    float best = squared(transform()->position());
-    // An orthographic camera looks straight down z: the 2D ray has no length in the plane.
-    for (const engine::RaycastHit2D& hit :
-         engine::Physics2D::RaycastAll(origin.xy(), {0, 0}, 1, Crew::kCharacterLayerMask)) {
-        engine::GameObject* go = hit.collider->gameObject();
-        if (Crew::StandsBehind(*go, *gameObject())) continue;
-        const float d = squared(go->transform()->position());
-        if (d < best) {
-            nearest = go;
-            best = d;
-        }
-    }
-    if (nearest == gameObject()) return false;
-    Crew* crew = nearest->GetComponent<Crew>();
+    engine::GameObject* taker = Crew::DragTaker(camera->ScreenToWorldPoint({press.x, press.y, 0}).xy());
+    if (!taker || taker == gameObject()) return false;
+    Crew* crew = taker->GetComponent<Crew>();
     if (!crew) return false;
     m_overCrew = crew;
     crew->OnBeginDrag(_data);
@@ -279,6 +264,7 @@ void Captain::OnDrag(engine::PointerEventData& data) {
     if (!m_isDraging) return;
     engine::Vector3 p = PointerWorld(data.position, transform()->position().z) + m_dragOffsetPos;
     GameUtility::ComputeMoveRangeInPos(p);
+    KeepUnderLifeBar(p);
     transform()->SetPosition(p);
     CharacterManager::UpdateFriendEffect(CharacterManager::kCaptainID);
     UpdateSidePose();
@@ -306,6 +292,20 @@ void Captain::OnEndDrag(engine::PointerEventData& data) {
             SoundManager::Play(SoundDataID::CaptainCommandEffect002SE);
     }
     UpdateSidePose();
+}
+
+void Captain::KeepUnderLifeBar(engine::Vector3& _pos) const {
+    const engine::RectTransform* bar = m_lifeBar.get();
+    const engine::Canvas* canvas = bar ? bar->GetComponent<engine::Canvas>() : nullptr;
+    const engine::Collider2D* hull = GetComponent<engine::Collider2D>();
+    if (!canvas || !canvas->IsShown() || !hull) return;
+    // The bar's lower edge in the world, from its pivot down its height.
+    const engine::Transform::WorldPlacement placed = bar->transform()->worldPlacement();
+    const float bottom = placed.position.y - bar->pivot().y * bar->sizeDelta().y * placed.scale.y /
+                                                 engine::Canvas::kPixelsPerUnit;
+    const engine::Bounds bounds = hull->bounds();
+    const float top = bounds.center.y + bounds.extents.y - transform()->position().y;
+    _pos.y = std::min(_pos.y, bottom - top);
 }
 
 void Captain::MoveOntoSpot() {

@@ -168,7 +168,8 @@ void GameUIReceiver::CatchUpEnergy(double _seconds) const {
 void GameUIReceiver::OnAutoMineralButton() {
     SoundManager::Play(SoundDataID::TapSE);
     if (!zuSystem::zuGameTime::IsNetworkTime()) {
-        DialogHelper::ShowNetworkErrorDialog(zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_MINERAL"));
+        DialogHelper::ShowNetworkErrorDialog(
+            zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_MINERAL_IN_TEXT"));
         return;
     }
     SetupAutoMineralValue();
@@ -268,7 +269,8 @@ void GameUIReceiver::PayMineral(double _mineral, int _coins) const {
 void GameUIReceiver::OnBatteryBonusButton() {
     SoundManager::Play(SoundDataID::TapSE);
     if (!zuSystem::zuGameTime::IsNetworkTime()) {
-        DialogHelper::ShowNetworkErrorDialog(zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_BATTERY"));
+        DialogHelper::ShowNetworkErrorDialog(
+            zuSystem::zuTextDatabaseManager::GetText("TL_COMMON_BATTERY_IN_TEXT"));
         return;
     }
     const engine::Ref<GameUIReceiver> self(this);

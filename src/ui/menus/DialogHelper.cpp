@@ -84,18 +84,19 @@ void DialogHelper::ShowModuleRewardDialog(EventCallBack _cb, const std::string& 
 void DialogHelper::ShowUFOBatteryRewardDialog(EventCallBack _cb) {
     Image(std::move(_cb), PasuType::Pause, true, "img_icon_battery_l", Picture::ItemIcon,
           "TL_DIALOG_UFO_REWARD_TEXT_001",
-          {zuTextDatabaseManager::GetText("TL_COMMON_BATTERY"), Common(&GDCommon::strUFODropBatteryNum)});
+          {zuTextDatabaseManager::GetText("TL_COMMON_BATTERY_IN_TEXT"),
+           Common(&GDCommon::strUFODropBatteryNum)});
 }
 
 void DialogHelper::ShowUFOMineralBoostRewardDialog(EventCallBack _cb, double _mineral) {
     Image(std::move(_cb), PasuType::Pause, true, "img_icon_mineral_l", Picture::ItemIcon,
           "TL_DIALOG_UFO_REWARD_TEXT_001",
-          {zuTextDatabaseManager::GetText("TL_COMMON_MINERAL"), gValue::Parse(_mineral, "F2")});
+          {zuTextDatabaseManager::GetText("TL_COMMON_MINERAL_IN_TEXT"), gValue::Parse(_mineral, "F2")});
 }
 
 void DialogHelper::ShowUFOEnergyRewardDialog(EventCallBack _cb) {
     Image(std::move(_cb), PasuType::Pause, true, "img_tutorial_013", Picture::Template,
-          "TL_DIALOG_UFO_REWARD_TEXT_003", {zuTextDatabaseManager::GetText("TL_COMMON_ENERGY")});
+          "TL_DIALOG_UFO_REWARD_TEXT_003", {zuTextDatabaseManager::GetText("TL_COMMON_ENERGY_IN_TEXT")});
 }
 
 void DialogHelper::ShowComebackRewardDialog(EventCallBack _cb, const std::string& _value) {

@@ -194,7 +194,7 @@ void UITabShopShop::SetupDefaultMenu(ShopItemTypeDef _type) {
         contents(d.itemModuleRare, c.moduleRareNum > 0, kCountFormat, {c.strModuleRareNum});
         contents(d.itemModuleLegend, c.moduleLegendNum > 0, kCountFormat, {c.strModuleLegendNum});
         contents(d.itemSkillPoint, c.skillPointNum > 0, kCountFormat, {c.strSkillPointNum});
-        contents(d.itemMemory, c.memoryNum > 0, kCountOne);
+        contents(d.itemMemory, c.memoryNum > 0, kCountFormat, {c.strMemoryNum});
         contents(d.itemCapsule, c.perkNum > 0, kCountFormat, {c.strPerkNum});
     } else {
         Write(d.tlTotalInfo, "TL_SHOP_MENU_ITEM_TOTAL_NUM_ONE", {"1"});
@@ -299,15 +299,16 @@ void UITabShopShop::RequesetItemGetSequence(ShopItemTypeDef _type) {
             modules(box->moduleNormalNum, CaptainModuleRareDef::Common);
             modules(box->moduleRareNum, CaptainModuleRareDef::Rare);
             modules(box->moduleLegendNum, CaptainModuleRareDef::Legend);
-            // The panel shows the band's skill points: all of them are given, in one dialog.
+            // The panel shows the band's skill points and memories, and counts them in its total:
+            // all of them are given, each kind in one dialog.
             if (box->skillPointNum > 0) {
                 GRInventory::AddSkillPoint(box->skillPointNum);
                 AddItem(ShopItemTypeDef::SI_SkillPoint, nullptr, PerkEffectNameDef::Unknown,
                         box->skillPointNum);
             }
             if (box->memoryNum > 0) {
-                GRInventory::AddMemory(1);
-                AddItem(ShopItemTypeDef::SI_Memory);
+                GRInventory::AddMemory(box->memoryNum);
+                AddItem(ShopItemTypeDef::SI_Memory, nullptr, PerkEffectNameDef::Unknown, box->memoryNum);
             }
             for (int i = 0; i < box->perkNum; ++i) {
                 const PerkEffectNameDef capsule = GRPerk::AddPerkRandom_ContainerBonus();
@@ -352,7 +353,7 @@ void UITabShopShop::ShowItemDialog(const GetItemData& _item) {
     } else if (_item.type == ShopItemTypeDef::SI_SkillPoint) {
         DialogMenuController::ShowGetSkillPointDialog(done, PasuType::None, std::to_string(_item.num));
     } else if (_item.type == ShopItemTypeDef::SI_Memory) {
-        DialogMenuController::ShowGetMemoryDialog(done, PasuType::None, "1");
+        DialogMenuController::ShowGetMemoryDialog(done, PasuType::None, std::to_string(_item.num));
     } else if (_item.type == ShopItemTypeDef::SI_MineralPackA) {
         DialogMenuController::ShowGetMineralDialog(done, PasuType::None, m_strMineralPackA);
     } else {

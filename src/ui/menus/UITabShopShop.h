@@ -61,7 +61,7 @@ public:
         ShopItemTypeDef type = ShopItemTypeDef::Unknown;
         std::shared_ptr<CaptainModuleAccessor> module;
         PerkEffectNameDef capsule = PerkEffectNameDef::Unknown;
-        // The skill points of a skill-point record.
+        // The skill points or memories of a skill-point or memory record.
         int num = 1;
     };
 
