@@ -1,9 +1,9 @@
 // A headless run with a screenshot renders only the frame it saves, and that picture is the same
 // pixels as the one of the same run rendering every frame (same seed and step): a new game's
 // opening bounded by its frames, the same ended by its script's quit, a late-game save in play
-// (written by halvora_makesave) and that save with a combo fever forced on, as halvora_feverrun
-// plays it. With HALVORA_SCREENSHOT_DIR set, each picture is kept there as
-// screenshot-run-<case>.png.
+// (written by halvora_makesave), that save sharing the screen (whose dialog shows the frame it read
+// back) and with a combo fever forced on, as halvora_feverrun plays it. With HALVORA_SCREENSHOT_DIR set, each
+// picture is kept there as screenshot-run-<case>.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +34,9 @@ struct RunCase {
     int frames;
     // The script's quit on this frame ends the run (0: the frames bound it).
     int quitAt;
+    // A tap on the share button on this frame (0: none): the dialog's preview shows the frame it
+    // read back.
+    int shareAt = 0;
 };
 void PrintTo(const RunCase& c, std::ostream* out) {
     *out << c.name;
@@ -128,9 +131,11 @@ TEST_P(ScreenshotRunTest, TheLastFrameAloneGivesThePictureOfEveryFrameDrawn) {
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     fs::path script;
-    if (c.quitAt > 0) {
-        script = runs.path() / "quit.txt";
-        std::ofstream(script) << c.quitAt << " quit\n";
+    if (c.quitAt > 0 || c.shareAt > 0) {
+        script = runs.path() / "script.txt";
+        std::ofstream lines(script);
+        if (c.shareAt > 0) lines << c.shareAt << " tap object HudShareButton\n";
+        if (c.quitAt > 0) lines << c.quitAt << " quit\n";
     }
     PrepareFolder(runs.path() / "every", lateSave);
     PrepareFolder(runs.path() / "last", lateSave);
@@ -161,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, ScreenshotRunTest,
                          ::testing::Values(RunCase{"NewGame", false, false, 300, 0},
                                            RunCase{"NewGameEndedByItsScript", false, false, 300, 240},
                                            RunCase{"LateGame", true, false, 200, 0},
-                                           RunCase{"LateGameInFever", true, true, 200, 0}),
+                                           RunCase{"LateGameInFever", true, true, 200, 0},
+                                           RunCase{"LateGameSharing", true, false, 200, 0, 180}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,6 +103,8 @@ public:
     // (drawsFrames holds, so what only shows is kept as a drawn run keeps it) but are neither
     // listed nor rendered, which leaves the kept picture the same pixels.
     void SetRenderEveryFrame(bool every) { m_renderEveryFrame = every; }
+    // Asks for the coming drawing: this step's when asked within it before its drawing (a tap's
+    // handler), else the next step's.
     void RenderNextFrame() { m_renderNextFrame = true; }
     // Whether the frame of the last step was rendered (false before the first step).
     bool renderedLastStep() const;
