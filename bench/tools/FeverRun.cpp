@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     std::int64_t feverFrames = 0;
     while (engine::Time::frameCount() < *options.frames && !engine.quitRequested()) {
         feverFrames += KeepFever();
+        // A screenshot is of the last frame, the one rendered.
+        if (engine::Time::frameCount() + 1 >= *options.frames) engine.RenderNextFrame();
         engine.Step(options.dt);
     }
     std::printf("fever frames %lld of %lld\n", static_cast<long long>(feverFrames),

@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
             played = false;
             break;
         }
+        // A screenshot is of the last frame, the one rendered.
+        if (engine::Time::frameCount() + 1 >= *options.frames) engine.RenderNextFrame();
         engine.Step(options.dt);
         const std::int64_t frame = engine::Time::frameCount();
         if (frame % every == 0) {

@@ -22,6 +22,12 @@ bool FrameLoop::Over() const {
     return m_options.seconds && engine::Time::unscaledTime() >= *m_options.seconds;
 }
 
+bool FrameLoop::LastStepNext(float dt) const {
+    if (m_options.frames && engine::Time::frameCount() + 1 >= *m_options.frames) return true;
+    // As the step adds its time.
+    return m_options.seconds && engine::Time::unscaledTime() + dt >= *m_options.seconds;
+}
+
 bool FrameLoop::Run(std::string& error) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -39,6 +45,8 @@ bool FrameLoop::Run(std::string& error) {
             last = now;
         }
         if (m_script && !m_script->Play(engine::Time::frameCount() + 1, error)) return false;
+        // An engine that renders only the frames asked for (a headless screenshot) renders the last.
+        if (LastStepNext(dt)) m_engine.RenderNextFrame();
         m_engine.Step(dt);
         if (m_window) {
             // Keep to the target frame rate when the display does not pace us.

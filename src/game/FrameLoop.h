@@ -1,7 +1,7 @@
 #pragma once
 // The `halvora` program's frame loop: steps the engine until the run's bound, a quit request, a quit
 // signal (engine::QuitSignals) or the window closing, taking each frame's input from the window and the input
-// script before it.
+// script before it. The engine is asked to render the step that ends the run by its bound.
 #include <string>
 
 #include "game/CommandLine.h"
@@ -26,6 +26,8 @@ public:
 
 private:
     bool Over() const;
+    // The step of `dt` about to run ends the run by its bound.
+    bool LastStepNext(float dt) const;
 
     engine::Engine& m_engine;
     const CommandLine& m_options;

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/device/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
@@ -44,6 +45,8 @@ bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed
             return false;
         }
         engine.SetRenderer(std::move(offscreen));
+        // Only the last frame is saved: the frame loop asks for it (or the quit that ends the run).
+        engine.SetRenderEveryFrame(false);
     }
     // Nothing reads the frames of a headless run that saves none.
     if (!windowed && options.screenshot.empty()) engine.SetDrawListWithoutRenderer(false);
@@ -77,6 +80,9 @@ int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
         if (!dumped) std::fprintf(stderr, "halvora: %s\n", error.c_str());
     }
     if (!options.screenshot.empty()) {
+        // A run that ended without asking for its last frame (a quit signal during a step, a tool's
+        // own loop) keeps the world as it stands.
+        if (engine::Time::frameCount() > 0 && !engine.renderedLastStep()) engine.RenderCurrentState();
         auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer());
         if (!renderer || !renderer->SavePng(options.screenshot)) {
             std::fprintf(stderr, "halvora: the screenshot '%s' could not be written\n",

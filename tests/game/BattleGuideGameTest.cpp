@@ -124,6 +124,8 @@ protected:
         ASSERT_NE(renderer, nullptr);
         offscreen = renderer.get();
         engine->SetRenderer(std::move(renderer));
+        // Only the last frame of each stretch is rendered, the one a picture is kept from.
+        engine->SetRenderEveryFrame(false);
     }
 
     engine::SdlRenderer* offscreen = nullptr;

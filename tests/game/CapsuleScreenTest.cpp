@@ -67,6 +67,8 @@ protected:
             GRPerk::AddPerk(Perk::Perk_HalfEnemyNum_60, 3);
         });
         engine->SetRenderer(std::move(pending));
+        // Only the last frame of each stretch is rendered, the one a picture is kept from.
+        engine->SetRenderEveryFrame(false);
     }
     void Picture(const std::string& name) { KeepPictures(*offscreen, dir, "capsule-" + name, 0); }
     static engine::Rect ScreenRect(const std::string& name) {

@@ -425,6 +425,8 @@ TEST_F(CaptainMenuGameTest, EveryScreenPassesTheCheckInEveryLanguage) {
     engine::SdlRenderer* offscreen = renderer.get();
     StartWith(40, 5, 100, 9);
     engine->SetRenderer(std::move(renderer));
+    // Only the last frame of each stretch is rendered, the one a picture is kept from.
+    engine->SetRenderEveryFrame(false);
     ScratchDir scratch;
     const std::filesystem::path dir = PictureFolder(scratch.path());
     OpenMenu();

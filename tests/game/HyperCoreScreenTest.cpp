@@ -87,6 +87,8 @@ TEST_F(HyperCoreScreenTest, PageMenuAndScrapPanelPassTheCheckInEveryLanguage) {
     const LogCapture log;
     StartInProgress();
     engine->SetRenderer(std::move(made));
+    // Only the last frame of each stretch is rendered, the one a picture is kept from.
+    engine->SetRenderEveryFrame(false);
     Open("FooterHyperCore");
     // The bars are laid out from their templates without a fault.
     for (const std::string& message : log.messages(engine::LogLevel::Error))

@@ -64,6 +64,8 @@ TEST_F(MainTabScreenTest, EveryPagePassesTheCheckInEveryLanguageAndLeavesTheEnem
     engine::SdlRenderer* offscreen = renderer.get();
     StartInProgress();
     engine->SetRenderer(std::move(renderer));
+    // Only the last frame of each stretch is rendered, the one a picture is kept from.
+    engine->SetRenderEveryFrame(false);
     ScratchDir scratch;
     const char* kept = std::getenv("HALVORA_SCREENSHOT_DIR");
     const std::filesystem::path dir = kept ? kept : scratch.path();

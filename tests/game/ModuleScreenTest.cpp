@@ -94,6 +94,8 @@ TEST_F(ModuleScreenTest, ThePageTheGridAndTheSellPanelPassTheCheckInEveryLanguag
     engine::SdlRenderer* offscreen = renderer.get();
     StartWithManyBlasters();
     engine->SetRenderer(std::move(renderer));
+    // Only the last frame of each stretch is rendered, the one a picture is kept from.
+    engine->SetRenderEveryFrame(false);
     ScratchDir scratch;
     const std::filesystem::path dir = PictureFolder(scratch.path());
     auto pictures = [&](const std::string& screen) { KeepPictures(*offscreen, dir, "module-" + screen, 2); };

@@ -170,6 +170,8 @@ protected:
         ASSERT_NE(renderer, nullptr);
         offscreen = renderer.get();
         engine->SetRenderer(std::move(renderer));
+        // Only the last frame of each stretch is rendered, the one a picture is kept from.
+        engine->SetRenderEveryFrame(false);
     }
     void Picture(const std::string& name) {
         if (!offscreen) return;

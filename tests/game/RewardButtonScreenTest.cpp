@@ -58,6 +58,8 @@ TEST_F(RewardButtonScreenTest, EachPagesButtonPassesTheCheckOfferedAndCoolingAnd
     offscreen = renderer.get();
     StartOffering();
     engine->SetRenderer(std::move(renderer));
+    // Only the last frame of each stretch is rendered, the one a picture is kept from.
+    engine->SetRenderEveryFrame(false);
     ScratchDir scratch;
     const std::filesystem::path dir = PictureFolder(scratch.path());
 
@@ -104,6 +106,10 @@ TEST_F(RewardButtonScreenTest, TheCapsuleTrialDialogNamesTheEffectInThePlayersLa
         offscreen = renderer.get();
         StartOffering([&] { zuGame::GROption::SetLanguage(language.code); });
         engine->SetRenderer(std::move(renderer));
+        // Only the last frame of each stretch is rendered, the one a picture is kept from.
+        engine->SetRenderEveryFrame(false);
+        // Only the last frame of each stretch is rendered, the one a picture is kept from.
+        engine->SetRenderEveryFrame(false);
         ScratchDir scratch;
         const std::filesystem::path dir = PictureFolder(scratch.path());
         Open(kPerkReward.footer);

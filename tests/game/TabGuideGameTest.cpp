@@ -84,6 +84,8 @@ protected:
         const engine::SdlRenderer* offscreen = renderer.get();
         StartNewGame([] { GRInventory::SetMineral(zuGame::GRCaptain::ComputeCaptainLevelupMineralCost(1)); });
         engine->SetRenderer(std::move(renderer));
+        // Only the last frame of each stretch is rendered, the one a picture is kept from.
+        engine->SetRenderEveryFrame(false);
         return offscreen;
     }
     static GameGuideManager* Manager() { return engine::FindObjectOfType<GameGuideManager>(); }

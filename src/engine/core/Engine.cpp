@@ -85,8 +85,23 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::DrawFrame() {
+    // A step in which the run's end was asked for is its last: its picture is the one kept.
+    const bool render = m_renderer && (m_renderEveryFrame || m_renderNextFrame || m_quitRequested);
+    m_renderNextFrame = false;
     m_drawList->Clear();
-    if (!drawsFrames()) return;
+    if (m_renderer ? render : m_drawListWithoutRenderer) ListAndRender();
+}
+
+void Engine::RenderCurrentState() {
+    m_drawList->Clear();
+    if (m_renderer) ListAndRender();
+}
+
+bool Engine::renderedLastStep() const {
+    return m_renderedFrame > 0 && m_renderedFrame == Time::frameCount();
+}
+
+void Engine::ListAndRender() {
     // By index: a source may make another (it is asked from the next frame).
     const std::size_t n = m_drawSources.size();
     for (std::size_t i = 0; i < n && i < m_drawSources.size(); ++i)
@@ -105,6 +120,7 @@ void Engine::DrawFrame() {
         view.sharpFrom = view.camera->sharpFromCanvasOrder();
     }
     m_renderer->Render(*m_drawList, view);
+    m_renderedFrame = Time::frameCount();
 }
 
 void Engine::AddDrawSource(DrawSource* source) {

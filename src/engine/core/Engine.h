@@ -96,6 +96,21 @@ public:
     // Whether frames are drawn, or at least listed: what only shows (a trail's fading copies) need
     // not be kept while they are not.
     bool drawsFrames() const { return m_renderer || m_drawListWithoutRenderer; }
+    // With a renderer, every step renders its frame unless this is switched off: a run that keeps
+    // only some frames' pictures (a headless screenshot, a test's kept screens) asks for each with
+    // RenderNextFrame, and a step in which the run's end is asked for (RequestQuit) before its
+    // drawing renders too, being the run's last. The steps between are stepped as drawn ones
+    // (drawsFrames holds, so what only shows is kept as a drawn run keeps it) but are neither
+    // listed nor rendered, which leaves the kept picture the same pixels.
+    void SetRenderEveryFrame(bool every) { m_renderEveryFrame = every; }
+    // Asks for the coming drawing: this step's when asked within it before its drawing (a tap's
+    // handler), else the next step's.
+    void RenderNextFrame() { m_renderNextFrame = true; }
+    // Whether the frame of the last step was rendered (false before the first step).
+    bool renderedLastStep() const;
+    // Lists and renders the world as it stands, outside a step: the picture of a run that ended
+    // without having asked for its last frame (a quit signal arrived during it).
+    void RenderCurrentState();
     void AddDrawSource(DrawSource* source);
     void RemoveDrawSource(DrawSource* source);
 
@@ -158,6 +173,8 @@ private:
     // Frame phases.
     void RunDueSceneOps();
     void DrawFrame();
+    // Lists the frame and renders it (the renderer present).
+    void ListAndRender();
     void FlushDestroyQueue();
 
     // Object life.
@@ -186,6 +203,9 @@ private:
     std::unique_ptr<PointerInput> m_pointerInput;
     std::unique_ptr<Renderer> m_renderer;
     bool m_drawListWithoutRenderer = true;
+    bool m_renderEveryFrame = true;
+    bool m_renderNextFrame = false;
+    std::int64_t m_renderedFrame = 0;
     std::uint64_t m_destroyMarks = 0;
     FramePhases m_phases;
     std::unique_ptr<DrawList> m_drawList;

@@ -63,7 +63,9 @@ void DialogShareMenuController::_Show() {
     SetCanvas(false);
     // Until this opening's picture is written there is nothing to share.
     if (zuSystem::zuButton2* share = m_btnShare.get()) share->Disable();
-    // The frame drawn before the capture must be kept to be read back (a window keeps none).
+    // The frame drawn before the capture must be kept to be read back (a window keeps none), and
+    // rendered by an engine that renders only the frames asked for (a headless screenshot run).
+    engine::Engine::Current().RenderNextFrame();
     if (engine::Renderer* renderer = engine::Engine::Current().renderer();
         renderer && !renderer->keepLastFrame()) {
         renderer->SetKeepLastFrame(true);
