@@ -223,7 +223,7 @@ struct FailingOnce {
     std::vector<std::string>* log;
     bool failed = false;
     void On(int v) {
-        log->push_back("F" + std::to_string(v));
+        log->push_back(std::string("F").append(std::to_string(v)));
         if (failed) return;
         failed = true;
         event->Invoke(9);
@@ -267,7 +267,7 @@ struct Reflusher {
     zuEvent<int>* event;
     std::vector<std::string>* log;
     void On(int v) {
-        log->push_back("R" + std::to_string(v));
+        log->push_back(std::string("R").append(std::to_string(v)));
         if (v != 1) return;
         event->Invoke(5);
         zuEventBase::InvokePendingPostFrameUpdateEvents();

@@ -171,10 +171,11 @@ TEST_F(IconAssetsTest, OnlyTheIconsSvgFilesCountAndAnUnreadableFolderIsNamed) {
     for (const char* file :
          {"img_icon_mineral.SVG", "img_icon_battery.svg.bak", "img_icon_circuit.svg", ".svg"})
         std::ofstream(dir.File(file)) << "<svg/>\n";
+    const std::string mineral = dir.File("img_icon_mineral.svg"), battery = dir.File("img_icon_battery.svg");
     LogCapture log;
     zuGame::RegisterIconAssets(dir.path().string() + "/");
-    EXPECT_EQ(WarningsMentioning(log, "'" + dir.File("img_icon_mineral.svg") + "' is missing"), 1);
-    EXPECT_EQ(WarningsMentioning(log, "'" + dir.File("img_icon_battery.svg") + "' is missing"), 1);
+    EXPECT_EQ(WarningsMentioning(log, "'" + mineral + "' is missing"), 1);
+    EXPECT_EQ(WarningsMentioning(log, "'" + battery + "' is missing"), 1);
     EXPECT_EQ(WarningsMentioning(log, dir.File("img_icon_circuit.svg")), 0);
 
     const std::string none = dir.File("no_such_folder");
@@ -198,6 +199,7 @@ TEST_F(IconAssetsTest, AnIconPastItsNumberLimitIsDrawnAsThePlaceholder) {
     for (int i = 0; i < 20'000; ++i) packed += ".5";
     write("img_icon_mineral.svg", spaced);
     write("img_icon_battery.svg", packed);
+    const std::string mineral = dir.File("img_icon_mineral.svg"), battery = dir.File("img_icon_battery.svg");
     LogCapture log;
     zuGame::RegisterIconAssets(dir.path().string());
     for (const char* name : {"img_icon_mineral", "img_icon_battery"}) {
@@ -207,12 +209,10 @@ TEST_F(IconAssetsTest, AnIconPastItsNumberLimitIsDrawnAsThePlaceholder) {
         EXPECT_TRUE(sprite->placeholder()) << name;
     }
     EXPECT_EQ(
-        WarningsMentioning(log, "'" + dir.File("img_icon_mineral.svg") +
-                                    "' cannot be read (it holds 20012 numbers; an icon holds at most 20000)"),
+        WarningsMentioning(
+            log, "'" + mineral + "' cannot be read (it holds 20012 numbers; an icon holds at most 20000)"),
         1);
-    EXPECT_EQ(
-        WarningsMentioning(log, "'" + dir.File("img_icon_battery.svg") + "' cannot be read (it holds 20010"),
-        1);
+    EXPECT_EQ(WarningsMentioning(log, "'" + battery + "' cannot be read (it holds 20010"), 1);
 }
 
 // Start-up makes the icons on another thread beside its reads: what the making finds is logged only

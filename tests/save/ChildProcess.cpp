@@ -154,7 +154,7 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds limit) {
 }
 
 bool ChildProcess::WaitForFileLock() {
-    const std::string holder = " " + std::to_string(m_pid) + " ";
+    const std::string holder = std::string(" ").append(std::to_string(m_pid)).append(" ");
     for (int i = 0; i < 30'000 && running(); ++i) {
         std::ifstream locks("/proc/locks");
         int held = 0;

@@ -200,8 +200,8 @@ TEST_F(GameProcessTest, QuitSignalsSaveAndEndTheRunCleanly) {
 // and that command, run as given, gives a save the next game plays on. A save that is a symbolic
 // link is refused naming its target and the command that puts a copy of it in the link's place.
 TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRestoresIt) {
-    const std::string backup = SavePath() + ".bak";
-    const std::string restore = "cp '" + backup + "' '" + SavePath() + "'";
+    const std::string save = SavePath(), backup = save + ".bak";
+    const std::string restore = "cp '" + backup + "' '" + save + "'";
     const std::string offer =
         "the previous save is kept as '" + backup + "': to go back to it, quit and run  ";
     const std::string target = scratch.File("elsewhere.sav");
@@ -215,7 +215,7 @@ TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRe
          [&] { std::ofstream(SavePath(), std::ios::trunc) << "not a save at all, nor sixteen-byte blocks"; },
          offer + restore, restore},
         {"missing", [&] { fs::remove(SavePath()); },
-         "'" + SavePath() + "' is missing, but '" + backup + "' is there; " + offer + restore, restore},
+         "'" + save + "' is missing, but '" + backup + "' is there; " + offer + restore, restore},
         {"larger than any save", [&] { fs::resize_file(SavePath(), 17u << 20); },
          "is 17825792 bytes, more than 16777216; " + offer + restore, restore},
         {"a symbolic link",
@@ -223,8 +223,8 @@ TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRe
              fs::rename(SavePath(), target);
              fs::create_symlink(target, SavePath());
          },
-         "'" + SavePath() + "' is a symbolic link to '" + target + "'",
-         "cp --remove-destination '" + target + "' '" + SavePath() + "'"},
+         "'" + save + "' is a symbolic link to '" + target + "'",
+         "cp --remove-destination '" + target + "' '" + save + "'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -58,7 +58,7 @@ struct Outcomes {
 
 // Temporary files of dead savers left in the folder, all or only those of others than `saver`.
 int StrayTemporaryFiles(const std::string& folder, pid_t saver = 0) {
-    const std::string own = "." + std::to_string(saver) + ".tmp";
+    const std::string own = std::string(".").append(std::to_string(saver)).append(".tmp");
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
