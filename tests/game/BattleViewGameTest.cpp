@@ -24,6 +24,7 @@
 #include "data/CrewNameDef.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -447,6 +448,9 @@ TEST_F(BattleViewGameTest, PickUpsLandOnTheirCountersWhileTheViewDrawsBack) {
     // Out of the ship, the page sliding in as the coin flies.
     const double minerals = zuGame::GRInventory::mineral();
     const engine::Vector3 ship = zuGame::CharacterManager::GetCaptain()->transform()->position();
+    // The coin's launch angle and strength are drawn at random: one thrown off the screen is
+    // credited where it leaves and never reaches the counter.
+    engine::Random::InitState(1);
     zuGame::ItemManager::CreateBonusMineralByWorldPos(ship, 0, 1, 1, true);
     const engine::Rect tab = iconOf("FooterCaptain");
     engine->pointerInput().Tap({tab.x + tab.width / 2, tab.y + tab.height / 2});
@@ -461,8 +465,9 @@ TEST_F(BattleViewGameTest, PickUpsLandOnTheirCountersWhileTheViewDrawsBack) {
     }
     EXPECT_GT(zoom, startZoom + 0.05f) << "the view did not draw back while the coin flew";
     EXPECT_EQ(zuGame::GRInventory::mineral(), minerals + 1);
-    EXPECT_EQ(zuGame::UIInventoryInfo::instance()->m_aniMineral->firedTriggers().back(), "OnGet")
-        << "the coin left the screen";
+    const auto& fired = zuGame::UIInventoryInfo::instance()->m_aniMineral->firedTriggers();
+    ASSERT_FALSE(fired.empty()) << "the coin left the screen";
+    EXPECT_EQ(fired.back(), "OnGet") << "the coin left the screen";
     // Its last place before it touched the counter's trigger: on the icon, or a step short of it.
     engine::Canvas::LayoutAll();
     const engine::Rect icon = iconOf("MineralIcon");
