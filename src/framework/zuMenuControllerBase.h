@@ -41,6 +41,8 @@ public:
     // The menu's own object is active.
     bool isShow() const;
     static int drawMenuCount() { return static_cast<int>(m_drawMenuList.size()); }
+    // The menus being shown, oldest first.
+    static const std::vector<engine::Ref<zuMenuControllerBase>>& drawMenuList() { return m_drawMenuList; }
 
     // Subclasses call these base forms from their own.
     virtual void _Show();

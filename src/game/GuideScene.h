@@ -3,8 +3,8 @@
 // mask, and the guide pointers of the main tab panel's footer and mission buttons (the pages' bars
 // and the command panel place their own with AddGuidePointer). The mask and the
 // icon draw on canvases above the menus (the icon above the mask), so they stay sharp over the
-// pause blur and the icon is seen over every screen it points into; the full-screen transitions
-// cover both.
+// pause blur and the icon is seen over every screen it points into; a menu opened over what they
+// point at hides both while it is shown, and the full-screen transitions cover both.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/zuMenuControllerBase.h"

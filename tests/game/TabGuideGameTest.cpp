@@ -2,7 +2,8 @@
 // input: each lesson shows the footer button first (with the mask the first time), then the page's
 // button and the menu's targets as the player goes, ends on the action it teaches with its tutorial
 // dialog, and does not come back, also after a save and a restart. The sector card and the warp
-// cover the icon and the mask while they are opaque. With HALVORA_SCREENSHOT_DIR set,
+// cover the icon and the mask while they are opaque, and so does a menu the lesson does not point
+// into while it is open. With HALVORA_SCREENSHOT_DIR set,
 // the icon over the captain tab button and over the captain level-up button are kept there as
 // tab-guide-tab-<language>.png and tab-guide-page-<language>.png, and under a module's button in the
 // equipment menu as tab-guide-module-list-<language>.png.
@@ -43,6 +44,7 @@
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
+#include "ui/guide/OptionMenuController.h"
 #include "ui/guide/RecordMenuController.h"
 #include "ui/hud/UITabMainCaptain.h"
 #include "ui/menus/CaptainMenuController.h"
@@ -98,6 +100,9 @@ protected:
         return pointer && Icon()->active() &&
                Icon()->transform()->parent() == pointer->placeParent().transform();
     }
+    // The icon's and the mask's canvases draw: no menu covers what they point at.
+    static bool IconDrawn() { return Icon()->GetComponent<engine::Canvas>()->IsShown(); }
+    static bool MaskDrawn() { return Manager()->m_maskGameGuide->m_canvasMask->IsShown(); }
     // The icon hidden under its home parent.
     static bool IconHome() {
         return !Icon()->active() &&
@@ -214,8 +219,10 @@ TEST_F(TabGuideGameTest, ANewGameTeachesTheCaptainLevelUpMissionsAndCrewInTurnAn
     zuSystem::zuIntBarItem* row = zuGame::MissionMenuController::GetCompleteItem();
     ASSERT_NE(row, nullptr);
     engine::GameObject* claim = row->buttons()[0]->gameObject();
-    // The row waits far down the list: the lesson scrolls the list to it, the icon on its button.
+    // The row waits far down the list: the lesson scrolls the list to it, the icon on its button,
+    // drawn over the menu it points into.
     EXPECT_TRUE(Icon()->active());
+    EXPECT_TRUE(IconDrawn());
     EXPECT_EQ(Icon()->transform()->parent(), claim->transform());
     EXPECT_TRUE(InList("MissionList", *claim));
     EXPECT_TRUE(InList("MissionList", *Icon()->gameObject())) << "the pointer stands inside the list";
@@ -694,6 +701,54 @@ TEST_F(TabGuideGameTest, TheSectorCardAndTheWarpCoverTheIconAndTheMaskUntilTheyF
         EXPECT_TRUE(MaskOn());
         EXPECT_GT(yellow(), 0) << "the icon shows again";
     }
+}
+
+// A menu the lesson does not point into covers the icon and the mask: while the options are open
+// over the captain's lesson, the frame is the one drawn without the guide; closed, the lesson is
+// back as it was.
+TEST_F(TabGuideGameTest, AMenuOpenedOverTheLessonCoversTheIconAndTheMaskUntilItCloses) {
+    const engine::SdlRenderer* offscreen = StartDrawnNewGame();
+    ASSERT_NE(offscreen, nullptr);
+    RunSeconds(1.6f);
+    ASSERT_EQ(Running(), GuideType::CaptainLevelUp);
+    ASSERT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+    ASSERT_TRUE(MaskOn());
+    ASSERT_TRUE(IconDrawn());
+    ASSERT_TRUE(MaskDrawn());
+    const auto frame = [offscreen] {
+        int width = 0, height = 0;
+        return offscreen->ReadPixels(width, height);
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first opening" : "opened again");
+        Tap("OptionButton");
+        RunSeconds(0.5f);
+        ASSERT_TRUE(zuGame::OptionMenuController::IsShow());
+        // The lesson goes on under the menu; only the drawing steps aside.
+        EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+        EXPECT_TRUE(MaskOn());
+        EXPECT_FALSE(IconDrawn());
+        EXPECT_FALSE(MaskDrawn());
+        Tap("OptionCloseButton");
+        RunSeconds(0.5f);
+        ASSERT_FALSE(zuGame::OptionMenuController::IsShow());
+        EXPECT_EQ(Running(), GuideType::CaptainLevelUp);
+        EXPECT_TRUE(IconAt(GuidePointType::CaptainTabButton));
+        EXPECT_TRUE(MaskOn());
+        EXPECT_TRUE(IconDrawn());
+        EXPECT_TRUE(MaskDrawn());
+    }
+
+    // Open, the frame matches the one with the guide taken away by hand.
+    Tap("OptionButton");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(zuGame::OptionMenuController::IsShow());
+    const std::vector<std::uint8_t> covered = frame();
+    Icon()->SetActive(false);
+    Manager()->m_maskGameGuide->DisableGuideMask();
+    RunFrames(1);
+    EXPECT_TRUE(covered == frame()) << "the guide shows over the options";
 }
 
 TEST_F(TabGuideGameTest, TheWarpLessonWaitsFourAndAHalfSecondsThenLeadsToTheFtlCommandAndEndsWithoutADialog) {

@@ -1,8 +1,9 @@
 // The guide's pointer registry, icon and mask on a bare canvas: which pointer a type keeps, where
-// the icon and the hole go, and the mask's fade on game time.
+// the icon and the hole go, the mask's fade on game time, and which shown menus cover a target.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "framework/zuMenuControllerBase.h"
 #include "ui/guide/GameGuide.h"
 #include "ui/guide/GameGuideManager.h"
 #include "ui/guide/GameGuideMask.h"
@@ -201,6 +203,51 @@ TEST_F(GuidePartsTest, TheBandsFollowTheHoleAndTheFadeEachFrame) {
     EXPECT_GT(left()->anchorMax().x, holeLeft);
     EXPECT_GT(mask->m_imgMaskBG->color.a, 0);
     for (const auto& band : mask->m_imgMaskBands) EXPECT_EQ(band->color, mask->m_imgMaskBG->color);
+}
+
+// Two menus on the menu canvas (order 100, the second shown after the first) and one on a canvas of
+// its own at 120: a target is covered by a shown menu that does not hold it and sorts in front of
+// it; at the same order, by one shown after the target's menu; in the HUD, by any.
+TEST_F(GuidePartsTest, AShownMenuCoversATargetItDoesNotHoldAndSortsInFrontOf) {
+    using zuSystem::zuMenuControllerBase;
+    GameObject* menus = GameObject::Create("Menus");
+    menus->AddComponent<engine::RectTransform>();
+    menus->AddComponent<engine::Canvas>()->sortingOrder = 100;
+    const auto menu = [&](const std::string& name, GameObject& parent, int order) {
+        GameObject* go = UiChild(name, parent);
+        if (order) go->AddComponent<engine::Canvas>()->sortingOrder = order;
+        auto* controller = go->AddComponent<zuMenuControllerBase>();
+        go->SetActive(false);
+        return controller;
+    };
+    zuMenuControllerBase* first = menu("First", *menus, 0);
+    zuMenuControllerBase* second = menu("Second", *menus, 0);
+    zuMenuControllerBase* front = menu("Front", *menus, 120);
+    const engine::Transform* hud = UiChild("HudButton", *canvas)->transform();
+    const engine::Transform* inFirst = UiChild("Button", *UiChild("Row", *first->gameObject()))->transform();
+    const engine::Transform* inSecond = UiChild("Button", *second->gameObject())->transform();
+    const engine::Transform* inFront = UiChild("Button", *front->gameObject())->transform();
+
+    const struct {
+        const char* what;
+        std::vector<zuMenuControllerBase*> shown;
+        const engine::Transform* target;
+        bool covered;
+    } cases[] = {
+        {"HUD, no menu", {}, hud, false},
+        {"HUD, a menu", {first}, hud, true},
+        {"its own menu", {first}, inFirst, false},
+        {"a menu shown after its own", {first, second}, inFirst, true},
+        {"a menu shown before its own", {first, second}, inSecond, false},
+        {"a menu shown after, sorting behind", {front, first}, inFront, false},
+        {"a menu sorting in front", {first, front}, inFirst, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (zuMenuControllerBase* m : c.shown) m->_Show();
+        EXPECT_EQ(zuGame::CoveredByMenu(*c.target), c.covered);
+        zuMenuControllerBase::AllCloseMenu();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/OverWorld.h"
+#include "framework/zuMenuControllerBase.h"
 #include "ui/guide/GameGuideMask.h"
 #include "ui/guide/GameGuidePointer.h"
 
@@ -27,6 +28,26 @@ int CanvasOrderAt(const engine::GameObject& _go) {
 }
 
 }  // namespace
+
+bool CoveredByMenu(const engine::Transform& _target) {
+    using zuSystem::zuMenuControllerBase;
+    const auto& shown = zuMenuControllerBase::drawMenuList();
+    if (shown.empty()) return false;
+    const zuMenuControllerBase* own = nullptr;
+    for (const engine::Transform* t = &_target; t && !own; t = t->parent())
+        own = t->gameObject()->GetComponent<zuMenuControllerBase>();
+    if (!own) return true;
+    const int order = CanvasOrderAt(*_target.gameObject());
+    bool afterOwn = false;
+    for (const auto& ref : shown) {
+        const zuMenuControllerBase* menu = ref.get();
+        if (menu == own) afterOwn = true;
+        if (!menu || _target.IsChildOf(menu->transform())) continue;
+        const int menuOrder = CanvasOrderAt(*menu->gameObject());
+        if (menuOrder > order || (menuOrder == order && afterOwn)) return true;
+    }
+    return false;
+}
 
 void GameGuide::Awake() {
     m_image = FirstBelow<engine::Image>(*gameObject());
@@ -94,6 +115,10 @@ void GameGuide::PlaceAboveWorld(engine::Vector3 _world) {
     const float height = rect->rect().height > 0 ? rect->rect().height : rect->sizeDelta().y;
     rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, height / 2 + kNodReach});
     SetActive(true);
+}
+
+void GameGuide::SetCovered(bool _covered) {
+    if (engine::Canvas* canvas = m_canvas.get()) canvas->SetEnabled(!_covered);
 }
 
 void GameGuide::SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,11 @@ namespace zuGame {
 
 class GameGuideMask;
 class GameGuidePointer;
+
+// Whether a shown menu hides what stands under `_target`: one that does not hold it and sorts in
+// front of its canvas (at the same order, one shown after the target's menu). What lies in no menu
+// (the HUD, the world under it) is behind every menu.
+bool CoveredByMenu(const engine::Transform& _target);
 
 class GameGuide final : public engine::Behaviour {
 public:
@@ -43,6 +49,9 @@ public:
     void PlaceAboveWorld(engine::Vector3 _world);
     // Puts a cut-out shape at the pointer's cut-out place.
     void SetupCutout(const GameGuidePointer& _guide, engine::RectTransform& _rtf);
+    // A menu in front of what the icon points at: the icon stops drawing, keeping its place and
+    // state, and draws again once uncovered.
+    void SetCovered(bool _covered);
 
     void Awake() override;
 

@@ -228,6 +228,18 @@ void GameGuideManager::Update() {
     }
 }
 
+void GameGuideManager::LateUpdate() {
+    if (GameGuide* icon = m_guideIcon.get()) {
+        const engine::Transform* place = icon->transform()->parent();
+        icon->SetCovered(icon->active() && place && CoveredByMenu(*place));
+    }
+    if (GameGuideMask* mask = m_maskGameGuide.get()) {
+        const engine::RectTransform* hole = mask->m_rtfMaskShape.get();
+        const engine::Transform* place = hole ? hole->transform()->parent() : nullptr;
+        mask->SetCovered(mask->isEnabled() && place && CoveredByMenu(*place));
+    }
+}
+
 void GameGuideManager::TakePendingGuide() {
     // Taken off first: a start may queue again. The countdown is not reset, so an entry that
     // starts nothing lets the next one go on the next frame.

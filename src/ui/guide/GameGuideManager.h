@@ -131,6 +131,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // After the lessons have placed them for the frame: the icon and the mask draw only while no
+    // shown menu covers what they point at.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -14,12 +14,12 @@ void GameGuideMask::Awake() {
 }
 
 bool GameGuideMask::isEnabled() const {
-    const engine::Canvas* canvas = m_canvasMask.get();
-    return canvas && canvas->enabled();
+    return m_on && m_canvasMask.get();
 }
 
 void GameGuideMask::EnableGuideMask(const GameGuidePointer& _guide) {
-    if (engine::Canvas* canvas = m_canvasMask.get()) canvas->SetEnabled(true);
+    m_on = true;
+    if (engine::Canvas* canvas = m_canvasMask.get()) canvas->SetEnabled(!m_covered);
     if (engine::Image* layer = m_imgMaskBG.get()) {
         m_workColor = layer->color;
         m_workColor.a = 0;
@@ -34,9 +34,16 @@ void GameGuideMask::EnableGuideMask(const GameGuidePointer& _guide) {
 
 void GameGuideMask::DisableGuideMask() {
     if (!isEnabled()) return;
+    m_on = false;
     if (engine::RectTransform* shape = m_rtfMaskShape.get())
         shape->transform()->SetParent(m_canvasMask->transform(), false);
     m_canvasMask->SetEnabled(false);
+}
+
+void GameGuideMask::SetCovered(bool _covered) {
+    if (_covered == m_covered) return;
+    m_covered = _covered;
+    if (engine::Canvas* canvas = m_canvasMask.get()) canvas->SetEnabled(m_on && !_covered);
 }
 
 void GameGuideMask::Update() {

@@ -36,6 +36,9 @@ public:
     void EnableGuideMask(const GameGuidePointer& _guide);
     // Takes the hole back and hides the mask; nothing while it is hidden.
     void DisableGuideMask();
+    // A menu in front of the hole: the mask stops drawing, staying on, and draws again, as it stands
+    // then, once uncovered.
+    void SetCovered(bool _covered);
 
     void Awake() override;
     void Update() override;
@@ -46,6 +49,8 @@ private:
     std::array<float, 4> HoleFractions() const;
 
     engine::Color m_workColor = engine::Color::white();
+    bool m_on = false;
+    bool m_covered = false;
     float m_targetAlpha = 0;
     float m_elaspeadTime = -1;
     // What the bands were last placed for.
