@@ -12,6 +12,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuReviewManager.h"
 #include "rules/GRAchievement.h"
 #include "rules/GRCaptain.h"
@@ -229,15 +230,23 @@ void GameGuideManager::Update() {
 }
 
 void GameGuideManager::LateUpdate() {
+    // Most frames show no menu and nothing was covered: nothing to change.
+    if (!m_guideCovered && zuSystem::zuMenuControllerBase::drawMenuList().empty()) return;
+    bool covered = false;
     if (GameGuide* icon = m_guideIcon.get()) {
         const engine::Transform* place = icon->transform()->parent();
-        icon->SetCovered(icon->active() && place && CoveredByMenu(*place));
+        const bool hidden = icon->active() && place && CoveredByMenu(*place);
+        icon->SetCovered(hidden);
+        covered |= hidden;
     }
     if (GameGuideMask* mask = m_maskGameGuide.get()) {
         const engine::RectTransform* hole = mask->m_rtfMaskShape.get();
         const engine::Transform* place = hole ? hole->transform()->parent() : nullptr;
-        mask->SetCovered(mask->isEnabled() && place && CoveredByMenu(*place));
+        const bool hidden = mask->isEnabled() && place && CoveredByMenu(*place);
+        mask->SetCovered(hidden);
+        covered |= hidden;
     }
+    m_guideCovered = covered;
 }
 
 void GameGuideManager::TakePendingGuide() {

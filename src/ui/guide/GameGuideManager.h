@@ -165,6 +165,8 @@ private:
     bool m_guideBossDropItem = false;
     bool m_guideMission = false;
     bool m_listening = false;
+    // The icon or the mask was hidden under a menu at the last after-frame step.
+    bool m_guideCovered = false;
     engine::Ref<GameGuide> m_guideIcon;
     GuideType m_executeGuideType = GuideType::None;
     // The lessons whose dialog has been told.
