@@ -229,20 +229,33 @@ void GameGuideManager::Update() {
     }
 }
 
+bool GameGuideManager::CoverCheck::Hidden(const engine::Transform* _place, bool _shown) {
+    const auto& menus = zuSystem::zuMenuControllerBase::drawMenuList();
+    // The walk up the target's parents runs again only when the target or the menus shown change.
+    engine::Ref<zuSystem::zuMenuControllerBase> top;
+    if (!menus.empty()) top = menus.back();
+    if (_place != m_place || menus.size() != m_menus || !(top == m_top)) {
+        m_place = _place;
+        m_menus = menus.size();
+        m_top = top;
+        m_covered = _place && CoveredByMenu(*_place);
+    }
+    return _shown && m_covered;
+}
+
 void GameGuideManager::LateUpdate() {
     // Most frames show no menu and nothing was covered: nothing to change.
     if (!m_guideCovered && zuSystem::zuMenuControllerBase::drawMenuList().empty()) return;
     bool covered = false;
     if (GameGuide* icon = m_guideIcon.get()) {
-        const engine::Transform* place = icon->transform()->parent();
-        const bool hidden = icon->active() && place && CoveredByMenu(*place);
+        const bool hidden = m_iconCover.Hidden(icon->transform()->parent(), icon->active());
         icon->SetCovered(hidden);
         covered |= hidden;
     }
     if (GameGuideMask* mask = m_maskGameGuide.get()) {
         const engine::RectTransform* hole = mask->m_rtfMaskShape.get();
-        const engine::Transform* place = hole ? hole->transform()->parent() : nullptr;
-        const bool hidden = mask->isEnabled() && place && CoveredByMenu(*place);
+        const bool hidden =
+            m_maskCover.Hidden(hole ? hole->transform()->parent() : nullptr, mask->isEnabled());
         mask->SetCovered(hidden);
         covered |= hidden;
     }

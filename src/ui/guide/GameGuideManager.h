@@ -10,6 +10,7 @@
 // is not in the game runs nothing (its starter's own steps, such as a tab's unlock, still happen),
 // so the lessons behind it are never held up.
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Sequence.h"
 #include "framework/zuButton2.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuTab.h"
 #include "framework/zuUIColorChanger.h"
 #include "rules/GRCaptainModule.h"
@@ -167,6 +169,17 @@ private:
     bool m_listening = false;
     // The icon or the mask was hidden under a menu at the last after-frame step.
     bool m_guideCovered = false;
+    // Whether a shown menu covers a target, kept until the target or the menus shown change.
+    struct CoverCheck {
+        // True when `_shown` and a shown menu covers what stands under `_place`.
+        bool Hidden(const engine::Transform* _place, bool _shown);
+        const engine::Transform* m_place = nullptr;
+        std::size_t m_menus = 0;
+        engine::Ref<zuSystem::zuMenuControllerBase> m_top;
+        bool m_covered = false;
+    };
+    CoverCheck m_iconCover;
+    CoverCheck m_maskCover;
     engine::Ref<GameGuide> m_guideIcon;
     GuideType m_executeGuideType = GuideType::None;
     // The lessons whose dialog has been told.
