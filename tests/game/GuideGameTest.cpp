@@ -298,14 +298,20 @@ TEST_F(GuideGameTest, TheShownIconNodsTowardsWhatItPointsAt) {
     };
     const engine::Rect still = ScreenRect(*icon->gameObject());
     float lowest = still.y, highest = -1e9f;
-    for (int i = 0; i < 30; ++i) {
-        RunFrames(1);
-        const std::optional<engine::Rect> r = drawn();
-        ASSERT_TRUE(r.has_value()) << "the icon is not drawn";
-        lowest = std::min(lowest, r->y);
-        highest = std::max(highest, r->y);
-        EXPECT_EQ(ScreenRect(*icon->gameObject()).y, still.y) << "the icon itself stays on its pointer";
-    }
+    // Half a second of the drawn icon's lowest and highest places.
+    const auto watch = [&] {
+        lowest = still.y;
+        highest = -1e9f;
+        for (int i = 0; i < 30; ++i) {
+            RunFrames(1);
+            const std::optional<engine::Rect> r = drawn();
+            ASSERT_TRUE(r.has_value()) << "the icon is not drawn";
+            lowest = std::min(lowest, r->y);
+            highest = std::max(highest, r->y);
+            EXPECT_EQ(ScreenRect(*icon->gameObject()).y, still.y) << "the icon itself stays on its pointer";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(watch());
     const float scale = engine::Canvas::scaleFactor();
     EXPECT_GT(highest - lowest, 9 * scale) << "a nod of 12 reference pixels";
     EXPECT_LE(highest - lowest, 12 * scale + 0.01f);
@@ -314,15 +320,7 @@ TEST_F(GuideGameTest, TheShownIconNodsTowardsWhatItPointsAt) {
     // A menu the lesson points into pauses the game: the nod goes on.
     zuGame::GamePause::PauseGame(false);
     ASSERT_EQ(engine::Time::timeScale(), 0);
-    lowest = still.y;
-    highest = -1e9f;
-    for (int i = 0; i < 30; ++i) {
-        RunFrames(1);
-        const std::optional<engine::Rect> r = drawn();
-        ASSERT_TRUE(r.has_value()) << "the icon is not drawn";
-        lowest = std::min(lowest, r->y);
-        highest = std::max(highest, r->y);
-    }
+    ASSERT_NO_FATAL_FAILURE(watch());
     EXPECT_GT(highest - lowest, 9 * scale) << "the nod stood still in the pause";
     zuGame::GamePause::ResumeGame();
 

@@ -216,6 +216,16 @@ TEST_F(GameStartTest, AnOptionOrSettingGivenTwiceOrASaveKeyOfTheWrongLengthIsRef
     }
 }
 
+// An asset file of a copy of the assets replaced by `text`, and how the start ends: its status and a
+// line of its log.
+struct AlteredAsset {
+    const char* name;
+    const char* file;
+    std::string text;
+    int status;
+    std::string says;
+};
+
 // A table value no rule can use, a constant the rules read left out, or a save key or IV that is null
 // or left out (every save of the session would fail) stops the start before a game is played.
 TEST_F(GameStartTest, ATableValueNoRuleCanUseOrAMissingSaveKeyIsRefused) {
@@ -229,13 +239,7 @@ TEST_F(GameStartTest, ATableValueNoRuleCanUseOrAMissingSaveKeyIsRefused) {
         change(json);
         return json.dump(2);
     };
-    const struct {
-        const char* name;
-        const char* file;
-        std::string text;
-        int status;
-        std::string says;
-    } cases[] = {
+    const AlteredAsset cases[] = {
         {"the boss time left out", "tables/GDCommon.json", common([](auto& j) {
              for (std::size_t i = 0; i < j.size(); ++i)
                  if (j[i]["Name"] == "BossBattleSecond") j.erase(i);
@@ -286,13 +290,7 @@ TEST_F(GameStartTest, HeavyAssetsAreRefusedOrFallBackInsteadOfStalling) {
     }
     auto effects = ReadAsset("effects/particles.json");
     effects["vfx_enemy_dead"]["bursts"][0]["count"] = 1e9;
-    const struct {
-        const char* name;
-        const char* file;
-        std::string text;
-        int status;
-        std::string says;
-    } cases[] = {
+    const AlteredAsset cases[] = {
         {"an icon of 400,000 points", "icons/img_icon_mineral.svg", icon, 0,
          "img_icon_mineral.svg' cannot be read (it holds 800012 numbers; an icon holds at most 20000); a "
          "placeholder is drawn"},
