@@ -48,7 +48,9 @@ bool zuTextDatabaseManager::HasText(const std::string& _label) {
 }
 
 std::string zuTextDatabaseManager::CountLabel(const std::string& _label, const std::string& _count) {
-    if (_count != "1") return _label;
+    const zuTextDatabaseManager* manager = Instance();
+    const bool french = manager && manager->languageCode == LanguageCode::fr;
+    if (_count != "1" && !(french && _count == "0")) return _label;
     std::string one = _label + "_ONE";
     return HasText(one) ? one : _label;
 }

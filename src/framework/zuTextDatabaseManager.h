@@ -46,8 +46,11 @@ public:
     static const std::string* FindText(const std::string& _label);
     // False for an empty key or one not in the table.
     static bool HasText(const std::string& _label);
-    // The label of a text that counts `_count` things: its singular form, the label with "_ONE"
-    // added, when the count reads "1" and the table has that form; else the label itself.
+    // The label of a text that counts `_count` things (the count as shown): its singular form, the
+    // label with "_ONE" added, when the table has that form and the current language says the count
+    // in the singular; else the label itself. A shown "1" is singular in every language (those
+    // without a singular hold their plural text under "_ONE"), so a panel keeping the chosen label
+    // reads right after a language change; French says "0" in the singular too.
     static std::string CountLabel(const std::string& _label, const std::string& _count);
     // The row, or none; valid until the language is loaded again.
     static const TextData* GetData(const std::string& _label);

@@ -22,7 +22,7 @@ using zuSystem::zuLanguageTextData;
 using zuSystem::zuTextDatabase;
 using zuSystem::zuTextDatabaseManager;
 
-// Two languages (ja, en) with a font each; fr has an entry without a template.
+// Three languages (ja, en, fr) with a font each; de has an entry without a template.
 class TextManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -41,8 +41,13 @@ protected:
                                         "7SEAS\tF\tseven seas\n")},
             {LanguageCode::en, Language(LanguageCode::en, enFont,
                                         "TL_PAIR\tF\t{1} of {0}\n"
-                                        "TL_FOUR\tF\t{3}{2}{1}{0}\n")},
-            {LanguageCode::fr, nullptr},
+                                        "TL_FOUR\tF\t{3}{2}{1}{0}\n"
+                                        "TL_GOT\tF\t{0} points\n"
+                                        "TL_GOT_ONE\tF\t{0} point\n")},
+            {LanguageCode::fr, Language(LanguageCode::fr, enFont,
+                                        "TL_GOT\tF\t{0} points\n"
+                                        "TL_GOT_ONE\tF\t{0} point\n")},
+            {LanguageCode::de, nullptr},
         };
         engine::Resources::RegisterTemplate("zuGlobalReferences", [datas](GameObject& root) {
             GameObject* holder = GameObject::Create("text");
@@ -137,18 +142,30 @@ TEST_F(TextManagerTest, APanelTakesBackItsLanguagesFontWhenDrawnAgain) {
     EXPECT_EQ(panel->glyphText()->font(), jaFont);
 }
 
-TEST_F(TextManagerTest, ACountOfOneTakesTheSingularFormWhereTheTableHasOne) {
+TEST_F(TextManagerTest, ACountTakesTheSingularFormByItsLanguagesRuleWhereTheTableHasOne) {
     struct Case {
+        LanguageCode language;
         const char* label;
         const char* count;
         const char* expected;
     };
-    for (const Case& c : {Case{"TL_GOT", "1", "TL_GOT_ONE"}, Case{"TL_GOT", "2", "TL_GOT"},
-                          Case{"TL_GOT", "0", "TL_GOT"}, Case{"TL_GOT", "1.00", "TL_GOT"},
-                          Case{"TL_GOT", "10", "TL_GOT"}, Case{"TL_PAIR", "1", "TL_PAIR"}}) {
-        SCOPED_TRACE(std::string(c.label) + " " + c.count);
+    for (const Case& c :
+         {Case{LanguageCode::ja, "TL_GOT", "1", "TL_GOT_ONE"},
+          Case{LanguageCode::ja, "TL_GOT", "2", "TL_GOT"}, Case{LanguageCode::ja, "TL_GOT", "0", "TL_GOT"},
+          Case{LanguageCode::ja, "TL_GOT", "1.00", "TL_GOT"},
+          Case{LanguageCode::ja, "TL_GOT", "1K", "TL_GOT"}, Case{LanguageCode::ja, "TL_GOT", "10", "TL_GOT"},
+          Case{LanguageCode::ja, "TL_PAIR", "1", "TL_PAIR"},
+          Case{LanguageCode::en, "TL_GOT", "1", "TL_GOT_ONE"},
+          Case{LanguageCode::en, "TL_GOT", "0", "TL_GOT"},
+          Case{LanguageCode::fr, "TL_GOT", "1", "TL_GOT_ONE"},
+          Case{LanguageCode::fr, "TL_GOT", "0", "TL_GOT_ONE"},
+          Case{LanguageCode::fr, "TL_GOT", "2", "TL_GOT"}, Case{LanguageCode::fr, "TL_GOT", "10", "TL_GOT"},
+          Case{LanguageCode::fr, "TL_PAIR", "0", "TL_PAIR"}}) {
+        SCOPED_TRACE(std::string(LanguageCodeName(c.language)) + " " + c.label + " " + c.count);
+        manager->ChangeLaunguage(c.language, false);
         EXPECT_EQ(zuTextDatabaseManager::CountLabel(c.label, c.count), c.expected);
     }
+    manager->ChangeLaunguage(LanguageCode::ja, false);
     EXPECT_EQ(zuTextDatabaseManager::GetText(zuTextDatabaseManager::CountLabel("TL_GOT", "1"), {"1"}),
               "1 point");
 }
@@ -207,7 +224,7 @@ TEST_F(TextManagerTest, ChangeToTheCurrentLanguageNeedsForce) {
 
 TEST_F(TextManagerTest, LanguageWithoutTemplateShowsKeysAndKeepsFonts) {
     zuGlyphTextPanel* panel = Panel("TL_PAIR");
-    manager->ChangeLaunguage(LanguageCode::fr, false);
+    manager->ChangeLaunguage(LanguageCode::de, false);
     EXPECT_EQ(zuTextDatabaseManager::GetLanguageData(), nullptr);
     EXPECT_EQ(zuTextDatabaseManager::GetText("TL_PAIR"), "");
     EXPECT_EQ(panel->text(), "TL_PAIR");

@@ -75,6 +75,33 @@ TEST_F(TextAssetsTest, EveryKeyInEveryLanguageWithTheSamePlaceholders) {
         EXPECT_TRUE(reference.contains(key)) << key;
 }
 
+// A singular form ("_ONE") stands in for its plural with the same values; the languages that say
+// every count alike hold the plural's text under it, so a label picked for one reads right in them.
+TEST_F(TextAssetsTest, ASingularFormMatchesItsPlural) {
+    zuGame::RegisterTextAssets(kTextDir);
+    int singulars = 0;
+    for (const auto& [code, prefab] : zuGame::LanguageTextDatas()) {
+        const auto* language = engine::Instantiate(*prefab)->GetComponent<zuLanguageTextData>();
+        ASSERT_NE(language, nullptr);
+        std::map<std::string, std::string> texts;
+        for (const auto& row : language->GetTexrDatabase()->dataList()) texts.emplace(row.label, row.text);
+        const bool countsAlike = code == LanguageCode::ja || code == LanguageCode::ko ||
+                                 code == LanguageCode::zh_cn || code == LanguageCode::zh_tw;
+        for (const auto& [label, text] : texts) {
+            if (!label.ends_with("_ONE")) continue;
+            const std::string name = std::string(LanguageCodeName(code)) + ": " + label;
+            const auto plural = texts.find(label.substr(0, label.size() - 4));
+            ASSERT_NE(plural, texts.end()) << name << " has no plural";
+            EXPECT_EQ(Placeholders(text), Placeholders(plural->second)) << name;
+            if (countsAlike) {
+                EXPECT_EQ(text, plural->second) << name;
+            }
+            ++singulars;
+        }
+    }
+    EXPECT_GE(singulars, 9 * 10);
+}
+
 // A capsule's effect keeps each amount on the line of its unit ("10 min", "100 %") however its label
 // wraps: the two are joined by a no-break space, where the line breaker never breaks.
 TEST_F(TextAssetsTest, ACapsulesAmountsStayOnTheLineOfTheirUnits) {

@@ -181,6 +181,40 @@ TEST_F(DialogHelperTest, ACurrencyNamedInASentenceTakesTheSentencesCase) {
     }
 }
 
+// A count is said as the dialog shows it: the comeback card's one mineral in the singular, its 1000
+// ("1K") in the plural; French says no seconds in the singular as well, English in the plural.
+TEST_F(DialogHelperTest, ACountIsSaidInTheFormOfItsShownNumber) {
+    using zuSystem::LanguageCode;
+    struct Case {
+        LanguageCode language;
+        std::function<void()> open;
+        const char* shown;
+    };
+    const auto comeback = [](double minerals) {
+        return [minerals] { DialogHelper::ShowGuideAutoMineralGetDialog(nullptr, minerals); };
+    };
+    const auto fever = [](const char* seconds) {
+        return [seconds] { DialogHelper::ShowModuleRewardDialog(nullptr, seconds); };
+    };
+    for (const Case& c :
+         {Case{LanguageCode::en, comeback(1), "While you were away,\nyour crew mined 1 mineral!"},
+          Case{LanguageCode::en, comeback(1000), "While you were away,\nyour crew mined 1K minerals!"},
+          Case{LanguageCode::fr, comeback(1), "Pendant votre absence,\n1 minéral extrait !"},
+          Case{LanguageCode::de, comeback(2), "Während du weg warst,\nwurden 2 Mineralien abgebaut!"},
+          Case{LanguageCode::en, fever("1"), "Watch a video to start\nTap Fever for 1 second?"},
+          Case{LanguageCode::en, fever("0"), "Watch a video to start\nTap Fever for 0 seconds?"},
+          Case{LanguageCode::fr, fever("0"),
+               "Regarder une vidéo pour lancer\nla fièvre du tap pendant 0 seconde ?"}}) {
+        SCOPED_TRACE(c.shown);
+        Language(c.language);
+        c.open();
+        Step();
+        EXPECT_EQ(MainText(), c.shown);
+        Dialog::Hide(false);
+        Seconds(1);
+    }
+}
+
 // A UFO offer declined opens the empty-video notice from its callback: shown paused, without the
 // video mark, with its own answer.
 TEST_F(DialogHelperTest, AnOffersCallbackCanOpenTheEmptyVideoDialog) {

@@ -78,14 +78,17 @@ void DialogHelper::ShowCoreRewardDialog(EventCallBack _cb, const std::string& _p
 }
 
 void DialogHelper::ShowModuleRewardDialog(EventCallBack _cb, const std::string& _price) {
-    Text(std::move(_cb), PasuType::QuickPause, "TL_DIALOG_MODULE_REWARD_TEXT_001", {_price});
+    Text(std::move(_cb), PasuType::QuickPause,
+         zuTextDatabaseManager::CountLabel("TL_DIALOG_MODULE_REWARD_TEXT_001", _price), {_price});
 }
 
 void DialogHelper::ShowUFOBatteryRewardDialog(EventCallBack _cb) {
-    Image(std::move(_cb), PasuType::Pause, true, "img_icon_battery_l", Picture::ItemIcon,
-          "TL_DIALOG_UFO_REWARD_TEXT_001",
-          {zuTextDatabaseManager::GetText("TL_COMMON_BATTERY_IN_TEXT"),
-           Common(&GDCommon::strUFODropBatteryNum)});
+    const std::string num = Common(&GDCommon::strUFODropBatteryNum);
+    Image(
+        std::move(_cb), PasuType::Pause, true, "img_icon_battery_l", Picture::ItemIcon,
+        "TL_DIALOG_UFO_REWARD_TEXT_001",
+        {zuTextDatabaseManager::GetText(zuTextDatabaseManager::CountLabel("TL_COMMON_BATTERY_IN_TEXT", num)),
+         num});
 }
 
 void DialogHelper::ShowUFOMineralBoostRewardDialog(EventCallBack _cb, double _mineral) {
@@ -118,9 +121,9 @@ void DialogHelper::ShowBadReviewDialog(EventCallBack _cb) {
 }
 
 void DialogHelper::ShowBatteryGeneratorDialog() {
+    const std::string num = Common(&GDCommon::strBatteryGeneratorDropNum);
     Image(nullptr, PasuType::None, false, "img_tutorial_010", Picture::Template,
-          "TL_DIALOG_SHOP_EXCHANGE_ENERGY_GENERATOR_TEXT_002",
-          {Common(&GDCommon::strBatteryGeneratorDropNum)});
+          zuTextDatabaseManager::CountLabel("TL_DIALOG_SHOP_EXCHANGE_ENERGY_GENERATOR_TEXT_002", num), {num});
 }
 
 void DialogHelper::ShowCommandCheckWarpDialog(EventCallBack _cb, const std::string&) {
@@ -199,12 +202,14 @@ void DialogHelper::ShowLearnCaptainSkillStartStormDialog() {
 void DialogHelper::ShowGuideBatteryGeneratorGetDialog(EventCallBack _cb) {
     const std::string num = Common(&GDCommon::strBatteryGeneratorDropNum);
     Guide(std::move(_cb), "img_tutorial_010",
-          zuSystem::zuTextDatabaseManager::CountLabel("TL_DIALOG_RECIEVE_BATTERY_BONUS", num), {num});
+          zuTextDatabaseManager::CountLabel("TL_DIALOG_RECIEVE_BATTERY_BONUS", num), {num});
 }
 
 void DialogHelper::ShowGuideAutoMineralGetDialog(EventCallBack _cb, double _mineral) {
-    Guide(std::move(_cb), "img_tutorial_017", "TL_DIALOG_RECIEVE_MINERAL_BONUS",
-          {gValue::Parse(_mineral, "F2")});
+    // The amount as shown decides the form: 1000 reads "1K", not one mineral.
+    const std::string num = gValue::Parse(_mineral, "F2");
+    Guide(std::move(_cb), "img_tutorial_017",
+          zuTextDatabaseManager::CountLabel("TL_DIALOG_RECIEVE_MINERAL_BONUS", num), {num});
 }
 
 }  // namespace zuGame

@@ -242,11 +242,6 @@ const GDCaptainModule::Data* ModuleRow(CaptainModuleNameDef _typeName) {
     return table ? table->GetData(_typeName) : nullptr;
 }
 
-// "You got 1 skill point!", not "1 skill points".
-std::string AmountLabel(const char* _label, const std::string& _strNum) {
-    return zuSystem::zuTextDatabaseManager::CountLabel(_label, _strNum);
-}
-
 const GDPerk::Data* PerkRow(PerkEffectNameDef _typeName) {
     const GDPerk* table = GamedataManager::GDPerk();
     return table ? table->GetData(_typeName) : nullptr;
@@ -275,49 +270,51 @@ void DialogMenuController::ShowPresentModuleDialog(CaptainModuleNameDef _typeNam
 void DialogMenuController::ShowGetMineralDialog(EventCallBack _cb, PasuType _pauseType,
                                                 const std::string& _strNum) {
     OpenItem(Layout::ItemGet, std::move(_cb), _pauseType, "img_icon_mineral_l",
-             AmountLabel("TL_COMMON_MINERAL_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_MINERAL_GET_NUM", _strNum), {_strNum});
 }
 
 void DialogMenuController::ShowPresentMineralDialog(EventCallBack _cb, PasuType _pauseType,
                                                     const std::string& _strNum) {
     OpenItem(Layout::Present, std::move(_cb), _pauseType, "img_icon_mineral_l",
-             AmountLabel("TL_COMMON_MINERAL_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_MINERAL_GET_NUM", _strNum), {_strNum});
 }
 
 void DialogMenuController::ShowGetBatteryDialog(EventCallBack _cb, PasuType _pauseType,
                                                 const std::string& _strNum) {
     OpenItem(Layout::ItemGet, std::move(_cb), _pauseType, "img_icon_battery_l",
-             AmountLabel("TL_COMMON_BATTERY_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_BATTERY_GET_NUM", _strNum), {_strNum});
 }
 
 void DialogMenuController::ShowPresentBatteryDialog(EventCallBack _cb, PasuType _pauseType,
                                                     const std::string& _strNum) {
     OpenItem(Layout::Present, std::move(_cb), _pauseType, "img_icon_battery_l",
-             AmountLabel("TL_COMMON_BATTERY_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_BATTERY_GET_NUM", _strNum), {_strNum});
 }
 
 void DialogMenuController::ShowGetMemoryDialog(EventCallBack _cb, PasuType _pauseType,
                                                const std::string& _strNum) {
     OpenItem(Layout::ItemGet, std::move(_cb), _pauseType, "img_icon_bonds_l",
-             AmountLabel("TL_COMMON_MEMORY_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_MEMORY_GET_NUM", _strNum), {_strNum});
 }
 
 void DialogMenuController::ShowPresentMemoryDialog(EventCallBack _cb, PasuType _pauseType,
                                                    const std::string& _strNum) {
     OpenItem(Layout::Present, std::move(_cb), _pauseType, "img_icon_bonds_l",
-             AmountLabel("TL_COMMON_MEMORY_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_MEMORY_GET_NUM", _strNum), {_strNum});
 }
 
 void DialogMenuController::ShowGetSkillPointDialog(EventCallBack _cb, PasuType _pauseType,
                                                    const std::string& _strNum) {
     OpenItem(Layout::ItemGet, std::move(_cb), _pauseType, "img_icon_skillpoint_l",
-             AmountLabel("TL_COMMON_SKILL_POINT_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_SKILL_POINT_GET_NUM", _strNum),
+             {_strNum});
 }
 
 void DialogMenuController::ShowPresentSkillPointDialog(EventCallBack _cb, PasuType _pauseType,
                                                        const std::string& _strNum) {
     OpenItem(Layout::Present, std::move(_cb), _pauseType, "img_icon_skillpoint_l",
-             AmountLabel("TL_COMMON_SKILL_POINT_GET_NUM", _strNum), {_strNum});
+             zuSystem::zuTextDatabaseManager::CountLabel("TL_COMMON_SKILL_POINT_GET_NUM", _strNum),
+             {_strNum});
 }
 
 void DialogMenuController::ShowGetCapsuleDialog(PerkEffectNameDef _typeName, EventCallBack _cb,

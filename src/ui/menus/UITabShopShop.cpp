@@ -197,7 +197,8 @@ void UITabShopShop::SetupDefaultMenu(ShopItemTypeDef _type) {
         contents(d.itemMemory, c.memoryNum > 0, kCountFormat, {c.strMemoryNum});
         contents(d.itemCapsule, c.perkNum > 0, kCountFormat, {c.strPerkNum});
     } else {
-        Write(d.tlTotalInfo, "TL_SHOP_MENU_ITEM_TOTAL_NUM_ONE", {"1"});
+        Write(d.tlTotalInfo, zuSystem::zuTextDatabaseManager::CountLabel("TL_SHOP_MENU_ITEM_TOTAL_NUM", "1"),
+              {"1"});
         for (const auto* hidden :
              {&d.itemModuleCommon, &d.itemModuleRare, &d.itemModuleLegend, &d.itemCapsule})
             ShowContents(*hidden, false);
