@@ -192,7 +192,7 @@ TEST_F(StageEffectTest, ShakesFireTheirTriggersAndDoNothingWithoutAnimatorOrStag
     engine::Destroy(effect->gameObject());
     Step(1, kDt);
     StageEffect::Shake_Lv2();
-    EXPECT_EQ(animator->firedTriggers().size(), 3u);
+    EXPECT_EQ(animator->firedTriggerCount(), 3u);
 }
 
 // 0.2 for 0.1 s of real time, then easeInQuint to exactly 1 in the first frame that ends 0.7 s of

@@ -159,4 +159,36 @@ TEST_F(DialogShareMenuTest, OnATallerScreenThePreviewIsNarrower) {
     EXPECT_EQ(dialog->screenImageScale().y, 1);
 }
 
+// A headless run that draws no picture: the dialog opens and closes as ever, says plainly that there
+// is nothing to share, and its share button stays off.
+class DialogShareHeadlessTest : public GuideMenuFixture {
+protected:
+    void SetUp() override {
+        GuideMenuFixture::SetUp();
+        Boot();
+        Step(2, kFrame);
+    }
+};
+
+TEST_F(DialogShareHeadlessTest, WithoutAPictureTheShareIsAWarningAndTheButtonStaysOff) {
+    ASSERT_EQ(engine->renderer(), nullptr);
+    const int shares = GRPlaylog::snsUploadNum();
+    LogCapture log;
+    zuSystem::zuGuideServices::Get().ShowDialogShareMenu();
+    Step(3, kFrame);
+    Settle();
+    DialogShareMenuController* dialog = DialogShareMenuController::instance();
+    ASSERT_TRUE(DialogShareMenuController::IsShow());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  "share: a headless run without a picture draws no screen; nothing to share"}));
+    EXPECT_EQ(dialog->m_btnShare->state(), zuSystem::zuButton2::State::DISABLE);
+    Tap("ShareButton");
+    EXPECT_EQ(GRPlaylog::snsUploadNum(), shares);
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / engine::ShareSheet::kImageName));
+    Tap("ShareCloseButton");
+    EXPECT_FALSE(DialogShareMenuController::IsShow());
+}
+
 }  // namespace

@@ -140,8 +140,8 @@ TEST_F(HudCountersTest, ACoinOrBatteryLandingOnItsCounterCountsItUpAndPlaysItsAr
     UIInventoryInfo& info = *UIInventoryInfo::instance();
     const double mineral = GRInventory::mineral();
     const double battery = GRInventory::battery();
-    const std::size_t minerals = info.m_aniMineral->firedTriggers().size();
-    const std::size_t batteries = info.m_aniBattery->firedTriggers().size();
+    const std::size_t minerals = info.m_aniMineral->firedTriggerCount();
+    const std::size_t batteries = info.m_aniBattery->firedTriggerCount();
     zuGame::ItemManager::CreateBonusMineralByWorldPos({0, 0, 0}, 0.1f, 1234, 1, false);
     zuGame::ItemManager::CreateBonusBatteryByWorldPos({0, 0, 0}, 0.1f, 7, false);
     // The battery flies as several pick-ups.
@@ -153,9 +153,9 @@ TEST_F(HudCountersTest, ACoinOrBatteryLandingOnItsCounterCountsItUpAndPlaysItsAr
     EXPECT_EQ(info.m_textMineral->text(), GRInventory::strMineral());
     EXPECT_EQ(info.m_textBattery->text(), GRInventory::strBattery());
     EXPECT_NE(info.m_textMineral->text(), "0");
-    ASSERT_EQ(info.m_aniMineral->firedTriggers().size(), minerals + 1);
+    ASSERT_EQ(info.m_aniMineral->firedTriggerCount(), minerals + 1);
     EXPECT_EQ(info.m_aniMineral->firedTriggers().back(), "OnGet");
-    ASSERT_GT(info.m_aniBattery->firedTriggers().size(), batteries);
+    ASSERT_GT(info.m_aniBattery->firedTriggerCount(), batteries);
     EXPECT_EQ(info.m_aniBattery->firedTriggers().back(), "OnGet");
 }
 
@@ -189,16 +189,16 @@ TEST_F(HudCountersTest, ADamagePerSecondTextChangesAndAnimatesOnlyWithItsValue) 
     auto* dps = engine::FindObjectOfType<zuGame::UICharacterInfo>();
     ASSERT_NE(dps, nullptr);
     Step(2);
-    const std::size_t captain = dps->m_aniCaptainDPS->firedTriggers().size();
-    const std::size_t total = dps->m_aniTotalDPS->firedTriggers().size();
+    const std::size_t captain = dps->m_aniCaptainDPS->firedTriggerCount();
+    const std::size_t total = dps->m_aniTotalDPS->firedTriggerCount();
     Step(10);
-    EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggers().size(), captain) << "the same value fires nothing";
-    EXPECT_EQ(dps->m_aniTotalDPS->firedTriggers().size(), total);
+    EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggerCount(), captain) << "the same value fires nothing";
+    EXPECT_EQ(dps->m_aniTotalDPS->firedTriggerCount(), total);
     GRCaptain::CaptainLevelUp(9);
     Step();
     EXPECT_EQ(dps->m_tlCaptainDPS->text(), zuGame::gValue::Parse(GRCaptain::captainAtk(false), "F2"));
-    EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggers().size(), captain + 1);
-    EXPECT_EQ(dps->m_aniTotalDPS->firedTriggers().size(), total + 1);
+    EXPECT_EQ(dps->m_aniCaptainDPS->firedTriggerCount(), captain + 1);
+    EXPECT_EQ(dps->m_aniTotalDPS->firedTriggerCount(), total + 1);
     // Each changed text hops and settles back; the crew's, unchanged, stays.
     auto y = [](const zuSystem::zuGlyphTextPanel* text) {
         return text->GetComponent<engine::RectTransform>()->motionOffset().y;

@@ -3,7 +3,8 @@
 // the order they joined. A walk covers the members as they were when it began: one that joins
 // meanwhile is first stepped next frame, one that leaves is skipped at once. The set empties
 // itself as its members go (each leaves when disabled or destroyed), so it needs no reset of its
-// own.
+// own, and it closes its holes itself once they outnumber the members, so a set that is seldom
+// walked (trails in a run that draws nothing) stays as small as its members.
 #include <cstddef>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
         m_members[static_cast<std::size_t>(slot)] = {nullptr, nullptr};
         ++m_holes;
         slot = -1;
+        if (m_holes * 2 > m_members.size()) Compact();
     }
     template <class F>
     void ForEach(F&& step) {

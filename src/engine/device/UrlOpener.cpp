@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,11 @@ bool UrlOpener::Open(const std::string& url) {
     char* argv[] = {opener.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ);
+    // A machine without an opener (a server, a bare container) is no fault of the game's.
+    if (error == ENOENT) {
+        Log::Warning("no ", opener, " on this machine to open ", url, "; it stays closed");
+        return false;
+    }
     ENGINE_FAIL_RETURN(error != 0, false, "could not start ", opener, " for ", url, ": ",
                        std::strerror(error));
     s_openers.push_back(pid);

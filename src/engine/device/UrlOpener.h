@@ -10,7 +10,7 @@ namespace engine {
 class UrlOpener {
 public:
     // False (logged) for an empty URL, one that would read as an option, or when the opener cannot
-    // be started.
+    // be started: a warning when the machine has no such program, an error otherwise.
     static bool Open(const std::string& url);
 
 private:

@@ -27,7 +27,9 @@ const Animator::State* Animator::Find(const std::string& name) const {
 void Animator::SetTrigger(const std::string& trigger) {
     for (const auto& [name, state] : m_triggers) {
         if (name != trigger) continue;
+        if (m_fired.size() == kKeptFired) m_fired.erase(m_fired.begin());
         m_fired.push_back(trigger);
+        ++m_firedCount;
         Enter(Find(state));
         return;
     }

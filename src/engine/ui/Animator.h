@@ -6,6 +6,7 @@
 // moves its laid-out rectangle (RectTransform::motionOffset), since the layout, not the transform,
 // places it. A state that ends goes to its next state (the default state when it names none); the
 // default state rests. An unknown trigger is ignored.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,10 @@ public:
     void SetUnscaledTime(bool unscaled) { m_unscaledTime = unscaled; }
 
     const std::string& currentStateName() const;
-    // The triggers fired, oldest first.
+    // A record of what was fired, for tests and tools, that stays small however long the game
+    // runs: the count of every trigger fired, and the names of the last few, oldest first.
+    static constexpr std::size_t kKeptFired = 8;
+    std::size_t firedTriggerCount() const { return m_firedCount; }
     const std::vector<std::string>& firedTriggers() const { return m_fired; }
 
     void Update() override;
@@ -53,6 +57,7 @@ private:
     std::vector<State> m_states;
     std::vector<std::pair<std::string, std::string>> m_triggers;
     std::vector<std::string> m_fired;
+    std::size_t m_firedCount = 0;
     const State* m_current = nullptr;
     float m_time = 0;
     Vector3 m_applied;

@@ -90,9 +90,13 @@ engine::Sequence DialogShareMenuController::CaptureSequence() {
 
 bool DialogShareMenuController::Capture() {
     const engine::Renderer* renderer = engine::Engine::Current().renderer();
+    // A headless run that draws no picture has no screen to share: the share button stays off.
+    if (!renderer) {
+        engine::Log::Warning("share: a headless run without a picture draws no screen; nothing to share");
+        return false;
+    }
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    if (renderer) rgba = renderer->ReadPixels(width, height);
+    std::vector<std::uint8_t> rgba = renderer->ReadPixels(width, height);
     ENGINE_FAIL_RETURN(rgba.empty(), false, "share: the screen cannot be read back; nothing to share");
     const std::vector<std::uint8_t> jpeg = engine::JpegImage::Encode(rgba, width, height);
     ENGINE_FAIL_RETURN(jpeg.empty(), false, "share: the screen picture cannot be encoded; nothing to share");

@@ -70,6 +70,20 @@ TEST_F(AnimatorTest, UnknownTriggerIsIgnoredAndFiredTriggersAreKept) {
     animator->SetTrigger("Shake_Lv1");
     animator->SetTrigger("Shake_Lv1");
     EXPECT_EQ(animator->firedTriggers(), (std::vector<std::string>{"Shake_Lv1", "Shake_Lv1"}));
+    EXPECT_EQ(animator->firedTriggerCount(), 2u);
+}
+
+// A game fires some triggers many times a second: the record counts them all but keeps only the
+// last names.
+TEST_F(AnimatorTest, TheRecordOfFiredTriggersStaysSmall) {
+    animator->AddTrigger("Shake_Lv2", "Shake");
+    for (int i = 0; i < 1000; ++i) animator->SetTrigger("Shake_Lv1");
+    animator->SetTrigger("Shake_Lv9");
+    animator->SetTrigger("Shake_Lv2");
+    EXPECT_EQ(animator->firedTriggerCount(), 1001u) << "an unknown trigger is not fired";
+    ASSERT_EQ(animator->firedTriggers().size(), Animator::kKeptFired);
+    EXPECT_EQ(animator->firedTriggers().front(), "Shake_Lv1");
+    EXPECT_EQ(animator->firedTriggers().back(), "Shake_Lv2");
 }
 
 // On a UI object the offset moves what the canvas draws, and what is laid out inside it, in canvas
