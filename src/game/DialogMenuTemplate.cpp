@@ -51,17 +51,24 @@ void RegisterDialogMenuTemplate() {
         background->m_scaleOffset = 0;
         background->gameObject()->GetComponent<engine::Image>()->raycastTarget = true;
 
+        // The window lies in the backdrop, a button of its own that keeps its taps from it: an
+        // item dialog's window closes as the backdrop does ("Tap to continue"), a text dialog's
+        // takes no tap. The close mark closes as the backdrop does.
         engine::Ref<engine::GameObject> window;
+        zuSystem::zuButton2* panel = nullptr;
+        zuSystem::zuButton2* closeMark = nullptr;
         engine::Canvas* canvas[4] = {};
         engine::SkeletonAnimation* skeleton = nullptr;
         engine::ParticleSystem* particle = nullptr;
         // clang-format off
-        kit::Layout(root, theme)
-            .Panel("Window").Anchor(Center).Size(kWindowWidth, kWindowHeight).Bind(window)
+        kit::Layout(*background->gameObject(), theme)
+            .Panel("DialogWindow").Anchor(Center).Size(kWindowWidth, kWindowHeight).Add(panel).Bind(window)
+            .Bind(dialog->m_btnPanel)
                 .Label("Title", "TL_DIALOG_TITLE_001").Style(theme.title).Anchor(Top).At(0, -24)
                 .Size(kTextWidth - 120, 72).Bind(dialog->m_tlTitle)
-                .Icon("CloseMark", "img_icon_close").Anchor(TopRight).At(-20, -20).Size(72, 72)
-                .Bind(dialog->m_imgClose)
+                .Icon("CloseMark", "img_icon_close").Anchor(TopRight).At(-12, -12)
+                .Size(theme.touchTarget, theme.touchTarget).Add(closeMark).Bind(dialog->m_imgClose)
+                .Bind(dialog->m_btnClose)
 
                 // Text: the message between the title and the OK button.
                 .Group("DefaultCanvas").Fill().Add(canvas[0]).Bind(dialog->m_defaultData.canvas)
@@ -125,9 +132,13 @@ void RegisterDialogMenuTemplate() {
         ok->m_OnClick.AddListener([d = engine::Ref<DialogMenuController>(dialog)] {
             if (DialogMenuController* c = d.get()) c->OnOkButton();
         });
-        background->m_OnClick.AddListener([d = engine::Ref<DialogMenuController>(dialog)] {
-            if (DialogMenuController* c = d.get()) c->OnCloseButon();
-        });
+        // The pop-in owns the window's scale: it does not shrink when pressed.
+        panel->m_scaleOffset = 0;
+        dialog->m_imgClose->raycastTarget = true;
+        for (zuSystem::zuButton2* closes : {background, panel, closeMark})
+            closes->m_OnClick.AddListener([d = engine::Ref<DialogMenuController>(dialog)] {
+                if (DialogMenuController* c = d.get()) c->OnCloseButon();
+            });
     });
 }
 

@@ -1,5 +1,6 @@
-// The shared dialog in the stage scene, closed by taps on its OK button and its backdrop and by the
-// back key: one answer per dialog, the pause it asked for, no queue, and the item reveal's close.
+// The shared dialog in the stage scene, closed by taps on its OK button, its backdrop, its close mark
+// and an item dialog's window, and by the back key: one answer per dialog, the pause it asked for,
+// no queue, and the item reveal's close.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,11 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/zuMenuControllerBase.h"
 #include "stage/GamePause.h"
+#include "stage/SoundManager.h"
+#include "ui/menus/DialogHelper.h"
 
 namespace {
 
 using Dialog = zuGame::DialogMenuController;
 using PasuType = Dialog::PasuType;
+using zuGame::DialogHelper;
 using zuGame::GamePause;
 using zuSystem::zuMenuControllerBase;
 
@@ -92,6 +96,112 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"ItemGetBackKey", [](auto cb, auto p) { Dialog::ShowGetSkillPointDialog(cb, p, "1"); },
                   PasuType::None, Close::Back, false}),
     [](const auto& info) { return CaseName(info.param.name); });
+
+// The close mark of each layout that shows it, and an item dialog's own window ("Tap to
+// continue"), against the backdrop: tapped just before the backdrop takes taps, and once it does.
+struct MarkCase {
+    std::string name;
+    std::function<void(Dialog::EventCallBack)> show;
+    std::string target;
+    // Just before the backdrop is live: the text delay, or the reveal's text event and fade-in.
+    float early;
+};
+
+class DialogMarkTest : public DialogMenuTest, public ::testing::WithParamInterface<MarkCase> {
+protected:
+    struct Outcome {
+        bool shownAfterEarlyTap;
+        int earlyCloseSounds;
+        std::vector<bool> got;
+        int closeSounds;
+        bool shown;
+        bool paused;
+    };
+    // Steps that long, counting the close sound's plays frame by frame (a short clip ends fast).
+    int CloseSoundsDuring(float seconds) {
+        int plays = 0;
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+            Step();
+            const auto* sounds = engine::FindObjectOfType<zuGame::SoundManager>();
+            const zuGame::SoundPlayer* close =
+                sounds ? sounds->_GetSoundPlayer(zuGame::SoundDataID::CloseDialogMenuSE) : nullptr;
+            plays += close ? close->refPlaying() : 0;
+            zuGame::SoundManager::ForceStop(zuGame::SoundDataID::CloseDialogMenuSE);
+        }
+        return plays;
+    }
+    // `tap` queues a tap for the next frame.
+    Outcome Run(const std::function<void()>& tap) {
+        const MarkCase& c = GetParam();
+        Answers answers;
+        c.show(answers.Callback());
+        Seconds(c.early);
+        EXPECT_FALSE(Dialog::instance()->m_btnBg->interactable());
+        tap();
+        Outcome out{};
+        out.earlyCloseSounds = CloseSoundsDuring(0.3f);
+        out.shownAfterEarlyTap = Dialog::IsShow() && answers.got.empty();
+        Seconds(0.7f);
+        EXPECT_TRUE(Dialog::instance()->m_btnBg->interactable());
+        tap();
+        out.closeSounds = CloseSoundsDuring(0.6f);
+        out.got = answers.got;
+        out.shown = Dialog::IsShow();
+        out.paused = GamePause::IsPause();
+        return out;
+    }
+};
+
+TEST_P(DialogMarkTest, ClosesAsTheBackdropDoesAndOnlyOnceTheBackdropTakesTaps) {
+    const Outcome backdrop = Run([this] {
+        engine->pointerInput().Tap({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.94f});
+    });
+    const Outcome mark = Run([this] {
+        std::string error;
+        ASSERT_TRUE(zuGame::kit::Taps::Tap(*engine, GetParam().target, &error)) << error;
+    });
+    for (const Outcome& o : {backdrop, mark}) {
+        EXPECT_TRUE(o.shownAfterEarlyTap);
+        EXPECT_EQ(o.earlyCloseSounds, 0);
+        EXPECT_EQ(o.got, std::vector<bool>{false});
+        EXPECT_EQ(o.closeSounds, 1);
+        EXPECT_FALSE(o.shown);
+        EXPECT_FALSE(o.paused);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DialogMarkTest,
+    ::testing::Values(
+        MarkCase{"TextMark", [](auto cb) { DialogHelper::ShowFeverRewardDialog(cb, "15"); }, "CloseMark",
+                 0.5f},
+        MarkCase{"ImageMark", [](auto cb) { DialogHelper::ShowPressReviewDialog(cb); }, "CloseMark", 0.5f},
+        MarkCase{"ItemGetMark", [](auto cb) { Dialog::ShowGetSkillPointDialog(cb, PasuType::None, "3"); },
+                 "CloseMark", 1.05f},
+        MarkCase{"PresentMark", [](auto cb) { Dialog::ShowPresentBatteryDialog(cb, PasuType::Pause, "20"); },
+                 "CloseMark", 1.05f},
+        MarkCase{"ItemGetWindow", [](auto cb) { Dialog::ShowGetMineralDialog(cb, PasuType::Pause, "1,000"); },
+                 "DialogWindow", 1.05f},
+        MarkCase{"PresentWindow",
+                 [](auto cb) {
+                     Dialog::ShowPresentModuleDialog(zuGame::CaptainModuleNameDef::Blaster_000, 2, cb,
+                                                     PasuType::QuickPause);
+                 },
+                 "DialogWindow", 1.05f}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+// A text dialog is read, not tapped through: its window takes no tap, and its OK answers alone.
+TEST_F(DialogMenuTest, ATextDialogsWindowTakesNoTapAndItsOkAnswersAlone) {
+    Answers answers;
+    Dialog::ShowImageDialog(answers.Callback(), PasuType::Pause, false);
+    Seconds(1);
+    Tap("DialogWindow");
+    EXPECT_TRUE(Dialog::IsShow());
+    EXPECT_TRUE(answers.got.empty());
+    TapOk();
+    Seconds(0.5f);
+    EXPECT_EQ(answers.got, std::vector<bool>{true});
+}
 
 TEST_F(DialogMenuTest, TheBackdropOfATextDialogWaitsItsDelayAndAGuideCardNeverClosesByIt) {
     Answers text;
@@ -237,6 +347,31 @@ TEST_F(DialogMenuTest, ChainedItemDialogsStayShownUntilTheLastCloses) {
     TapOk();
     Seconds(0.5f);
     EXPECT_EQ(last.got, std::vector<bool>{true});
+    EXPECT_FALSE(Dialog::IsShow());
+    EXPECT_FALSE(GamePause::IsPause());
+}
+
+// A chained item dialog's close mark and window end it as its backdrop does: it answers false and
+// the dialog stays up for the next one.
+TEST_F(DialogMenuTest, TheMarkAndWindowOfAChainedItemDialogEndItAndKeepTheDialogForTheNext) {
+    for (const char* target : {"CloseMark", "DialogWindow"}) {
+        SCOPED_TRACE(target);
+        Answers chained;
+        Dialog::ShowGetBatteryDialog(chained.Callback(), PasuType::Pause, "5");
+        Dialog::SetDontCloseFlag(true);
+        Seconds(2);
+        Tap(target);
+        Seconds(0.5f);
+        EXPECT_EQ(chained.got, std::vector<bool>{false});
+        EXPECT_TRUE(Dialog::IsShow());
+        EXPECT_TRUE(GamePause::IsPause());
+    }
+    Answers last;
+    Dialog::ShowGetMineralDialog(last.Callback(), PasuType::Pause, "100");
+    Seconds(2);
+    Tap("CloseMark");
+    Seconds(0.5f);
+    EXPECT_EQ(last.got, std::vector<bool>{false});
     EXPECT_FALSE(Dialog::IsShow());
     EXPECT_FALSE(GamePause::IsPause());
 }

@@ -47,6 +47,8 @@ protected:
                 {"m_imgClose", bool(d.m_imgClose)},
                 {"m_btnBg", bool(d.m_btnBg)},
                 {"m_btnOk", bool(d.m_btnOk)},
+                {"m_btnClose", bool(d.m_btnClose)},
+                {"m_btnPanel", bool(d.m_btnPanel)},
                 {"m_btnOk.m_subIcon", d.m_btnOk && d.m_btnOk->m_subIcon},
                 {"m_tfShowScaleAnimation", bool(d.m_tfShowScaleAnimation)}};
     }

@@ -153,6 +153,8 @@ void DialogMenuController::ApplyLayout(Layout _layout) {
     if (engine::Image* close = m_imgClose.get())
         zuSystem::zuGameObjectHelper::SafeSetActive(close->gameObject(), row.closeMark);
     SetInput(m_btnBg, false);
+    SetInput(m_btnClose, false);
+    SetInput(m_btnPanel, false);
     SetInput(m_btnOk, row.okInput);
     if (row.delayTimer) m_elaspeadIgnoreTime = 0;
     if (row.type != DialogType::Get) {
@@ -502,6 +504,8 @@ void DialogMenuController::Update() {
 
 void DialogMenuController::SetButtonsLive(bool _live) {
     SetInput(m_btnBg, _live);
+    SetInput(m_btnClose, _live);
+    SetInput(m_btnPanel, _live && m_dialogType == DialogType::Get);
     SetInput(m_btnOk, _live);
 }
 

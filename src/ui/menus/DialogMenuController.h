@@ -78,6 +78,10 @@ public:
     engine::Ref<engine::Image> m_imgClose;
     engine::Ref<zuSystem::zuButton2> m_btnBg;
     engine::Ref<zuSystem::zuButton2> m_btnOk;
+    // The close mark and the window close as the backdrop does, live with it; the window only in
+    // the item family.
+    engine::Ref<zuSystem::zuButton2> m_btnClose;
+    engine::Ref<zuSystem::zuButton2> m_btnPanel;
 
     // The layouts. Each returns its record (empty when no dialog can be made in this scene, in
     // which case the callback has answered false at once).
