@@ -18,6 +18,7 @@
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuIntBarItem.h"
 #include "framework/zuMenuControllerBase.h"
+#include "framework/zuUIColorChanger.h"
 #include "game/MenuParts.h"
 #include "game/SceneParts.h"
 #include "rules/GRPlaylog.h"
@@ -317,8 +318,10 @@ void BuildShopMenu(GameObject& _root) {
 
 }  // namespace
 
-void BuildShopStuff() {
+GameObject& BuildShopStuff() {
     GameObject* go = GameObject::Create("ShopStuff");
+    // Woken once it is whole, so its colour changer takes in the skeleton.
+    go->SetActive(false);
     go->transform()->SetPosition(kShopStuffPos);
     go->transform()->SetLocalScale({kShopStuffScale, kShopStuffScale, 1});
     auto* animation = go->AddComponent<engine::SkeletonAnimation>();
@@ -335,6 +338,9 @@ void BuildShopStuff() {
     box->SetSize({size.x, size.y + kBelow});
     box->SetOffset({0, (size.y - kBelow) * 0.5f});
     go->AddComponent<ShopStuff>()->m_skeAnimation = animation;
+    go->AddComponent<zuSystem::zuUIColorChanger>()->m_enableRig = true;
+    go->SetActive(true);
+    return *go;
 }
 
 void RegisterShopMenuTemplate() {
