@@ -257,8 +257,11 @@ void VIPRow(kit::Layout& _layout, UITabShopVIP& _page, int _index) {
     kit::TextStyle caption = theme.caption;
     caption.align = HorizontalAlign::Center;
     caption.minSize = 18;
+    // A claimed reward's button is OFF: drawn as the kit draws a button that is not available.
+    kit::ButtonStyle claimStyle = theme.primary;
+    claimStyle.off = theme.primary.disabled;
     // clang-format off
-    _layout.Panel("VIPClaim" + rankName).Anchor(Right).At(-20, 0).Add(claim).Style(theme.primary)
+    _layout.Panel("VIPClaim" + rankName).Anchor(Right).At(-20, 0).Add(claim).Style(claimStyle)
             .Size(200, 100).Slot(row->m_buttons, 0)
         .Label("Caption", "TL_MENU_COMMON_RECIEVE").Fill({8, 8, 0, 0}).Style(caption).Slot(row->m_texts, 1)
     .End().End();
