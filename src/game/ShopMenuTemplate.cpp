@@ -18,6 +18,7 @@
 #include "framework/zuGlyphTextPanel.h"
 #include "framework/zuIntBarItem.h"
 #include "framework/zuMenuControllerBase.h"
+#include "framework/zuUIColorChanger.h"
 #include "game/MenuParts.h"
 #include "game/SceneParts.h"
 #include "rules/GRPlaylog.h"
@@ -256,8 +257,11 @@ void VIPRow(kit::Layout& _layout, UITabShopVIP& _page, int _index) {
     kit::TextStyle caption = theme.caption;
     caption.align = HorizontalAlign::Center;
     caption.minSize = 18;
+    // A claimed reward's button is OFF: drawn as the kit draws a button that is not available.
+    kit::ButtonStyle claimStyle = theme.primary;
+    claimStyle.off = theme.primary.disabled;
     // clang-format off
-    _layout.Panel("VIPClaim" + rankName).Anchor(Right).At(-20, 0).Add(claim).Style(theme.primary)
+    _layout.Panel("VIPClaim" + rankName).Anchor(Right).At(-20, 0).Add(claim).Style(claimStyle)
             .Size(200, 100).Slot(row->m_buttons, 0)
         .Label("Caption", "TL_MENU_COMMON_RECIEVE").Fill({8, 8, 0, 0}).Style(caption).Slot(row->m_texts, 1)
     .End().End();
@@ -317,8 +321,10 @@ void BuildShopMenu(GameObject& _root) {
 
 }  // namespace
 
-void BuildShopStuff() {
+GameObject& BuildShopStuff() {
     GameObject* go = GameObject::Create("ShopStuff");
+    // Woken once it is whole, so its colour changer takes in the skeleton.
+    go->SetActive(false);
     go->transform()->SetPosition(kShopStuffPos);
     go->transform()->SetLocalScale({kShopStuffScale, kShopStuffScale, 1});
     auto* animation = go->AddComponent<engine::SkeletonAnimation>();
@@ -335,6 +341,9 @@ void BuildShopStuff() {
     box->SetSize({size.x, size.y + kBelow});
     box->SetOffset({0, (size.y - kBelow) * 0.5f});
     go->AddComponent<ShopStuff>()->m_skeAnimation = animation;
+    go->AddComponent<zuSystem::zuUIColorChanger>()->m_enableRig = true;
+    go->SetActive(true);
+    return *go;
 }
 
 void RegisterShopMenuTemplate() {

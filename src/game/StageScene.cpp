@@ -1,6 +1,8 @@
 #include "game/StageScene.h"
 
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "characters/ship/Captain.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -50,7 +52,6 @@
 #include "ui/hud/CrewRewardButton.h"
 #include "ui/hud/UIComboFeverInfo.h"
 #include "ui/hud/UITabMain.h"
-#include "ui/menus/ShopStuff.h"
 
 namespace zuGame {
 namespace {
@@ -180,27 +181,29 @@ bool BuildStageScene(const std::vector<std::string>& _enemyPrefabs) {
     canvas->AddComponent<zuSystem::zuSafeAreaScreen>()->m_panel = FullRect(*safeArea);
     BuildRewardServices();
     BuildUfoAndSpotManagers();
-    BuildShopStuff();
+    engine::GameObject& shopStuff = BuildShopStuff();
     // An open page draws the view back; the backdrop and the shop figure stay where they are.
     auto* view = camera->AddComponent<BattleView>();
     view->m_pageTop = tabMain->m_rtfTabMain;
     view->m_screenFixed.push_back(stageData->transform());
-    if (auto* shop = engine::FindObjectOfType<ShopStuff>(true))
-        view->m_screenFixed.push_back(shop->transform());
+    view->m_screenFixed.push_back(shopStuff.transform());
     Captain* captain = BuildCharacters();
     CrewComboAttack& combo = BuildCrewCombo();
     // The fever gauge fades itself in and out.
     BuildComboFeverGauge();
     if (auto* crewReward = engine::FindObjectOfType<CrewRewardButton>(true))
         crewReward->m_uiComboFever = engine::FindObjectOfType<UIComboFeverInfo>(true);
-    // The rest of the HUD is hidden while the opening plays and fades out with the ending.
+    // The rest of the HUD, and the shop figure with it, is hidden while the opening plays (neither
+    // drawn nor tapped over the story) and fades out with the ending.
     const std::array<engine::GameObject*, 2> enemyInfo = BuildEnemyInfoHud();
+    std::vector<engine::Ref<zuSystem::zuUIColorChanger>> hudChangers = {
+        shopStuff.GetComponent<zuSystem::zuUIColorChanger>()};
     for (engine::GameObject* hud :
          {&BuildShipCostumeButton(captain->m_aniMotherShip.get()), &BuildHudCounters(items),
           &BuildCaptainCommandPanel(), enemyInfo[0], enemyInfo[1], &BuildBuffIndicators(),
-          &BuildSectorBadge(), &BuildTopButtons()}) {
-        const engine::Ref<zuSystem::zuUIColorChanger> changer =
-            hud->AddComponent<zuSystem::zuUIColorChanger>();
+          &BuildSectorBadge(), &BuildTopButtons()})
+        hudChangers.emplace_back(hud->AddComponent<zuSystem::zuUIColorChanger>());
+    for (const engine::Ref<zuSystem::zuUIColorChanger>& changer : hudChangers) {
         effect->m_introColorChanger.push_back(changer);
         effect->m_endingColorChanger.push_back(changer);
     }

@@ -1,7 +1,8 @@
 // The shop in the whole game, booted headless from a prepared save and played by taps on named
 // buttons through the pointer input: containers and items bought with their batteries and their
 // item dialogs chained one by one, refusals, the back key, the VIP rewards claimed once each across a
-// restart, and broken tables.
+// restart and drawn as not available once claimed, the figure kept off the opening's story, and
+// broken tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +12,21 @@
 
 #include "LogCapture.h"
 #include "MainTabFixture.h"
+#include "ScreenPixels.h"
 #include "data/EnumMembers.h"
 #include "data/GDShop.h"
 #include "data/GDShopContainer.h"
 #include "data/GamedataManager.h"
 #include "data/PerkEffectNameDef.h"
 #include "data/gValue.h"
+#include "engine/core/Camera.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/zuMenuControllerBase.h"
 #include "framework/zuTextDatabaseManager.h"
 #include "rules/GRCaptainModule.h"
 #include "rules/GRInventory.h"
@@ -30,6 +36,9 @@
 #include "rules/GameEvents.h"
 #include "rules/save/SaveDataManager.h"
 #include "stage/GamePause.h"
+#include "stage/StageEffect.h"
+#include "ui/hud/BarSlots.h"
+#include "ui/kit/Theme.h"
 #include "ui/menus/DialogMenuController.h"
 #include "ui/menus/ShopMenuController.h"
 #include "ui/menus/UITabShopShop.h"
@@ -43,6 +52,7 @@ using zuGame::ShopItemTypeDef;
 using zuGame::ShopMenuController;
 using zuSystem::zuButton2;
 using State = zuButton2::State;
+namespace kit = zuGame::kit;
 
 int Modules() {
     int n = 0;
@@ -138,8 +148,120 @@ protected:
         }));
     }
 
+    // Draws the last frame of each stretch off screen from now on; the renderer stays the engine's.
+    const engine::SdlRenderer& DrawOffscreen() {
+        auto made = engine::SdlRenderer::CreateOffscreen(750, 1334);
+        EXPECT_NE(made, nullptr);
+        const engine::SdlRenderer* screen = made.get();
+        engine->SetRenderer(std::move(made));
+        engine->SetRenderEveryFrame(false);
+        return *screen;
+    }
+    // The figure's tap box on the screen (origin lower left), where it stands also while hidden.
+    static engine::Rect FigureRect() {
+        const auto* stuff = engine::FindObjectOfType<zuGame::ShopStuff>(true);
+        EXPECT_NE(stuff, nullptr);
+        if (!stuff) return {};
+        const engine::Bounds box = stuff->GetComponent<engine::BoxCollider2D>()->bounds();
+        const engine::Camera* camera = engine::Camera::main();
+        const engine::Vector3 low = camera->WorldToScreenPoint(box.min());
+        const engine::Vector3 high = camera->WorldToScreenPoint(box.max());
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    // Pixels of the figure's yellow body inside `r`, also under a lesson's dimming; neither the
+    // opening nor the stage behind the figure has that hue.
+    static int YellowPixels(const engine::SdlRenderer& screen, const engine::Rect& r) {
+        int n = 0;
+        for (const engine::Color& c : screen_pixels::Inside(screen, r))
+            n += c.r > 0.3f && c.g > 0.25f && c.b < 0.5f * c.g;
+        return n;
+    }
+
     int generated = 0;
 };
+
+// A new game: over the opening's story the figure is not drawn, and a tap on its place opens
+// nothing; when the opening is over it is back in its place and a tap there opens the shop.
+TEST_F(ShopGameTest, TheFigureIsNeitherDrawnNorTappedDuringTheOpeningAndIsBackAfterIt) {
+    LogCapture log;
+    Start({}, false);
+    const engine::SdlRenderer& screen = DrawOffscreen();
+    const zuGame::StageEffect* effect = zuGame::StageEffect::instance();
+    ASSERT_TRUE(effect && effect->isIntro());
+    const engine::Rect figure = FigureRect();
+    ASSERT_GT(figure.width * figure.height, 1000);
+    const engine::Vector2 centre{figure.x + figure.width / 2, figure.y + figure.height / 2};
+    // The story is scrolling.
+    RunSeconds(10);
+    ASSERT_TRUE(effect->isIntro());
+    EXPECT_EQ(YellowPixels(screen, figure), 0);
+    engine->pointerInput().Tap(centre);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ShopMenuController::IsShow());
+    EXPECT_TRUE(zuSystem::zuMenuControllerBase::drawMenuList().empty());
+
+    for (int i = 0; i < 60 && effect->isIntro(); ++i) RunSeconds(1);
+    ASSERT_FALSE(effect->isIntro());
+    // Past its fade back in.
+    RunSeconds(1.5f);
+    EXPECT_GT(YellowPixels(screen, figure), static_cast<int>(figure.width * figure.height / 10));
+    engine->pointerInput().Tap(centre);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ShopMenuController::IsShow());
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Error), 0);
+}
+
+// A claimed reward's button (OFF, its input off) is drawn as the kit draws a button that is not
+// available: the disabled sprite's dark fill and a grey caption, unlike a reward still to claim.
+// A tap on it gives nothing.
+TEST_F(ShopGameTest, AClaimedVIPRewardIsDrawnAsNotAvailableAndATapOnItGivesNothing) {
+    LogCapture log;
+    StartWith(0);
+    const engine::SdlRenderer& screen = DrawOffscreen();
+    OpenShop();
+    Tap("VIPTabButton");
+    Tap("VIPClaim1");
+    RunSeconds(1.5f);
+    Tap("DialogOkButton");
+    RunSeconds(1);
+    ASSERT_EQ(GRInventory::battery(), 30);
+    const kit::Theme& theme = zuGame::kit::Theme::Default();
+    zuButton2* claimed = ButtonNamed("VIPClaim1");
+    zuButton2* live = ButtonNamed("VIPClaim2");
+    ASSERT_EQ(claimed->state(), State::OFF);
+    EXPECT_FALSE(claimed->interactable());
+    EXPECT_EQ(claimed->btnImage()->sprite, claimed->m_disableSprite);
+    EXPECT_EQ(zuGame::BarSlots::Text(VIP()->m_barItems[0].get(), 1)->color(), theme.refusedCaption);
+    struct Look {
+        zuButton2* button;
+        engine::Color fill;
+        // The brightest a pixel inside the frame may be: the caption's colour.
+        float brightest;
+    };
+    for (const Look& look : {Look{claimed, theme.primary.disabled.fill, theme.refusedCaption.r},
+                             Look{live, theme.primary.on.fill, 1}}) {
+        SCOPED_TRACE(look.button->gameObject()->name());
+        const engine::Rect r = look.button->GetComponent<engine::RectTransform>()->screenRect();
+        // A strip inside the frame, left of the caption.
+        const engine::Color fill = screen_pixels::Mean(
+            screen_pixels::Inside(screen, {r.x + 8, r.y + r.height * 0.35f, 6, r.height * 0.3f}));
+        EXPECT_NEAR(fill.r, look.fill.r, 0.02f);
+        EXPECT_NEAR(fill.g, look.fill.g, 0.02f);
+        EXPECT_NEAR(fill.b, look.fill.b, 0.02f);
+        float brightest = 0;
+        for (const engine::Color& c :
+             screen_pixels::Inside(screen, {r.x + 12, r.y + 12, r.width - 24, r.height - 24}))
+            brightest = std::max({brightest, c.r, c.g, c.b});
+        EXPECT_NEAR(brightest, look.brightest, 0.05f);
+    }
+
+    Tap("VIPClaim1");
+    RunSeconds(1);
+    EXPECT_EQ(GRInventory::battery(), 30);
+    EXPECT_FALSE(DialogMenuController::IsShow());
+    EXPECT_EQ(claimed->state(), State::OFF);
+    EXPECT_EQ(log.countAtLeast(engine::LogLevel::Error), 0);
+}
 
 TEST_F(ShopGameTest, TheShopPausesTheGameAndOpensOnTheBatteryPage) {
     StartWith(0);

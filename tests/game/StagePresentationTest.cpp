@@ -1,6 +1,6 @@
 // The stage presentation in the booted game: the opening plays for a new game and not for a
-// returning one, and the ending at the last stage, with its thank-you dialog, is followed by its
-// stage change.
+// returning one, and the ending at the last stage, with its thank-you dialog and the HUD and shop
+// figure away, is followed by its stage change.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +24,7 @@
 #include "stage/StageMain.h"
 #include "ui/kit/Taps.h"
 #include "ui/menus/DialogMenuController.h"
+#include "ui/menus/ShopStuff.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ TEST_F(StagePresentationTest, TheEndingRunsThroughTheStageSeamAndCallsBackOnce) 
     // The ending thanks the player and waits until the dialog is closed.
     for (int i = 0; i < 60 * 40 && !zuGame::DialogMenuController::IsShow(); ++i) Step();
     ASSERT_TRUE(zuGame::DialogMenuController::IsShow());
+    // The shop figure went with the HUD: it opens no shop over the credits.
+    const zuGame::ShopStuff* figure = engine::FindObjectOfType<zuGame::ShopStuff>(true);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_FALSE(figure->gameObject()->activeSelf());
     Step(60 * 3);
     EXPECT_EQ(called, 0);
     std::string error;
@@ -107,6 +112,7 @@ TEST_F(StagePresentationTest, TheEndingRunsThroughTheStageSeamAndCallsBackOnce) 
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(StageEffect::instance()->isEnding());
     EXPECT_EQ(GameObject::Find("StageEnding(Clone)"), nullptr);
+    EXPECT_TRUE(figure->gameObject()->activeSelf());
 }
 
 // The ending lowers the music for its credits; the stage change that follows it (the stand-in

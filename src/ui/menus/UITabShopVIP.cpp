@@ -15,6 +15,7 @@
 #include "stage/SoundManager.h"
 #include "ui/hud/BarSlots.h"
 #include "ui/kit/Icons.h"
+#include "ui/kit/Theme.h"
 #include "ui/menus/DialogMenuController.h"
 
 namespace zuGame {
@@ -26,12 +27,21 @@ bool Received(int _index) {
     return GRPlaylog::recieveShopGifts()[static_cast<std::size_t>(_index)];
 }
 
+// The claim caption: white on a live button, grey on a claimed one, as the caption of a buy that is
+// not available.
+void PaintCaption(zuSystem::zuIntBarItem* _item, bool _claimed) {
+    const kit::Theme& theme = kit::Theme::Default();
+    if (zuSystem::zuGlyphTextPanel* caption = BarSlots::Text(_item, 1))
+        caption->SetColor(_claimed ? theme.refusedCaption : theme.allowedText);
+}
+
 void TurnOff(zuSystem::zuIntBarItem* _item) {
     if (zuSystem::zuButton2* button = BarSlots::Button(_item, 0)) {
         button->Off();
         button->SetInteractable(false);
     }
     BarSlots::SetText(_item, 1, "TL_MENU_COMMON_DONE_RECIEVE");
+    PaintCaption(_item, true);
 }
 
 }  // namespace
@@ -130,6 +140,7 @@ void UITabShopVIP::UpdateItems() {
             button->SetInteractable(true);
         }
         BarSlots::SetText(item, 1, "TL_MENU_COMMON_RECIEVE");
+        PaintCaption(item, false);
     }
 }
 
