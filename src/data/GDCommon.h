@@ -14,6 +14,9 @@ namespace zuGame {
 
 class GDCommon : public zuSystem::zuGDBase {
 public:
+    // The module capacity before the table gives one.
+    static constexpr int kDefaultCaptainModuleMaxNum = 99;
+
     int captainMaxLevel() const { return m_captainMaxLevel; }
     float captainBaseAttackPerSecond() const { return m_captainBaseAttackPerSecond; }
     int captainModuleMaxNum() const { return m_captainModuleMaxNum; }
@@ -81,7 +84,7 @@ private:
 
     int m_captainMaxLevel = 0;
     float m_captainBaseAttackPerSecond = 0;
-    int m_captainModuleMaxNum = 99;
+    int m_captainModuleMaxNum = kDefaultCaptainModuleMaxNum;
     int m_captainSkillResetBatteryCost = 0;
     int m_crewMemoryResetBatteryCost = 0;
     int m_crewMaxLevel = 0;

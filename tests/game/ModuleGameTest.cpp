@@ -4,6 +4,7 @@
 // costume is worn as the default.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "characters/CharacterManager.h"
 #include "characters/ship/Captain.h"
 #include "data/CaptainModuleEffectDef.h"
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
 #include "framework/zuMenuControllerBase.h"
 #include "rules/GRCaptain.h"
 #include "rules/GRCaptainModule.h"
@@ -356,6 +359,50 @@ TEST_F(ModuleGameTest, ASaveWithNoEquippedModuleShowsEntryZeroLoggedOnce) {
     Tap("EquipButton");
     ASSERT_NE(GRCaptainModule::GetEquipModuleBlaster(), nullptr);
     EXPECT_EQ(GRCaptainModule::GetEquipModuleBlaster()->typeName, CaptainModuleNameDef::Blaster_007);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
+// A save whose blaster slot holds far more modules than the whole inventory can (700,000 against a
+// capacity of 99) loads the slot's first modules up to the capacity, with one warning naming the
+// record, the field and the count; the page and the menu show what was kept, each button for one
+// kept module, and nothing is logged as an error.
+TEST_F(ModuleGameTest, ASlotSavedFarPastTheCapacityLoadsItsFirstModulesAndTheMenuOpens) {
+    constexpr int kCrafted = 700'000;
+    LogCapture log;
+    StartWithBlasters([] {
+        GRCaptainModule::ModuleList& list = *GRCaptainModule::GetModuleDataList(Category::Blaster);
+        const auto made = GRCaptainModule::CreateModule(CaptainModuleNameDef::Blaster_001, 1);
+        list.reserve(list.size() + kCrafted);
+        for (int i = 0; i < kCrafted; ++i) {
+            auto module = std::make_shared<zuGame::CaptainModuleAccessor>(*made);
+            module->listIndex = static_cast<int>(list.size());
+            list.push_back(std::move(module));
+        }
+    });
+    const int capacity = zuGame::GamedataManager::GDCommon()->captainModuleMaxNum();
+    ASSERT_EQ(Blasters(), capacity);
+    // The first ones are the player's own, in their order.
+    EXPECT_EQ(GRCaptainModule::GetModuleData(Category::Blaster, 1)->typeName,
+              CaptainModuleNameDef::Blaster_005);
+    EXPECT_EQ(GRCaptainModule::GetModuleData(Category::Blaster, 2)->typeName,
+              CaptainModuleNameDef::Blaster_007);
+    ASSERT_NE(GRCaptainModule::GetEquipModuleBlaster(), nullptr);
+    EXPECT_EQ(GRCaptainModule::GetEquipModuleBlaster()->listIndex, 0);
+    const std::string warning = "save record sdCaptainModule, field m_moduleBlasterList: count " +
+                                std::to_string(kCrafted + 3) + " is outside 0 to " + std::to_string(capacity);
+    int warned = 0;
+    for (const std::string& m : log.messages(engine::LogLevel::Warning))
+        warned += m.find("m_moduleBlasterList") != std::string::npos && m.find(warning) != std::string::npos;
+    EXPECT_EQ(warned, 1);
+
+    OpenBlasterMenu();
+    ASSERT_NE(Menu(), nullptr);
+    const auto* page = engine::FindObjectOfType<zuGame::UITabMainModule>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->slot(Category::Blaster).haveNum, capacity);
+    EXPECT_EQ(Menu()->modules().size(), static_cast<std::size_t>(capacity));
+    EXPECT_EQ(Text(Menu()->m_tlModuleHaveNum), "<size=28><color=#FFFFFFFF>99</color></size>/99");
+    EXPECT_EQ(Menu()->equipItemIndex(), 0);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/device/SaveCipher.h"
 #include "engine/device/Settings.h"
+#include "rules/save/SaveDataFields.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/save/SaveDataSerializer.h"
 
@@ -63,13 +64,30 @@ bool OnlyDateTimesBroughtIn(const Bytes& plain, const Bytes& written) {
     return true;
 }
 
+// Whether the graph may hold lists the reader cut to their bounds: the writer's bytes are shorter
+// and some list holds exactly its bound.
+bool MayHoldCutLists(const Bytes& plain, const Bytes& written, const zuGame::SaveDataManager::SaveDatas& g) {
+    using Fields = zuGame::SaveDataFields;
+    if (written.size() >= plain.size()) return false;
+    const auto atBound = [](const auto& list, std::size_t bound) { return list && list->size() == bound; };
+    const auto& modules = g.sdCaptainModule;
+    for (const auto* list :
+         {&modules.m_moduleBlasterList, &modules.m_moduleBulletList, &modules.m_moduleHelmetList,
+          &modules.m_moduleSuitList, &modules.m_modulePouchList})
+        if (atBound(*list, Fields::ModuleListBound())) return true;
+    return atBound(g.sdCrew.m_joinedCrewList, Fields::kJoinedCrewBound) ||
+           atBound(g.sdHyperCore.m_hyperCoreList, Fields::kBuiltHyperCoreBound);
+}
+
 // The checks on a graph the reader accepted from `plain`; the first broken one, or empty.
 std::string CheckAccepted(const Bytes& plain, const zuGame::SaveDataManager::SaveDatas& graph) {
     std::string error;
     // The layout has one spelling per graph, so what the reader takes, the writer gives back (a
-    // date-time outside the calendar as the end it was brought to), and that reads back to itself.
+    // date-time outside the calendar as the end it was brought to, a list past its bound as its
+    // first entries), and that reads back to itself.
     const Bytes written = SaveDataSerializer::Write(graph);
-    if (written != plain && !OnlyDateTimesBroughtIn(plain, written))
+    if (written != plain && !OnlyDateTimesBroughtIn(plain, written) &&
+        !MayHoldCutLists(plain, written, graph))
         return "writing an accepted graph does not give back its bytes";
     const auto reread = SaveDataSerializer::Read(written, error);
     if (!reread) return "the writer's bytes of an accepted graph are refused: " + error;

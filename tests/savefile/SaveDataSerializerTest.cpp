@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "data/GDCommon.h"
 #include "rules/save/SaveDataJson.h"
 #include "rules/save/SaveDataManager.h"
 #include "rules/save/SaveDataSerializer.h"
@@ -33,7 +34,8 @@ void FillEdges(Graph& g) {
     command.m_remainEffectTime = -0.0f;
     command.m_executeCoolDown = true;
     (*g.sdCaptainSkill.m_captainSkillDatas)[17].m_level = 42;
-    for (int i = 0; i < 5000; ++i) {
+    // As many modules in a slot and members joined as play can make: each comes back whole.
+    for (int i = 0; i < zuGame::GDCommon::kDefaultCaptainModuleMaxNum; ++i) {
         zuGame::SDCaptainModule::CaptainModuleData module(zuGame::CaptainModuleNameDef::Blaster_000,
                                                           i % 2 == 0, false, i % 3 == 0);
         module.m_level = i;
@@ -83,10 +85,13 @@ TEST(SaveDataSerializerTest, EveryFieldComesBackBitForBit) {
     Graph graph;
     FillEdges(graph);
     const Bytes bytes = SaveDataSerializer::Write(graph);
+    LogCapture log;
     const auto read = ReadBack(bytes);
     ASSERT_TRUE(read);
-    // Writing the read graph gives the same bytes: every field, bits included, came back.
+    // Writing the read graph gives the same bytes: every field, bits included, came back, and
+    // nothing was brought into range.
     EXPECT_TRUE(SaveDataSerializer::Write(*read) == bytes);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
 
     EXPECT_EQ(read->sdCaptain.m_energy, FLT_MAX);
     EXPECT_TRUE(std::signbit((*read->sdCaptain.m_captainCommandDatas)[3].m_remainEffectTime));
@@ -96,7 +101,7 @@ TEST(SaveDataSerializerTest, EveryFieldComesBackBitForBit) {
     EXPECT_EQ(read->sdPlayLog.m_firstBootTime.Ticks(), 639'332'090'692'544'691);
     EXPECT_EQ(read->sdPlayLog.m_lastGameTime, engine::DateTime::MaxValue());
     EXPECT_EQ(read->sdPlayLog.m_nextPerkRewardTime.Ticks(), 0);
-    EXPECT_EQ(read->sdCaptainModule.m_moduleBlasterList->size(), 5000u);
+    EXPECT_EQ(read->sdCaptainModule.m_moduleBlasterList->size(), 99u);
     EXPECT_FALSE(read->sdCaptainModule.m_modulePouchList);
     EXPECT_EQ(read->sdCrew.m_joinedCrewList->size(), 25u);
 }
@@ -193,6 +198,108 @@ TEST(SaveDataSerializerTest, ADateTimeOutsideTheCalendarIsBroughtToItsNearerEnd)
     }
 }
 
+using ModuleSlot = std::optional<zuGame::SDCaptainModule::ModuleDataList>;
+
+// What a list holds, each entry by its mark, and the room it took.
+struct ListSeen {
+    std::vector<int> marks;
+    std::size_t capacity = 0;
+};
+
+// `n` modules of one kind, each marked by its position in its level; the first is equipped.
+void FillSlot(ModuleSlot& slot, zuGame::CaptainModuleNameDef name, std::size_t n) {
+    slot.emplace();
+    for (std::size_t i = 0; i < n; ++i)
+        slot->emplace_back(name, i == 0, false, i == 0).m_level = static_cast<int>(i) + 1;
+}
+ListSeen SeeSlot(const ModuleSlot& slot) {
+    ListSeen seen{{}, slot->capacity()};
+    for (const auto& module : *slot) seen.marks.push_back(module.m_level);
+    return seen;
+}
+// `n` entries going round the members 1 to `kinds`, each marked by its value.
+template <class E>
+void FillRound(std::optional<std::vector<E>>& list, int kinds, std::size_t n) {
+    list.emplace();
+    for (std::size_t i = 0; i < n; ++i) list->push_back(static_cast<E>(1 + static_cast<int>(i) % kinds));
+}
+template <class E>
+ListSeen SeeList(const std::optional<std::vector<E>>& list) {
+    ListSeen seen{{}, list->capacity()};
+    for (const E entry : *list) seen.marks.push_back(static_cast<int>(entry));
+    return seen;
+}
+
+// A list longer than play can make it (a module slot past the inventory's capacity, more joined
+// members or built cores than there are) keeps its first entries, as many as its bound and room for
+// no more, with one warning naming the record, the field and the count; the rest of the save loads.
+TEST(SaveDataSerializerTest, AListPastItsBoundKeepsItsFirstEntries) {
+    using zuGame::CaptainModuleNameDef;
+    using M = zuGame::SDCaptainModule;
+    // Without the tables, the capacity they start with.
+    constexpr std::size_t kModules = zuGame::GDCommon::kDefaultCaptainModuleMaxNum;
+    const auto slot = [](ModuleSlot M::*list, CaptainModuleNameDef name) {
+        return std::pair{std::function<void(Graph&, std::size_t)>(
+                             [=](Graph& g, std::size_t n) { FillSlot(g.sdCaptainModule.*list, name, n); }),
+                         std::function<ListSeen(const Graph&)>(
+                             [=](const Graph& g) { return SeeSlot(g.sdCaptainModule.*list); })};
+    };
+    const struct Case {
+        const char* record;
+        const char* field;
+        std::size_t bound;
+        std::size_t count;
+        std::pair<std::function<void(Graph&, std::size_t)>, std::function<ListSeen(const Graph&)>> list;
+    } cases[] = {
+        {"sdCaptainModule", "m_moduleBlasterList", kModules, 700'000,
+         slot(&M::m_moduleBlasterList, CaptainModuleNameDef::Blaster_001)},
+        {"sdCaptainModule", "m_moduleBulletList", kModules, kModules + 1,
+         slot(&M::m_moduleBulletList, CaptainModuleNameDef::Bullet_001)},
+        {"sdCaptainModule", "m_moduleHelmetList", kModules, 3 * kModules,
+         slot(&M::m_moduleHelmetList, CaptainModuleNameDef::Head_001)},
+        {"sdCaptainModule", "m_moduleSuitList", kModules, 3 * kModules,
+         slot(&M::m_moduleSuitList, CaptainModuleNameDef::Body_001)},
+        {"sdCaptainModule", "m_modulePouchList", kModules, 3 * kModules,
+         slot(&M::m_modulePouchList, CaptainModuleNameDef::Pouch_001)},
+        {"sdCrew",
+         "m_joinedCrewList",
+         25,
+         100'000,
+         {[](Graph& g, std::size_t n) { FillRound(g.sdCrew.m_joinedCrewList, 25, n); },
+          [](const Graph& g) { return SeeList(g.sdCrew.m_joinedCrewList); }}},
+        {"sdHyperCore",
+         "m_hyperCoreList",
+         20,
+         21,
+         {[](Graph& g, std::size_t n) { FillRound(g.sdHyperCore.m_hyperCoreList, 20, n); },
+          [](const Graph& g) { return SeeList(g.sdHyperCore.m_hyperCoreList); }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto& [fill, see] = c.list;
+        const Bytes bytes = WriteChanged([&](Graph& g) {
+            fill(g, c.count);
+            g.sdStage.m_stageNo = 77;
+        });
+        Graph first;
+        fill(first, c.bound);
+        LogCapture log;
+        const auto read = ReadBack(bytes);
+        ASSERT_TRUE(read);
+        const ListSeen seen = see(*read);
+        EXPECT_EQ(seen.marks, see(first).marks);
+        EXPECT_EQ(seen.capacity, c.bound);
+        EXPECT_EQ(read->sdStage.m_stageNo, 77);
+        const auto warnings = log.messages(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(std::string("save record ") + c.record + ", field " + c.field +
+                                   ": count " + std::to_string(c.count) + " is outside 0 to " +
+                                   std::to_string(c.bound) + ", read as " + std::to_string(c.bound)),
+                  std::string::npos)
+            << warnings[0];
+    }
+}
+
 TEST(SaveDataSerializerTest, RefusesAnythingButAWholeGraph) {
     const Bytes valid = SaveDataSerializer::Write(Graph());
     struct Case {
@@ -237,6 +344,18 @@ TEST(SaveDataSerializerTest, RefusesAnythingButAWholeGraph) {
         {"language past the last",
          WriteChanged([](Graph& g) { g.sdOption.m_language = zuSystem::LanguageCode::max_num; }),
          "not a member"},
+        // Entries past a list's bound are not kept, but checked all the same.
+        {"joined Unknown past the bound", WriteChanged([](Graph& g) {
+             FillRound(g.sdCrew.m_joinedCrewList, 25, 40);
+             g.sdCrew.m_joinedCrewList->push_back(zuGame::CrewNameDef::Unknown);
+         }),
+         "sdCrew.m_joinedCrewList: entry 0 is out of range"},
+        {"module name not a member past the bound", WriteChanged([](Graph& g) {
+             FillSlot(g.sdCaptainModule.m_moduleBlasterList, zuGame::CaptainModuleNameDef::Blaster_001, 150);
+             g.sdCaptainModule.m_moduleBlasterList->back().m_typeName =
+                 static_cast<zuGame::CaptainModuleNameDef>(-3);
+         }),
+         "sdCaptainModule.m_typeName: -3 is not a member"},
         {"module name not a member", WriteChanged([](Graph& g) {
              g.sdCaptainModule.m_moduleSuitList->emplace_back(static_cast<zuGame::CaptainModuleNameDef>(-3),
                                                               false, false, false);

@@ -4,14 +4,18 @@
 //   Value(name, v)            int, float, double, bool, DateTime, TimeSpan, an enumeration
 //   Array(name, opt, check)   an optional std::array of fixed length
 //   Array(name, opt, n, check) an optional std::vector that must hold exactly n elements
-//   List(name, opt, check)    an optional std::vector of any length
+//   List(name, opt, bound, check) an optional std::vector; the reader keeps its first `bound`
+//                             entries (what play can make), the writers write it whole
 //   Record(name, r)           a record or nested record, walked by Visit
 // `check` tells whether an enumeration element is allowed (nullptr: any member of its enumeration).
 #include <concepts>
 #include <type_traits>
 
 #include "data/CrewNameDef.h"
+#include "data/GDCommon.h"
+#include "data/GamedataManager.h"
 #include "data/HyperCoreTypeDef.h"
+#include "engine/core/Engine.h"
 #include "rules/GRCrew.h"
 #include "rules/GRDailyBonus.h"
 #include "rules/GRHyperCore.h"
@@ -31,6 +35,16 @@ public:
     static bool IsHyperCore(HyperCoreTypeDef _type) {
         return static_cast<int>(_type) >= 1 && static_cast<int>(_type) <= GRHyperCore::kHyperCoreNum;
     }
+    // One slot never holds more modules than the whole inventory's capacity; without the tables
+    // (a reader with no engine), the capacity they start with.
+    static std::size_t ModuleListBound() {
+        const GDCommon* common = engine::Engine::HasCurrent() ? GamedataManager::GDCommon() : nullptr;
+        return static_cast<std::size_t>(common ? common->captainModuleMaxNum()
+                                               : GDCommon::kDefaultCaptainModuleMaxNum);
+    }
+    // Each member joins once and each core is built once.
+    static constexpr std::size_t kJoinedCrewBound = GRCrew::kCrewNum;
+    static constexpr std::size_t kBuiltHyperCoreBound = GRHyperCore::kHyperCoreNum;
 
     template <class A, class G>
     requires RecordOf<G, SaveDataManager::SaveDatas>
@@ -91,11 +105,12 @@ public:
     }
     template <class A, RecordOf<SDCaptainModule> R>
     static void Visit(A& a, R& r) {
-        a.List("m_moduleBlasterList", r.m_moduleBlasterList, nullptr);
-        a.List("m_moduleBulletList", r.m_moduleBulletList, nullptr);
-        a.List("m_moduleHelmetList", r.m_moduleHelmetList, nullptr);
-        a.List("m_moduleSuitList", r.m_moduleSuitList, nullptr);
-        a.List("m_modulePouchList", r.m_modulePouchList, nullptr);
+        const std::size_t bound = ModuleListBound();
+        a.List("m_moduleBlasterList", r.m_moduleBlasterList, bound, nullptr);
+        a.List("m_moduleBulletList", r.m_moduleBulletList, bound, nullptr);
+        a.List("m_moduleHelmetList", r.m_moduleHelmetList, bound, nullptr);
+        a.List("m_moduleSuitList", r.m_moduleSuitList, bound, nullptr);
+        a.List("m_modulePouchList", r.m_modulePouchList, bound, nullptr);
     }
 
     template <class A, RecordOf<SDCrew::CrewData> R>
@@ -108,7 +123,7 @@ public:
     template <class A, RecordOf<SDCrew> R>
     static void Visit(A& a, R& r) {
         a.Array("m_crewDatas", r.m_crewDatas, nullptr);
-        a.List("m_joinedCrewList", r.m_joinedCrewList, &IsCrewMember);
+        a.List("m_joinedCrewList", r.m_joinedCrewList, kJoinedCrewBound, &IsCrewMember);
         a.Array("m_crewMemoryOrders", r.m_crewMemoryOrders, nullptr);
     }
 
@@ -193,7 +208,7 @@ public:
     template <class A, RecordOf<SDHyperCore> R>
     static void Visit(A& a, R& r) {
         a.Array("m_hyperCoreDatas", r.m_hyperCoreDatas, nullptr);
-        a.List("m_hyperCoreList", r.m_hyperCoreList, &IsHyperCore);
+        a.List("m_hyperCoreList", r.m_hyperCoreList, kBuiltHyperCoreBound, &IsHyperCore);
         a.Value("m_discountHyperCore", r.m_discountHyperCore);
     }
 

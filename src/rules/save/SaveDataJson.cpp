@@ -33,7 +33,7 @@ public:
         Sequence(name, v);
     }
     template <class C, class Check>
-    void List(const char* name, const std::optional<C>& v, Check) {
+    void List(const char* name, const std::optional<C>& v, std::size_t, Check) {
         Sequence(name, v);
     }
 

@@ -58,7 +58,7 @@ public:
         Sequence(name, v);
     }
     template <class C, class Check>
-    void List(const char* name, const std::optional<C>& v, Check) {
+    void List(const char* name, const std::optional<C>& v, std::size_t, Check) {
         Sequence(name, v);
     }
 
@@ -155,11 +155,20 @@ public:
         if (count != n) return Fail("holds " + std::to_string(count) + " elements, not " + std::to_string(n));
         Elements(name, v.emplace(count), check);
     }
+    // Only the first `bound` entries are kept, so no count makes a longer list: play appends, so the
+    // first are the ones it made. The rest are checked as strictly and dropped.
     template <class T, class Check>
-    void List(const char* name, std::optional<std::vector<T>>& v, Check check) {
+    void List(const char* name, std::optional<std::vector<T>>& v, std::size_t bound, Check check) {
         std::uint32_t count = 0;
         if (!Present(name, v, count)) return;
-        Elements(name, v.emplace(count), check);
+        const std::size_t kept = std::min<std::size_t>(count, bound);
+        Elements(name, v.emplace(kept), check);
+        T surplus{};
+        for (std::size_t i = kept; i < count && ok(); ++i) Element(name, surplus, check);
+        if (ok() && kept < count)
+            engine::Log::Warning("save record ", m_record ? m_record : "?", ", field ", name, ": count ",
+                                 count, " is outside 0 to ", bound, ", read as ", kept,
+                                 " (the first entries)");
     }
 
 private:

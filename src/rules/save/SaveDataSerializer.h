@@ -10,7 +10,9 @@
 // a wrong magic, version or checksum, trailing bytes, any count beyond the bytes left, a fixed-length
 // array of another length, a bool other than 0 or 1, an enumeration value that is not a member, a
 // list entry outside its range. A date-time outside the calendar is brought to its nearer end with a
-// warning naming the record and the field.
+// warning naming the record and the field. A list longer than play can make it (SaveDataFields gives
+// each its bound) keeps its first entries, with a warning naming the record, the field and the count;
+// the entries past them are checked as strictly, and nothing is allocated for them.
 #include <cstdint>
 #include <memory>
 #include <span>

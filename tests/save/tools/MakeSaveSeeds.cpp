@@ -1,6 +1,7 @@
-// Writes the seed inputs of the save reader's fuzzing into a folder: a new game and a late game,
-// each as a plain text, as a plain text without its checksum and as a save file, and truncations of
-// each. File names say what they hold; byte 0 is the input mode of SaveReaderInputs.
+// Writes the seed inputs of the save reader's fuzzing into a folder: a new game, a late game and the
+// late game with lists past their bounds, each as a plain text, as a plain text without its checksum
+// and as a save file, and truncations of each. File names say what they hold; byte 0 is the input mode of
+// SaveReaderInputs.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "SaveReaderInputs.h"
 #include "SaveRig.h"
+#include "rules/save/SaveDataFields.h"
 #include "rules/save/SaveDataSerializer.h"
 
 namespace {
@@ -80,6 +82,23 @@ Bytes CurrentPlainText(zuGame::SaveDataManager& manager) {
     return zuGame::SaveDataSerializer::Write(manager.saveDatas());
 }
 
+// The late game with one entry more than its bound in a module slot, the joined crew and the built
+// cores (the last two repeat their first entry): the reader keeps the first entries of each.
+Bytes PastBounds(zuGame::SaveDataManager& manager) {
+    using Fields = zuGame::SaveDataFields;
+    manager.SaveToGraph();
+    auto& g = manager.saveDatas();
+    auto& blasters = *g.sdCaptainModule.m_moduleBlasterList;
+    blasters.resize(Fields::ModuleListBound() + 1,
+                    zuGame::SDCaptainModule::CaptainModuleData(zuGame::CaptainModuleNameDef::Blaster_001,
+                                                               false, false, false));
+    auto& crew = *g.sdCrew.m_joinedCrewList;
+    crew.resize(Fields::kJoinedCrewBound + 1, crew.front());
+    auto& cores = *g.sdHyperCore.m_hyperCoreList;
+    cores.resize(Fields::kBuiltHyperCoreBound + 1, cores.front());
+    return zuGame::SaveDataSerializer::Write(g);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +116,7 @@ int main(int argc, char** argv) {
         WriteSeeds(argv[1], "new-game", CurrentPlainText(manager));
         MakeLateGame(manager.saveDatas());
         WriteSeeds(argv[1], "late-game", CurrentPlainText(manager));
+        WriteSeeds(argv[1], "past-bounds", PastBounds(manager));
         std::filesystem::remove_all(scratch);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
