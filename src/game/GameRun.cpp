@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/device/AtomicFile.h"
 #include "engine/device/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
@@ -84,9 +86,13 @@ int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
         // own loop) keeps the world as it stands.
         if (engine::Time::frameCount() > 0 && !engine.renderedLastStep()) engine.RenderCurrentState();
         auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer());
-        if (!renderer || !renderer->SavePng(options.screenshot)) {
-            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written\n",
-                         options.screenshot.c_str());
+        // Encoded whole before the file is touched, then written whole or not at all.
+        std::vector<std::uint8_t> png;
+        std::string error = "nothing draws the frames";
+        if (!renderer || !renderer->EncodePng(png, error) ||
+            !engine::AtomicFile::WriteOutput(options.screenshot, png, error)) {
+            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written: %s\n",
+                         options.screenshot.c_str(), error.c_str());
             engine.Quit();
             return 1;
         }

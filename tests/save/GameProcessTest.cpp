@@ -13,9 +13,11 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -249,6 +251,58 @@ TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRe
         EXPECT_EQ(fs::symlink_status(SavePath()).type(), saveBefore);
         ASSERT_EQ(std::system(c.command.c_str()), 0);
         EXPECT_TRUE(BootCount());
+    }
+}
+
+// An output that cannot be written whole (a full device; a disk that fills up, here the file size
+// limit the game runs under) ends the run with status 1 naming the file and the reason, leaves
+// nothing half-written and what was there before as it was; the game is saved all the same.
+TEST_F(GameProcessTest, AnOutputThatCannotBeWrittenWholeFailsTheRunAndLeavesNoPart) {
+    const std::string picture = scratch.File("shot.png"), state = scratch.File("state.json");
+    const std::string noSpace = std::strerror(ENOSPC), tooLarge = std::strerror(EFBIG);
+    const struct {
+        const char* name;
+        std::string option;
+        std::string path;
+        // Under the file size limit (a new game's save is 3.5 KB, its picture 10 KB, its state 25 KB).
+        bool limited;
+        std::string says;
+        // Said after it: the temporary file is named by the game's process id.
+        std::string reason;
+    } cases[] = {
+        {"a picture on a full device", "--screenshot", "/dev/full", false,
+         "halvora: the screenshot '/dev/full' could not be written: cannot write '/dev/full': ", noSpace},
+        {"a state on a full device", "--dump-state", "/dev/full", false,
+         "halvora: cannot write the state to '/dev/full': cannot write '/dev/full': ", noSpace},
+        {"a picture on a full disk", "--screenshot", picture, true,
+         "halvora: the screenshot '" + picture + "' could not be written: cannot write '" + picture + ".",
+         ".tmp': " + tooLarge},
+        {"a state on a full disk", "--dump-state", state, true,
+         "halvora: cannot write the state to '" + state + "': cannot write '" + state + ".",
+         ".tmp': " + tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        for (const std::string& file : {picture, state}) std::ofstream(file) << "what was there";
+        std::vector<std::string> args = {"-c", "trap '' XFSZ && exec \"$@\"", "sh"};
+        if (c.limited) args.insert(args.end(), {"prlimit", "--fsize=8192", "--"});
+        for (const std::string& arg :
+             {std::string(HALVORA_PROGRAM), std::string("--headless"), std::string("--frames"),
+              std::string("60"), std::string("--data-dir"), folder, c.option, c.path})
+            args.push_back(arg);
+        ChildProcess game("/bin/sh", args, scratch.File("stderr.txt"));
+        EXPECT_EQ(game.WaitForExit(kExitLimit), 1);
+        const std::string text = ReadText(scratch.File("stderr.txt"));
+        const std::size_t at = text.find(c.says);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason, at + c.says.size()), std::string::npos) << text;
+        for (const std::string& file : {picture, state}) EXPECT_EQ(ReadText(file), "what was there");
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.path())) ++files;
+        EXPECT_EQ(files, 4u) << "a part was left beside the outputs";
+        EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+        EXPECT_EQ(BootCount(), 1);
     }
 }
 
