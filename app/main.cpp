@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "halvora: %s\n", error.c_str());
             return 2;
     }
+    if (!zuGame::CheckOutputFiles(options, *lock.folder(), error)) {
+        std::fprintf(stderr, "halvora: %s\n", error.c_str());
+        return 2;
+    }
     if (options.seed) engine::Random::InitState(*options.seed);
     zuGame::GameUtility::FixStartSeed(options.seed);
 

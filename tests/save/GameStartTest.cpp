@@ -216,6 +216,58 @@ TEST_F(GameStartTest, AnOptionOrSettingGivenTwiceOrASaveKeyOfTheWrongLengthIsRef
     }
 }
 
+// An output that would replace a file the game keeps (the save, its backup, the lock file), however
+// its path reaches it, or both outputs on one file, and an input script no run could use (endless, or
+// far past any script's size) are refused before a game is played: status 2, the option or the
+// file named, and the save and its backup as they were.
+TEST_F(GameStartTest, AnOutputOnTheGamesOwnFilesOrAScriptPastItsLimitIsRefusedBeforeThePlay) {
+    for (int run = 0; run < 2; ++run) {
+        auto game = StartGame({"--frames", "30"});
+        ASSERT_EQ(game->WaitForExit(kExitLimit), 0) << ReadText(Errors("game"));
+    }
+    const std::string backupPath = SavePath() + ".bak";
+    const std::string save = ReadText(SavePath()), backup = ReadText(backupPath);
+    const std::string linked = scratch.File("linked.json"), hard = scratch.File("hard.png");
+    fs::create_symlink(backupPath, linked);
+    fs::create_hard_link(SavePath(), hard);
+    const std::string huge = scratch.File("huge.txt");
+    std::ofstream(huge).close();
+    fs::resize_file(huge, 3ull << 30);
+    const std::string isSave = "' is the data folder's save '" + SavePath() + "': name another file";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"the save", {"--screenshot", SavePath()}, "halvora: --screenshot '" + SavePath() + isSave},
+        {"the backup", {"--dump-state", backupPath}, "is the data folder's backup '" + backupPath + "'"},
+        {"the lock file", {"--screenshot", lockFile}, "is the data folder's lock file '" + lockFile + "'"},
+        {"the save by another path",
+         {"--dump-state", folder + "/../data/./data.sav"},
+         "--dump-state '" + folder + "/../data/./data.sav" + isSave},
+        {"a link to the backup", {"--dump-state", linked}, "is the data folder's backup"},
+        {"a hard link to the save", {"--screenshot", hard}, "--screenshot '" + hard + isSave},
+        {"both outputs one file",
+         {"--dump-state", hard + ".json", "--screenshot", scratch.File("./hard.png.json")},
+         "--dump-state and --screenshot name the same file '" + scratch.File("./hard.png.json") + "'"},
+        {"an endless script", {"--script", "/dev/zero"}, "halvora: /dev/zero: is a character device"},
+        {"a script of 3 GiB",
+         {"--script", huge},
+         "halvora: " + huge + ": holds 3221225472 bytes, more than the 16777216 an input script may hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--frames", "30"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto game = StartGame(args, "refused");
+        EXPECT_EQ(game->WaitForExit(kExitLimit), 2);
+        EXPECT_NE(ReadText(Errors("refused")).find(c.says), std::string::npos) << ReadText(Errors("refused"));
+        EXPECT_EQ(ReadText(SavePath()), save);
+        EXPECT_EQ(ReadText(backupPath), backup);
+        EXPECT_FALSE(fs::exists(hard + ".json"));
+    }
+}
+
 // An asset file of a copy of the assets replaced by `text`, and how the start ends: its status and a
 // line of its log.
 struct AlteredAsset {
