@@ -1,18 +1,23 @@
 // The `halvora` program's start, headless, as real processes: what it refuses before a game is
-// played (a data folder it cannot lock, a second game, an option or a setting given twice, a save
-// key of the wrong length or none, a table value no rule can use, a text table cut short, art far
-// too heavy, a window without a font), where it saves without HOME, and the quit signals from its
-// first moments.
+// played (a data folder it cannot lock, a read-only one, a second game, an option or a setting
+// given twice, an output on the game's own files, a script past its limit, a save key of the wrong
+// length or none, a table value no rule can use, a text table cut short, art far too heavy, a window
+// without a font), where it saves without HOME, and the quit signals from its first moments, one
+// before the program's own start among them.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -265,6 +270,60 @@ TEST_F(GameStartTest, AnOutputOnTheGamesOwnFilesOrAScriptPastItsLimitIsRefusedBe
         EXPECT_EQ(ReadText(SavePath()), save);
         EXPECT_EQ(ReadText(backupPath), backup);
         EXPECT_FALSE(fs::exists(hard + ".json"));
+    }
+}
+
+// A data folder on a read-only file system, or in or without write permission, is refused naming
+// the real reason, not the missing lock file or folder that follows from it. The file system is
+// mounted read-only in a namespace of the game's own (skipped where namespaces cannot be made);
+// the permissions are obeyed by a user other than root (as root the game runs as nobody).
+TEST_F(GameStartTest, AReadOnlyDataFolderIsRefusedNamingWhyItCannotBeWritten) {
+    const std::string readOnly = scratch.File("read-only");
+    fs::create_directories(readOnly);
+    const std::string mount = "mount -t tmpfs -o ro none \"$0\"";
+    const bool namespaces =
+        std::system(("unshare -rm sh -c '" + mount + "' '" + readOnly + "' 2>/dev/null").c_str()) == 0;
+    const std::string closed = scratch.File("closed");
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Only the game's own run needs to reach the folder as nobody.
+    fs::permissions(scratch.path(), fs::perms::others_exec, fs::perm_options::add);
+    const std::vector<std::string> asNobody =
+        geteuid() == 0
+            ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+            : std::vector<std::string>{};
+    const std::string erofs = std::strerror(EROFS), eacces = std::strerror(EACCES);
+    const struct {
+        const char* name;
+        bool mounted;
+        std::string dataDir;
+        std::string says;
+    } cases[] = {
+        {"a read-only file system", true, readOnly, readOnly + "/halvora.lock: " + erofs},
+        {"a folder to make on one", true, readOnly + "/data", readOnly + "/data: " + erofs},
+        {"a folder without write permission", false, closed, closed + "/halvora.lock: " + eacces},
+        {"a folder to make in one", false, closed + "/data", closed + "/data: " + eacces},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mounted && !namespaces) {
+            std::cout << "no mount namespace can be made here: '" << c.name << "' is not tried\n";
+            continue;
+        }
+        std::vector<std::string> args;
+        if (c.mounted) args = {"unshare", "-rm", "sh", "-c", mount + " && exec \"$@\"", readOnly};
+        if (!c.mounted) args = asNobody;
+        for (const std::string& arg :
+             {std::string(HALVORA_PROGRAM), std::string("--headless"), std::string("--frames"),
+              std::string("30"), std::string("--data-dir"), c.dataDir})
+            args.push_back(arg);
+        ChildProcess game("/usr/bin/env", args, Errors("read-only"));
+        EXPECT_EQ(game.WaitForExit(kExitLimit), 2);
+        EXPECT_NE(ReadText(Errors("read-only"))
+                      .find("halvora: the data folder '" + c.dataDir + "' cannot be locked (" + c.says + ")"),
+                  std::string::npos)
+            << ReadText(Errors("read-only"));
     }
 }
 
