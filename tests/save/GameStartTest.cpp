@@ -500,6 +500,34 @@ TEST_F(GameStartTest, WithoutHomeTheStartNamesTheFolderTheGameIsSavedIn) {
     EXPECT_TRUE(fs::is_regular_file(current + "/halvora-data/data.sav"));
 }
 
+// A quit signal before the program's own start (sent from a preloaded library's initialiser, before
+// any of the program's initialisers and main) ends the run as one later does, with status 0; the
+// game has not read its save then, so it writes none: a new folder gets none, a save and its backup
+// stay as they were.
+TEST_F(GameStartTest, AQuitSignalBeforeTheProgramsOwnStartEndsTheRunCleanlyWritingNoSave) {
+    ScopedEnvironment environment;
+    environment.Set("LD_PRELOAD", HALVORA_QUIT_AT_LOAD);
+    // The sanitizer runtime need not come first then.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+    auto fresh = StartGame({"--frames", "30"}, "fresh");
+    EXPECT_EQ(fresh->WaitForExit(kExitLimit), 0) << ReadText(Errors("fresh"));
+    EXPECT_NE(ReadText(Errors("fresh")).find("signal 15 received before the game started"), std::string::npos)
+        << ReadText(Errors("fresh"));
+    EXPECT_FALSE(fs::exists(SavePath()));
+
+    environment.Unset("LD_PRELOAD");
+    auto played = StartGame({"--frames", "30"}, "played");
+    ASSERT_EQ(played->WaitForExit(kExitLimit), 0) << ReadText(Errors("played"));
+    const std::string save = ReadText(SavePath()), backup = ReadText(SavePath() + ".bak");
+    ASSERT_FALSE(save.empty() || backup.empty());
+    environment.Set("LD_PRELOAD", HALVORA_QUIT_AT_LOAD);
+    auto again = StartGame({"--frames", "30"}, "again");
+    EXPECT_EQ(again->WaitForExit(kExitLimit), 0) << ReadText(Errors("again"));
+    EXPECT_EQ(ReadText(SavePath()), save);
+    EXPECT_EQ(ReadText(SavePath() + ".bak"), backup);
+}
+
 // From its first moments the game quits on a quit signal as on the window's close (status 0); a
 // signal its parent ignores stays ignored.
 TEST_F(GameStartTest, AQuitSignalFromTheFirstMomentsEndsTheRunCleanlyAndAnIgnoredOneStaysIgnored) {
