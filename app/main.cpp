@@ -28,9 +28,19 @@
 #include "rules/GameUtility.h"
 #include "rules/save/SaveDataManager.h"
 
-int main(int argc, char** argv) {
-    // Before anything slow: a quit signal from the first moment ends the run as the window's close.
+namespace {
+
+void InstallQuitSignals(int, char**, char**) {
     engine::QuitSignals::Install();
+}
+// A quit signal from the first moment ends the run as the window's close: the loader runs this
+// before the libraries' and the program's own initialisers, which take milliseconds before main.
+[[gnu::used, gnu::section(".preinit_array")]] void (*installQuitSignals)(int, char**,
+                                                                         char**) = &InstallQuitSignals;
+
+}  // namespace
+
+int main(int argc, char** argv) {
     std::string error;
     const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
     const auto parsed = zuGame::CommandLine::Parse(std::span<const char* const>(argv + 1, count), error);
@@ -73,6 +83,15 @@ int main(int argc, char** argv) {
         case engine::DataFolderLock::Outcome::notLocked:
             std::fprintf(stderr, "halvora: %s\n", error.c_str());
             return 2;
+    }
+    if (!zuGame::CheckOutputFiles(options, *lock.folder(), error)) {
+        std::fprintf(stderr, "halvora: %s\n", error.c_str());
+        return 2;
+    }
+    // A quit asked before the game begins to load: nothing to play, nothing to save.
+    if (const int signal = engine::QuitSignals::received()) {
+        engine::Log::Info("signal ", signal, " received before the game started: quitting");
+        return 0;
     }
     if (options.seed) engine::Random::InitState(*options.seed);
     zuGame::GameUtility::FixStartSeed(options.seed);

@@ -1,13 +1,23 @@
 #include "game/GameRun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/device/AtomicFile.h"
+#include "engine/device/DataFolderLock.h"
+#include "engine/device/OpenFolder.h"
 #include "engine/device/Settings.h"
 #include "engine/render/Font.h"
 #include "engine/render/SdlRenderer.h"
@@ -20,6 +30,68 @@
 #include "stage/GameMain.h"
 
 namespace zuGame {
+namespace {
+
+// Where a file is: its folder and name, and the file itself when there is one.
+struct Place {
+    std::optional<std::pair<dev_t, ino_t>> folder;
+    std::string name;
+    std::optional<std::pair<dev_t, ino_t>> file;
+
+    bool SameAs(const Place& other) const {
+        return (folder && folder == other.folder && name == other.name) || (file && file == other.file);
+    }
+};
+
+std::optional<std::pair<dev_t, ino_t>> Identity(int statResult, const struct stat& info) {
+    if (statResult != 0) return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
+}
+
+// Where a write to `path` lands.
+Place PlaceOf(const std::string& path) {
+    const std::filesystem::path destination(engine::AtomicFile::Destination(path));
+    const std::string parent = destination.has_parent_path() ? destination.parent_path().string() : ".";
+    struct stat folder {};
+    struct stat file {};
+    return {Identity(::stat(parent.c_str(), &folder), folder), destination.filename().string(),
+            Identity(::stat(path.c_str(), &file), file)};
+}
+
+Place PlaceOf(const engine::OpenFolder& folder, const std::string& name) {
+    struct stat info {};
+    struct stat file {};
+    return {Identity(::fstat(folder.fd(), &info), info), name,
+            Identity(::fstatat(folder.fd(), name.c_str(), &file, AT_SYMLINK_NOFOLLOW), file)};
+}
+
+}  // namespace
+
+bool CheckOutputFiles(const CommandLine& options, const engine::OpenFolder& folder, std::string& error) {
+    const std::string save = SaveDataManager::kFileName;
+    const std::pair<const char*, std::string> kept[] = {{"save", save},
+                                                        {"backup", engine::AtomicFile::BackupPath(save)},
+                                                        {"lock file", engine::DataFolderLock::kFileName}};
+    const std::pair<const char*, const std::string*> outputs[] = {{"--dump-state", &options.dumpState},
+                                                                  {"--screenshot", &options.screenshot}};
+    std::optional<Place> first;
+    for (const auto& [option, path] : outputs) {
+        if (path->empty()) continue;
+        const Place output = PlaceOf(*path);
+        for (const auto& [what, name] : kept) {
+            if (!output.SameAs(PlaceOf(folder, name))) continue;
+            error = std::string(option) + " '" + *path + "' is the data folder's " + what + " '" +
+                    folder.PathOf(name) + "': name another file";
+            return false;
+        }
+        if (first && output.SameAs(*first)) {
+            error = "--dump-state and --screenshot name the same file '" + *path + "': give each its own";
+            return false;
+        }
+        first = output;
+    }
+    return true;
+}
 
 bool SetUpGame(engine::Engine& engine, const CommandLine& options, bool windowed, std::string& error) {
     // A run at a fixed step follows the step alone, however fast the machine runs it: the play time
@@ -84,9 +156,13 @@ int EndGame(engine::Engine& engine, const CommandLine& options, bool played) {
         // own loop) keeps the world as it stands.
         if (engine::Time::frameCount() > 0 && !engine.renderedLastStep()) engine.RenderCurrentState();
         auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.renderer());
-        if (!renderer || !renderer->SavePng(options.screenshot)) {
-            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written\n",
-                         options.screenshot.c_str());
+        // Encoded whole before the file is touched, then written whole or not at all.
+        std::vector<std::uint8_t> png;
+        std::string error = "nothing draws the frames";
+        if (!renderer || !renderer->EncodePng(png, error) ||
+            !engine::AtomicFile::WriteOutput(options.screenshot, png, error)) {
+            std::fprintf(stderr, "halvora: the screenshot '%s' could not be written: %s\n",
+                         options.screenshot.c_str(), error.c_str());
             engine.Quit();
             return 1;
         }

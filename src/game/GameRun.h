@@ -10,9 +10,16 @@
 
 namespace engine {
 class Engine;
-}
+class OpenFolder;
+}  // namespace engine
 
 namespace zuGame {
+
+// False, with `error`, when an output of the run (--dump-state, --screenshot) is a file of the
+// data folder `folder` that the game keeps (the save, its backup, the lock file), or both outputs
+// are one file: writing the output would replace it. Compared as the files themselves: the folder
+// an output's path leads to, links followed, and its name, or the same file by device and inode.
+bool CheckOutputFiles(const CommandLine& options, const engine::OpenFolder& folder, std::string& error);
 
 // False, with `error`, when the game cannot start (exit status 1). `windowed`: the engine draws
 // into a window already open.

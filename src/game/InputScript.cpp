@@ -2,11 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
+#include "engine/core/AssetFile.h"
 #include "engine/ui/Canvas.h"
 
 namespace zuGame {
@@ -206,24 +203,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    // Looked at before it is opened: the open of a FIFO waits for a writer.
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "cannot read the script '" + path + "': not a readable file";
+    // Bounded as every file the game reads: a FIFO, a device or a huge file is refused unread.
+    std::string text, why;
+    if (!engine::ReadAssetFile(path, engine::AssetKind::Script, text, why)) {
+        error = path + ": " + why;
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script '" + path + "': not a readable file";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the script '" + path + "'";
-        return std::nullopt;
-    }
-    return Parse(text.str(), path, error);
+    return Parse(text, path, error);
 }
 
 }  // namespace zuGame

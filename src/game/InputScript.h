@@ -34,6 +34,8 @@ public:
     // None, with `error` as "FILE:LINE: reason", when a line is not understood.
     static std::optional<InputScript> Parse(std::string_view text, const std::string& fileName,
                                             std::string& error);
+    // The same of a file; none, with `error` as "FILE: reason", when it cannot be read, is no
+    // regular file or holds more than 16 MiB (engine::AssetSizeLimit), or as Parse says.
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     const std::string& fileName() const { return m_fileName; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,13 +116,38 @@ TEST(InputScriptTest, WhatIsAllowedNextToTheRefusals) {
     }
 }
 
-TEST(InputScriptTest, AFileThatCannotBeReadIsNamed) {
+// Bounded as every file the game reads: what is no regular file or holds more than 16 MiB is
+// refused before it is read, naming the file and the reason; a script at the limit is read.
+TEST(InputScriptTest, AFileThatCannotBeReadOrIsPastItsSizeIsRefusedUnreadNamingIt) {
     ScratchDir dir;
+    const std::string folder = dir.path().string();
+    const std::string fifo = dir.File("fifo.txt"), huge = dir.File("huge.txt"), limit = dir.File("limit.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Sparse: it takes no room on the disk, and reading it would take 3 GiB.
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 3ull << 30);
+    const struct {
+        std::string path;
+        std::string says;
+    } cases[] = {
+        {dir.File("missing.txt"), ": cannot be opened (No such file or directory)"},
+        {folder, ": is a folder, not a regular file"},
+        {fifo, ": is a FIFO, not a regular file"},
+        {"/dev/zero", ": is a character device, not a regular file"},
+        {huge, ": holds 3221225472 bytes, more than the 16777216 an input script may hold"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.path + c.says);
+    }
+    // Exactly 16 MiB.
+    std::ofstream(limit) << std::string((16u << 20) - 7, '\n') << "9 quit\n";
     std::string error;
-    EXPECT_FALSE(InputScript::Load(dir.path().string() + "/missing.txt", error));
-    EXPECT_EQ(error, "cannot read the script '" + dir.path().string() + "/missing.txt': not a readable file");
-    EXPECT_FALSE(InputScript::Load(dir.path().string(), error));
-    EXPECT_EQ(error, "cannot read the script '" + dir.path().string() + "': not a readable file");
+    const auto script = InputScript::Load(limit, error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands().size(), 1u);
+    EXPECT_EQ(script->commands()[0].line, (16 << 20) - 6);
 }
 
 }  // namespace

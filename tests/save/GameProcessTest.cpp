@@ -2,7 +2,8 @@
 // game on a folder refuses to start, a game whose folder is moved keeps saving into it, quit
 // signals save, a failed last save ends the run non-zero and leaves the backup, a save it cannot
 // play on (unreadable, missing beside its backup, too large, a link) names the command that
-// restores it, saved values out of range or repeated load in range;
+// restores it once the backup reads, an output that cannot be written whole fails the run and
+// leaves no part, saved values out of range or repeated load in range;
 // and the kill rounds: SIGTERM at random moments of a run that autosaves every 60 frames (--dt 1),
 // so that many land while its writer thread writes, and two games started together on one folder,
 // the one that runs killed at a random moment.
@@ -13,9 +14,11 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -198,17 +201,24 @@ TEST_F(GameProcessTest, QuitSignalsSaveAndEndTheRunCleanly) {
 // A save the game cannot play on beside a backup (unreadable, missing, larger than any save): the
 // start is refused naming the backup and the command that brings it back, neither file is touched,
 // and that command, run as given, gives a save the next game plays on. A save that is a symbolic
-// link is refused naming its target and the command that puts a copy of it in the link's place.
+// link is refused naming its target and the command that puts a copy of it in the link's place, or,
+// when the target is no save (a link to /dev/zero), what it is and the backup's command, one that
+// replaces the link. A backup that is no save either is named with the reason, and no command is
+// offered.
 TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRestoresIt) {
     const std::string save = SavePath(), backup = save + ".bak";
     const std::string restore = "cp '" + backup + "' '" + save + "'";
     const std::string offer =
         "the previous save is kept as '" + backup + "': to go back to it, quit and run  ";
     const std::string target = scratch.File("elsewhere.sav");
+    const auto spoilBackup = [&] { std::ofstream(backup, std::ios::trunc) << "not a save either"; };
+    const std::string backupUnread =
+        "; the previous save '" + backup + "' cannot be read: cipher text of 17 bytes is not a whole number";
     const struct {
         const char* name;
         std::function<void()> spoil;
         std::string says;
+        // Empty: none may be offered.
         std::string command;
     } cases[] = {
         {"unreadable",
@@ -225,6 +235,28 @@ TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRe
          },
          "'" + save + "' is a symbolic link to '" + target + "'",
          "cp --remove-destination '" + target + "' '" + save + "'"},
+        {"a symbolic link to /dev/zero",
+         [&] {
+             fs::remove(SavePath());
+             fs::create_symlink("/dev/zero", SavePath());
+         },
+         "'" + save +
+             "' is a symbolic link to '/dev/zero', and the game keeps its save only as a plain file of "
+             "its data folder; what it leads to is no save the game can read: '/dev/zero' is not a file; " +
+             offer,
+         "cp --remove-destination '" + backup + "' '" + save + "'"},
+        {"missing, the backup unreadable",
+         [&] {
+             fs::remove(SavePath());
+             spoilBackup();
+         },
+         "'" + save + "' is missing, but '" + backup + "' is there" + backupUnread, ""},
+        {"unreadable, the backup too",
+         [&] {
+             std::ofstream(SavePath(), std::ios::trunc) << "not a save at all";
+             spoilBackup();
+         },
+         backupUnread, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,11 +276,67 @@ TEST_F(GameProcessTest, ASaveItCannotPlayOnRefusesTheStartNamingTheCommandThatRe
         const std::string text = ReadText(errors);
         EXPECT_NE(text.find("the save file cannot be read: "), std::string::npos) << text;
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
-        EXPECT_NE(text.find(c.command), std::string::npos) << text;
         EXPECT_EQ(ReadText(backup), backupBefore);
         EXPECT_EQ(fs::symlink_status(SavePath()).type(), saveBefore);
+        if (c.command.empty()) {
+            EXPECT_EQ(text.find("quit and run"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_NE(text.find(c.command), std::string::npos) << text;
         ASSERT_EQ(std::system(c.command.c_str()), 0);
         EXPECT_TRUE(BootCount());
+    }
+}
+
+// An output that cannot be written whole (a full device; a disk that fills up, here the file size
+// limit the game runs under) ends the run with status 1 naming the file and the reason, leaves
+// nothing half-written and what was there before as it was; the game is saved all the same.
+TEST_F(GameProcessTest, AnOutputThatCannotBeWrittenWholeFailsTheRunAndLeavesNoPart) {
+    const std::string picture = scratch.File("shot.png"), state = scratch.File("state.json");
+    const std::string noSpace = std::strerror(ENOSPC), tooLarge = std::strerror(EFBIG);
+    const struct {
+        const char* name;
+        std::string option;
+        std::string path;
+        // Under the file size limit (a new game's save is 3.5 KB, its picture 10 KB, its state 25 KB).
+        bool limited;
+        std::string says;
+        // Said after it: the temporary file is named by the game's process id.
+        std::string reason;
+    } cases[] = {
+        {"a picture on a full device", "--screenshot", "/dev/full", false,
+         "halvora: the screenshot '/dev/full' could not be written: cannot write '/dev/full': ", noSpace},
+        {"a state on a full device", "--dump-state", "/dev/full", false,
+         "halvora: cannot write the state to '/dev/full': cannot write '/dev/full': ", noSpace},
+        {"a picture on a full disk", "--screenshot", picture, true,
+         "halvora: the screenshot '" + picture + "' could not be written: cannot write '" + picture + ".",
+         ".tmp': " + tooLarge},
+        {"a state on a full disk", "--dump-state", state, true,
+         "halvora: cannot write the state to '" + state + "': cannot write '" + state + ".",
+         ".tmp': " + tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        for (const std::string& file : {picture, state}) std::ofstream(file) << "what was there";
+        std::vector<std::string> args = {"-c", "trap '' XFSZ && exec \"$@\"", "sh"};
+        if (c.limited) args.insert(args.end(), {"prlimit", "--fsize=8192", "--"});
+        for (const std::string& arg :
+             {std::string(HALVORA_PROGRAM), std::string("--headless"), std::string("--frames"),
+              std::string("60"), std::string("--data-dir"), folder, c.option, c.path})
+            args.push_back(arg);
+        ChildProcess game("/bin/sh", args, scratch.File("stderr.txt"));
+        EXPECT_EQ(game.WaitForExit(kExitLimit), 1);
+        const std::string text = ReadText(scratch.File("stderr.txt"));
+        const std::size_t at = text.find(c.says);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason, at + c.says.size()), std::string::npos) << text;
+        for (const std::string& file : {picture, state}) EXPECT_EQ(ReadText(file), "what was there");
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch.path())) ++files;
+        EXPECT_EQ(files, 4u) << "a part was left beside the outputs";
+        EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+        EXPECT_EQ(BootCount(), 1);
     }
 }
 

@@ -1,18 +1,23 @@
 // The `halvora` program's start, headless, as real processes: what it refuses before a game is
-// played (a data folder it cannot lock, a second game, an option or a setting given twice, a save
-// key of the wrong length or none, a table value no rule can use, a text table cut short, art far
-// too heavy, a window without a font), where it saves without HOME, and the quit signals from its
-// first moments.
+// played (a data folder it cannot lock, a read-only one, a second game, an option or a setting
+// given twice, an output on the game's own files, a script past its limit, a save key of the wrong
+// length or none, a table value no rule can use, a text table cut short, art far too heavy, a window
+// without a font), where it saves without HOME, and the quit signals from its first moments, one
+// before the program's own start among them.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -216,6 +221,112 @@ TEST_F(GameStartTest, AnOptionOrSettingGivenTwiceOrASaveKeyOfTheWrongLengthIsRef
     }
 }
 
+// An output that would replace a file the game keeps (the save, its backup, the lock file), however
+// its path reaches it, or both outputs on one file, and an input script no run could use (endless, or
+// far past any script's size) are refused before a game is played: status 2, the option or the
+// file named, and the save and its backup as they were.
+TEST_F(GameStartTest, AnOutputOnTheGamesOwnFilesOrAScriptPastItsLimitIsRefusedBeforeThePlay) {
+    for (int run = 0; run < 2; ++run) {
+        auto game = StartGame({"--frames", "30"});
+        ASSERT_EQ(game->WaitForExit(kExitLimit), 0) << ReadText(Errors("game"));
+    }
+    const std::string backupPath = SavePath() + ".bak";
+    const std::string save = ReadText(SavePath()), backup = ReadText(backupPath);
+    const std::string linked = scratch.File("linked.json"), hard = scratch.File("hard.png");
+    fs::create_symlink(backupPath, linked);
+    fs::create_hard_link(SavePath(), hard);
+    const std::string huge = scratch.File("huge.txt");
+    std::ofstream(huge).close();
+    fs::resize_file(huge, 3ull << 30);
+    const std::string isSave = "' is the data folder's save '" + SavePath() + "': name another file";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"the save", {"--screenshot", SavePath()}, "halvora: --screenshot '" + SavePath() + isSave},
+        {"the backup", {"--dump-state", backupPath}, "is the data folder's backup '" + backupPath + "'"},
+        {"the lock file", {"--screenshot", lockFile}, "is the data folder's lock file '" + lockFile + "'"},
+        {"the save by another path",
+         {"--dump-state", folder + "/../data/./data.sav"},
+         "--dump-state '" + folder + "/../data/./data.sav" + isSave},
+        {"a link to the backup", {"--dump-state", linked}, "is the data folder's backup"},
+        {"a hard link to the save", {"--screenshot", hard}, "--screenshot '" + hard + isSave},
+        {"both outputs one file",
+         {"--dump-state", hard + ".json", "--screenshot", scratch.File("./hard.png.json")},
+         "--dump-state and --screenshot name the same file '" + scratch.File("./hard.png.json") + "'"},
+        {"an endless script", {"--script", "/dev/zero"}, "halvora: /dev/zero: is a character device"},
+        {"a script of 3 GiB",
+         {"--script", huge},
+         "halvora: " + huge + ": holds 3221225472 bytes, more than the 16777216 an input script may hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--frames", "30"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto game = StartGame(args, "refused");
+        EXPECT_EQ(game->WaitForExit(kExitLimit), 2);
+        EXPECT_NE(ReadText(Errors("refused")).find(c.says), std::string::npos) << ReadText(Errors("refused"));
+        EXPECT_EQ(ReadText(SavePath()), save);
+        EXPECT_EQ(ReadText(backupPath), backup);
+        EXPECT_FALSE(fs::exists(hard + ".json"));
+    }
+}
+
+// A data folder on a read-only file system, or in or without write permission, is refused naming
+// the real reason, not the missing lock file or folder that follows from it. The file system is
+// mounted read-only in a namespace of the game's own (skipped where namespaces cannot be made);
+// the permissions are obeyed by a user other than root (as root the game runs as nobody).
+TEST_F(GameStartTest, AReadOnlyDataFolderIsRefusedNamingWhyItCannotBeWritten) {
+    const std::string readOnly = scratch.File("read-only");
+    fs::create_directories(readOnly);
+    const std::string mount = "mount -t tmpfs -o ro none \"$0\"";
+    const bool namespaces =
+        std::system(("unshare -rm sh -c '" + mount + "' '" + readOnly + "' 2>/dev/null").c_str()) == 0;
+    const std::string closed = scratch.File("closed");
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Only the game's own run needs to reach the folder as nobody.
+    fs::permissions(scratch.path(), fs::perms::others_exec, fs::perm_options::add);
+    const std::vector<std::string> asNobody =
+        geteuid() == 0
+            ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+            : std::vector<std::string>{};
+    const std::string erofs = std::strerror(EROFS), eacces = std::strerror(EACCES);
+    const struct {
+        const char* name;
+        bool mounted;
+        std::string dataDir;
+        std::string says;
+    } cases[] = {
+        {"a read-only file system", true, readOnly, readOnly + "/halvora.lock: " + erofs},
+        {"a folder to make on one", true, readOnly + "/data", readOnly + "/data: " + erofs},
+        {"a folder without write permission", false, closed, closed + "/halvora.lock: " + eacces},
+        {"a folder to make in one", false, closed + "/data", closed + "/data: " + eacces},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mounted && !namespaces) {
+            std::cout << "no mount namespace can be made here: '" << c.name << "' is not tried\n";
+            continue;
+        }
+        std::vector<std::string> args;
+        if (c.mounted) args = {"unshare", "-rm", "sh", "-c", mount + " && exec \"$@\"", readOnly};
+        if (!c.mounted) args = asNobody;
+        for (const std::string& arg :
+             {std::string(HALVORA_PROGRAM), std::string("--headless"), std::string("--frames"),
+              std::string("30"), std::string("--data-dir"), c.dataDir})
+            args.push_back(arg);
+        ChildProcess game("/usr/bin/env", args, Errors("read-only"));
+        EXPECT_EQ(game.WaitForExit(kExitLimit), 2);
+        EXPECT_NE(ReadText(Errors("read-only"))
+                      .find("halvora: the data folder '" + c.dataDir + "' cannot be locked (" + c.says + ")"),
+                  std::string::npos)
+            << ReadText(Errors("read-only"));
+    }
+}
+
 // An asset file of a copy of the assets replaced by `text`, and how the start ends: its status and a
 // line of its log.
 struct AlteredAsset {
@@ -387,6 +498,34 @@ TEST_F(GameStartTest, WithoutHomeTheStartNamesTheFolderTheGameIsSavedIn) {
               std::string::npos)
         << ReadText(Errors("homeless"));
     EXPECT_TRUE(fs::is_regular_file(current + "/halvora-data/data.sav"));
+}
+
+// A quit signal before the program's own start (sent from a preloaded library's initialiser, before
+// any of the program's initialisers and main) ends the run as one later does, with status 0; the
+// game has not read its save then, so it writes none: a new folder gets none, a save and its backup
+// stay as they were.
+TEST_F(GameStartTest, AQuitSignalBeforeTheProgramsOwnStartEndsTheRunCleanlyWritingNoSave) {
+    ScopedEnvironment environment;
+    environment.Set("LD_PRELOAD", HALVORA_QUIT_AT_LOAD);
+    // The sanitizer runtime need not come first then.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.Set("ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+    auto fresh = StartGame({"--frames", "30"}, "fresh");
+    EXPECT_EQ(fresh->WaitForExit(kExitLimit), 0) << ReadText(Errors("fresh"));
+    EXPECT_NE(ReadText(Errors("fresh")).find("signal 15 received before the game started"), std::string::npos)
+        << ReadText(Errors("fresh"));
+    EXPECT_FALSE(fs::exists(SavePath()));
+
+    environment.Unset("LD_PRELOAD");
+    auto played = StartGame({"--frames", "30"}, "played");
+    ASSERT_EQ(played->WaitForExit(kExitLimit), 0) << ReadText(Errors("played"));
+    const std::string save = ReadText(SavePath()), backup = ReadText(SavePath() + ".bak");
+    ASSERT_FALSE(save.empty() || backup.empty());
+    environment.Set("LD_PRELOAD", HALVORA_QUIT_AT_LOAD);
+    auto again = StartGame({"--frames", "30"}, "again");
+    EXPECT_EQ(again->WaitForExit(kExitLimit), 0) << ReadText(Errors("again"));
+    EXPECT_EQ(ReadText(SavePath()), save);
+    EXPECT_EQ(ReadText(SavePath() + ".bak"), backup);
 }
 
 // From its first moments the game quits on a quit signal as on the window's close (status 0); a

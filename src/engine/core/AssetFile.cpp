@@ -32,6 +32,8 @@ const char* KindName(AssetKind kind) {
             return "a sound file";
         case AssetKind::Font:
             return "a font";
+        case AssetKind::Script:
+            return "an input script";
     }
     return "an asset";
 }
@@ -93,6 +95,8 @@ std::size_t AssetSizeLimit(AssetKind kind) {
         case AssetKind::Text:
         case AssetKind::Skeleton:
         case AssetKind::Effects:
+        // The soak's 24 game hours of random input are about 2 MB.
+        case AssetKind::Script:
             break;
     }
     return 16 * kMiB;

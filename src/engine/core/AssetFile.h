@@ -1,7 +1,7 @@
 #pragma once
-// Opening the files the program reads its content from. A FIFO would block the start for good, a
-// device (a link to /dev/zero) or a huge file would fill memory: a file is opened without blocking,
-// and read only when it is a regular file within its kind's size; anything else is refused with the
+// Opening the files the program reads its content (and its input scripts) from. A FIFO would block the start
+// for good, a device (a link to /dev/zero) or a huge file would fill memory: a file is opened without
+// blocking, and read only when it is a regular file within its kind's size; anything else is refused with the
 // reason, and the caller treats it as a missing file.
 #include <SDL.h>
 
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class AssetKind { Table, Text, Skeleton, Effects, Settings, Icon, Sound, Font };
+enum class AssetKind { Table, Text, Skeleton, Effects, Settings, Icon, Sound, Font, Script };
 
 // The most bytes a file of the kind may hold.
 std::size_t AssetSizeLimit(AssetKind kind);

@@ -1,10 +1,12 @@
 #include "engine/device/AtomicFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -133,6 +135,97 @@ bool KeepAsBackup(const OpenFolder& folder, const std::string& name, std::string
     return true;
 }
 
+// The temporary name of a file is this process's own: one write at a time here, none of another
+// process.
+std::mutex& OneAtATime() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// `bytes` whole and synced under `temporary` in the folder, created exclusively with `mode` (cut
+// by the umask unless `exactMode`); on failure nothing is left there.
+bool WriteTemporary(const OpenFolder& folder, const std::string& temporary,
+                    std::span<const std::uint8_t> bytes, mode_t mode, bool exactMode, std::string& error) {
+    const int dir = folder.fd();
+    const std::string shown = folder.PathOf(temporary);
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(dir, temporary.c_str(), kCreate, mode);
+    // Left by a process of the same id that died: removed (a planted link itself, never its target).
+    if (fd < 0 && errno == EEXIST && ::unlinkat(dir, temporary.c_str(), 0) == 0)
+        fd = ::openat(dir, temporary.c_str(), kCreate, mode);
+    if (fd < 0) {
+        error = Reason("cannot create", shown);
+        return false;
+    }
+    const auto fail = [&](const char* what) {
+        error = Reason(what, shown);
+        ::unlinkat(dir, temporary.c_str(), 0);
+        return false;
+    };
+    if (exactMode && ::fchmod(fd, mode) != 0) {
+        CloseQuietly(fd);
+        return fail("cannot set the permissions of");
+    }
+    if (!WriteAllBytes(fd, bytes)) {
+        CloseQuietly(fd);
+        return fail("cannot write");
+    }
+    if (::fsync(fd) != 0) {
+        CloseQuietly(fd);
+        return fail("cannot sync");
+    }
+    if (::close(fd) != 0) return fail("cannot close");
+    return true;
+}
+
+// The temporary file renamed over `name`, and the folder synced so that the rename lasts; the
+// temporary file is removed when the rename fails.
+bool Publish(const OpenFolder& folder, const std::string& temporary, const std::string& name,
+             std::string& error) {
+    const int dir = folder.fd();
+    if (::renameat(dir, temporary.c_str(), dir, name.c_str()) != 0) {
+        error = Reason("cannot rename '" + folder.PathOf(temporary) + "' over", folder.PathOf(name));
+        ::unlinkat(dir, temporary.c_str(), 0);
+        return false;
+    }
+    // The rename is only durable once the folder's entry is on disk too.
+    if (::fsync(dir) != 0 && errno != EINVAL) {
+        error = Reason("cannot sync folder", folder.path());
+        return false;
+    }
+    return true;
+}
+
+// A device, FIFO or terminal, which no rename can replace: written as it stands. A reader that
+// went away gives an error here, not a SIGPIPE that would end the program before it saves.
+bool WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = Reason("cannot open", path);
+        return false;
+    }
+    sigset_t pipe{}, before{};
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    bool written = WriteAllBytes(fd, bytes);
+    if (!written) {
+        const bool brokenPipe = errno == EPIPE;
+        error = Reason("cannot write", path);
+        // The signal it raised is taken, unless one was held back before.
+        if (brokenPipe && !sigismember(&before, SIGPIPE)) {
+            const timespec now{};
+            sigtimedwait(&pipe, nullptr, &now);
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (::close(fd) != 0 && written) {
+        error = Reason("cannot close", path);
+        written = false;
+    }
+    return written;
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
@@ -143,55 +236,56 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
 
 bool AtomicFile::Write(const OpenFolder& folder, const std::string& name, std::span<const std::uint8_t> bytes,
                        std::string& error) {
-    // The temporary name is this process's own: one write at a time here, none of another process.
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
+    const std::lock_guard lock(OneAtATime());
     // Nothing can be made in a deleted folder; this says why.
     if (folder.Deleted()) {
         error = "the folder '" + folder.path() + "' was deleted: '" + name + "' cannot be written in it";
         return false;
     }
-    const int dir = folder.fd();
     const std::string temporary = TemporaryPath(name);
-    const std::string shown = folder.PathOf(temporary);
-    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::openat(dir, temporary.c_str(), kCreate, 0644);
-    // Left by a process of the same id that died: removed (a planted link itself, never its target).
-    if (fd < 0 && errno == EEXIST && ::unlinkat(dir, temporary.c_str(), 0) == 0)
-        fd = ::openat(dir, temporary.c_str(), kCreate, 0644);
-    if (fd < 0) {
-        error = Reason("cannot create", shown);
-        return false;
-    }
-    const auto fail = [&](const char* what) {
-        error = Reason(what, shown);
-        ::unlinkat(dir, temporary.c_str(), 0);
-        return false;
-    };
-    if (!WriteAllBytes(fd, bytes)) {
-        CloseQuietly(fd);
-        return fail("cannot write");
-    }
-    if (::fsync(fd) != 0) {
-        CloseQuietly(fd);
-        return fail("cannot sync");
-    }
-    if (::close(fd) != 0) return fail("cannot close");
+    if (!WriteTemporary(folder, temporary, bytes, 0644, false, error)) return false;
     if (!KeepAsBackup(folder, name, error)) {
-        ::unlinkat(dir, temporary.c_str(), 0);
+        ::unlinkat(folder.fd(), temporary.c_str(), 0);
         return false;
     }
-    if (::renameat(dir, temporary.c_str(), dir, name.c_str()) != 0) {
-        error = Reason("cannot rename '" + shown + "' over", folder.PathOf(name));
-        ::unlinkat(dir, temporary.c_str(), 0);
+    return Publish(folder, temporary, name, error);
+}
+
+bool AtomicFile::WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes,
+                             std::string& error) {
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT) {
+        error = Reason("cannot write", path);
         return false;
     }
-    // The rename is only durable once the folder's entry is on disk too.
-    if (::fsync(dir) != 0 && errno != EINVAL) {
-        error = Reason("cannot sync folder", folder.path());
+    if (exists && S_ISDIR(info.st_mode)) {
+        error = "'" + path + "' is a folder";
         return false;
     }
-    return true;
+    if (exists && !S_ISREG(info.st_mode)) return WriteInPlace(path, bytes, error);
+    const std::filesystem::path file(Destination(path));
+    const auto folder = OpenFolder::Open(file.has_parent_path() ? file.parent_path().string() : ".", error);
+    if (!folder) return false;
+    const std::lock_guard lock(OneAtATime());
+    const std::string name = file.filename().string();
+    const std::string temporary = TemporaryPath(name);
+    // A file replaced keeps its permissions; a new one gets what the umask leaves.
+    return WriteTemporary(*folder, temporary, bytes, exists ? info.st_mode & 07777 : 0666, exists, error) &&
+           Publish(*folder, temporary, name, error);
+}
+
+std::string AtomicFile::Destination(const std::string& path) {
+    std::filesystem::path at(path);
+    // As many links as the system follows; a longer chain is left for the open to refuse.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) break;
+        const std::filesystem::path target = std::filesystem::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.string();
 }
 
 std::string AtomicFile::TemporaryPath(const std::string& path) {

@@ -24,6 +24,16 @@ public:
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
     static bool Write(const OpenFolder& folder, const std::string& name, std::span<const std::uint8_t> bytes,
                       std::string& error);
+    // A file named for the program's output (a picture, a state dump), whole or not at all: a
+    // regular file, or none yet, is replaced as Write replaces one, without a backup, and through
+    // symbolic links (the file they lead to is replaced); anything else but a folder (a device such
+    // as /dev/full, a FIFO, a terminal) cannot be replaced and is written directly, every step
+    // checked. False with a message naming the path and the system's reason; what was there before
+    // a failed replacement stays as it was.
+    static bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+    // The path a write through `path` reaches: its symbolic links followed, also to a file not made
+    // yet; `path` itself when it is no link.
+    static std::string Destination(const std::string& path);
     static std::string TemporaryPath(const std::string& path);
     static std::string BackupPath(const std::string& path);
     // Removes the temporary files of <path> and of its backup that writers killed mid-write left

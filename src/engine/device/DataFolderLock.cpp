@@ -38,12 +38,14 @@ void DataFolderLock::Release() {
 
 DataFolderLock::Outcome DataFolderLock::Take(const std::string& folder, std::string& message) {
     Release();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
     std::string why;
     auto opened = OpenFolder::Open(folder, why);
     if (!opened) {
-        message = CannotLock(folder, folder, errno);
+        // A folder that could not be made is missing for that reason (a read-only file system, a
+        // parent without write permission).
+        message = CannotLock(folder, folder, made && errno == ENOENT ? made.value() : errno);
         return Outcome::notLocked;
     }
     const int folderFd = opened->fd();
@@ -60,9 +62,13 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::string& folder, std::str
     const std::string path = opened->PathOf(kFileName);
     // In the folder just locked, whatever its path leads to by now.
     int fd = ::openat(folderFd, kFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    // A lock file already there locks a read-only folder too.
-    if (fd < 0 && (errno == EACCES || errno == EROFS))
+    // A lock file already there locks a read-only folder too; none there is missing because the
+    // folder is read-only.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        const int readOnly = errno;
         fd = ::openat(folderFd, kFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) errno = readOnly;
+    }
     if (fd < 0) return refuse(errno, path, -1);
     if (!LockNow(fd)) return refuse(errno, path, fd);
     m_folder = std::move(opened);

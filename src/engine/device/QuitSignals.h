@@ -5,8 +5,9 @@ namespace engine {
 
 class QuitSignals {
 public:
-    // Installs the handlers (once per process, first thing at start; SDL then keeps them). A signal
-    // ignored when the process started stays ignored.
+    // Installs the handlers (once per process, first thing at start: the program calls it before
+    // any initialiser runs; SDL then keeps them). A signal ignored when the process started stays
+    // ignored. Nothing here needs the C++ run time set up.
     static void Install();
     // The signal received since Install, or 0.
     static int received();

@@ -800,4 +800,29 @@ bool SdlRenderer::SavePng(const std::string& path) const {
     return true;
 }
 
+bool SdlRenderer::EncodePng(std::vector<std::uint8_t>& png, std::string& error) const {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba = ReadPixels(w, h);
+    if (rgba.empty()) {
+        error = "no frame to save (was a frame drawn, and is the last frame kept?)";
+        return false;
+    }
+    const ImageLibrary* images = Images(error);
+    if (!images) {
+        error = "no PNG writer (" + error + ")";
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool encoded =
+        SaveToMemory([&](SDL_RWops* stream) { return images->SavePNG_RW(surface, stream, 1); }, png);
+    SDL_FreeSurface(surface);
+    if (!encoded) error = std::string("the picture cannot be encoded: ") + SDL_GetError();
+    return encoded;
+}
+
 }  // namespace engine

@@ -58,6 +58,10 @@ public:
     int outputHeight() const;
     // RGBA rows from the top of the last rendered frame; empty when there is none to read.
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) const override;
+    // The last frame as PNG bytes, for the caller to write; false with the reason in `error` when
+    // there is no frame or it cannot be encoded.
+    bool EncodePng(std::vector<std::uint8_t>& png, std::string& error) const;
+    // The last frame straight into a PNG file (pictures the tests keep); false, logged, when it cannot.
     bool SavePng(const std::string& path) const;
     // Bytes of the sprite and text textures kept.
     std::size_t textureBytes() const { return m_textureBytes; }

@@ -1,11 +1,11 @@
 #include "rules/save/SaveDataJson.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <type_traits>
 
+#include "engine/device/AtomicFile.h"
 #include "rules/save/SaveDataArchive.h"
 #include "rules/save/SaveDataFields.h"
 
@@ -94,11 +94,11 @@ nlohmann::ordered_json SaveDataJson::ToJson(const SaveDataManager::SaveDatas& gr
 
 bool SaveDataJson::WriteFile(const SaveDataManager::SaveDatas& graph, const std::string& path,
                              std::string& error) {
-    std::ofstream file(path, std::ios::trunc);
-    if (file) file << ToJson(graph).dump(2) << '\n';
-    file.close();
-    if (!file) {
-        error = "cannot write the state to '" + path + "': " + std::strerror(errno);
+    const std::string text = ToJson(graph).dump(2) + '\n';
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::string why;
+    if (!engine::AtomicFile::WriteOutput(path, std::span(bytes, text.size()), why)) {
+        error = "cannot write the state to '" + path + "': " + why;
         return false;
     }
     return true;

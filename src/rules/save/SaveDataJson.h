@@ -12,7 +12,8 @@ namespace zuGame {
 class SaveDataJson {
 public:
     static nlohmann::ordered_json ToJson(const SaveDataManager::SaveDatas& graph);
-    // Writes the JSON to a file; false with `error` naming the path when it cannot.
+    // Writes the JSON to a file, whole or not at all (AtomicFile::WriteOutput); false with `error`
+    // naming the path and the reason when it cannot.
     static bool WriteFile(const SaveDataManager::SaveDatas& graph, const std::string& path,
                           std::string& error);
 };

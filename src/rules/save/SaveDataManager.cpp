@@ -54,29 +54,60 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
-// With a backup beside the unreadable file, the message says how to go back to it.
+// Empty when the bytes are a save this game plays on, else why not.
+std::string WhyNotASave(const std::vector<std::uint8_t>& cipherText) {
+    std::string error;
+    std::vector<std::uint8_t> plain;
+    const auto cipher = CipherFromSettings(error);
+    if (!cipher || !cipher->Decrypt(cipherText, plain, error) || !SaveDataSerializer::Read(plain, error))
+        return error;
+    return {};
+}
+
+// With a backup beside the save the game cannot play on, the message says how to go back to it,
+// once the backup is read and found to be a save, with a copy that works on what stands at the
+// save's place; a backup that is no save is said to be so.
 std::string OfferingTheBackup(const engine::OpenFolder& folder, std::string message) {
     const std::string name = engine::AtomicFile::BackupPath(SaveDataManager::kFileName);
-    struct stat info {};
-    if (::fstatat(folder.fd(), name.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode)) return message;
     const std::string backup = folder.PathOf(name);
-    return message + "; the previous save is kept as '" + backup + "': to go back to it, quit and run  cp " +
-           ShellQuoted(backup) + " " + ShellQuoted(folder.PathOf(SaveDataManager::kFileName));
+    struct stat info {};
+    if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        return message;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!engine::AtomicFile::ReadAll(folder, name, kMaxFileBytes, bytes, why) ||
+        !(why = WhyNotASave(bytes)).empty())
+        return message + "; the previous save '" + backup + "' cannot be read: " + why;
+    const std::string save = folder.PathOf(SaveDataManager::kFileName);
+    // cp writes into what it finds there: through a link, into a FIFO or a device, or into a folder.
+    const bool plain = ::fstatat(folder.fd(), SaveDataManager::kFileName, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+                       S_ISREG(info.st_mode);
+    message += "; the previous save is kept as '" + backup + "'";
+    if (!plain && S_ISDIR(info.st_mode))
+        return message + ", but '" + save + "' is a folder, which no copy replaces";
+    return message + ": to go back to it, quit and run  cp " + (plain ? "" : "--remove-destination ") +
+           ShellQuoted(backup) + " " + ShellQuoted(save);
 }
 
 // The game writes its save as a plain file, which would replace a link: a link is refused, saying
-// how to play on the file it leads to.
+// how to play on the file it leads to when that file is a save, else what it is.
 std::string RefusingTheLink(const engine::OpenFolder& folder) {
     const std::string path = folder.PathOf(SaveDataManager::kFileName);
     std::string target(4096, '\0');
     const ssize_t n = ::readlinkat(folder.fd(), SaveDataManager::kFileName, target.data(), target.size());
     target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     if (!target.empty() && target.front() != '/') target = folder.PathOf(target);
-    return kCannotRead +
-           ("'" + path + "' is a symbolic link to '" + target +
-            "', and the game keeps its save only as a plain file of its data folder; to play on "
-            "the file it leads to, quit and run  cp --remove-destination " +
-            ShellQuoted(target) + " " + ShellQuoted(path));
+    const std::string message = kCannotRead + ("'" + path + "' is a symbolic link to '" + target +
+                                               "', and the game keeps its save only as a plain file of its "
+                                               "data folder");
+    // Read as cp would read it: through every link.
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!engine::AtomicFile::ReadAll(target, kMaxFileBytes, bytes, why) ||
+        !(why = WhyNotASave(bytes)).empty())
+        return OfferingTheBackup(folder, message + "; what it leads to is no save the game can read: " + why);
+    return message + "; to play on the file it leads to, quit and run  cp --remove-destination " +
+           ShellQuoted(target) + " " + ShellQuoted(path);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <string>
@@ -143,6 +145,77 @@ TEST_F(AtomicFileTest, ACurrentFileThatCannotBecomeTheBackupFailsAndKeepsTheOldB
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
     EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path)));
     EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(path + ".bak")));
+}
+
+// An output file (a picture, a state dump) is replaced whole, without a backup, and where links
+// lead; a special file is written as it stands, a folder refused.
+TEST_F(AtomicFileTest, AnOutputReplacesTheFileItsPathLeadsToAndWritesASpecialFileAsItStands) {
+    const std::string output = dir.File("shot.png"), target = dir.File("target.png");
+    const auto writeOutput = [&](const std::string& at) {
+        return engine::AtomicFile::WriteOutput(at, Text("new picture"), error);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        // Where the bytes land, and what stands at the output's path afterwards.
+        std::string lands;
+        fs::file_type stays;
+    } cases[] = {
+        {"no file yet", [] {}, output, fs::file_type::regular},
+        {"an old file", [&] { std::ofstream(output) << "old picture"; }, output, fs::file_type::regular},
+        {"a link to a file",
+         [&] {
+             std::ofstream(target) << "old";
+             fs::create_symlink(target, output);
+         },
+         target, fs::file_type::symlink},
+        {"a link to a file not made yet", [&] { fs::create_symlink("target.png", output); }, target,
+         fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : {output, target}) fs::remove(file);
+        c.plant();
+        ASSERT_TRUE(writeOutput(output)) << error;
+        EXPECT_EQ(Read(c.lands), "new picture");
+        EXPECT_EQ(fs::symlink_status(output).type(), c.stays);
+        EXPECT_FALSE(fs::exists(c.lands + ".bak"));
+        EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(c.lands)));
+    }
+    // The permissions of the file replaced stay.
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writeOutput(target)) << error;
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(writeOutput("/dev/null")) << error;
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    EXPECT_FALSE(writeOutput("/dev/full"));
+    EXPECT_EQ(error, "cannot write '/dev/full': " + std::string(std::strerror(ENOSPC)));
+    EXPECT_FALSE(writeOutput(dir.path().string()));
+    EXPECT_EQ(error, "'" + dir.path().string() + "' is a folder");
+}
+
+// A disk that fills up half-way through an output: the failure names the file and the reason, the
+// old file stays whole and nothing half-written is left.
+TEST_F(AtomicFileTest, AnOutputThatFailsHalfWayLeavesTheOldFileAndNoPart) {
+    const std::string output = dir.File("state.json");
+    std::ofstream(output) << "old";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written =
+        engine::AtomicFile::WriteOutput(output, Text("a state longer than four bytes"), error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "cannot write '" + engine::AtomicFile::TemporaryPath(output) +
+                         "': " + std::string(std::strerror(EFBIG)));
+    EXPECT_EQ(Read(output), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 // A write that waits until the test lets it go, noting what it wrote.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -82,6 +85,12 @@ TEST_F(SdlRendererTest, OffscreenDrawsTheSortedListThroughTheCameraAndSavesItAsP
     EXPECT_EQ(saved->w, 750);
     EXPECT_EQ(saved->h, 1334);
     SDL_FreeSurface(saved);
+    // Encoded in memory, the same file.
+    std::vector<std::uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(renderer->EncodePng(png, error)) << error;
+    std::ifstream file(dir.File("shot.png"), std::ios::binary);
+    EXPECT_EQ(png, std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
 }
 
 // A screen square cut to a fill.
