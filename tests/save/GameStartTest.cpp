@@ -293,6 +293,20 @@ TEST_F(GameStartTest, AReadOnlyDataFolderIsRefusedNamingWhyItCannotBeWritten) {
         geteuid() == 0
             ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
             : std::vector<std::string>{};
+    // As root, nobody must be able to run the program at all (a checkout in a closed home cannot).
+    bool permissions = true;
+    if (!asNobody.empty()) {
+        const std::string open = scratch.File("open");
+        fs::create_directories(open);
+        fs::permissions(open, fs::perms::all);
+        std::vector<std::string> probe = asNobody;
+        for (const std::string& arg :
+             {std::string(HALVORA_PROGRAM), std::string("--headless"), std::string("--frames"),
+              std::string("0"), std::string("--data-dir"), open})
+            probe.push_back(arg);
+        ChildProcess game("/usr/bin/env", probe, Errors("probe"));
+        permissions = game.WaitForExit(kExitLimit) == 0;
+    }
     const std::string erofs = std::strerror(EROFS), eacces = std::strerror(EACCES);
     const struct {
         const char* name;
@@ -309,6 +323,10 @@ TEST_F(GameStartTest, AReadOnlyDataFolderIsRefusedNamingWhyItCannotBeWritten) {
         SCOPED_TRACE(c.name);
         if (c.mounted && !namespaces) {
             std::cout << "no mount namespace can be made here: '" << c.name << "' is not tried\n";
+            continue;
+        }
+        if (!c.mounted && !permissions) {
+            std::cout << "nobody cannot run the program from its folder: '" << c.name << "' is not tried\n";
             continue;
         }
         std::vector<std::string> args;
