@@ -1,8 +1,8 @@
 #pragma once
-// Opening the files the program reads its content (and its input scripts) from. A FIFO would block the start
-// for good, a device (a link to /dev/zero) or a huge file would fill memory: a file is opened without
-// blocking, and read only when it is a regular file within its kind's size; anything else is refused with the
-// reason, and the caller treats it as a missing file.
+// Opening the files the program reads its content (and its input scripts) from. A FIFO would
+// block the start for good, a device (a link to /dev/zero) or a huge file would fill memory: a file
+// is opened without blocking, and read only when it is a regular file within its kind's size;
+// anything else is refused with the reason, and the caller treats it as a missing file.
 #include <SDL.h>
 
 #include <cstddef>

@@ -226,11 +226,16 @@ bool WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes, 
     return written;
 }
 
+// The folder a file's path names it in ("." for a bare name).
+std::shared_ptr<const OpenFolder> OpenParent(const std::filesystem::path& file, std::string& error) {
+    return OpenFolder::Open(file.has_parent_path() ? file.parent_path().string() : ".", error);
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
     const std::filesystem::path file(path);
-    const auto folder = OpenFolder::Open(file.has_parent_path() ? file.parent_path().string() : ".", error);
+    const auto folder = OpenParent(file, error);
     return folder && Write(*folder, file.filename().string(), bytes, error);
 }
 
@@ -265,7 +270,7 @@ bool AtomicFile::WriteOutput(const std::string& path, std::span<const std::uint8
     }
     if (exists && !S_ISREG(info.st_mode)) return WriteInPlace(path, bytes, error);
     const std::filesystem::path file(Destination(path));
-    const auto folder = OpenFolder::Open(file.has_parent_path() ? file.parent_path().string() : ".", error);
+    const auto folder = OpenParent(file, error);
     if (!folder) return false;
     const std::lock_guard lock(OneAtATime());
     const std::string name = file.filename().string();

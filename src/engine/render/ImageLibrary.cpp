@@ -12,7 +12,6 @@ BoundFunctions<ImageLibrary> Open() {
     ImageLibrary& f = opened.functions;
     library.Bind(f.isSVG, "IMG_isSVG");
     library.Bind(f.LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW");
-    library.Bind(f.SavePNG, "IMG_SavePNG");
     library.Bind(f.SavePNG_RW, "IMG_SavePNG_RW");
     library.Bind(f.SaveJPG_RW, "IMG_SaveJPG_RW");
     opened.error = library.error();

@@ -13,7 +13,6 @@ namespace engine {
 struct ImageLibrary {
     decltype(&::IMG_isSVG) isSVG;
     decltype(&::IMG_LoadSizedSVG_RW) LoadSizedSVG_RW;
-    decltype(&::IMG_SavePNG) SavePNG;
     decltype(&::IMG_SavePNG_RW) SavePNG_RW;
     decltype(&::IMG_SaveJPG_RW) SaveJPG_RW;
 };

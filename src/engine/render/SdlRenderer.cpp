@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -783,23 +785,6 @@ std::vector<std::uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const
     return rgba;
 }
 
-bool SdlRenderer::SavePng(const std::string& path) const {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba = ReadPixels(w, h);
-    ENGINE_FAIL_RETURN(rgba.empty(), false, "screenshot '", path,
-                       "': no frame to save (was a frame drawn, and is the last frame kept?)");
-    std::string error;
-    const ImageLibrary* images = Images(error);
-    ENGINE_FAIL_RETURN(!images, false, "screenshot '", path, "': no PNG writer (", error, ")");
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-    ENGINE_FAIL_RETURN(!surface, false, "screenshot '", path, "': ", SDL_GetError());
-    const bool saved = images->SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    ENGINE_FAIL_RETURN(!saved, false, "screenshot '", path, "' could not be written: ", SDL_GetError());
-    return true;
-}
-
 bool SdlRenderer::EncodePng(std::vector<std::uint8_t>& png, std::string& error) const {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba = ReadPixels(w, h);
@@ -823,6 +808,17 @@ bool SdlRenderer::EncodePng(std::vector<std::uint8_t>& png, std::string& error) 
     SDL_FreeSurface(surface);
     if (!encoded) error = std::string("the picture cannot be encoded: ") + SDL_GetError();
     return encoded;
+}
+
+bool SdlRenderer::SavePng(const std::string& path) const {
+    std::vector<std::uint8_t> png;
+    std::string error;
+    ENGINE_FAIL_RETURN(!EncodePng(png, error), false, "screenshot '", path, "': ", error);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    file.close();
+    ENGINE_FAIL_RETURN(!file, false, "screenshot '", path, "' could not be written: ", std::strerror(errno));
+    return true;
 }
 
 }  // namespace engine

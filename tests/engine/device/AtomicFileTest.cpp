@@ -36,6 +36,20 @@ std::string Read(const std::string& path) {
 class AtomicFileTest : public ::testing::Test {
 protected:
     bool Write(const std::string& text) { return engine::AtomicFile::Write(path, Text(text), error); }
+    // What `write` answers while files may grow to 4 bytes at most (a full disk; root obeys the
+    // limit too).
+    static bool WithFourByteFiles(const std::function<bool()>& write) {
+        rlimit saved{};
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = write();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        return written;
+    }
 
     ScratchDir dir;
     std::string path = dir.File("data.sav");
@@ -88,8 +102,6 @@ TEST_F(AtomicFileTest, AnythingLeftAtTheTemporaryNameIsReplacedNeverFollowed) {
     }
 }
 
-// A disk that fills up half-way through the write (here: the file size limit, which root obeys
-// too): the failure names the file and the reason, and the save and its backup stay as they were.
 // What killed writers leave goes; the save, its backup, other files and a link's target stay.
 TEST_F(AtomicFileTest, RemovingTemporariesTakesOnlyThoseOfThisFile) {
     ASSERT_TRUE(Write("one"));
@@ -111,18 +123,12 @@ TEST_F(AtomicFileTest, RemovingTemporariesTakesOnlyThoseOfThisFile) {
     EXPECT_EQ(Read(target), "kept");
 }
 
+// A disk that fills up half-way through the write: the failure names the file and the reason, and
+// the save and its backup stay as they were.
 TEST_F(AtomicFileTest, AWriteThatFailsHalfWayLeavesTheSaveAndItsBackup) {
     ASSERT_TRUE(Write("old backup")) << error;
     ASSERT_TRUE(Write("old save")) << error;
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = Write("a save longer than four bytes");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    const bool written = WithFourByteFiles([&] { return Write("a save longer than four bytes"); });
 
     EXPECT_FALSE(written);
     EXPECT_NE(error.find(engine::AtomicFile::TemporaryPath(path)), std::string::npos) << error;
@@ -200,16 +206,9 @@ TEST_F(AtomicFileTest, AnOutputReplacesTheFileItsPathLeadsToAndWritesASpecialFil
 TEST_F(AtomicFileTest, AnOutputThatFailsHalfWayLeavesTheOldFileAndNoPart) {
     const std::string output = dir.File("state.json");
     std::ofstream(output) << "old";
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written =
-        engine::AtomicFile::WriteOutput(output, Text("a state longer than four bytes"), error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    const bool written = WithFourByteFiles([&] {
+        return engine::AtomicFile::WriteOutput(output, Text("a state longer than four bytes"), error);
+    });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(error, "cannot write '" + engine::AtomicFile::TemporaryPath(output) +
