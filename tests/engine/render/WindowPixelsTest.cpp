@@ -61,10 +61,20 @@ private:
 
 class WindowPixelsTest : public EngineFixture {};
 
+// A virtual X server may be resetting after the last client left (the window test before this one):
+// the connection is tried again for about a second before the display counts as missing.
+bool VideoStarts() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        SDL_Delay(50);
+    }
+    return false;
+}
+
 // Needs a display; skipped without one. The window is drawn by SDL's software renderer in its own
 // byte order, so the fills and blends written straight into its pixels must land as off-screen.
 TEST_F(WindowPixelsTest, ASoftwareRenderedWindowShowsThePictureDrawnOffScreen) {
-    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || !VideoStarts()) GTEST_SKIP() << "no display: " << SDL_GetError();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
